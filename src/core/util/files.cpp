@@ -1,0 +1,112 @@
+#include "core/util/files.h"
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include "core/util/text.h"
+
+namespace spanwright {
+
+namespace {
+std::filesystem::path& Folder()
+{
+    static std::filesystem::path folder = std::filesystem::current_path();
+    return folder;
+}
+}  // namespace
+
+const std::filesystem::path& ProgramFolder() { return Folder(); }
+void SetProgramFolder(const std::filesystem::path& folder) { Folder() = folder; }
+
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return content.str();
+}
+
+std::optional<std::vector<std::string>> ReadTextFileLines(const std::filesystem::path& path)
+{
+    const auto bytes = ReadFileBytes(path);
+    if (!bytes) return std::nullopt;
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes->size()) {
+        std::size_t end = bytes->find('\n', start);
+        const bool lastWithoutEnd = end == std::string::npos;
+        if (lastWithoutEnd) end = bytes->size();
+        std::string_view line(bytes->data() + start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(DecodeCp1252(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
+WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes)
+{
+    static std::atomic<unsigned> serial{0};
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    std::filesystem::path temporary = path;
+    temporary += ".tmp" + std::to_string(stamp) + "-" + std::to_string(serial++);
+
+    std::error_code ec;
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) return WriteResult::Failed("The file " + path.string() + " could not be created.");
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::filesystem::remove(temporary, ec);
+            return WriteResult::Failed("The file " + path.string() + " could not be written completely.");
+        }
+        out.close();
+        if (!out) {
+            std::filesystem::remove(temporary, ec);
+            return WriteResult::Failed("The file " + path.string() + " could not be written completely.");
+        }
+    }
+    std::filesystem::rename(temporary, path, ec);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return WriteResult::Failed("The file " + path.string() + " could not be replaced: " + ec.message() + ".");
+    }
+    return {};
+}
+
+WriteResult WriteTextFileLines(const std::filesystem::path& path, const std::vector<std::string>& lines)
+{
+    std::string bytes;
+    for (const auto& line : lines) {
+        const auto encoded = EncodeCp1252(line);
+        if (!encoded)
+            return WriteResult::Failed("The file " + path.string() +
+                                       " was not written: it would hold characters that the file cannot store.");
+        bytes += *encoded;
+        bytes += "\r\n";
+    }
+    return WriteFileAtomically(path, bytes);
+}
+
+WriteResult KeepBackupCopy(const std::filesystem::path& path)
+{
+    std::filesystem::path backup = path;
+    backup += ".bak";
+    if (const auto bytes = ReadFileBytes(path)) return WriteFileAtomically(backup, *bytes);
+    // A file we cannot read can still be moved aside, so that it is not lost by the overwrite.
+    std::error_code ec;
+    std::filesystem::rename(path, backup, ec);
+    if (ec) return WriteResult::Failed("The file " + path.string() + " could not be kept as " + backup.string() + ".");
+    return {};
+}
+
+}  // namespace spanwright

@@ -1,0 +1,44 @@
+#pragma once
+// Files of the program folder: 8-bit text files with CR LF lines, read whole and replaced
+// atomically, so an old file stays intact until its replacement is complete.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace spanwright {
+
+// The outcome of a write: ok, or the reason it failed, in words a message box can show.
+struct WriteResult {
+    bool ok = true;
+    std::string error;
+    explicit operator bool() const { return ok; }
+    static WriteResult Failed(std::string why) { return {false, std::move(why)}; }
+};
+
+// The folder of the program: list files, help documents and pictures lie in it.
+const std::filesystem::path& ProgramFolder();
+void SetProgramFolder(const std::filesystem::path& folder);
+
+// The raw bytes of a file; nothing when it cannot be opened or read.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
+
+// The lines of a Windows-1252 text file as UTF-8, without their line ends (CR LF; a bare LF is
+// taken as a line end too). Nothing when the file cannot be opened. A file without any character
+// has no lines; a last line without a line end is still a line.
+std::optional<std::vector<std::string>> ReadTextFileLines(const std::filesystem::path& path);
+
+// Replaces the file with the given bytes: they go to a temporary file in the same folder, which
+// then takes the file's name. On failure the old file is untouched and the temporary file removed.
+WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Writes UTF-8 lines as a Windows-1252 text file, every line (the last one too) ending in CR LF,
+// atomically. A line with a character that Windows-1252 has not fails the write; nothing is written.
+WriteResult WriteTextFileLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
+
+// Keeps an existing file as `<name>.bak` beside it (replacing an older copy): copied when it can be
+// read, else moved aside.
+WriteResult KeepBackupCopy(const std::filesystem::path& path);
+
+}  // namespace spanwright

@@ -1,0 +1,36 @@
+#pragma once
+// Numbers as the program reads, rounds and shows them. Locale-independent throughout: the desktop
+// locale never changes how a number in a file or a text box is read or written.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace spanwright {
+
+// The one numeric test: optional blanks, an optional sign, digits with at most one full stop (at
+// least one digit), an optional exponent (e or E, optional sign, digits), optional blanks.
+// No "inf", "nan", hexadecimal or comma, and no value too large for a double.
+bool IsNumeric(std::string_view text);
+
+// The value of a numeric text; nothing for a text that fails IsNumeric.
+std::optional<double> ReadNumber(std::string_view text);
+
+// Rounds half to even at the given number of decimal places. The value is first taken as its
+// decimal text of 15 significant digits, so 1.675 (stored as 1.67499999...) rounds to 1.68, as a
+// reader of the number expects; 3.625 rounds to 3.62 and 3.875 to 3.88.
+double RoundHalfEven(double value, int decimals);
+
+// Fixed-point text of the value rounded half to even, with exactly `decimals` decimals and no
+// grouping ("-0.00" never appears: it is "0.00").
+std::string FixedText(double value, int decimals);
+
+// Shortest decimal text of the value with at most 15 significant digits: no exponent, no trailing
+// zeros, no point without decimals, "0" before the point below 1, "-" for negatives: 12.5, 40, 0.3.
+std::string ShortestDecimal(double value);
+
+// The display formats of the program: "0.0#", "0", "$0.00", "$###,##0.00", "$##,##0.00" and
+// "$##,###,##0.00". A negative amount is written "-$5.00". Any other pattern throws
+// std::invalid_argument.
+std::string FormatNumber(double value, std::string_view pattern);
+
+}  // namespace spanwright

@@ -1,0 +1,41 @@
+#pragma once
+// Text as the program keeps it: UTF-8 inside the program, Windows-1252 in every file it reads or
+// writes. Each Windows-1252 byte is one character, so a length written into a file counts
+// characters (code points) of the UTF-8 text.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace spanwright {
+
+// Windows-1252 bytes to UTF-8. Every byte maps to one character (the five bytes that Windows-1252
+// leaves undefined map to the control characters of the same number), so decoding never fails and
+// EncodeCp1252 gives the same bytes back.
+std::string DecodeCp1252(std::string_view bytes);
+
+// UTF-8 to Windows-1252; nothing when the text is not valid UTF-8 or holds a character that
+// Windows-1252 has not.
+std::optional<std::string> EncodeCp1252(std::string_view utf8);
+
+// Whether every character of the text can be stored in a file.
+bool IsCp1252Text(std::string_view utf8);
+
+// Number of characters (code points) of a UTF-8 text.
+std::size_t CharCount(std::string_view utf8);
+
+// Byte offset of character `index` (from 0) of a UTF-8 text; the text's size when it has fewer.
+std::size_t CharOffset(std::string_view utf8, std::size_t index);
+
+// Up to `count` characters from character `start` (from 0).
+std::string CharSubstr(std::string_view utf8, std::size_t start, std::size_t count = std::string_view::npos);
+
+// The text without leading and trailing blanks. Only the space character counts as a blank: line
+// breaks and tabs are kept.
+std::string TrimBlanks(std::string_view text);
+
+// The data-file signature: the first line of every data text file and the first 39 characters of
+// every job file. Readers compare it exactly.
+inline constexpr std::string_view DataFileSignature = "5B7A2C1-E90D4F3-A6C8B05-1F3E7D9-C42A86E";
+
+}  // namespace spanwright

@@ -1,0 +1,78 @@
+#include "core/util/text.h"
+
+#include <gtest/gtest.h>
+
+namespace spanwright {
+namespace {
+
+TEST(Text, EveryWindows1252ByteRoundTrips)
+{
+    std::string all;
+    for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+    const std::string utf8 = DecodeCp1252(all);
+    EXPECT_EQ(CharCount(utf8), 256u);
+    EXPECT_EQ(EncodeCp1252(utf8), all);
+}
+
+TEST(Text, MapsTheCharactersThePrintoutsUse)
+{
+    struct Case {
+        const char* utf8;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {"m\u00B2", "m\xB2"},          // superscript two of kg/m²
+        {"\u00D83.75mm", "\xD8" "3.75mm"},  // nail diameter in the lamination note
+        {"\u20AC5", "\x80" "5"},       // euro sign, one of the bytes 0x80..0x9F
+        {"\u2013", "\x96"},            // en dash
+        {"plain", "plain"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        EXPECT_EQ(EncodeCp1252(c.utf8), std::string(c.bytes));
+        EXPECT_EQ(DecodeCp1252(c.bytes), c.utf8);
+    }
+}
+
+TEST(Text, RefusesWhatAFileCannotHold)
+{
+    EXPECT_FALSE(EncodeCp1252("\u4E2D"));          // a CJK character
+    EXPECT_FALSE(EncodeCp1252("\xF0\x9F\x98\x80"));  // an emoji
+    EXPECT_FALSE(EncodeCp1252("\xC3"));            // broken UTF-8
+    EXPECT_FALSE(EncodeCp1252("\xC0\x80"));        // overlong encoding
+    EXPECT_TRUE(IsCp1252Text("Caf\u00E9"));
+    EXPECT_FALSE(IsCp1252Text("\u0100"));
+}
+
+TEST(Text, CountsAndCutsByCharacters)
+{
+    const std::string text = "m\u00B2 \u20AC";
+    EXPECT_EQ(CharCount(text), 4u);
+    EXPECT_EQ(CharSubstr(text, 1, 2), "\u00B2 ");
+    EXPECT_EQ(CharSubstr(text, 3), "\u20AC");
+    EXPECT_EQ(CharSubstr(text, 9, 2), "");
+    EXPECT_EQ(CharSubstr("4.255", 0, 4), "4.25");
+}
+
+TEST(Text, TrimRemovesBlanksOnly)
+{
+    EXPECT_EQ(TrimBlanks("  a b  "), "a b");
+    EXPECT_EQ(TrimBlanks("   "), "");
+    EXPECT_EQ(TrimBlanks("\r\nnote\r\n "), "\r\nnote\r\n");
+    EXPECT_EQ(TrimBlanks("\tx"), "\tx");
+}
+
+TEST(Text, SignatureHasTheFixedShape)
+{
+    ASSERT_EQ(DataFileSignature.size(), 39u);
+    for (std::size_t i = 0; i < DataFileSignature.size(); ++i) {
+        const char c = DataFileSignature[i];
+        if (i % 8 == 7)
+            EXPECT_EQ(c, '-') << i;
+        else
+            EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')) << i;
+    }
+}
+
+}  // namespace
+}  // namespace spanwright
