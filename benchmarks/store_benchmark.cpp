@@ -1,7 +1,6 @@
 // Loading a full 43-section table of 180 cells through the store, as the double-storey bearer
 // table is loaded on first use.
 #include <benchmark/benchmark.h>
-
 #include <vector>
 
 #include "core/spandata/table_loader.h"
@@ -39,8 +38,8 @@ void BM_LoadTableOf180CellsOf43Sections(benchmark::State& state)
     SetUpLVLSections();
     DefineSpanTables();
     const auto rows = MakeRows();
-    const SpanTableLayout layout{17, false, {kRoof, kRoofWidth, kFloor, kFloor, kSpanType}, SectionSet::Sections1To43,
-                                 rows};
+    const SpanTableLayout layout{
+        17, false, {kRoof, kRoofWidth, kFloor, kFloor, kSpanType}, SectionSet::Sections1To43, rows};
     for (auto _ : state) {
         SpanTableDefs[17].Loaded = false;
         LoadSpanTable(layout);
@@ -50,4 +49,4 @@ void BM_LoadTableOf180CellsOf43Sections(benchmark::State& state)
 }
 BENCHMARK(BM_LoadTableOf180CellsOf43Sections)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace
