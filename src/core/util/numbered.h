@@ -6,8 +6,7 @@
 
 namespace spanwright {
 
-template <class T>
-class Numbered {
+template <class T> class Numbered {
 public:
     Numbered() = default;
     explicit Numbered(std::size_t count) : items_(count) {}
@@ -34,4 +33,4 @@ private:
     std::vector<T> items_;
 };
 
-}  // namespace spanwright
+} // namespace spanwright

@@ -1,9 +1,7 @@
-#include "core/frame/frame_layout.h"
-
+#include <cmath>
 #include <gtest/gtest.h>
 
-#include <cmath>
-
+#include "core/frame/frame_layout.h"
 #include "core/util/max_min.h"
 
 namespace spanwright {
@@ -22,7 +20,7 @@ TEST(FrameLayout, BackgroundFillsTheClientAreaWithLogoBandsAndCentredCover)
     EXPECT_EQ(layout.GreenBand, (FrameBox{2535, 0, 465, 2685}));
     EXPECT_EQ(layout.GoldBand, (FrameBox{0, 2685, 2535, 315}));
 
-    LayOutBackground(layout, 20000, 12001);  // halves need not be whole
+    LayOutBackground(layout, 20000, 12001); // halves need not be whole
     EXPECT_DOUBLE_EQ(layout.Cover.Left, 6970);
     EXPECT_DOUBLE_EQ(layout.Cover.Top, 3330.5);
 }
@@ -35,8 +33,8 @@ TEST(FrameLayout, AClientAreaSmallerThanTheLogoKeepsTheBandsPreviousSizes)
     EXPECT_EQ(layout.Background, (FrameBox{0, 0, 400, 150}));
     EXPECT_DOUBLE_EQ(layout.Logo.Top, -165);
     EXPECT_DOUBLE_EQ(layout.Logo.Left, -65);
-    EXPECT_DOUBLE_EQ(layout.GreenBand.Height, 2685);  // kept
-    EXPECT_DOUBLE_EQ(layout.GoldBand.Width, 2535);    // kept
+    EXPECT_DOUBLE_EQ(layout.GreenBand.Height, 2685); // kept
+    EXPECT_DOUBLE_EQ(layout.GoldBand.Width, 2535);   // kept
     EXPECT_DOUBLE_EQ(layout.GoldBand.Top, -165);
 }
 
@@ -74,5 +72,5 @@ TEST(FrameLayout, MaxAndMinAnswerTheSecondWhenEqual)
     EXPECT_TRUE(std::signbit(MinValue(0.0, -0.0)));
 }
 
-}  // namespace
-}  // namespace spanwright
+} // namespace
+} // namespace spanwright
