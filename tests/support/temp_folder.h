@@ -54,4 +54,4 @@ private:
     std::filesystem::path previous_;
 };
 
-} // namespace spanwright::testing_support
+}  // namespace spanwright::testing_support

@@ -37,9 +37,9 @@ const TableEntryPoints& EntryPoints(int table)
     if (table < 1 || table > kSpanTableCount) throw std::out_of_range("no span table " + std::to_string(table));
     return kTables[table - 1];
 }
-} // namespace
+}  // namespace
 
 SpanTableLoader LoaderOfTable(int table) { return EntryPoints(table).loader; }
 const SpanTableLayout& LayoutOfTable(int table) { return EntryPoints(table).layout(); }
 
-} // namespace spanwright
+}  // namespace spanwright

@@ -4,25 +4,25 @@
 
 namespace spanwright {
 
-void LoadRafterSpanTable();                 // table 1
-void LoadHipValleyRafterSpanTable();        // table 2
-void LoadRidgeBeamSpanTable();              // table 3
-void LoadUnderpurlinSpanTable();            // table 4
-void LoadStruttingBeamSpanTable();          // table 5
-void LoadCounterStruttingBeamSpanTable();   // table 6
-void LoadHangingStruttingBeamSpanTable();   // table 7
-void LoadCeilingRunnerBeamSpanTable();      // table 8
-void LoadCeilingCounterBeamSpanTable();     // table 9
-void LoadCeilingJoistBeamSpanTable();       // table 10
-void LoadVerandahBeamSpanTable();           // table 11
-void LoadUpperStoreyLintelSpanTable();      // table 12
-void LoadLowerStoreyLintelSpanTable();      // table 13
-void LoadFloorJoistSpanTable();             // table 14
-void LoadFloorBearerSpanTable();            // table 15
-void LoadSingleStoreyBearerSpanTable();     // table 16
-void LoadDoubleStoreyBearerSpanTable();     // table 17
-void LoadFloorPoleBearerSpanTable();        // table 18
-void LoadSingleStoreyPoleBearerSpanTable(); // table 19
+void LoadRafterSpanTable();                  // table 1
+void LoadHipValleyRafterSpanTable();         // table 2
+void LoadRidgeBeamSpanTable();               // table 3
+void LoadUnderpurlinSpanTable();             // table 4
+void LoadStruttingBeamSpanTable();           // table 5
+void LoadCounterStruttingBeamSpanTable();    // table 6
+void LoadHangingStruttingBeamSpanTable();    // table 7
+void LoadCeilingRunnerBeamSpanTable();       // table 8
+void LoadCeilingCounterBeamSpanTable();      // table 9
+void LoadCeilingJoistBeamSpanTable();        // table 10
+void LoadVerandahBeamSpanTable();            // table 11
+void LoadUpperStoreyLintelSpanTable();       // table 12
+void LoadLowerStoreyLintelSpanTable();       // table 13
+void LoadFloorJoistSpanTable();              // table 14
+void LoadFloorBearerSpanTable();             // table 15
+void LoadSingleStoreyBearerSpanTable();      // table 16
+void LoadDoubleStoreyBearerSpanTable();      // table 17
+void LoadFloorPoleBearerSpanTable();         // table 18
+void LoadSingleStoreyPoleBearerSpanTable();  // table 19
 
 // The description of each table, as its loader stores it.
 const SpanTableLayout& RafterSpanTableLayout();
@@ -50,4 +50,4 @@ using SpanTableLoader = void (*)();
 SpanTableLoader LoaderOfTable(int table);
 const SpanTableLayout& LayoutOfTable(int table);
 
-} // namespace spanwright
+}  // namespace spanwright

@@ -11,7 +11,7 @@ constexpr double kRafterAxis2[] = {450, 600, 900, 1200};
 constexpr double kRafterAxis3[] = {1, 2};
 constexpr double kRafterAxis4[] = {1, 2};
 constexpr double kRafterAxis5[] = {0};
-} // namespace
+}  // namespace
 const SpanTableLayout& RafterSpanTableLayout()
 {
     static const SpanTableLayout layout{
@@ -27,15 +27,11 @@ constexpr double kHipValleyRafterAxis2[] = {1, 2};
 constexpr double kHipValleyRafterAxis3[] = {1, 2};
 constexpr double kHipValleyRafterAxis4[] = {0};
 constexpr double kHipValleyRafterAxis5[] = {0};
-} // namespace
+}  // namespace
 const SpanTableLayout& HipValleyRafterSpanTableLayout()
 {
-    static const SpanTableLayout layout{2,
-                                        true,
-                                        {kHipValleyRafterAxis1, kHipValleyRafterAxis2, kHipValleyRafterAxis3,
-                                         kHipValleyRafterAxis4, kHipValleyRafterAxis5},
-                                        SectionSet::OneLaminate,
-                                        {}};
+    static const SpanTableLayout layout{
+        2, true, {kHipValleyRafterAxis1, kHipValleyRafterAxis2, kHipValleyRafterAxis3, kHipValleyRafterAxis4, kHipValleyRafterAxis5}, SectionSet::OneLaminate, {}};
     return layout;
 }
 void LoadHipValleyRafterSpanTable() { LoadSpanTable(HipValleyRafterSpanTableLayout()); }
@@ -47,15 +43,11 @@ constexpr double kRidgeBeamAxis2[] = {1.5, 3, 4.5, 6, 7.5};
 constexpr double kRidgeBeamAxis3[] = {1, 2};
 constexpr double kRidgeBeamAxis4[] = {1, 2};
 constexpr double kRidgeBeamAxis5[] = {0};
-} // namespace
+}  // namespace
 const SpanTableLayout& RidgeBeamSpanTableLayout()
 {
     static const SpanTableLayout layout{
-        3,
-        true,
-        {kRidgeBeamAxis1, kRidgeBeamAxis2, kRidgeBeamAxis3, kRidgeBeamAxis4, kRidgeBeamAxis5},
-        SectionSet::Sections1To43,
-        {}};
+        3, true, {kRidgeBeamAxis1, kRidgeBeamAxis2, kRidgeBeamAxis3, kRidgeBeamAxis4, kRidgeBeamAxis5}, SectionSet::Sections1To43, {}};
     return layout;
 }
 void LoadRidgeBeamSpanTable() { LoadSpanTable(RidgeBeamSpanTableLayout()); }
@@ -67,15 +59,11 @@ constexpr double kUnderpurlinAxis2[] = {1.8, 2.4, 3, 3.6, 4.2};
 constexpr double kUnderpurlinAxis3[] = {1, 2};
 constexpr double kUnderpurlinAxis4[] = {1, 2};
 constexpr double kUnderpurlinAxis5[] = {0};
-} // namespace
+}  // namespace
 const SpanTableLayout& UnderpurlinSpanTableLayout()
 {
     static const SpanTableLayout layout{
-        4,
-        false,
-        {kUnderpurlinAxis1, kUnderpurlinAxis2, kUnderpurlinAxis3, kUnderpurlinAxis4, kUnderpurlinAxis5},
-        SectionSet::OneLaminate,
-        {}};
+        4, false, {kUnderpurlinAxis1, kUnderpurlinAxis2, kUnderpurlinAxis3, kUnderpurlinAxis4, kUnderpurlinAxis5}, SectionSet::OneLaminate, {}};
     return layout;
 }
 void LoadUnderpurlinSpanTable() { LoadSpanTable(UnderpurlinSpanTableLayout()); }
@@ -87,15 +75,11 @@ constexpr double kStruttingBeamAxis2[] = {2, 4, 6, 8, 10, 12};
 constexpr double kStruttingBeamAxis3[] = {1, 2};
 constexpr double kStruttingBeamAxis4[] = {0};
 constexpr double kStruttingBeamAxis5[] = {0};
-} // namespace
+}  // namespace
 const SpanTableLayout& StruttingBeamSpanTableLayout()
 {
     static const SpanTableLayout layout{
-        5,
-        false,
-        {kStruttingBeamAxis1, kStruttingBeamAxis2, kStruttingBeamAxis3, kStruttingBeamAxis4, kStruttingBeamAxis5},
-        SectionSet::OneLaminate,
-        {}};
+        5, false, {kStruttingBeamAxis1, kStruttingBeamAxis2, kStruttingBeamAxis3, kStruttingBeamAxis4, kStruttingBeamAxis5}, SectionSet::OneLaminate, {}};
     return layout;
 }
 void LoadStruttingBeamSpanTable() { LoadSpanTable(StruttingBeamSpanTableLayout()); }
@@ -107,16 +91,11 @@ constexpr double kCounterStruttingBeamAxis2[] = {2, 4, 6, 8, 10, 12};
 constexpr double kCounterStruttingBeamAxis3[] = {1.8, 3.6};
 constexpr double kCounterStruttingBeamAxis4[] = {1, 2};
 constexpr double kCounterStruttingBeamAxis5[] = {0};
-} // namespace
+}  // namespace
 const SpanTableLayout& CounterStruttingBeamSpanTableLayout()
 {
-    static const SpanTableLayout layout{6,
-                                        false,
-                                        {kCounterStruttingBeamAxis1, kCounterStruttingBeamAxis2,
-                                         kCounterStruttingBeamAxis3, kCounterStruttingBeamAxis4,
-                                         kCounterStruttingBeamAxis5},
-                                        SectionSet::OneLaminate,
-                                        {}};
+    static const SpanTableLayout layout{
+        6, false, {kCounterStruttingBeamAxis1, kCounterStruttingBeamAxis2, kCounterStruttingBeamAxis3, kCounterStruttingBeamAxis4, kCounterStruttingBeamAxis5}, SectionSet::OneLaminate, {}};
     return layout;
 }
 void LoadCounterStruttingBeamSpanTable() { LoadSpanTable(CounterStruttingBeamSpanTableLayout()); }
@@ -128,16 +107,11 @@ constexpr double kHangingStruttingBeamAxis2[] = {2, 4, 6, 8, 10, 12};
 constexpr double kHangingStruttingBeamAxis3[] = {1.8, 3.6};
 constexpr double kHangingStruttingBeamAxis4[] = {1, 2};
 constexpr double kHangingStruttingBeamAxis5[] = {0};
-} // namespace
+}  // namespace
 const SpanTableLayout& HangingStruttingBeamSpanTableLayout()
 {
-    static const SpanTableLayout layout{7,
-                                        false,
-                                        {kHangingStruttingBeamAxis1, kHangingStruttingBeamAxis2,
-                                         kHangingStruttingBeamAxis3, kHangingStruttingBeamAxis4,
-                                         kHangingStruttingBeamAxis5},
-                                        SectionSet::OneLaminate,
-                                        {}};
+    static const SpanTableLayout layout{
+        7, false, {kHangingStruttingBeamAxis1, kHangingStruttingBeamAxis2, kHangingStruttingBeamAxis3, kHangingStruttingBeamAxis4, kHangingStruttingBeamAxis5}, SectionSet::OneLaminate, {}};
     return layout;
 }
 void LoadHangingStruttingBeamSpanTable() { LoadSpanTable(HangingStruttingBeamSpanTableLayout()); }
@@ -149,15 +123,11 @@ constexpr double kCeilingRunnerBeamAxis2[] = {0};
 constexpr double kCeilingRunnerBeamAxis3[] = {0};
 constexpr double kCeilingRunnerBeamAxis4[] = {0};
 constexpr double kCeilingRunnerBeamAxis5[] = {0};
-} // namespace
+}  // namespace
 const SpanTableLayout& CeilingRunnerBeamSpanTableLayout()
 {
-    static const SpanTableLayout layout{8,
-                                        false,
-                                        {kCeilingRunnerBeamAxis1, kCeilingRunnerBeamAxis2, kCeilingRunnerBeamAxis3,
-                                         kCeilingRunnerBeamAxis4, kCeilingRunnerBeamAxis5},
-                                        SectionSet::OneLaminate,
-                                        {}};
+    static const SpanTableLayout layout{
+        8, false, {kCeilingRunnerBeamAxis1, kCeilingRunnerBeamAxis2, kCeilingRunnerBeamAxis3, kCeilingRunnerBeamAxis4, kCeilingRunnerBeamAxis5}, SectionSet::OneLaminate, {}};
     return layout;
 }
 void LoadCeilingRunnerBeamSpanTable() { LoadSpanTable(CeilingRunnerBeamSpanTableLayout()); }
@@ -169,15 +139,11 @@ constexpr double kCeilingCounterBeamAxis2[] = {0};
 constexpr double kCeilingCounterBeamAxis3[] = {0};
 constexpr double kCeilingCounterBeamAxis4[] = {0};
 constexpr double kCeilingCounterBeamAxis5[] = {0};
-} // namespace
+}  // namespace
 const SpanTableLayout& CeilingCounterBeamSpanTableLayout()
 {
-    static const SpanTableLayout layout{9,
-                                        false,
-                                        {kCeilingCounterBeamAxis1, kCeilingCounterBeamAxis2, kCeilingCounterBeamAxis3,
-                                         kCeilingCounterBeamAxis4, kCeilingCounterBeamAxis5},
-                                        SectionSet::OneLaminate,
-                                        {}};
+    static const SpanTableLayout layout{
+        9, false, {kCeilingCounterBeamAxis1, kCeilingCounterBeamAxis2, kCeilingCounterBeamAxis3, kCeilingCounterBeamAxis4, kCeilingCounterBeamAxis5}, SectionSet::OneLaminate, {}};
     return layout;
 }
 void LoadCeilingCounterBeamSpanTable() { LoadSpanTable(CeilingCounterBeamSpanTableLayout()); }
@@ -189,15 +155,11 @@ constexpr double kCeilingJoistBeamAxis2[] = {1, 2};
 constexpr double kCeilingJoistBeamAxis3[] = {0};
 constexpr double kCeilingJoistBeamAxis4[] = {0};
 constexpr double kCeilingJoistBeamAxis5[] = {0};
-} // namespace
+}  // namespace
 const SpanTableLayout& CeilingJoistBeamSpanTableLayout()
 {
-    static const SpanTableLayout layout{10,
-                                        false,
-                                        {kCeilingJoistBeamAxis1, kCeilingJoistBeamAxis2, kCeilingJoistBeamAxis3,
-                                         kCeilingJoistBeamAxis4, kCeilingJoistBeamAxis5},
-                                        SectionSet::OneLaminate,
-                                        {}};
+    static const SpanTableLayout layout{
+        10, false, {kCeilingJoistBeamAxis1, kCeilingJoistBeamAxis2, kCeilingJoistBeamAxis3, kCeilingJoistBeamAxis4, kCeilingJoistBeamAxis5}, SectionSet::OneLaminate, {}};
     return layout;
 }
 void LoadCeilingJoistBeamSpanTable() { LoadSpanTable(CeilingJoistBeamSpanTableLayout()); }
@@ -209,15 +171,11 @@ constexpr double kVerandahBeamAxis2[] = {1.8, 2.7, 3.6, 4.2};
 constexpr double kVerandahBeamAxis3[] = {1, 2};
 constexpr double kVerandahBeamAxis4[] = {1, 2};
 constexpr double kVerandahBeamAxis5[] = {0};
-} // namespace
+}  // namespace
 const SpanTableLayout& VerandahBeamSpanTableLayout()
 {
     static const SpanTableLayout layout{
-        11,
-        false,
-        {kVerandahBeamAxis1, kVerandahBeamAxis2, kVerandahBeamAxis3, kVerandahBeamAxis4, kVerandahBeamAxis5},
-        SectionSet::OneLaminate,
-        {}};
+        11, false, {kVerandahBeamAxis1, kVerandahBeamAxis2, kVerandahBeamAxis3, kVerandahBeamAxis4, kVerandahBeamAxis5}, SectionSet::OneLaminate, {}};
     return layout;
 }
 void LoadVerandahBeamSpanTable() { LoadSpanTable(VerandahBeamSpanTableLayout()); }
@@ -229,15 +187,11 @@ constexpr double kUpperStoreyLintelAxis2[] = {1.5, 3, 4.5, 6, 7.5};
 constexpr double kUpperStoreyLintelAxis3[] = {0};
 constexpr double kUpperStoreyLintelAxis4[] = {0};
 constexpr double kUpperStoreyLintelAxis5[] = {0};
-} // namespace
+}  // namespace
 const SpanTableLayout& UpperStoreyLintelSpanTableLayout()
 {
-    static const SpanTableLayout layout{12,
-                                        false,
-                                        {kUpperStoreyLintelAxis1, kUpperStoreyLintelAxis2, kUpperStoreyLintelAxis3,
-                                         kUpperStoreyLintelAxis4, kUpperStoreyLintelAxis5},
-                                        SectionSet::Sections1To43,
-                                        {}};
+    static const SpanTableLayout layout{
+        12, false, {kUpperStoreyLintelAxis1, kUpperStoreyLintelAxis2, kUpperStoreyLintelAxis3, kUpperStoreyLintelAxis4, kUpperStoreyLintelAxis5}, SectionSet::Sections1To43, {}};
     return layout;
 }
 void LoadUpperStoreyLintelSpanTable() { LoadSpanTable(UpperStoreyLintelSpanTableLayout()); }
@@ -249,15 +203,11 @@ constexpr double kLowerStoreyLintelAxis2[] = {2.4, 3.6, 4.8};
 constexpr double kLowerStoreyLintelAxis3[] = {1.5, 3, 4.5, 6, 7.5};
 constexpr double kLowerStoreyLintelAxis4[] = {0};
 constexpr double kLowerStoreyLintelAxis5[] = {0};
-} // namespace
+}  // namespace
 const SpanTableLayout& LowerStoreyLintelSpanTableLayout()
 {
-    static const SpanTableLayout layout{13,
-                                        false,
-                                        {kLowerStoreyLintelAxis1, kLowerStoreyLintelAxis2, kLowerStoreyLintelAxis3,
-                                         kLowerStoreyLintelAxis4, kLowerStoreyLintelAxis5},
-                                        SectionSet::Sections1To43,
-                                        {}};
+    static const SpanTableLayout layout{
+        13, false, {kLowerStoreyLintelAxis1, kLowerStoreyLintelAxis2, kLowerStoreyLintelAxis3, kLowerStoreyLintelAxis4, kLowerStoreyLintelAxis5}, SectionSet::Sections1To43, {}};
     return layout;
 }
 void LoadLowerStoreyLintelSpanTable() { LoadSpanTable(LowerStoreyLintelSpanTableLayout()); }
@@ -269,15 +219,11 @@ constexpr double kFloorJoistAxis2[] = {300, 400, 450, 600};
 constexpr double kFloorJoistAxis3[] = {1, 2};
 constexpr double kFloorJoistAxis4[] = {1.5, 2, 3};
 constexpr double kFloorJoistAxis5[] = {0};
-} // namespace
+}  // namespace
 const SpanTableLayout& FloorJoistSpanTableLayout()
 {
     static const SpanTableLayout layout{
-        14,
-        true,
-        {kFloorJoistAxis1, kFloorJoistAxis2, kFloorJoistAxis3, kFloorJoistAxis4, kFloorJoistAxis5},
-        SectionSet::OneLaminate,
-        {}};
+        14, true, {kFloorJoistAxis1, kFloorJoistAxis2, kFloorJoistAxis3, kFloorJoistAxis4, kFloorJoistAxis5}, SectionSet::OneLaminate, {}};
     return layout;
 }
 void LoadFloorJoistSpanTable() { LoadSpanTable(FloorJoistSpanTableLayout()); }
@@ -289,15 +235,11 @@ constexpr double kFloorBearerAxis2[] = {1.2, 1.8, 2.4, 3, 3.6, 4.2, 4.8, 5.4, 6}
 constexpr double kFloorBearerAxis3[] = {1, 2};
 constexpr double kFloorBearerAxis4[] = {0};
 constexpr double kFloorBearerAxis5[] = {0};
-} // namespace
+}  // namespace
 const SpanTableLayout& FloorBearerSpanTableLayout()
 {
     static const SpanTableLayout layout{
-        15,
-        false,
-        {kFloorBearerAxis1, kFloorBearerAxis2, kFloorBearerAxis3, kFloorBearerAxis4, kFloorBearerAxis5},
-        SectionSet::Sections1To43,
-        {}};
+        15, false, {kFloorBearerAxis1, kFloorBearerAxis2, kFloorBearerAxis3, kFloorBearerAxis4, kFloorBearerAxis5}, SectionSet::Sections1To43, {}};
     return layout;
 }
 void LoadFloorBearerSpanTable() { LoadSpanTable(FloorBearerSpanTableLayout()); }
@@ -309,15 +251,11 @@ constexpr double kSingleStoreyBearerAxis2[] = {1.5, 3, 4.5, 6, 7.5};
 constexpr double kSingleStoreyBearerAxis3[] = {1.2, 2.4, 3.6};
 constexpr double kSingleStoreyBearerAxis4[] = {1, 2};
 constexpr double kSingleStoreyBearerAxis5[] = {0};
-} // namespace
+}  // namespace
 const SpanTableLayout& SingleStoreyBearerSpanTableLayout()
 {
-    static const SpanTableLayout layout{16,
-                                        false,
-                                        {kSingleStoreyBearerAxis1, kSingleStoreyBearerAxis2, kSingleStoreyBearerAxis3,
-                                         kSingleStoreyBearerAxis4, kSingleStoreyBearerAxis5},
-                                        SectionSet::Sections1To43,
-                                        {}};
+    static const SpanTableLayout layout{
+        16, false, {kSingleStoreyBearerAxis1, kSingleStoreyBearerAxis2, kSingleStoreyBearerAxis3, kSingleStoreyBearerAxis4, kSingleStoreyBearerAxis5}, SectionSet::Sections1To43, {}};
     return layout;
 }
 void LoadSingleStoreyBearerSpanTable() { LoadSpanTable(SingleStoreyBearerSpanTableLayout()); }
@@ -329,15 +267,11 @@ constexpr double kDoubleStoreyBearerAxis2[] = {1.5, 3, 4.5, 6, 7.5};
 constexpr double kDoubleStoreyBearerAxis3[] = {1.2, 2.4, 3.6};
 constexpr double kDoubleStoreyBearerAxis4[] = {1.2, 2.4, 3.6};
 constexpr double kDoubleStoreyBearerAxis5[] = {1, 2};
-} // namespace
+}  // namespace
 const SpanTableLayout& DoubleStoreyBearerSpanTableLayout()
 {
-    static const SpanTableLayout layout{17,
-                                        false,
-                                        {kDoubleStoreyBearerAxis1, kDoubleStoreyBearerAxis2, kDoubleStoreyBearerAxis3,
-                                         kDoubleStoreyBearerAxis4, kDoubleStoreyBearerAxis5},
-                                        SectionSet::Sections1To43,
-                                        {}};
+    static const SpanTableLayout layout{
+        17, false, {kDoubleStoreyBearerAxis1, kDoubleStoreyBearerAxis2, kDoubleStoreyBearerAxis3, kDoubleStoreyBearerAxis4, kDoubleStoreyBearerAxis5}, SectionSet::Sections1To43, {}};
     return layout;
 }
 void LoadDoubleStoreyBearerSpanTable() { LoadSpanTable(DoubleStoreyBearerSpanTableLayout()); }
@@ -349,15 +283,11 @@ constexpr double kFloorPoleBearerAxis2[] = {1.2, 1.8, 2.4, 3, 3.6, 4.2, 4.8, 5.4
 constexpr double kFloorPoleBearerAxis3[] = {1, 2};
 constexpr double kFloorPoleBearerAxis4[] = {0};
 constexpr double kFloorPoleBearerAxis5[] = {0};
-} // namespace
+}  // namespace
 const SpanTableLayout& FloorPoleBearerSpanTableLayout()
 {
-    static const SpanTableLayout layout{18,
-                                        false,
-                                        {kFloorPoleBearerAxis1, kFloorPoleBearerAxis2, kFloorPoleBearerAxis3,
-                                         kFloorPoleBearerAxis4, kFloorPoleBearerAxis5},
-                                        SectionSet::TwoLaminates,
-                                        {}};
+    static const SpanTableLayout layout{
+        18, false, {kFloorPoleBearerAxis1, kFloorPoleBearerAxis2, kFloorPoleBearerAxis3, kFloorPoleBearerAxis4, kFloorPoleBearerAxis5}, SectionSet::TwoLaminates, {}};
     return layout;
 }
 void LoadFloorPoleBearerSpanTable() { LoadSpanTable(FloorPoleBearerSpanTableLayout()); }
@@ -369,18 +299,13 @@ constexpr double kSingleStoreyPoleBearerAxis2[] = {1.5, 3, 4.5, 6, 7.5};
 constexpr double kSingleStoreyPoleBearerAxis3[] = {1.2, 2.4, 3.6};
 constexpr double kSingleStoreyPoleBearerAxis4[] = {1, 2};
 constexpr double kSingleStoreyPoleBearerAxis5[] = {0};
-} // namespace
+}  // namespace
 const SpanTableLayout& SingleStoreyPoleBearerSpanTableLayout()
 {
-    static const SpanTableLayout layout{19,
-                                        false,
-                                        {kSingleStoreyPoleBearerAxis1, kSingleStoreyPoleBearerAxis2,
-                                         kSingleStoreyPoleBearerAxis3, kSingleStoreyPoleBearerAxis4,
-                                         kSingleStoreyPoleBearerAxis5},
-                                        SectionSet::TwoLaminates,
-                                        {}};
+    static const SpanTableLayout layout{
+        19, false, {kSingleStoreyPoleBearerAxis1, kSingleStoreyPoleBearerAxis2, kSingleStoreyPoleBearerAxis3, kSingleStoreyPoleBearerAxis4, kSingleStoreyPoleBearerAxis5}, SectionSet::TwoLaminates, {}};
     return layout;
 }
 void LoadSingleStoreyPoleBearerSpanTable() { LoadSpanTable(SingleStoreyPoleBearerSpanTableLayout()); }
 
-} // namespace spanwright
+}  // namespace spanwright

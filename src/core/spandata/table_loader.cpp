@@ -53,4 +53,4 @@ void LoadSpanTable(const SpanTableLayout& layout)
     def.Loaded = true;
 }
 
-} // namespace spanwright
+}  // namespace spanwright

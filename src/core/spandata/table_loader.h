@@ -12,9 +12,9 @@ namespace spanwright {
 
 // The sections a table lists in each cell, always in catalogue order.
 enum class SectionSet {
-    OneLaminate,  // the 27 one-laminate sections: 1-7, 15-23, 33-43
-    TwoLaminates, // the 27 two-laminate sections: 8-14, 24-32, 44-54
-    Sections1To43 // the catalogue without the two-laminate 63 mm family
+    OneLaminate,   // the 27 one-laminate sections: 1-7, 15-23, 33-43
+    TwoLaminates,  // the 27 two-laminate sections: 8-14, 24-32, 44-54
+    Sections1To43  // the catalogue without the two-laminate 63 mm family
 };
 
 inline constexpr int kMaxSlots = 43;
@@ -25,7 +25,7 @@ struct SpanCellRow {
     double parm[kAxisCount];
     double span[kMaxSlots];
     int16_t bearing[kMaxSlots];
-    double overhang[kMaxSlots]; // all 0 in a table without overhang
+    double overhang[kMaxSlots];  // all 0 in a table without overhang
 };
 
 struct SpanTableLayout {
@@ -48,4 +48,4 @@ void LoadSpanTable(const SpanTableLayout& layout);
 // The axis values of a layout as the store keeps them.
 std::array<std::vector<double>, kAxisCount> LayoutAxes(const SpanTableLayout& layout);
 
-} // namespace spanwright
+}  // namespace spanwright

@@ -33,7 +33,7 @@ std::string FiveDigits(int value)
     return digits;
 }
 
-} // namespace
+}  // namespace
 
 std::filesystem::path LVLCostsPath() { return ProgramFolder() / "LVLCosts.txt"; }
 
@@ -82,4 +82,4 @@ WriteResult StoreLVLCosts()
     return WriteTextFileLines(path, lines);
 }
 
-} // namespace spanwright
+}  // namespace spanwright

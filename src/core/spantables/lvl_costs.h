@@ -22,4 +22,4 @@ WriteResult StoreLVLCosts();
 // One price line, as it is written: "0004500240" followed by the shortest text of the price.
 std::string LVLCostsLine(int16_t Breadth, int16_t Depth, double CostPerMetre);
 
-} // namespace spanwright
+}  // namespace spanwright

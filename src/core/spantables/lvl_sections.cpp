@@ -16,14 +16,14 @@ namespace {
 struct Family {
     int16_t laminates;
     int16_t breadth;
-    int depthCount; // the first depthCount depths of kDepths
+    int depthCount;  // the first depthCount depths of kDepths
 };
 constexpr std::array<int16_t, 11> kDepths = {100, 130, 150, 170, 200, 240, 300, 360, 400, 460, 610};
 constexpr std::array<Family, 6> kFamilies = {
     {{1, 36, 7}, {2, 36, 7}, {1, 45, 9}, {2, 45, 9}, {1, 63, 11}, {2, 63, 11}}};
 constexpr std::size_t kCatalogueSize = 54;
 
-} // namespace
+}  // namespace
 
 void SetUpLVLSections()
 {
@@ -74,4 +74,4 @@ std::string SectionDescription(const LVLSection& section)
     return SectionDescription(section.LaminateCount, section.Breadth, section.Depth);
 }
 
-} // namespace spanwright
+}  // namespace spanwright

@@ -8,15 +8,15 @@
 namespace spanwright {
 
 struct LVLSection {
-    int16_t LaminateCount = 0; // laminates side by side: 1 or 2
-    int16_t Breadth = 0;       // breadth of one laminate, mm
-    int16_t Depth = 0;         // mm
+    int16_t LaminateCount = 0;  // laminates side by side: 1 or 2
+    int16_t Breadth = 0;        // breadth of one laminate, mm
+    int16_t Depth = 0;          // mm
 };
 
 struct LVLPrice {
     int16_t Breadth = 0;
     int16_t Depth = 0;
-    double CostPerMetre = 0; // dollars per lineal metre of one laminate; 0 while no price is known
+    double CostPerMetre = 0;  // dollars per lineal metre of one laminate; 0 while no price is known
 };
 
 // Section number n (1 to 54) is element n; span-table entries name sections by this number.
@@ -41,4 +41,4 @@ double FindLVLCost(int16_t Breadth, int16_t Depth);
 std::string SectionDescription(int16_t LaminateCount, int16_t Breadth, int16_t Depth);
 std::string SectionDescription(const LVLSection& section);
 
-} // namespace spanwright
+}  // namespace spanwright

@@ -41,7 +41,7 @@ constexpr TableTexts kTableTexts[kSpanTableCount] = {
 
 bool IsTable(int16_t table) { return table >= 1 && table <= kSpanTableCount && SpanTableDefs.size() >= 19; }
 
-} // namespace
+}  // namespace
 
 int SpanTableDefinition::AxisSize(int axis) const { return static_cast<int>(Parm.at(axis - 1).size()); }
 
@@ -110,8 +110,8 @@ void DefineSpanTables()
 }
 
 void AddSpanTableEntry(int16_t table, double maxSpan, int16_t minimumBearingLength, double maxOverhang,
-                       int16_t laminateCount, int16_t breadth, int16_t depth, double parm1, double parm2, double parm3,
-                       double parm4, double parm5, uint8_t suppressed)
+                       int16_t laminateCount, int16_t breadth, int16_t depth, double parm1, double parm2,
+                       double parm3, double parm4, double parm5, uint8_t suppressed)
 {
     if (!IsTable(table)) return;
     auto& def = SpanTableDefs[table];
@@ -143,7 +143,7 @@ void AddSpanTableEntry(int16_t table, double maxSpan, int16_t minimumBearingLeng
     if (section == 0) return;
 
     auto& count = def.Entry(cell, 0).SectionIndex;
-    if (count >= def.SlotCount()) return; // never past slot N
+    if (count >= def.SlotCount()) return;  // never past slot N
     ++count;
     auto& entry = def.Entry(cell, count);
     entry.SectionIndex = section;
@@ -168,4 +168,4 @@ int16_t FindParm3Index(int16_t table, double value) { return FindParmIndex(table
 int16_t FindParm4Index(int16_t table, double value) { return FindParmIndex(table, 4, value); }
 int16_t FindParm5Index(int16_t table, double value) { return FindParmIndex(table, 5, value); }
 
-} // namespace spanwright
+}  // namespace spanwright

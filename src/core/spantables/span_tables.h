@@ -13,11 +13,11 @@ inline constexpr int kSpanTableCount = 19;
 inline constexpr int kAxisCount = 5;
 
 struct SpanTableEntry {
-    int16_t SectionIndex = 0;         // catalogue number; in slot 0 the cell's entry count
-    double MaxSpan = 0;               // m; negative where the section may not be used
-    int16_t MinimumBearingLength = 0; // mm
-    double MaxOverhang = 0;           // m; 0 in the tables without overhang
-    uint8_t Suppressed = 0;           // flag byte, 0 in every built-in entry
+    int16_t SectionIndex = 0;  // catalogue number; in slot 0 the cell's entry count
+    double MaxSpan = 0;        // m; negative where the section may not be used
+    int16_t MinimumBearingLength = 0;  // mm
+    double MaxOverhang = 0;            // m; 0 in the tables without overhang
+    uint8_t Suppressed = 0;            // flag byte, 0 in every built-in entry
 };
 
 // Positions of a cell on the five axes, each from 1.
@@ -73,8 +73,8 @@ void DefineSpanTables();
 // that is not in the catalogue, a table without cells or a cell already holding N entries:
 // nothing is stored and nothing is reported.
 void AddSpanTableEntry(int16_t table, double maxSpan, int16_t minimumBearingLength, double maxOverhang,
-                       int16_t laminateCount, int16_t breadth, int16_t depth, double parm1, double parm2, double parm3,
-                       double parm4, double parm5, uint8_t suppressed);
+                       int16_t laminateCount, int16_t breadth, int16_t depth, double parm1, double parm2,
+                       double parm3, double parm4, double parm5, uint8_t suppressed);
 
 // The position of the first value of the axis that is greater than or equal to `value`; 0 when the
 // value is above the whole axis (or the table has no such axis yet).
@@ -85,4 +85,4 @@ int16_t FindParm4Index(int16_t table, double value);
 int16_t FindParm5Index(int16_t table, double value);
 int16_t FindParmIndex(int16_t table, int axis, double value);
 
-} // namespace spanwright
+}  // namespace spanwright

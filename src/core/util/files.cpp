@@ -15,7 +15,7 @@ std::filesystem::path& Folder()
     static std::filesystem::path folder = std::filesystem::current_path();
     return folder;
 }
-} // namespace
+}  // namespace
 
 const std::filesystem::path& ProgramFolder() { return Folder(); }
 void SetProgramFolder(const std::filesystem::path& folder) { Folder() = folder; }
@@ -109,4 +109,4 @@ WriteResult KeepBackupCopy(const std::filesystem::path& path)
     return {};
 }
 
-} // namespace spanwright
+}  // namespace spanwright

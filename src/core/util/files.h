@@ -41,4 +41,4 @@ WriteResult WriteTextFileLines(const std::filesystem::path& path, const std::vec
 // read, else moved aside.
 WriteResult KeepBackupCopy(const std::filesystem::path& path);
 
-} // namespace spanwright
+}  // namespace spanwright

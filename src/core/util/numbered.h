@@ -6,7 +6,8 @@
 
 namespace spanwright {
 
-template <class T> class Numbered {
+template <class T>
+class Numbered {
 public:
     Numbered() = default;
     explicit Numbered(std::size_t count) : items_(count) {}
@@ -33,4 +34,4 @@ private:
     std::vector<T> items_;
 };
 
-} // namespace spanwright
+}  // namespace spanwright

@@ -49,7 +49,7 @@ std::optional<std::string_view> NumericCore(std::string_view text)
 // A double as sign, 15 significant digits and the number of digits before the decimal point.
 struct Decimal {
     bool negative = false;
-    std::string digits; // no sign, no point
+    std::string digits;  // no sign, no point
     int integerDigits = 0;
 };
 
@@ -144,7 +144,7 @@ std::string Money(double value, bool grouping)
     return (negative ? "-$" : "$") + text;
 }
 
-} // namespace
+}  // namespace
 
 bool IsNumeric(std::string_view text) { return ReadNumber(text).has_value(); }
 
@@ -199,4 +199,4 @@ std::string FormatNumber(double value, std::string_view pattern)
     throw std::invalid_argument("unknown number format: " + std::string(pattern));
 }
 
-} // namespace spanwright
+}  // namespace spanwright

@@ -33,4 +33,4 @@ std::string ShortestDecimal(double value);
 // std::invalid_argument.
 std::string FormatNumber(double value, std::string_view pattern);
 
-} // namespace spanwright
+}  // namespace spanwright

@@ -16,7 +16,7 @@ struct State {
     bool italic = false;
     bool underline = false;
     double fontSize = 12;
-    bool skip = false; // inside a destination that is not shown
+    bool skip = false;  // inside a destination that is not shown
     int unicodeSkip = 1;
     RtfAlignment alignment = RtfAlignment::Left;
     int leftIndent = 0;
@@ -89,7 +89,7 @@ public:
             }
             groupStart_ = false;
             ++pos_;
-            if (c == '\r' || c == '\n') continue; // line ends of the file are no text
+            if (c == '\r' || c == '\n') continue;  // line ends of the file are no text
             AddText(std::string(1, c));
         }
         if (!current_.runs.empty()) EndParagraph();
@@ -116,7 +116,7 @@ private:
                 AddText("\u2011");
                 break;
             case '-':
-                break; // optional hyphen
+                break;  // optional hyphen
             case '*':
                 state_.skip = true;
                 break;
@@ -135,7 +135,7 @@ private:
             case '\r':
             case '\n':
                 EndParagraph();
-                break; // "\" at a line end is a paragraph mark
+                break;  // "\" at a line end is a paragraph mark
             default:
                 break;
             }
@@ -156,7 +156,7 @@ private:
                 parameter = std::strtol(number.c_str(), nullptr, 10);
             }
         }
-        if (pos_ < rtf_.size() && rtf_[pos_] == ' ') ++pos_; // the delimiting blank belongs to the word
+        if (pos_ < rtf_.size() && rtf_[pos_] == ' ') ++pos_;  // the delimiting blank belongs to the word
         Apply(word, hasParameter, parameter);
     }
 
@@ -283,7 +283,7 @@ private:
     RtfDocument document_;
 };
 
-} // namespace
+}  // namespace
 
 std::string RtfParagraph::Text() const
 {
@@ -300,4 +300,4 @@ std::optional<RtfDocument> ParseRtf(std::string_view rtf)
     return Reader(rtf.substr(start)).Read();
 }
 
-} // namespace spanwright
+}  // namespace spanwright

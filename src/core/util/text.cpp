@@ -8,10 +8,10 @@ namespace spanwright {
 namespace {
 
 // Characters of the bytes 0x80 to 0x9F; the rest of Windows-1252 equals Latin-1.
-constexpr std::array<char32_t, 32> kHighControls = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                                    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char32_t CharOfByte(unsigned char b)
 {
@@ -79,7 +79,7 @@ std::optional<char32_t> NextChar(std::string_view s, std::size_t& pos)
     return c;
 }
 
-} // namespace
+}  // namespace
 
 std::string DecodeCp1252(std::string_view bytes)
 {
@@ -142,4 +142,4 @@ std::string TrimBlanks(std::string_view text)
     return std::string(text.substr(first, last - first + 1));
 }
 
-} // namespace spanwright
+}  // namespace spanwright

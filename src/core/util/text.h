@@ -38,4 +38,4 @@ std::string TrimBlanks(std::string_view text);
 // every job file. Readers compare it exactly.
 inline constexpr std::string_view DataFileSignature = "5B7A2C1-E90D4F3-A6C8B05-1F3E7D9-C42A86E";
 
-} // namespace spanwright
+}  // namespace spanwright

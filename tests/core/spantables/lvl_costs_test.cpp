@@ -1,6 +1,7 @@
+#include "core/spantables/lvl_costs.h"
+
 #include <gtest/gtest.h>
 
-#include "core/spantables/lvl_costs.h"
 #include "core/spantables/lvl_sections.h"
 #include "core/util/text.h"
 #include "support/temp_folder.h"
@@ -35,14 +36,13 @@ TEST_F(LVLCostsTest, FilesThatAreIgnoredWhole)
 {
     std::string lowerCase(DataFileSignature);
     for (auto& c : lowerCase) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const std::string line = "0003600100"
-                             "9.5\r\n";
+    const std::string line = "0003600100" "9.5\r\n";
     const std::string contents[] = {
-        "",                                              // empty file
-        kSignatureLine,                                  // signature only
-        lowerCase + "\r\n" + line,                       // lower-case signature
-        std::string(DataFileSignature) + " \r\n" + line, // trailing blank
-        line,                                            // no signature at all
+        "",                                                           // empty file
+        kSignatureLine,                                               // signature only
+        lowerCase + "\r\n" + line,                                    // lower-case signature
+        std::string(DataFileSignature) + " \r\n" + line,              // trailing blank
+        line,                                                         // no signature at all
     };
     for (const auto& content : contents) {
         SCOPED_TRACE(content);
@@ -53,24 +53,17 @@ TEST_F(LVLCostsTest, FilesThatAreIgnoredWhole)
 
 TEST_F(LVLCostsTest, AppliesLinesInFileOrderAndSkipsWhatItCannotUse)
 {
-    StartWith(kSignatureLine + "0006300610"
-                               "40.0\r\n"
-                               "0009000240"
-                               "99\r\n" // 90 x 240 is not a listed size
-                               "0003600100"
-                               "10\r\n"
-                               "0003600100"
-                               "11\r\n" // the later line of a size wins
-                               "00045002401"
-                               "2.50\r\n"       // 45 x 240 at 12.50
-                               "0003600130\r\n" // no price: skipped
-                               "000360015"
-                               "0abc\r\n" // price not a number: skipped
-                               "00A3600170"
-                               "5\r\n" // size not a number: skipped
-                               "short\r\n"
-                               "0003600200"
-                               "7.85"); // last line without its line end
+    StartWith(kSignatureLine +
+              "0006300610" "40.0\r\n"
+              "0009000240" "99\r\n"      // 90 x 240 is not a listed size
+              "0003600100" "10\r\n"
+              "0003600100" "11\r\n"      // the later line of a size wins
+              "00045002401" "2.50\r\n"   // 45 x 240 at 12.50
+              "0003600130\r\n"           // no price: skipped
+              "000360015" "0abc\r\n"     // price not a number: skipped
+              "00A3600170" "5\r\n"       // size not a number: skipped
+              "short\r\n"
+              "0003600200" "7.85");      // last line without its line end
     EXPECT_EQ(FindLVLCost(63, 610), 40);
     EXPECT_EQ(FindLVLCost(36, 100), 11);
     EXPECT_EQ(FindLVLCost(45, 240), 12.5);
@@ -82,26 +75,17 @@ TEST_F(LVLCostsTest, AppliesLinesInFileOrderAndSkipsWhatItCannotUse)
 
 TEST_F(LVLCostsTest, StoreWritesSignatureAndAll27SizesInListOrder)
 {
-    StartWith(kSignatureLine + "0006300610"
-                               "40.0\r\n"
-                               "0003600200"
-                               "7.85\r\n"
-                               "0004500240"
-                               "12.50\r\n");
+    StartWith(kSignatureLine + "0006300610" "40.0\r\n" "0003600200" "7.85\r\n" "0004500240" "12.50\r\n");
     ASSERT_TRUE(StoreLVLCosts());
     const std::string written = folder.Read("LVLCosts.txt");
     const auto lines = ReadTextFileLines(folder / "LVLCosts.txt");
     ASSERT_TRUE(lines);
     ASSERT_EQ(lines->size(), 28u);
     EXPECT_EQ((*lines)[0], DataFileSignature);
-    EXPECT_EQ((*lines)[1], "0003600100"
-                           "0");
-    EXPECT_EQ((*lines)[5], "0003600200"
-                           "7.85");
-    EXPECT_EQ((*lines)[13], "0004500240"
-                            "12.5");
-    EXPECT_EQ((*lines)[27], "0006300610"
-                            "40");
+    EXPECT_EQ((*lines)[1], "0003600100" "0");
+    EXPECT_EQ((*lines)[5], "0003600200" "7.85");
+    EXPECT_EQ((*lines)[13], "0004500240" "12.5");
+    EXPECT_EQ((*lines)[27], "0006300610" "40");
     EXPECT_EQ(written.substr(written.size() - 2), "\r\n");
     EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 28);
 
@@ -125,20 +109,16 @@ TEST_F(LVLCostsTest, PriceLinesUseTheShortestText)
 
 TEST_F(LVLCostsTest, AForeignFileIsKeptBeforeTheFirstOverwrite)
 {
-    StartWith("some other program's file\r\n0003600100"
-              "10\r\n");
+    StartWith("some other program's file\r\n0003600100" "10\r\n");
     EXPECT_EQ(FindLVLCost(36, 100), 0);
     LVLPriceList[1].CostPerMetre = 5;
     ASSERT_TRUE(StoreLVLCosts());
-    EXPECT_EQ(folder.Read("LVLCosts.txt.bak"), "some other program's file\r\n0003600100"
-                                               "10\r\n");
+    EXPECT_EQ(folder.Read("LVLCosts.txt.bak"), "some other program's file\r\n0003600100" "10\r\n");
     // The copy is made once: a second store does not replace it with our own file.
     LVLPriceList[1].CostPerMetre = 6;
     ASSERT_TRUE(StoreLVLCosts());
-    EXPECT_EQ(folder.Read("LVLCosts.txt.bak"), "some other program's file\r\n0003600100"
-                                               "10\r\n");
-    EXPECT_EQ(ReadTextFileLines(folder / "LVLCosts.txt")->at(1), "0003600100"
-                                                                 "6");
+    EXPECT_EQ(folder.Read("LVLCosts.txt.bak"), "some other program's file\r\n0003600100" "10\r\n");
+    EXPECT_EQ(ReadTextFileLines(folder / "LVLCosts.txt")->at(1), "0003600100" "6");
 }
 
 TEST_F(LVLCostsTest, AFileThatWasReadIsNotBackedUp)
@@ -150,8 +130,7 @@ TEST_F(LVLCostsTest, AFileThatWasReadIsNotBackedUp)
 
 TEST_F(LVLCostsTest, AFailedWriteIsReportedAndKeepsTheListAndTheFile)
 {
-    StartWith(kSignatureLine + "0003600100"
-                               "10\r\n");
+    StartWith(kSignatureLine + "0003600100" "10\r\n");
     // A folder where the file should go cannot be replaced by a file.
     TempFolder other;
     ProgramFolderScope elsewhere(other.path());
@@ -164,5 +143,5 @@ TEST_F(LVLCostsTest, AFailedWriteIsReportedAndKeepsTheListAndTheFile)
     EXPECT_TRUE(std::filesystem::is_directory(other / "LVLCosts.txt"));
 }
 
-} // namespace
-} // namespace spanwright
+}  // namespace
+}  // namespace spanwright

@@ -1,6 +1,7 @@
+#include "core/spantables/lvl_sections.h"
+
 #include <gtest/gtest.h>
 
-#include "core/spantables/lvl_sections.h"
 #include "support/temp_folder.h"
 
 namespace spanwright {
@@ -11,7 +12,7 @@ using testing_support::TempFolder;
 
 class LVLSectionsTest : public ::testing::Test {
 protected:
-    TempFolder folder; // no price file: every price 0
+    TempFolder folder;  // no price file: every price 0
     ProgramFolderScope scope{folder.path()};
     void SetUp() override { SetUpLVLSections(); }
 };
@@ -26,10 +27,10 @@ TEST_F(LVLSectionsTest, CatalogueHasTheFixedOrder)
         const char* description;
     };
     const Case cases[] = {
-        {1, 1, 36, 100, "100x36"},    {7, 1, 36, 300, "300x36"},    {8, 2, 36, 100, "2/100x36"},
-        {14, 2, 36, 300, "2/300x36"}, {15, 1, 45, 100, "100x45"},   {23, 1, 45, 400, "400x45"},
+        {1, 1, 36, 100, "100x36"},   {7, 1, 36, 300, "300x36"},    {8, 2, 36, 100, "2/100x36"},
+        {14, 2, 36, 300, "2/300x36"}, {15, 1, 45, 100, "100x45"},  {23, 1, 45, 400, "400x45"},
         {24, 2, 45, 100, "2/100x45"}, {32, 2, 45, 400, "2/400x45"}, {33, 1, 63, 100, "100x63"},
-        {43, 1, 63, 610, "610x63"},   {44, 2, 63, 100, "2/100x63"}, {54, 2, 63, 610, "2/610x63"},
+        {43, 1, 63, 610, "610x63"},  {44, 2, 63, 100, "2/100x63"}, {54, 2, 63, 610, "2/610x63"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
@@ -66,7 +67,7 @@ TEST_F(LVLSectionsTest, PriceListHoldsThe27SizesInFirstOccurrenceOrder)
 
 TEST_F(LVLSectionsTest, FindsTheCostOfASizeOnly)
 {
-    LVLPriceList[13].CostPerMetre = 12.5; // 45 x 240, as the price editor sets it
+    LVLPriceList[13].CostPerMetre = 12.5;  // 45 x 240, as the price editor sets it
     EXPECT_EQ(FindLVLCost(45, 240), 12.5);
     EXPECT_EQ(FindLVLCost(240, 45), 0);
     EXPECT_EQ(FindLVLCost(90, 240), 0);
@@ -82,5 +83,5 @@ TEST_F(LVLSectionsTest, RunningSetUpAgainStartsAfresh)
     EXPECT_EQ(FindLVLCost(36, 100), 0);
 }
 
-} // namespace
-} // namespace spanwright
+}  // namespace
+}  // namespace spanwright

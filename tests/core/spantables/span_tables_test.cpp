@@ -1,7 +1,8 @@
+#include "core/spantables/span_tables.h"
+
 #include <gtest/gtest.h>
 
 #include "core/spantables/lvl_sections.h"
-#include "core/spantables/span_tables.h"
 #include "support/temp_folder.h"
 
 namespace spanwright {
@@ -86,12 +87,12 @@ TEST_F(SpanTableStoreTest, StoresEntriesInCallOrderAtTheCellOfTheirAxisValues)
     EXPECT_EQ(e1.MaxSpan, 2.5);
     EXPECT_EQ(e1.MinimumBearingLength, 45);
     EXPECT_EQ(e1.MaxOverhang, 0.6);
-    EXPECT_EQ(e1.Suppressed, 1); // the store keeps the flag it is given
+    EXPECT_EQ(e1.Suppressed, 1);  // the store keeps the flag it is given
     EXPECT_EQ(Table().Entry(first, 2).SectionIndex, 43);
-    EXPECT_EQ(Table().Entry(first, 3).SectionIndex, 0); // above the count: still zero
+    EXPECT_EQ(Table().Entry(first, 3).SectionIndex, 0);  // above the count: still zero
     const CellPosition last{4, 4, 2, 2, 1};
     ASSERT_EQ(Table().CellCount(last), 1);
-    EXPECT_EQ(Table().Entry(last, 1).SectionIndex, 20); // 240x45
+    EXPECT_EQ(Table().Entry(last, 1).SectionIndex, 20);  // 240x45
 }
 
 TEST_F(SpanTableStoreTest, DropsEntriesThatMatchNoAxisOrSection)
@@ -117,16 +118,16 @@ TEST_F(SpanTableStoreTest, DropsEntriesThatMatchNoAxisOrSection)
         Store(c.p1, c.p2, c.p3, c.p4, c.p5, c.lam, c.breadth, c.depth);
         for (const auto& cell : Table().AllCells()) ASSERT_EQ(Table().CellCount(cell), 0);
     }
-    AddSpanTableEntry(0, 1, 1, 0, 1, 36, 100, 20, 450, 1, 1, 0, 0);  // no table 0
-    AddSpanTableEntry(20, 1, 1, 0, 1, 36, 100, 20, 450, 1, 1, 0, 0); // no table 20
-    AddSpanTableEntry(2, 1, 1, 0, 1, 36, 100, 20, 1, 1, 0, 0, 0);    // table 2 has no cells yet
+    AddSpanTableEntry(0, 1, 1, 0, 1, 36, 100, 20, 450, 1, 1, 0, 0);   // no table 0
+    AddSpanTableEntry(20, 1, 1, 0, 1, 36, 100, 20, 450, 1, 1, 0, 0);  // no table 20
+    AddSpanTableEntry(2, 1, 1, 0, 1, 36, 100, 20, 1, 1, 0, 0, 0);     // table 2 has no cells yet
     EXPECT_FALSE(SpanTableDefs[2].HasCells());
 }
 
 TEST_F(SpanTableStoreTest, NeverWritesPastTheLastSlot)
 {
     for (int i = 0; i < 27; ++i) Store(40, 600, 1, 2, 0, 1, 36, 100, i);
-    Store(40, 600, 1, 2, 0, 1, 63, 610, 99); // a 28th entry for a 27-slot cell
+    Store(40, 600, 1, 2, 0, 1, 63, 610, 99);  // a 28th entry for a 27-slot cell
     const CellPosition cell{2, 2, 1, 2, 1};
     EXPECT_EQ(Table().CellCount(cell), 27);
     EXPECT_EQ(Table().Entry(cell, 27).MaxSpan, 26);
@@ -145,9 +146,9 @@ TEST_F(SpanTableStoreTest, AxisLookUpRoundsUpToTheNextTabulatedValue)
         int16_t position;
     };
     const Case cases[] = {
-        {1, 20, 1}, {1, 20.5, 2},   {1, 40, 2},   {1, 90, 4},  {1, 90.5, 0}, {1, 0, 1},
-        {1, -5, 1}, {2, 1200, 4},   {2, 1201, 0}, {2, 451, 2}, {3, 1.5, 2},  {3, 1, 1},
-        {4, 2, 2},  {4, 2.0001, 0}, {5, 0, 1},    {5, 0.1, 0}, {5, -1, 1},
+        {1, 20, 1},  {1, 20.5, 2}, {1, 40, 2},    {1, 90, 4},     {1, 90.5, 0},  {1, 0, 1},  {1, -5, 1},
+        {2, 1200, 4}, {2, 1201, 0}, {2, 451, 2},  {3, 1.5, 2},    {3, 1, 1},     {4, 2, 2},  {4, 2.0001, 0},
+        {5, 0, 1},   {5, 0.1, 0},  {5, -1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "axis " << c.axis << " value " << c.value);
@@ -158,8 +159,8 @@ TEST_F(SpanTableStoreTest, AxisLookUpRoundsUpToTheNextTabulatedValue)
     EXPECT_EQ(FindParm3Index(1, 1.5), 2);
     EXPECT_EQ(FindParm4Index(1, 1), 1);
     EXPECT_EQ(FindParm5Index(1, 0.1), 0);
-    EXPECT_EQ(FindParm1Index(2, 20), 0);  // not loaded: no axis
-    EXPECT_EQ(FindParm1Index(25, 20), 0); // no such table
+    EXPECT_EQ(FindParm1Index(2, 20), 0);   // not loaded: no axis
+    EXPECT_EQ(FindParm1Index(25, 20), 0);  // no such table
 }
 
 TEST_F(SpanTableStoreTest, AxesReadBackByPosition)
@@ -172,5 +173,5 @@ TEST_F(SpanTableStoreTest, AxesReadBackByPosition)
     EXPECT_EQ(Table().AllCells().back(), (CellPosition{4, 4, 2, 2, 1}));
 }
 
-} // namespace
-} // namespace spanwright
+}  // namespace
+}  // namespace spanwright

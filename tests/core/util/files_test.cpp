@@ -1,7 +1,9 @@
+#include "core/util/files.h"
+
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
-#include "core/util/files.h"
 #include "support/temp_folder.h"
 
 namespace spanwright {
@@ -43,7 +45,7 @@ TEST(Files, AFailedWriteLeavesTheOldFileAndNoLeftovers)
 
     EXPECT_FALSE(WriteFileAtomically(folder / "no-such-folder" / "x.txt", "data"));
     std::filesystem::create_directory(folder / "a-folder");
-    EXPECT_FALSE(WriteFileAtomically(folder / "a-folder", "data")); // fails even for root
+    EXPECT_FALSE(WriteFileAtomically(folder / "a-folder", "data"));  // fails even for root
 
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
@@ -66,8 +68,7 @@ TEST(Files, AReadOnlyFolderReportsTheFailure)
     if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     TempFolder folder;
     folder.Write("f.txt", "old");
-    std::filesystem::permissions(folder.path(),
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_FALSE(WriteFileAtomically(folder / "f.txt", "new"));
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
     EXPECT_EQ(folder.Read("f.txt"), "old");
@@ -82,5 +83,5 @@ TEST(Files, KeepsABackupCopy)
     EXPECT_EQ(folder.Read("list.txt"), "foreign content");
 }
 
-} // namespace
-} // namespace spanwright
+}  // namespace
+}  // namespace spanwright

@@ -1,8 +1,9 @@
-#include <clocale>
-#include <gtest/gtest.h>
-#include <optional>
-
 #include "core/util/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <optional>
 
 namespace spanwright {
 namespace {
@@ -15,34 +16,13 @@ struct NumericCase {
 TEST(Numbers, NumericTestAndReaderAgree)
 {
     const NumericCase cases[] = {
-        {"4.2", 4.2},
-        {"  4.2  ", 4.2},
-        {"-3", -3.0},
-        {"+7", 7.0},
-        {"0", 0.0},
-        {".5", 0.5},
-        {"5.", 5.0},
-        {"1e3", 1000.0},
-        {"2.5E-1", 0.25},
-        {"-0.0", -0.0},
-        {"1e-400", 0.0},
-        {"", std::nullopt},
-        {"   ", std::nullopt},
-        {".", std::nullopt},
-        {"-", std::nullopt},
-        {"4,2", std::nullopt},
-        {"1.2.3", std::nullopt},
-        {"inf", std::nullopt},
-        {"nan", std::nullopt},
-        {"0x10", std::nullopt},
-        {"1e", std::nullopt},
-        {"1e+", std::nullopt},
-        {"- 3", std::nullopt},
-        {"3 4", std::nullopt},
-        {"4.2m", std::nullopt},
-        {"1e400", std::nullopt},
-        {"\t4", std::nullopt},
-        {"4\n", std::nullopt},
+        {"4.2", 4.2},     {"  4.2  ", 4.2}, {"-3", -3.0},     {"+7", 7.0},     {"0", 0.0},
+        {".5", 0.5},      {"5.", 5.0},      {"1e3", 1000.0},  {"2.5E-1", 0.25}, {"-0.0", -0.0},
+        {"1e-400", 0.0},  {"", std::nullopt}, {"   ", std::nullopt}, {".", std::nullopt},
+        {"-", std::nullopt}, {"4,2", std::nullopt}, {"1.2.3", std::nullopt}, {"inf", std::nullopt},
+        {"nan", std::nullopt}, {"0x10", std::nullopt}, {"1e", std::nullopt}, {"1e+", std::nullopt},
+        {"- 3", std::nullopt}, {"3 4", std::nullopt}, {"4.2m", std::nullopt}, {"1e400", std::nullopt},
+        {"\t4", std::nullopt}, {"4\n", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -90,21 +70,9 @@ TEST(Numbers, ShortestDecimalText)
         const char* text;
     };
     const Case cases[] = {
-        {12.5, "12.5"},
-        {12.50, "12.5"},
-        {40.0, "40"},
-        {7.85, "7.85"},
-        {0, "0"},
-        {-0.0, "0"},
-        {0.3, "0.3"},
-        {0.1 + 0.2, "0.3"},
-        {-5.25, "-5.25"},
-        {0.0000001, "0.0000001"},
-        {1e20, "100000000000000000000"},
-        {1.0 / 3.0, "0.333333333333333"},
-        {123456789012345678.0, "123456789012346000"},
-        {4.2, "4.2"},
-        {1200, "1200"},
+        {12.5, "12.5"},   {12.50, "12.5"}, {40.0, "40"},   {7.85, "7.85"}, {0, "0"},       {-0.0, "0"},
+        {0.3, "0.3"},     {0.1 + 0.2, "0.3"}, {-5.25, "-5.25"}, {0.0000001, "0.0000001"}, {1e20, "100000000000000000000"},
+        {1.0 / 3.0, "0.333333333333333"}, {123456789012345678.0, "123456789012346000"}, {4.2, "4.2"}, {1200, "1200"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -150,5 +118,5 @@ TEST(Numbers, DisplayFormats)
     EXPECT_THROW(FormatNumber(1, "#.##"), std::invalid_argument);
 }
 
-} // namespace
-} // namespace spanwright
+}  // namespace
+}  // namespace spanwright

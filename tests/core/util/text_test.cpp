@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/util/text.h"
+
+#include <gtest/gtest.h>
 
 namespace spanwright {
 namespace {
@@ -21,12 +21,10 @@ TEST(Text, MapsTheCharactersThePrintoutsUse)
         const char* bytes;
     };
     const Case cases[] = {
-        {"m\u00B2", "m\xB2"}, // superscript two of kg/m²
-        {"\u00D83.75mm", "\xD8"
-                         "3.75mm"}, // nail diameter in the lamination note
-        {"\u20AC5", "\x80"
-                    "5"},   // euro sign, one of the bytes 0x80..0x9F
-        {"\u2013", "\x96"}, // en dash
+        {"m\u00B2", "m\xB2"},          // superscript two of kg/m²
+        {"\u00D83.75mm", "\xD8" "3.75mm"},  // nail diameter in the lamination note
+        {"\u20AC5", "\x80" "5"},       // euro sign, one of the bytes 0x80..0x9F
+        {"\u2013", "\x96"},            // en dash
         {"plain", "plain"},
     };
     for (const auto& c : cases) {
@@ -38,10 +36,10 @@ TEST(Text, MapsTheCharactersThePrintoutsUse)
 
 TEST(Text, RefusesWhatAFileCannotHold)
 {
-    EXPECT_FALSE(EncodeCp1252("\u4E2D"));           // a CJK character
-    EXPECT_FALSE(EncodeCp1252("\xF0\x9F\x98\x80")); // an emoji
-    EXPECT_FALSE(EncodeCp1252("\xC3"));             // broken UTF-8
-    EXPECT_FALSE(EncodeCp1252("\xC0\x80"));         // overlong encoding
+    EXPECT_FALSE(EncodeCp1252("\u4E2D"));          // a CJK character
+    EXPECT_FALSE(EncodeCp1252("\xF0\x9F\x98\x80"));  // an emoji
+    EXPECT_FALSE(EncodeCp1252("\xC3"));            // broken UTF-8
+    EXPECT_FALSE(EncodeCp1252("\xC0\x80"));        // overlong encoding
     EXPECT_TRUE(IsCp1252Text("Caf\u00E9"));
     EXPECT_FALSE(IsCp1252Text("\u0100"));
 }
@@ -76,5 +74,5 @@ TEST(Text, SignatureHasTheFixedShape)
     }
 }
 
-} // namespace
-} // namespace spanwright
+}  // namespace
+}  // namespace spanwright
