@@ -28,9 +28,11 @@ std::optional<QString> Ask(QWidget* parent, const FileDialogRequest& request)
     if (state.active) {
         state.asked.push_back(request);
         if (state.answers.empty()) return std::nullopt;
-        auto answer = state.answers.front();
+        const bool chosen = state.answers.front().has_value();
+        const QString path = chosen ? *state.answers.front() : QString();
         state.answers.pop_front();
-        return answer;
+        if (!chosen) return std::nullopt;
+        return path;
     }
 
     QFileDialog dialog(parent ? parent : QApplication::activeWindow(), request.title);
