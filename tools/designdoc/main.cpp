@@ -1,5 +1,7 @@
 // Renders an HTML document into an A4 PDF file with Qt's own text layout (no browser needed):
 // designdoc <source.html> <output.pdf>; pictures come from the repository's assets/Images.
+#include <cstdio>
+
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -8,8 +10,6 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QTextDocument>
-
-#include <cstdio>
 
 int main(int argc, char* argv[])
 {

@@ -6,6 +6,9 @@
 //   Logo.png                189 x 79, the maker's logo printed on every page
 //   Toolbar/01.png .. 10.png  the toolbar's image list, 16 x 16
 // Usage: drawassets <output folder>   (the repository's assets/Images)
+#include <cstdio>
+#include <functional>
+
 #include <QApplication>
 #include <QDir>
 #include <QFont>
@@ -13,9 +16,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-
-#include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -345,7 +345,8 @@ QImage ToolbarPicture(int n)
             p.drawRoundedRect(QRectF(-2, -5.5, 4, 11), 1, 1);
             p.restore();
         });
-    default: return Blank(16, 16);
+    default:
+        return Blank(16, 16);
     }
 }
 

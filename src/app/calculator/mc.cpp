@@ -34,8 +34,8 @@ void MC::PrepareForm(int16_t MemberType)
     }
 }
 
-void MC::PrepareFormForJobRecord(JR* jobRecord, int16_t MemberType, int16_t, int16_t, int16_t, int16_t, int16_t,
-                                 double, int16_t, double, const QString&)
+void MC::PrepareFormForJobRecord(JR* jobRecord, int16_t MemberType, int16_t, int16_t, int16_t, int16_t, int16_t, double,
+                                 int16_t, double, const QString&)
 {
     jobRecord_ = jobRecord;
     jobRecordIdentity_ = jobRecord ? jobRecord->JRFrmTMST() : 0;

@@ -1,9 +1,9 @@
 #pragma once
 // The member calculator window `MC`. STAND-IN: the calculator window's own work replaces this class
 // (keeping its name and the members below, which the main window and the job record window call).
-#include <QString>
-
 #include <cstdint>
+
+#include <QString>
 
 #include "app/frame/child_window.h"
 
@@ -24,7 +24,8 @@ public:
     // Sets the window up for a member of a job record window (grid row 0: a new member).
     void PrepareFormForJobRecord(JR* jobRecord, int16_t MemberType, int16_t GridIdx, int16_t MemberID,
                                  int16_t LaminateCount, int16_t DepthDimension, int16_t BreadthDimension,
-                                 double OrderLength, int16_t Quantity, double Cost, const QString& CalculatorParameters);
+                                 double OrderLength, int16_t Quantity, double Cost,
+                                 const QString& CalculatorParameters);
 
     int16_t MC_MemberType() const { return memberType_; }
     // True when the window belongs to no job record window.

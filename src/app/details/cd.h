@@ -2,9 +2,9 @@
 // The construction-details viewer `CD` and ShowConstructionDetails. STAND-IN: the construction
 // details' own work replaces this class (keeping its name and the members below) and fills it with
 // the contents list, drawings and notes.
-#include <QString>
-
 #include <cstdint>
+
+#include <QString>
 
 #include "app/frame/child_window.h"
 

@@ -1,19 +1,19 @@
 #include "app/frame/mdi.h"
 
+#include <functional>
+#include <vector>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QToolBar>
-
-#include <functional>
-#include <vector>
 
 #include "app/calculator/mc.h"
 #include "app/details/cd.h"
@@ -41,11 +41,13 @@ QRect ToRect(const FrameBox& box)
 }
 
 const QString kNoReaderMessage =
-    QStringLiteral("The Adobe Reader is not installed. Therefore, The Veltora LVL Design Information cannot be viewed.") +
+    QStringLiteral(
+        "The Adobe Reader is not installed. Therefore, The Veltora LVL Design Information cannot be viewed.") +
     QStringLiteral("\r\n\r\n") +
     QStringLiteral("To install the Adobe Reader, place the Spanwright CD in the computers CD drive, ") +
     QStringLiteral("run the setup.exe program on the CD (if the installation program does not automatically start), ") +
-    QStringLiteral("Select the Repair option, and press the Next button.  When the Repair installation is completed, ") +
+    QStringLiteral(
+        "Select the Repair option, and press the Next button.  When the Repair installation is completed, ") +
     QStringLiteral("press the Yes button when message \"Do you want to install Adobe Reader?\" is displayed.") +
     QStringLiteral("\r\n\r\n") +
     QStringLiteral("For additional information on installing the Adobe Reader, please review the \"Veltora LVL Design "
@@ -123,9 +125,9 @@ MDI::~MDI()
 namespace {
 
 struct MenuItem {
-    int depth;              // 0 a menu of the bar, 1 an item of it, 2 an item of a submenu
-    const char* name;       // empty for a separator
-    const char* caption;    // "-" for a separator
+    int depth;                         // 0 a menu of the bar, 1 an item of it, 2 an item of a submenu
+    const char* name;                  // empty for a separator
+    const char* caption;               // "-" for a separator
     std::function<void(MDI&)> effect;  // none for a menu heading
 };
 
@@ -290,20 +292,13 @@ void MDI::BuildToolbar()
         int image;
     };
     const Button buttons[] = {
-        {"NewJob", "New Job Record", 5},
-        {"OpenJobRecord", "Open Job Record", 3},
-        {nullptr, nullptr, 0},
-        {"MemberCalculator", "Member Calculator", 1},
-        {nullptr, nullptr, 0},
-        {"ConstructionDetails", "Construction Details", 10},
-        {nullptr, nullptr, 0},
-        {"LVLCosts", "Veltora LVL Prices", 6},
-        {nullptr, nullptr, 0},
-        {"VeltoraHelp", "Veltora LVL Design Information", 9},
-        {nullptr, nullptr, 0},
-        {"VeltoraWeb", "Veltora Industries Limited Web Site", 7},
-        {nullptr, nullptr, 0},
-        {"AppAssistance", "Spanwright Help", 4},
+        {"NewJob", "New Job Record", 5}, {"OpenJobRecord", "Open Job Record", 3},
+        {nullptr, nullptr, 0},           {"MemberCalculator", "Member Calculator", 1},
+        {nullptr, nullptr, 0},           {"ConstructionDetails", "Construction Details", 10},
+        {nullptr, nullptr, 0},           {"LVLCosts", "Veltora LVL Prices", 6},
+        {nullptr, nullptr, 0},           {"VeltoraHelp", "Veltora LVL Design Information", 9},
+        {nullptr, nullptr, 0},           {"VeltoraWeb", "Veltora Industries Limited Web Site", 7},
+        {nullptr, nullptr, 0},           {"AppAssistance", "Spanwright Help", 4},
     };
     for (const Button& button : buttons) {
         if (!button.key) {
@@ -358,8 +353,7 @@ QList<ChildWindow*> MDI::AllChildWindows() const
     return windows;
 }
 
-template <class Kind>
-void MDI::ShowSingleWindow()
+template <class Kind> void MDI::ShowSingleWindow()
 {
     const auto open = ChildWindows<Kind>();
     if (!open.isEmpty()) {

@@ -2,12 +2,12 @@
 // The main window `MDI`: the multiple-document frame of the program, with its menu bar, toolbar,
 // background and child-window management. Every working window is a ChildWindow inside its area;
 // every dialog is owned by it. It keeps no list of its children: commands find them by kind.
+#include <cstdint>
+
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPixmap>
 #include <QTimer>
-
-#include <cstdint>
 
 #include "app/frame/child_window.h"
 #include "core/frame/frame_layout.h"
@@ -93,8 +93,7 @@ public:
     // Puts a new child window into the area, hidden until its creator shows it.
     QMdiSubWindow* AddChild(ChildWindow* window);
     // The open child windows of a kind, shown or hidden, in the order they were created.
-    template <class Kind>
-    QList<Kind*> ChildWindows() const
+    template <class Kind> QList<Kind*> ChildWindows() const
     {
         QList<Kind*> found;
         for (ChildWindow* window : AllChildWindows())
@@ -113,8 +112,7 @@ private:
     void BuildMenus();
     void BuildToolbar();
     void FillWindowMenu();
-    template <class Kind>
-    void ShowSingleWindow();
+    template <class Kind> void ShowSingleWindow();
 
     MDIBackground* area_ = nullptr;
     QToolBar* toolbar_ = nullptr;

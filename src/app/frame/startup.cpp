@@ -15,8 +15,7 @@
 namespace spanwright {
 
 Splash::Splash(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      CDCover(new QLabel(this))
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), CDCover(new QLabel(this))
 {
     setObjectName(QStringLiteral("Splash"));
     CDCover->setObjectName(QStringLiteral("CDCover"));

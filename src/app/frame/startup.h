@@ -1,10 +1,10 @@
 #pragma once
 // Start-up: the splash window while the shared lists are built, then the main window.
-#include <QWidget>
-
 #include <chrono>
 #include <functional>
 #include <memory>
+
+#include <QWidget>
 
 #include "core/util/clock.h"
 

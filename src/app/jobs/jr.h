@@ -3,9 +3,9 @@
 // keeping its name and the members below, which the main window calls. It holds a job title and an
 // edited flag, reads the job title of a job file and asks to save unsaved changes when it closes;
 // it writes no job file (Save only takes a file name).
-#include <QString>
-
 #include <cstdint>
+
+#include <QString>
 
 #include "app/frame/child_window.h"
 

@@ -20,8 +20,8 @@ MTS::MTS(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Member Calculator - Select Member Type"));
     for (int k = 1; k <= kSpanTableCount; ++k) {
-        const auto& table = SpanTableDefs.size() >= static_cast<std::size_t>(k) ? SpanTableDefs[k]
-                                                                                 : SpanTableDefinition{};
+        const auto& table =
+            SpanTableDefs.size() >= static_cast<std::size_t>(k) ? SpanTableDefs[k] : SpanTableDefinition{};
         QString caption = QString::fromStdString(table.MemberTypeTitle);
         if (!table.MemberSubType.empty()) caption += QStringLiteral("\n") + QString::fromStdString(table.MemberSubType);
         auto* button = new QPushButton(caption, this);

@@ -6,9 +6,9 @@
 // other LVL member, in the "Other" section that stays hidden unless the caller shows it) stores k in
 // the main window's SelectedScenarioIdx; cmdCancel and the close box store -1. Positions are fixed
 // (no layout), so that a caller can move cmdCancel and shorten the dialog.
-#include <QDialog>
-
 #include <array>
+
+#include <QDialog>
 
 class QLabel;
 class QPushButton;

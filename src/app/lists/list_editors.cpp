@@ -26,7 +26,10 @@ LVLCosts::LVLCosts(QWidget* parent) : ChildWindow(parent)
     SetUp(this, QStringLiteral("LVL Lineal Metre Prices"), 3615, 5685);
 }
 
-MT::MT(QWidget* parent) : ChildWindow(parent) { SetUp(this, QStringLiteral("Other Construction Materials"), 3816, 5835); }
+MT::MT(QWidget* parent) : ChildWindow(parent)
+{
+    SetUp(this, QStringLiteral("Other Construction Materials"), 3816, 5835);
+}
 
 OTMT::OTMT(QWidget* parent) : ChildWindow(parent)
 {

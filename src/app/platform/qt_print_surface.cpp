@@ -1,11 +1,11 @@
 #include "app/platform/qt_print_surface.h"
 
+#include <cstdlib>
+
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPrinter>
-
-#include <cstdlib>
 
 #include "app/platform/units.h"
 

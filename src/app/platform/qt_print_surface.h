@@ -10,10 +10,10 @@
 //     QtPrintSurface surface(*printer);
 //     if (auto failure = RunPrintJob(surface, "Job Sheet", [&] { return PrintJobSheet(surface); }))
 //         Messages::Show(this, MessageIcon::Exclamation, "Printer Error", QString::fromStdString(*failure));
+#include <memory>
+
 #include <QFont>
 #include <QPainter>
-
-#include <memory>
 
 #include "core/printing/print_surface.h"
 

@@ -24,10 +24,14 @@ namespace {
 Qt::Alignment AlignmentOf(RtfAlignment alignment)
 {
     switch (alignment) {
-    case RtfAlignment::Left: return Qt::AlignLeft;
-    case RtfAlignment::Right: return Qt::AlignRight;
-    case RtfAlignment::Centre: return Qt::AlignHCenter;
-    case RtfAlignment::Justify: return Qt::AlignJustify;
+    case RtfAlignment::Left:
+        return Qt::AlignLeft;
+    case RtfAlignment::Right:
+        return Qt::AlignRight;
+    case RtfAlignment::Centre:
+        return Qt::AlignHCenter;
+    case RtfAlignment::Justify:
+        return Qt::AlignJustify;
     }
     return Qt::AlignLeft;
 }
