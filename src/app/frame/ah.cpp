@@ -2,6 +2,7 @@
 
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include "app/frame/mdi.h"
@@ -38,6 +39,7 @@ bool AH::Form_Load()
                        QStringLiteral("Unable to view the Spanwright Application Help"));
         return false;
     }
+    RTB->moveCursor(QTextCursor::Start);
     return true;
 }
 

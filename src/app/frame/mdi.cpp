@@ -339,7 +339,10 @@ void MDI::MDIToolbar_ButtonClick(const QString& key)
 
 QMdiSubWindow* MDI::AddChild(ChildWindow* window)
 {
+    // The window keeps the size it gave itself; its frame grows around it.
+    const QSize wanted = window->size();
     QMdiSubWindow* frame = area_->addSubWindow(window);
+    frame->resize(wanted + frame->size() - frame->contentsRect().size());
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->hide();
     return frame;

@@ -52,6 +52,10 @@ bool LoadRichText(QTextDocument& document, const QByteArray& rtf)
         block.setTextIndent(TwipsToPixels(paragraph.firstLineIndent));
         block.setTopMargin(TwipsToPixels(paragraph.spaceBefore));
         block.setBottomMargin(TwipsToPixels(paragraph.spaceAfter));
+        // A hanging first line (a bullet or number before a tab) has its tab stop where the
+        // following lines begin.
+        if (paragraph.firstLineIndent < 0)
+            block.setTabPositions({QTextOption::Tab(TwipsToPixels(paragraph.leftIndent), QTextOption::LeftTab)});
         if (first)
             cursor.setBlockFormat(block);
         else
