@@ -1,19 +1,17 @@
 #include <QApplication>
-#include <QMainWindow>
 
-#include "core/spantables/lvl_sections.h"
-#include "core/spantables/span_tables.h"
+#include "app/frame/mdi.h"
+#include "app/frame/program_pictures.h"
+#include "app/frame/startup.h"
 #include "core/util/files.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Spanwright"));
+    // The program folder (lists, help documents, pictures) is the folder of the executable.
     spanwright::SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
-    spanwright::SetUpLVLSections();
-    spanwright::DefineSpanTables();
-
-    QMainWindow window;
-    window.setWindowTitle("Spanwright");
-    window.showMaximized();
+    QApplication::setWindowIcon(spanwright::ProgramIcon());
+    const auto mainWindow = spanwright::Main();
     return app.exec();
 }

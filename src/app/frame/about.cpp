@@ -1,0 +1,37 @@
+#include "app/frame/about.h"
+
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "app/frame/program_pictures.h"
+#include "app/platform/rich_text.h"
+#include "app/platform/units.h"
+
+namespace spanwright {
+
+About::About(QWidget* parent)
+    : QDialog(parent), AboutText(new QTextEdit(this)), cmdOk(new QPushButton(QStringLiteral("Ok"), this))
+{
+    setWindowTitle(QStringLiteral("About Spanwright"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setSizeGripEnabled(true);
+    AboutText->setObjectName(QStringLiteral("AboutText"));
+    AboutText->setReadOnly(true);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    AboutText->move(0, 0);
+    // A missing or unreadable document leaves the box empty, without a message.
+    LoadRichTextFile(*AboutText->document(), ProgramFilePath(QStringLiteral("About.rtf")));
+    resize(TwipsToPixels(8310), TwipsToPixels(6795));
+    cmdOk->setGeometry(TwipsToPixels(3000), TwipsToPixels(5880), TwipsToPixels(975), TwipsToPixels(375));
+    cmdOk->raise();
+    cmdOk->setDefault(true);
+    connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void About::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    AboutText->setGeometry(0, 0, width(), height() - 2 * AboutText->y());
+}
+
+}  // namespace spanwright

@@ -1,0 +1,60 @@
+#include "app/frame/ah.h"
+
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "app/frame/mdi.h"
+#include "app/frame/program_pictures.h"
+#include "app/platform/messages.h"
+#include "app/platform/rich_text.h"
+#include "app/platform/units.h"
+
+namespace spanwright {
+
+AH::AH(QWidget* parent)
+    : ChildWindow(parent), MenuBar(new QWidget(this)), cmdPrint(new QPushButton(QStringLiteral("Print"), MenuBar)),
+      RTB(new QTextEdit(this))
+{
+    setWindowTitle(QStringLiteral("Spanwright Help"));
+    MenuBar->setObjectName(QStringLiteral("MenuBar"));
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    RTB->setObjectName(QStringLiteral("RTB"));
+    RTB->setReadOnly(true);
+    MenuBar->setGeometry(0, 0, width(), TwipsToPixels(495));
+    cmdPrint->setGeometry(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(855) + 12, TwipsToPixels(255) + 8);
+    connect(cmdPrint, &QPushButton::clicked, this, &AH::cmdPrint_Click);
+}
+
+bool AH::Form_Load()
+{
+    if (QMdiSubWindow* frame = SubWindow()) {
+        const QSize client = frame->mdiArea()->viewport()->size();
+        const int width = TwipsToPixels(4900);
+        frame->setGeometry(client.width() - width, 0, width, client.height());
+    }
+    if (!LoadRichTextFile(*RTB->document(), ProgramFilePath(QStringLiteral("AH.rtf")))) {
+        Messages::Show(MainWindow(), MessageIcon::Exclamation, QStringLiteral("Error"),
+                       QStringLiteral("Unable to view the Spanwright Application Help"));
+        return false;
+    }
+    RTB->moveCursor(QTextCursor::Start);
+    return true;
+}
+
+void AH::resizeEvent(QResizeEvent* event)
+{
+    ChildWindow::resizeEvent(event);
+    const int bar = TwipsToPixels(495);
+    MenuBar->setGeometry(0, 0, width(), bar);
+    // A window lower than the bar keeps the text box at no height.
+    RTB->setGeometry(0, bar, width(), std::max(0, height() - bar));
+}
+
+void AH::cmdPrint_Click()
+{
+    PrintRichTextDocument(RTB, ProgramFilePath(QStringLiteral("AH.rtf")), QString::fromLatin1(kDocumentName));
+}
+
+}  // namespace spanwright

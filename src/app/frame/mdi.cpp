@@ -1,0 +1,585 @@
+#include "app/frame/mdi.h"
+
+#include <functional>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolBar>
+
+#include "app/calculator/mc.h"
+#include "app/details/cd.h"
+#include "app/frame/about.h"
+#include "app/frame/ah.h"
+#include "app/frame/program_pictures.h"
+#include "app/jobs/jr.h"
+#include "app/jobs/mts.h"
+#include "app/lists/list_editors.h"
+#include "app/platform/file_dialog.h"
+#include "app/platform/messages.h"
+#include "app/platform/shell.h"
+#include "core/util/files.h"
+
+namespace spanwright {
+
+namespace {
+
+MDI* g_mainWindow = nullptr;
+
+QRect ToRect(const FrameBox& box)
+{
+    return QRect(static_cast<int>(std::floor(box.Left)), static_cast<int>(std::floor(box.Top)),
+                 static_cast<int>(box.Width), static_cast<int>(box.Height));
+}
+
+const QString kNoReaderMessage =
+    QStringLiteral(
+        "The Adobe Reader is not installed. Therefore, The Veltora LVL Design Information cannot be viewed.") +
+    QStringLiteral("\r\n\r\n") +
+    QStringLiteral("To install the Adobe Reader, place the Spanwright CD in the computers CD drive, ") +
+    QStringLiteral("run the setup.exe program on the CD (if the installation program does not automatically start), ") +
+    QStringLiteral(
+        "Select the Repair option, and press the Next button.  When the Repair installation is completed, ") +
+    QStringLiteral("press the Yes button when message \"Do you want to install Adobe Reader?\" is displayed.") +
+    QStringLiteral("\r\n\r\n") +
+    QStringLiteral("For additional information on installing the Adobe Reader, please review the \"Veltora LVL Design "
+                   "Information\" ") +
+    QStringLiteral("section of the Spanwright Help.");
+
+}  // namespace
+
+MDI* MainWindow() { return g_mainWindow; }
+
+// ---------------------------------------------------------------------------------------------
+// Background
+
+MDIBackground::MDIBackground(QWidget* parent)
+    : QMdiArea(parent), cover_(CoverPicture()), logo_(SmallLogoPicture()),
+      layout_(MakeBackgroundLayout(logo_.isNull() ? 31 : logo_.width(), logo_.isNull() ? 21 : logo_.height(),
+                                   cover_.isNull() ? 404 : cover_.width(), cover_.isNull() ? 356 : cover_.height()))
+{
+    setObjectName(QStringLiteral("MDIBackground"));
+    setBackground(QColor(128, 128, 128));
+    timer_.setObjectName(QStringLiteral("MDIResizeTimer"));
+    timer_.setInterval(10);
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, &MDIBackground::MDIResizeTimer_Timer);
+}
+
+void MDIBackground::resizeEvent(QResizeEvent* event)
+{
+    QMdiArea::resizeEvent(event);
+    // Hidden from each resize until the next tick, which lays it out for the size of that moment.
+    visible_ = false;
+    timer_.start();
+    viewport()->update();
+}
+
+void MDIBackground::MDIResizeTimer_Timer()
+{
+    timer_.stop();
+    LayOutBackground(layout_, viewport()->width(), viewport()->height());
+    visible_ = true;
+    viewport()->update();
+}
+
+void MDIBackground::paintEvent(QPaintEvent* event)
+{
+    QMdiArea::paintEvent(event);
+    if (!visible_) return;
+    QPainter painter(viewport());
+    painter.fillRect(ToRect(layout_.Background), Qt::white);
+    if (!cover_.isNull()) painter.drawPixmap(ToRect(layout_.Cover).topLeft(), cover_);
+    painter.fillRect(ToRect(layout_.GreenBand), QColor(kGreen));
+    painter.fillRect(ToRect(layout_.GoldBand), QColor(kGold));
+    if (!logo_.isNull()) painter.drawPixmap(ToRect(layout_.Logo).topLeft(), logo_);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Main window
+
+MDI::MDI(QWidget* parent) : QMainWindow(parent), area_(new MDIBackground(this))
+{
+    g_mainWindow = this;
+    setObjectName(QStringLiteral("MDI"));
+    setWindowTitle(QStringLiteral("Spanwright"));
+    setWindowIcon(ProgramIcon());
+    setCentralWidget(area_);
+    BuildMenus();
+    BuildToolbar();
+}
+
+MDI::~MDI()
+{
+    if (g_mainWindow == this) g_mainWindow = nullptr;
+}
+
+namespace {
+
+struct MenuItem {
+    int depth;                         // 0 a menu of the bar, 1 an item of it, 2 an item of a submenu
+    const char* name;                  // empty for a separator
+    const char* caption;               // "-" for a separator
+    std::function<void(MDI&)> effect;  // none for a menu heading
+};
+
+std::function<void(MDI&)> Calculator(int16_t memberType)
+{
+    return [memberType](MDI& mdi) { mdi.ShowMemberCalculator(memberType); };
+}
+
+std::function<void(MDI&)> Details(int16_t group)
+{
+    return [group](MDI&) { ShowConstructionDetails(group, Qt::WindowMaximized, nullptr); };
+}
+
+std::vector<MenuItem> MenuTable()
+{
+    return {
+        {0, "mnu_File", "File", {}},
+        {1, "mnu_File_NewJob", "New Job Record...", [](MDI& m) { m.NewJobRecord(); }},
+        {1, "mnu_File_OpenJob", "Open Job Record...", [](MDI& m) { m.OpenJobRecord(); }},
+        {1, "", "-", {}},
+        {1, "mnu_File_Costs", "Veltora LVL Prices...", [](MDI& m) { m.ShowLVLCosts(); }},
+        {1, "", "-", {}},
+        {1, "mnu_File_MaterialTypes", "Other Construction Materials...", [](MDI& m) { m.ShowMaterialTypes(); }},
+        {1, "mnu_File_OtherMemberTypes", "Other Timber Member Types...",
+         [](MDI& m) { m.ShowOtherTimberMemberTypes(); }},
+        {1, "", "-", {}},
+        {1, "mnu_File_Exit", "Exit", [](MDI& m) { m.close(); }},
+        {0, "mnu_MC", "Member Calculator", {}},
+        {1, "mnu_MC_R", "Rafters", {}},
+        {2, "mnu_MC_R1", "Single or Continuous", Calculator(1)},
+        {2, "mnu_MC_R2", "Hip or Valley", Calculator(2)},
+        {1, "mnu_MC_RB", "Roof Beams", {}},
+        {2, "mnu_MC_RB1", "Ridge and Intermediate Beams", Calculator(3)},
+        {2, "mnu_MC_RB2", "Underpurlins", Calculator(4)},
+        {2, "mnu_MC_RB3", "Strutting Beams", Calculator(5)},
+        {2, "mnu_MC_RB4", "Counter Strutting Beams", Calculator(6)},
+        {2, "mnu_MC_RB5", "Combined Hanging Strutting Beams", Calculator(7)},
+        {1, "mnu_MC_CB", "Ceiling Beams", {}},
+        {2, "mnu_MC_CB1", "Ceiling Runners", Calculator(8)},
+        {2, "mnu_MC_CB2", "Counter Beams", Calculator(9)},
+        {2, "mnu_MC_CB3", "Ceiling Joists", Calculator(10)},
+        {1, "mnu_MC_VB", "Verandah Beams", Calculator(11)},
+        {1, "mnu_MC_L", "Lintels", {}},
+        {2, "MNU_MC_L1", "Single or Upper Storey", Calculator(12)},
+        {2, "mnu_MC_L2", "Lower or Two Storey", Calculator(13)},
+        {1, "mnu_MC_FJ", "Floor Joists", Calculator(14)},
+        {1, "mnu_MC_B", "Bearers", {}},
+        {2, "mnu_MC_B1", "Supporting Floor Joists Only", Calculator(15)},
+        {2, "mnu_MC_B2", "Single Storey Light or Heavy Roof", Calculator(16)},
+        {2, "mnu_MC_B3", "Double Storey Light or Heavy Roof", Calculator(17)},
+        {2, "mnu_MC_B4", "Pole Bearers - Supporting Floor Joists Only", Calculator(18)},
+        {2, "mnu_MC_B5", "Pole Bearers - Single Storey Light or Heavy Roof", Calculator(19)},
+        {0, "mnu_CD", "Construction Details", {}},
+        {1, "mnu_CD_Summary", "Summary", Details(0)},
+        {1, "", "-", {}},
+        {1, "mnu_CD_R", "Rafters", Details(1)},
+        {1, "mnu_CD_RB", "Roof Beams", {}},
+        {2, "mnu_CD_RB1", "Ridge and Intermediate Beams", Details(2)},
+        {2, "mnu_CB_RB2", "Underpurlins", Details(3)},
+        {2, "mnu_CD_RB3", "Strutting Beams", Details(4)},
+        {2, "mnu_CD_RB4", "Counter Strutting Beams", Details(5)},
+        {2, "mnu_CD_RB5", "Combined Hanging Strutting Beams", Details(6)},
+        {1, "mnu_CD_CB", "Ceiling Beams", Details(7)},
+        {1, "mnu_CD_L", "Lintels", Details(8)},
+        {1, "mnu_CD_FJ", "Floor Joists", Details(9)},
+        {1, "mnu_CD_B", "Bearers (Excluding Pole Bearers)", Details(10)},
+        {1, "mnu_CD_PB", "Pole Bearers", Details(11)},
+        {0, "mnu_Window", "Window", {}},
+        {1, "mnu_Window_TileHorizontally", "Tile Horizontally", [](MDI& m) { m.TileHorizontally(); }},
+        {1, "mnu_Window_TileVertically", "Tile Vertically", [](MDI& m) { m.TileVertically(); }},
+        {1, "mnu_Window_Cascade", "Cascade", [](MDI& m) { m.Cascade(); }},
+        {1, "mnu_Window_ArrangeIcons", "Arrange Icons", [](MDI& m) { m.ArrangeIcons(); }},
+        {0, "mnu_Help", "Help", {}},
+        {1, "mnu_Help_Index", "Veltora LVL Design Information", [](MDI& m) { m.VeltoraHelp(); }},
+        {1, "", "-", {}},
+        {1, "mnu_Help_Appl", "Spanwright Help", [](MDI& m) { m.SpanwrightHelp(); }},
+        {1, "", "-", {}},
+        {1, "Mnu_Help_Web", "Veltora Industries Limited Web Site", [](MDI& m) { m.VeltoraWebSite(); }},
+        {1, "", "-", {}},
+        {1, "Mnu_Help_About", "About Spanwright", [](MDI& m) { m.ShowAbout(); }},
+    };
+}
+
+}  // namespace
+
+void MDI::BuildMenus()
+{
+    const auto table = MenuTable();
+    QMenu* menus[3] = {nullptr, nullptr, nullptr};  // the menu that holds items of each depth
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const MenuItem& item = table[i];
+        const QString name = QString::fromLatin1(item.name);
+        const QString caption = QString::fromLatin1(item.caption);
+        // Captions carry no access keys: a "&" would otherwise underline the next letter.
+        QString shown = caption;
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        if (item.depth == 0) {
+            menus[1] = menuBar()->addMenu(shown);
+            menus[1]->setObjectName(name);
+            menus[1]->menuAction()->setObjectName(name);
+            if (name == QLatin1String("mnu_Window")) windowMenu_ = menus[1];
+            continue;
+        }
+        QMenu* holder = menus[item.depth];
+        if (caption == QLatin1String("-")) {
+            holder->addSeparator();
+            continue;
+        }
+        const bool isSubmenu = !item.effect && i + 1 < table.size() && table[i + 1].depth > item.depth;
+        if (isSubmenu) {
+            menus[2] = holder->addMenu(shown);
+            menus[2]->setObjectName(name);
+            menus[2]->menuAction()->setObjectName(name);
+            continue;
+        }
+        QAction* action = holder->addAction(shown);
+        action->setObjectName(name);
+        const auto effect = item.effect;
+        connect(action, &QAction::triggered, this, [this, effect] { effect(*this); });
+    }
+    connect(windowMenu_, &QMenu::aboutToShow, this, &MDI::FillWindowMenu);
+}
+
+void MDI::FillWindowMenu()
+{
+    // Below its four commands the Window menu lists the open child windows; choosing one activates it.
+    const auto actions = windowMenu_->actions();
+    for (qsizetype i = 4; i < actions.size(); ++i) {
+        windowMenu_->removeAction(actions[i]);
+        actions[i]->deleteLater();
+    }
+    const auto windows = area_->subWindowList(QMdiArea::CreationOrder);
+    bool first = true;
+    int number = 0;
+    for (QMdiSubWindow* frame : windows) {
+        if (frame->isHidden()) continue;
+        if (first) windowMenu_->addSeparator();
+        first = false;
+        ++number;
+        QString title = frame->windowTitle();
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* action = windowMenu_->addAction(QStringLiteral("&%1 %2").arg(number).arg(title));
+        action->setCheckable(true);
+        action->setChecked(frame == area_->activeSubWindow());
+        connect(action, &QAction::triggered, this, [this, frame] {
+            if (frame->isMinimized()) frame->showNormal();
+            area_->setActiveSubWindow(frame);
+        });
+    }
+}
+
+void MDI::BuildToolbar()
+{
+    toolbar_ = addToolBar(QStringLiteral("Toolbar"));
+    toolbar_->setObjectName(QStringLiteral("MDIToolbar"));
+    toolbar_->setMovable(false);
+    toolbar_->setIconSize(QSize(16, 16));
+    toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    struct Button {
+        const char* key;
+        const char* tip;
+        int image;
+    };
+    const Button buttons[] = {
+        {"NewJob", "New Job Record", 5}, {"OpenJobRecord", "Open Job Record", 3},
+        {nullptr, nullptr, 0},           {"MemberCalculator", "Member Calculator", 1},
+        {nullptr, nullptr, 0},           {"ConstructionDetails", "Construction Details", 10},
+        {nullptr, nullptr, 0},           {"LVLCosts", "Veltora LVL Prices", 6},
+        {nullptr, nullptr, 0},           {"VeltoraHelp", "Veltora LVL Design Information", 9},
+        {nullptr, nullptr, 0},           {"VeltoraWeb", "Veltora Industries Limited Web Site", 7},
+        {nullptr, nullptr, 0},           {"AppAssistance", "Spanwright Help", 4},
+    };
+    for (const Button& button : buttons) {
+        if (!button.key) {
+            toolbar_->addSeparator();
+            continue;
+        }
+        const QString key = QString::fromLatin1(button.key);
+        QAction* action = toolbar_->addAction(ToolbarPicture(button.image), QString::fromLatin1(button.tip));
+        action->setObjectName(key);
+        action->setToolTip(QString::fromLatin1(button.tip));
+        action->setData(button.image);
+        connect(action, &QAction::triggered, this, [this, key] { MDIToolbar_ButtonClick(key); });
+    }
+}
+
+void MDI::MDIToolbar_ButtonClick(const QString& key)
+{
+    if (key == QLatin1String("NewJob"))
+        NewJobRecord();
+    else if (key == QLatin1String("OpenJobRecord"))
+        OpenJobRecord();
+    else if (key == QLatin1String("MemberCalculator"))
+        MemberCalculatorButton();
+    else if (key == QLatin1String("ConstructionDetails"))
+        ShowConstructionDetails(0, Qt::WindowMaximized, nullptr);
+    else if (key == QLatin1String("LVLCosts"))
+        ShowLVLCosts();
+    else if (key == QLatin1String("VeltoraHelp"))
+        VeltoraHelp();
+    else if (key == QLatin1String("VeltoraWeb"))
+        VeltoraWebSite();
+    else if (key == QLatin1String("AppAssistance"))
+        SpanwrightHelp();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Child windows
+
+QMdiSubWindow* MDI::AddChild(ChildWindow* window)
+{
+    // The window keeps the size it gave itself; its frame grows around it.
+    const QSize wanted = window->size();
+    QMdiSubWindow* frame = area_->addSubWindow(window);
+    frame->resize(wanted + frame->size() - frame->contentsRect().size());
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->hide();
+    return frame;
+}
+
+QList<ChildWindow*> MDI::AllChildWindows() const
+{
+    QList<ChildWindow*> windows;
+    for (QMdiSubWindow* frame : area_->subWindowList(QMdiArea::CreationOrder))
+        if (auto* window = qobject_cast<ChildWindow*>(frame->widget())) windows << window;
+    return windows;
+}
+
+template <class Kind> void MDI::ShowSingleWindow()
+{
+    const auto open = ChildWindows<Kind>();
+    if (!open.isEmpty()) {
+        open.first()->RestoreAndFocus();
+        return;
+    }
+    auto* window = new Kind;
+    AddChild(window);
+    KeepFormInsideMDI(window);
+    window->ShowChild();
+}
+
+void MDI::ShowLVLCosts() { ShowSingleWindow<LVLCosts>(); }
+void MDI::ShowMaterialTypes() { ShowSingleWindow<MT>(); }
+void MDI::ShowOtherTimberMemberTypes() { ShowSingleWindow<OTMT>(); }
+
+void MDI::ShowMemberCalculator(int16_t MemberTypeID)
+{
+    for (MC* calculator : ChildWindows<MC>()) {
+        if (calculator->MC_MemberType() == MemberTypeID && calculator->JR_Frm_IsNothing()) {
+            calculator->RestoreAndFocus();
+            return;
+        }
+    }
+    auto* calculator = new MC;
+    AddChild(calculator);
+    KeepFormInsideMDI(calculator);
+    calculator->PrepareForm(MemberTypeID);
+    calculator->ShowChild();
+}
+
+void MDI::NewJobRecord()
+{
+    auto* job = new JR;
+    AddChild(job);
+    KeepFormInsideMDI(job);
+    job->setWindowTitle(QStringLiteral("New Job Record"));
+    job->SetUpButtonsAndTotals();
+    job->ShowChild();
+}
+
+void MDI::OpenJobRecord()
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open Job Record");
+    request.filter = QStringLiteral("Spanwright Job Record|*.sjr");
+    request.filterIndex = 1;
+    request.hideReadOnly = true;
+    const auto chosen = FileDialog::Open(this, request);
+    if (!chosen) return;
+    const QString path = *chosen;
+
+    // One file is never open in two windows: paths are compared in their canonical form, so another
+    // spelling of the same file's path finds its window too.
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    for (JR* job : ChildWindows<JR>()) {
+        const QString held = job->EditedJobRecordFileName();
+        if (held.isEmpty()) continue;
+        const QString heldCanonical = QFileInfo(held).canonicalFilePath();
+        const bool same = !canonical.isEmpty() && !heldCanonical.isEmpty() ? canonical == heldCanonical : path == held;
+        if (same) {
+            if (QMdiSubWindow* frame = job->SubWindow()) area_->setActiveSubWindow(frame);
+            job->setFocus();
+            return;
+        }
+    }
+
+    auto* job = new JR;
+    AddChild(job);
+    KeepFormInsideMDI(job);
+    job->setWindowTitle(QStringLiteral("Modify Job Record ") + QFileInfo(path).fileName());
+    // A file that could not be read completely was reported; nothing partly read is shown.
+    if (job->OpenJobRecord(path))
+        job->ShowChild();
+    else
+        job->Discard();
+}
+
+void MDI::MemberCalculatorButton()
+{
+    MTS dialog(this);
+    // Cancel takes the place where the hidden other-LVL-member section begins; the dialog loses the
+    // same height at its bottom.
+    const int shift = dialog.cmdCancel->y() - dialog.OtherTitle->y();
+    dialog.setFixedHeight(dialog.height() - shift);
+    dialog.cmdCancel->move(dialog.cmdCancel->x(), dialog.OtherTitle->y());
+    dialog.exec();
+    if (SelectedScenarioIdx > 0) ShowMemberCalculator(SelectedScenarioIdx);
+}
+
+void MDI::ShowAbout()
+{
+    About about(this);
+    about.exec();
+}
+
+void MDI::TileHorizontally()
+{
+    // One above the other, each as wide as the area.
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* frame : area_->subWindowList(QMdiArea::CreationOrder))
+        if (!frame->isHidden() && !frame->isMinimized()) windows << frame;
+    if (windows.isEmpty()) return;
+    const QSize client = area_->viewport()->size();
+    const int height = client.height() / static_cast<int>(windows.size());
+    int top = 0;
+    for (QMdiSubWindow* frame : windows) {
+        if (frame->isMaximized()) frame->showNormal();
+        frame->setGeometry(0, top, client.width(), height);
+        top += height;
+    }
+}
+
+void MDI::TileVertically()
+{
+    // Side by side, each as high as the area.
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* frame : area_->subWindowList(QMdiArea::CreationOrder))
+        if (!frame->isHidden() && !frame->isMinimized()) windows << frame;
+    if (windows.isEmpty()) return;
+    const QSize client = area_->viewport()->size();
+    const int width = client.width() / static_cast<int>(windows.size());
+    int left = 0;
+    for (QMdiSubWindow* frame : windows) {
+        if (frame->isMaximized()) frame->showNormal();
+        frame->setGeometry(left, 0, width, client.height());
+        left += width;
+    }
+}
+
+void MDI::Cascade() { area_->cascadeSubWindows(); }
+
+void MDI::ArrangeIcons()
+{
+    // Minimised windows in a row along the bottom edge, from the left.
+    const QSize client = area_->viewport()->size();
+    int left = 0;
+    for (QMdiSubWindow* frame : area_->subWindowList(QMdiArea::CreationOrder)) {
+        if (frame->isHidden() || !frame->isMinimized()) continue;
+        const QSize size = frame->size();
+        frame->move(left, client.height() - size.height());
+        left += size.width();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Help commands
+
+void MDI::VeltoraWebSite()
+{
+    if (!ShellExecuteOpen(QString::fromLatin1(kWebSiteAddress)))
+        Messages::Error(this, QStringLiteral("Unable to launch Internet Browser to go to Veltora Industries Limited "
+                                             "Web Site"));
+}
+
+void MDI::VeltoraHelp()
+{
+    if (GetPDFReaderPath().isEmpty()) {
+        Messages::Error(this, kNoReaderMessage);
+        return;
+    }
+    const QString document = ProgramFilePath(QStringLiteral("Spanwright.pdf"));
+    if (!QFileInfo(document).isFile()) {
+        Messages::Error(this, QStringLiteral("Unable to locate Veltora LVL Design Information file ") + document +
+                                  QStringLiteral(".\r\n\r\nTo re-install this file, place the Spanwright CD in the "
+                                                 "computers CD drive, run the setup.exe program on the CD (if the "
+                                                 "installation program does not automatically start), Select the "
+                                                 "Repair option, and press the Next button."));
+        return;
+    }
+    if (!ShellExecuteOpen(document))
+        Messages::Error(this, QStringLiteral("Unable to launch the Adobe Reader to view the Veltora LVL Design "
+                                             "Information"));
+}
+
+void MDI::SpanwrightHelp()
+{
+    const auto open = ChildWindows<AH>();
+    if (!open.isEmpty()) {
+        open.first()->RestoreAndFocus();
+        return;
+    }
+    auto* help = new AH;
+    AddChild(help);
+    if (help->Form_Load())
+        help->ShowChild();
+    else
+        help->Discard();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Closing
+
+void MDI::closeEvent(QCloseEvent* event)
+{
+    // Every child may refuse first; nothing closes unless all agree.
+    const auto windows = AllChildWindows();
+    for (ChildWindow* window : windows) {
+        if (!window->QueryUnload()) {
+            event->ignore();
+            return;
+        }
+    }
+    for (ChildWindow* window : windows) window->AgreeToClose();
+    // Hidden windows are discarded too.
+    area_->closeAllSubWindows();
+    event->accept();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void KeepFormInsideMDI(QWidget* window)
+{
+    MDI* mdi = MainWindow();
+    if (!mdi || !window) return;
+    QWidget* frame = window;
+    if (auto* child = qobject_cast<ChildWindow*>(window); child && child->SubWindow()) frame = child->SubWindow();
+    const QSize client = mdi->Area()->viewport()->size();
+    const QRect now = frame->geometry();
+    const FrameBox inside = KeepInside({static_cast<double>(now.x()), static_cast<double>(now.y()),
+                                        static_cast<double>(now.width()), static_cast<double>(now.height())},
+                                       client.width(), client.height());
+    frame->move(static_cast<int>(inside.Left), static_cast<int>(inside.Top));
+}
+
+}  // namespace spanwright

@@ -1,0 +1,126 @@
+#pragma once
+// The main window `MDI`: the multiple-document frame of the program, with its menu bar, toolbar,
+// background and child-window management. Every working window is a ChildWindow inside its area;
+// every dialog is owned by it. It keeps no list of its children: commands find them by kind.
+#include <cstdint>
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPixmap>
+#include <QTimer>
+
+#include "app/frame/child_window.h"
+#include "core/frame/frame_layout.h"
+
+class QMdiSubWindow;
+class QToolBar;
+class QMenu;
+
+namespace spanwright {
+
+class MDI;
+
+// The main window of the program; null while there is none.
+MDI* MainWindow();
+
+// The main window's client area. It paints the background behind every child window: the cover
+// picture in the middle, the maker's small logo bottom right, a green band up the right edge and a
+// gold band along the bottom. After each resize the background disappears until the 10 ms timer
+// `MDIResizeTimer` ticks and lays it out again for the size of that moment.
+class MDIBackground : public QMdiArea {
+    Q_OBJECT
+public:
+    explicit MDIBackground(QWidget* parent = nullptr);
+
+    const BackgroundLayout& Layout() const { return layout_; }
+    bool BackgroundVisible() const { return visible_; }
+    QTimer& MDIResizeTimer() { return timer_; }
+
+    static constexpr QRgb kGreen = qRgb(82, 165, 41);
+    static constexpr QRgb kGold = qRgb(255, 165, 0);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void MDIResizeTimer_Timer();
+
+    QPixmap cover_;
+    QPixmap logo_;
+    BackgroundLayout layout_;
+    bool visible_ = false;
+    QTimer timer_;
+};
+
+class MDI : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MDI(QWidget* parent = nullptr);
+    ~MDI() override;
+
+    // Written by the member type selection dialog: -1 no choice, 0 other LVL member, 1 to 19 a member
+    // type. Read right after the dialog has closed; never reset.
+    int16_t SelectedScenarioIdx = 0;
+
+    // Asks for a job file; focuses the job record window that holds it already, else reads it into
+    // a new one.
+    void OpenJobRecord();
+    void VeltoraWebSite();
+    void VeltoraHelp();
+    void SpanwrightHelp();
+    void ShowLVLCosts();
+    void ShowMaterialTypes();
+    void ShowOtherTimberMemberTypes();
+    // Focuses the free-standing calculator of the member type (1 to 19) or creates one.
+    void ShowMemberCalculator(int16_t MemberTypeID);
+
+    // The other commands of the menu and toolbar.
+    void NewJobRecord();
+    void MemberCalculatorButton();
+    void ShowAbout();
+    void TileHorizontally();
+    void TileVertically();
+    void Cascade();
+    void ArrangeIcons();
+    // Runs the effect of the toolbar button with this key (exact comparison); other keys do nothing.
+    void MDIToolbar_ButtonClick(const QString& key);
+
+    MDIBackground* Area() const { return area_; }
+    QToolBar* MDIToolbar() const { return toolbar_; }
+    QMenu* WindowMenu() const { return windowMenu_; }
+
+    // Puts a new child window into the area, hidden until its creator shows it.
+    QMdiSubWindow* AddChild(ChildWindow* window);
+    // The open child windows of a kind, shown or hidden, in the order they were created.
+    template <class Kind> QList<Kind*> ChildWindows() const
+    {
+        QList<Kind*> found;
+        for (ChildWindow* window : AllChildWindows())
+            if (auto* match = qobject_cast<Kind*>(window)) found << match;
+        return found;
+    }
+    QList<ChildWindow*> AllChildWindows() const;
+
+    // The site the web command opens.
+    static constexpr const char* kWebSiteAddress = "www.veltora-lvl.example";
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildToolbar();
+    void FillWindowMenu();
+    template <class Kind> void ShowSingleWindow();
+
+    MDIBackground* area_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    QMenu* windowMenu_ = nullptr;
+};
+
+// Moves a child window that has just loaded inside the main window's client area: up until its
+// bottom meets the area's bottom, then to the left edge when it reaches past the right edge.
+void KeepFormInsideMDI(QWidget* window);
+
+}  // namespace spanwright

@@ -1,0 +1,74 @@
+#include "app/frame/startup.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QThread>
+
+#include "app/frame/mdi.h"
+#include "app/frame/program_pictures.h"
+#include "core/frame/frame_layout.h"
+#include "core/lists/other_timber_member_types.h"
+#include "core/spantables/lvl_sections.h"
+#include "core/spantables/span_tables.h"
+
+namespace spanwright {
+
+Splash::Splash(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), CDCover(new QLabel(this))
+{
+    setObjectName(QStringLiteral("Splash"));
+    CDCover->setObjectName(QStringLiteral("CDCover"));
+    const QPixmap picture = SplashPicture();
+    CDCover->setPixmap(picture);
+    CDCover->move(0, 0);
+    CDCover->resize(picture.isNull() ? QSize(404, 356) : picture.size());
+    Form_Load();
+}
+
+void Splash::Form_Load()
+{
+    // The client area ends exactly at the right and bottom edges of the picture.
+    resize(CDCover->x() + CDCover->width(), CDCover->y() + CDCover->height());
+}
+
+std::unique_ptr<MDI> Main(const StartUpClock& clock)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+
+    auto splash = std::make_unique<Splash>();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        splash->move(screen->availableGeometry().center() - splash->rect().center());
+    splash->show();
+    splash->raise();
+    splash->repaint();
+    const std::int64_t start = clock.now();
+    splash->repaint();
+    QApplication::processEvents();
+
+    SetUpLVLSections();
+    DefineSpanTables();
+    // SetUpConstructionDetails() is called here, between the span-table definitions and the other
+    // timber member types, once the construction-details catalogue exists.
+    LoadOtherTimberMemberTypes();
+
+    // The splash stays until the whole-second clock reads 3 more than when it appeared. The wait
+    // sleeps in short steps and lets the splash paint; no input is taken meanwhile.
+    while (!SplashTimeIsUp(start, clock.now())) {
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (clock.pause)
+            clock.pause(std::chrono::milliseconds(20));
+        else
+            QThread::msleep(20);
+    }
+
+    splash->close();
+    splash.reset();
+    QApplication::restoreOverrideCursor();
+
+    auto mdi = std::make_unique<MDI>();
+    mdi->showMaximized();
+    return mdi;
+}
+
+}  // namespace spanwright

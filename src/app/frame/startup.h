@@ -1,0 +1,41 @@
+#pragma once
+// Start-up: the splash window while the shared lists are built, then the main window.
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include <QWidget>
+
+#include "core/util/clock.h"
+
+class QLabel;
+
+namespace spanwright {
+
+class MDI;
+
+// The splash window `Splash`: no caption, centred on the screen, its client area exactly the size
+// of its picture `CDCover`.
+class Splash : public QWidget {
+    Q_OBJECT
+public:
+    explicit Splash(QWidget* parent = nullptr);
+    void Form_Load();
+    QLabel* CDCover;
+};
+
+struct StartUpClock {
+    // The whole-second clock the splash time is measured by.
+    WholeSecondClock now = WholeSecondsNow;
+    // How the wait passes a short while (the splash keeps painting meanwhile).
+    std::function<void(std::chrono::milliseconds)> pause;
+};
+
+// The start-up procedure `Main`, in this order: the hourglass pointer and the splash window; the
+// section catalogue, the price list and the price file; the span-table definitions; the
+// construction-details catalogue; the other timber member type list; the wait until the clock reads
+// 3 seconds more than when the splash appeared; the splash closes, the pointer is restored and the
+// main window is shown maximised. Answers the main window.
+std::unique_ptr<MDI> Main(const StartUpClock& clock = {});
+
+}  // namespace spanwright

@@ -1,0 +1,83 @@
+#include "app/platform/file_dialog.h"
+
+#include <algorithm>
+#include <deque>
+
+#include <QApplication>
+#include <QFileDialog>
+
+namespace spanwright {
+
+namespace {
+
+struct TestState {
+    bool active = false;
+    std::deque<std::optional<QString>> answers;
+    std::vector<FileDialogRequest> asked;
+};
+
+TestState& State()
+{
+    static TestState state;
+    return state;
+}
+
+std::optional<QString> Ask(QWidget* parent, const FileDialogRequest& request)
+{
+    TestState& state = State();
+    if (state.active) {
+        state.asked.push_back(request);
+        if (state.answers.empty()) return std::nullopt;
+        const bool chosen = state.answers.front().has_value();
+        const QString path = chosen ? *state.answers.front() : QString();
+        state.answers.pop_front();
+        if (!chosen) return std::nullopt;
+        return path;
+    }
+
+    QFileDialog dialog(parent ? parent : QApplication::activeWindow(), request.title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filters = FileDialog::NameFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const int index = std::clamp(request.filterIndex, 1, static_cast<int>(filters.size()));
+        dialog.selectNameFilter(filters.at(index - 1));
+    }
+    if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+std::optional<QString> FileDialog::Open(QWidget* parent, FileDialogRequest request)
+{
+    request.save = false;
+    return Ask(parent, request);
+}
+
+std::optional<QString> FileDialog::Save(QWidget* parent, FileDialogRequest request)
+{
+    request.save = true;
+    return Ask(parent, request);
+}
+
+QStringList FileDialog::NameFilters(const QString& filter)
+{
+    QStringList filters;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) +
+                       QLatin1Char(')');
+    return filters;
+}
+
+FileDialogTestScope::FileDialogTestScope() { State() = TestState{true, {}, {}}; }
+FileDialogTestScope::~FileDialogTestScope() { State() = TestState{}; }
+void FileDialogTestScope::PresetFileName(const QString& path) { State().answers.emplace_back(path); }
+void FileDialogTestScope::PresetCancel() { State().answers.emplace_back(std::nullopt); }
+const std::vector<FileDialogRequest>& FileDialogTestScope::Asked() const { return State().asked; }
+
+}  // namespace spanwright

@@ -1,0 +1,123 @@
+#include "app/platform/messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace spanwright {
+
+namespace {
+
+struct TestState {
+    bool active = false;
+    std::deque<MessageAnswer> answers;
+    std::vector<ShownMessage> shown;
+};
+
+TestState& State()
+{
+    static TestState state;
+    return state;
+}
+
+MessageAnswer EscapeAnswer(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return MessageAnswer::Ok;
+    case MessageButtons::YesNo:
+        return MessageAnswer::No;
+    case MessageButtons::OkCancel:
+    case MessageButtons::YesNoCancel:
+        return MessageAnswer::Cancel;
+    }
+    return MessageAnswer::Cancel;
+}
+
+QString WithLineBreaks(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+}  // namespace
+
+MessageAnswer Messages::Show(QWidget* parent, MessageIcon icon, const QString& title, const QString& text,
+                             MessageButtons buttons)
+{
+    TestState& state = State();
+    if (state.active) {
+        state.shown.push_back({icon, title, text, buttons});
+        if (state.answers.empty()) return EscapeAnswer(buttons);
+        const MessageAnswer answer = state.answers.front();
+        state.answers.pop_front();
+        return answer;
+    }
+
+    QMessageBox box(parent ? parent : QApplication::activeWindow());
+    switch (icon) {
+    case MessageIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case MessageIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MessageIcon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MessageIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MessageIcon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    }
+    box.setWindowTitle(title);
+    box.setText(WithLineBreaks(text));
+    switch (buttons) {
+    case MessageButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageButtons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case MessageButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case MessageButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    const int pressed = box.exec();
+    switch (pressed) {
+    case QMessageBox::Ok:
+        return MessageAnswer::Ok;
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    case QMessageBox::Cancel:
+        return MessageAnswer::Cancel;
+    default:
+        return EscapeAnswer(buttons);
+    }
+}
+
+void Messages::Error(QWidget* parent, const QString& text)
+{
+    Show(parent, MessageIcon::Exclamation, QStringLiteral("Error"), text, MessageButtons::Ok);
+}
+
+MessageAnswer Messages::Question(QWidget* parent, const QString& title, const QString& text, MessageButtons buttons)
+{
+    return Show(parent, MessageIcon::Question, title, text, buttons);
+}
+
+bool Messages::Testing() { return State().active; }
+
+MessagesTestScope::MessagesTestScope() { State() = TestState{true, {}, {}}; }
+MessagesTestScope::~MessagesTestScope() { State() = TestState{}; }
+void MessagesTestScope::PresetAnswer(MessageAnswer answer) { State().answers.push_back(answer); }
+const std::vector<ShownMessage>& MessagesTestScope::Shown() const { return State().shown; }
+void MessagesTestScope::Clear()
+{
+    State().shown.clear();
+    State().answers.clear();
+}
+
+}  // namespace spanwright

@@ -1,0 +1,134 @@
+#include "app/platform/qt_print_surface.h"
+
+#include <cstdlib>
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPrinter>
+
+#include "app/platform/units.h"
+
+namespace spanwright {
+
+namespace {
+constexpr double kMmPerInch = 25.4;
+}
+
+std::unique_ptr<QPrinter> MakePrinter()
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    const QByteArray pdf = qgetenv("SPANWRIGHT_PRINT_TO_PDF");
+    if (!pdf.isEmpty()) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(QString::fromLocal8Bit(pdf));
+    }
+    return printer;
+}
+
+QtPrintSurface::QtPrintSurface(QPrinter& printer) : printer_(printer)
+{
+    started_ = printer_.isValid() && painter_.begin(&printer_);
+}
+
+QtPrintSurface::~QtPrintSurface()
+{
+    if (!finished_) CancelDocument();
+}
+
+double QtPrintSurface::DotsPerMmX() const { return printer_.logicalDpiX() / kMmPerInch; }
+double QtPrintSurface::DotsPerMmY() const { return printer_.logicalDpiY() / kMmPerInch; }
+
+double QtPrintSurface::PageWidth() const { return printer_.width() / DotsPerMmX(); }
+double QtPrintSurface::PageHeight() const { return printer_.height() / DotsPerMmY(); }
+
+QFont QtPrintSurface::CurrentFont() const
+{
+    QFont font;
+    font.setPointSizeF(FontSize() > 0 ? FontSize() : 1);
+    font.setBold(FontBold());
+    font.setUnderline(FontUnderline());
+    return font;
+}
+
+void QtPrintSurface::Check()
+{
+    if (!started_) throw PrinterError("The printer could not start the document.");
+    if (finished_) throw PrinterError("The document has ended.");
+    if (printer_.printerState() == QPrinter::Error) throw PrinterError("The printer reported an error.");
+}
+
+double QtPrintSurface::TextWidth(std::string_view text)
+{
+    const QFontMetricsF metrics(CurrentFont(), &printer_);
+    return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) /
+           DotsPerMmX();
+}
+
+double QtPrintSurface::TextHeight(std::string_view)
+{
+    const QFontMetricsF metrics(CurrentFont(), &printer_);
+    return metrics.height() / DotsPerMmY();
+}
+
+void QtPrintSurface::DrawText(double x, double y, std::string_view text)
+{
+    Check();
+    const QFont font = CurrentFont();
+    painter_.setFont(font);
+    painter_.setPen(Qt::black);
+    const QFontMetricsF metrics(font, &printer_);
+    painter_.drawText(QPointF(x * DotsPerMmX(), y * DotsPerMmY() + metrics.ascent()),
+                      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    Check();
+}
+
+void QtPrintSurface::FillBox(double x1, double y1, double x2, double y2, std::uint32_t colour)
+{
+    Check();
+    const QRectF box(QPointF(x1 * DotsPerMmX(), y1 * DotsPerMmY()), QPointF(x2 * DotsPerMmX(), y2 * DotsPerMmY()));
+    painter_.fillRect(box.normalized(), ColourFromNumber(colour));
+    Check();
+}
+
+void QtPrintSurface::DrawPicture(const std::filesystem::path& picture, double left, double top, double width,
+                                 double height)
+{
+    Check();
+    const QImage image(QString::fromStdString(picture.string()));
+    if (image.isNull()) throw PrinterError("The picture " + picture.string() + " could not be loaded.");
+    painter_.drawImage(QRectF(left * DotsPerMmX(), top * DotsPerMmY(), width * DotsPerMmX(), height * DotsPerMmY()),
+                       image);
+    Check();
+}
+
+void QtPrintSurface::NewPage()
+{
+    Check();
+    if (!printer_.newPage()) throw PrinterError("The printer could not start a new page.");
+    ++page_;
+    SetCurrentX(0);
+    SetCurrentY(0);
+}
+
+void QtPrintSurface::EndDocument()
+{
+    Check();
+    finished_ = true;
+    if (!painter_.end() || printer_.printerState() == QPrinter::Error)
+        throw PrinterError("The printer could not finish the document.");
+}
+
+void QtPrintSurface::CancelDocument()
+{
+    if (finished_) return;
+    finished_ = true;
+    if (!started_) return;
+    printer_.abort();
+    if (painter_.isActive()) painter_.end();
+    // A PDF printer has no job to abort: the unfinished file is removed instead.
+    if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty())
+        QFile::remove(printer_.outputFileName());
+}
+
+}  // namespace spanwright

@@ -1,0 +1,123 @@
+#include "app/platform/rich_text.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPrinter>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+
+#include "app/platform/messages.h"
+#include "app/platform/qt_print_surface.h"
+#include "app/platform/shell.h"
+#include "app/platform/units.h"
+#include "core/printing/page_helpers.h"
+#include "core/util/rtf.h"
+
+namespace spanwright {
+
+namespace {
+
+Qt::Alignment AlignmentOf(RtfAlignment alignment)
+{
+    switch (alignment) {
+    case RtfAlignment::Left:
+        return Qt::AlignLeft;
+    case RtfAlignment::Right:
+        return Qt::AlignRight;
+    case RtfAlignment::Centre:
+        return Qt::AlignHCenter;
+    case RtfAlignment::Justify:
+        return Qt::AlignJustify;
+    }
+    return Qt::AlignLeft;
+}
+
+}  // namespace
+
+bool LoadRichText(QTextDocument& document, const QByteArray& rtf)
+{
+    const auto parsed = ParseRtf(std::string_view(rtf.constData(), static_cast<std::size_t>(rtf.size())));
+    if (!parsed) return false;
+    document.clear();
+    QTextCursor cursor(&document);
+    bool first = true;
+    for (const auto& paragraph : parsed->paragraphs) {
+        QTextBlockFormat block;
+        block.setAlignment(AlignmentOf(paragraph.alignment));
+        block.setLeftMargin(TwipsToPixels(paragraph.leftIndent));
+        block.setTextIndent(TwipsToPixels(paragraph.firstLineIndent));
+        block.setTopMargin(TwipsToPixels(paragraph.spaceBefore));
+        block.setBottomMargin(TwipsToPixels(paragraph.spaceAfter));
+        // A hanging first line (a bullet or number before a tab) has its tab stop where the
+        // following lines begin.
+        if (paragraph.firstLineIndent < 0)
+            block.setTabPositions({QTextOption::Tab(TwipsToPixels(paragraph.leftIndent), QTextOption::LeftTab)});
+        if (first)
+            cursor.setBlockFormat(block);
+        else
+            cursor.insertBlock(block);
+        first = false;
+        for (const auto& run : paragraph.runs) {
+            QTextCharFormat format;
+            format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
+            format.setFontItalic(run.italic);
+            format.setFontUnderline(run.underline);
+            format.setFontPointSize(run.fontSize);
+            QString text = QString::fromUtf8(run.text.data(), static_cast<qsizetype>(run.text.size()));
+            text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+            cursor.insertText(text, format);
+        }
+    }
+    return true;
+}
+
+bool LoadRichTextFile(QTextDocument& document, const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError) return false;
+    return LoadRichText(document, content);
+}
+
+void PrintRichTextDocument(QTextEdit* box, const QString& fileName, const QString& documentName)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto printerError = [&] {
+        QApplication::restoreOverrideCursor();
+        Messages::Show(box, MessageIcon::Exclamation, QString::fromUtf8(kPrinterErrorTitle.data()),
+                       QString::fromStdString(PrinterErrorMessage(documentName.toStdString())));
+    };
+
+    // Is there a printer that can start a document at all?
+    {
+        auto probe = MakePrinter();
+        QtPrintSurface surface(*probe);
+        const bool usable = surface.Started();
+        surface.CancelDocument();
+        if (!usable) return printerError();
+    }
+
+    if (ShellExecutePrint(fileName)) {
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+
+    auto printer = MakePrinter();
+    const QTextCursor selection = box->textCursor();
+    if (selection.hasSelection()) {
+        QTextDocument part;
+        QTextCursor(&part).insertFragment(selection.selection());
+        part.print(printer.get());
+    } else {
+        box->document()->print(printer.get());
+    }
+    if (printer->printerState() == QPrinter::Error) return printerError();
+    QApplication::restoreOverrideCursor();
+}
+
+}  // namespace spanwright

@@ -1,0 +1,46 @@
+#pragma once
+// Geometry of the main window: the background it paints behind its child windows, and the rule that
+// keeps a newly loaded child window inside its client area. Units are whatever the caller uses
+// (the windows use pixels); positions are in the client area's coordinates.
+#include <cstdint>
+
+namespace spanwright {
+
+struct FrameBox {
+    double Left = 0;
+    double Top = 0;
+    double Width = 0;
+    double Height = 0;
+    bool operator==(const FrameBox&) const = default;
+};
+
+// The background: the cover picture centred, the maker's small logo in the bottom-right corner, a
+// green band up the right edge above the logo and a gold band along the bottom edge left of it,
+// both as thick as the logo.
+struct BackgroundLayout {
+    FrameBox Background;
+    FrameBox Logo;
+    FrameBox GreenBand;
+    FrameBox GoldBand;
+    FrameBox Cover;
+};
+
+// A fresh layout for pictures of the given sizes: bands as thick as the logo, nothing placed yet.
+BackgroundLayout MakeBackgroundLayout(double logoWidth, double logoHeight, double coverWidth, double coverHeight);
+
+// Lays the background out for a client area of W x H. A size that would become negative (a client
+// area smaller than the logo) is not set: that band keeps its previous size. Positions may be
+// negative: a cover larger than the client area is cut equally on both sides.
+void LayOutBackground(BackgroundLayout& layout, double clientWidth, double clientHeight);
+
+// Where a child window goes so that it lies inside the client area: a window reaching below the
+// bottom moves up until its bottom meets it (a window taller than the area gets a negative top);
+// then a window reaching past the right edge moves to the left edge.
+FrameBox KeepInside(FrameBox window, double clientWidth, double clientHeight);
+
+// The splash window stays until the whole-second clock reads at least 3 seconds more than when it
+// appeared; start-up work that took longer adds no wait.
+inline constexpr std::int64_t kSplashSeconds = 3;
+constexpr bool SplashTimeIsUp(std::int64_t start, std::int64_t now) { return now - start >= kSplashSeconds; }
+
+}  // namespace spanwright

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "app/app_test_support.h"
+#include "app/frame/about.h"
+#include "app/frame/ah.h"
+#include "app/frame/mdi.h"
+#include "app/platform/rich_text.h"
+#include "app/platform/units.h"
+#include "support/temp_folder.h"
+
+namespace spanwright {
+namespace {
+
+using testing_support::AnswerNextModal;
+using testing_support::MainWindowFixture;
+using testing_support::ProgramFolderScope;
+using testing_support::Settle;
+using testing_support::TempFolder;
+
+// Sets an environment variable for the life of the object.
+class EnvironmentScope {
+public:
+    EnvironmentScope(const char* name, const QByteArray& value) : name_(name) { qputenv(name, value); }
+    ~EnvironmentScope() { qunsetenv(name_); }
+
+private:
+    const char* name_;
+};
+
+QString PdfText(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST(HelpCommands, WebSiteOpensTheAddressOrReportsTheFailure)
+{
+    MainWindowFixture f;
+    f.mdi->VeltoraWebSite();
+    EXPECT_EQ(f.shell.Opened(), QStringList{"www.veltora-lvl.example"});
+    EXPECT_TRUE(f.messages.Shown().empty());
+
+    f.shell.SetOpenSucceeds(false);
+    f.mdi->VeltoraWebSite();
+    ASSERT_EQ(f.messages.Shown().size(), 1u);
+    const auto& shown = f.messages.Shown()[0];
+    EXPECT_EQ(shown.icon, MessageIcon::Exclamation);
+    EXPECT_EQ(shown.title, "Error");
+    EXPECT_EQ(shown.buttons, MessageButtons::Ok);
+    EXPECT_EQ(shown.text, "Unable to launch Internet Browser to go to Veltora Industries Limited Web Site");
+}
+
+TEST(HelpCommands, DesignInformationNeedsAViewerAndTheDocument)
+{
+    TempFolder folder;
+    ProgramFolderScope scope(folder.path());
+    MainWindowFixture f;
+
+    // No PDF viewer: the no-reader message, even with the document present.
+    folder.Write("Spanwright.pdf", "%PDF-1.4");
+    f.mdi->VeltoraHelp();
+    ASSERT_EQ(f.messages.Shown().size(), 1u);
+    EXPECT_EQ(f.messages.Shown()[0].text,
+              "The Adobe Reader is not installed. Therefore, The Veltora LVL Design Information cannot be viewed."
+              "\r\n\r\nTo install the Adobe Reader, place the Spanwright CD in the computers CD drive, run the "
+              "setup.exe program on the CD (if the installation program does not automatically start), Select the "
+              "Repair option, and press the Next button.  When the Repair installation is completed, press the Yes "
+              "button when message \"Do you want to install Adobe Reader?\" is displayed.\r\n\r\nFor additional "
+              "information on installing the Adobe Reader, please review the \"Veltora LVL Design Information\" "
+              "section of the Spanwright Help.");
+    EXPECT_TRUE(f.shell.Opened().isEmpty());
+
+    // A viewer, the document: opened.
+    f.shell.SetPDFReaderPath("/usr/share/applications/viewer.desktop");
+    f.mdi->VeltoraHelp();
+    const QString document = QString::fromStdString((folder / "Spanwright.pdf").string());
+    EXPECT_EQ(f.shell.Opened(), QStringList{document});
+    EXPECT_EQ(f.messages.Shown().size(), 1u);
+
+    // The launch fails.
+    f.shell.SetOpenSucceeds(false);
+    f.mdi->VeltoraHelp();
+    ASSERT_EQ(f.messages.Shown().size(), 2u);
+    EXPECT_EQ(f.messages.Shown()[1].text,
+              "Unable to launch the Adobe Reader to view the Veltora LVL Design Information");
+
+    // The document is missing: the message names the path looked for.
+    std::filesystem::remove(folder / "Spanwright.pdf");
+    f.mdi->VeltoraHelp();
+    ASSERT_EQ(f.messages.Shown().size(), 3u);
+    EXPECT_EQ(f.messages.Shown()[2].title, "Error");
+    EXPECT_EQ(f.messages.Shown()[2].text,
+              "Unable to locate Veltora LVL Design Information file " + document +
+                  ".\r\n\r\nTo re-install this file, place the Spanwright CD in the computers CD drive, run the "
+                  "setup.exe program on the CD (if the installation program does not automatically start), Select "
+                  "the Repair option, and press the Next button.");
+}
+
+TEST(HelpWindow, ShowsTheHelpDocumentFormattedAgainstTheRightEdge)
+{
+    MainWindowFixture f;
+    f.mdi->SpanwrightHelp();
+    ASSERT_EQ(f.mdi->ChildWindows<AH>().size(), 1);
+    AH* help = f.mdi->ChildWindows<AH>().first();
+    EXPECT_EQ(help->windowTitle(), "Spanwright Help");
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->cmdPrint->text(), "Print");
+
+    const QSize client = f.mdi->Area()->viewport()->size();
+    const QRect frame = help->SubWindow()->geometry();
+    EXPECT_EQ(frame.width(), TwipsToPixels(4900));
+    EXPECT_EQ(frame.right(), client.width() - 1);
+    EXPECT_EQ(frame.top(), 0);
+    EXPECT_EQ(frame.height(), client.height());
+    EXPECT_EQ(help->RTB->y(), TwipsToPixels(495));
+    EXPECT_EQ(help->RTB->height(), help->height() - TwipsToPixels(495));
+
+    // The document's text, with its headings bold and larger and its lists indented.
+    const QTextDocument* document = help->RTB->document();
+    EXPECT_TRUE(document->toPlainText().startsWith("Spanwright Help\n"));
+    EXPECT_TRUE(document->toPlainText().contains("otmt.txt"));
+    const QTextCursor title = document->find("Spanwright Help", 0, QTextDocument::FindCaseSensitively);
+    EXPECT_EQ(title.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(title.charFormat().fontPointSize(), 16);
+    const QTextCursor lastOfContents = document->find("\u2022\tThe program's files");
+    ASSERT_FALSE(lastOfContents.isNull());
+    const QTextCursor heading = document->find("The member calculator", lastOfContents);
+    ASSERT_FALSE(heading.isNull());
+    EXPECT_EQ(heading.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(heading.charFormat().fontPointSize(), 12);
+    const QTextCursor item = document->find("\u2022\tGetting started");
+    ASSERT_FALSE(item.isNull());
+    EXPECT_GT(item.block().blockFormat().leftMargin(), 0);
+
+    // A second command focuses the same window, restoring it when minimised.
+    help->SubWindow()->showMinimized();
+    f.mdi->NewJobRecord();
+    f.mdi->SpanwrightHelp();
+    EXPECT_EQ(f.mdi->ChildWindows<AH>().size(), 1);
+    EXPECT_FALSE(help->SubWindow()->isMinimized());
+    EXPECT_EQ(f.mdi->Area()->activeSubWindow(), help->SubWindow());
+}
+
+TEST(HelpWindow, AMissingDocumentIsReportedAndNoWindowStays)
+{
+    TempFolder folder;
+    ProgramFolderScope scope(folder.path());
+    MainWindowFixture f;
+    f.mdi->SpanwrightHelp();
+    Settle(0);
+    EXPECT_TRUE(f.mdi->ChildWindows<AH>().isEmpty());
+    ASSERT_EQ(f.messages.Shown().size(), 1u);
+    EXPECT_EQ(f.messages.Shown()[0].title, "Error");
+    EXPECT_EQ(f.messages.Shown()[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(f.messages.Shown()[0].text, "Unable to view the Spanwright Application Help");
+}
+
+TEST(HelpWindow, PrintGoesToTheDesktopOrPrintsTheTextOrItsSelection)
+{
+    TempFolder folder;
+    const QString pdf = QString::fromStdString((folder / "help.pdf").string());
+    EnvironmentScope printToPdf("SPANWRIGHT_PRINT_TO_PDF", pdf.toLocal8Bit());
+    MainWindowFixture f;
+    f.mdi->SpanwrightHelp();
+    AH* help = f.mdi->ChildWindows<AH>().first();
+
+    // The desktop prints the file: nothing is printed here.
+    f.shell.SetPrintSucceeds(true);
+    help->cmdPrint->click();
+    ASSERT_EQ(f.shell.Printed().size(), 1);
+    EXPECT_TRUE(f.shell.Printed()[0].endsWith("/AH.rtf"));
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    // It cannot: the whole text is printed.
+    f.shell.SetPrintSucceeds(false);
+    help->cmdPrint->click();
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString whole = PdfText(pdf);
+    EXPECT_TRUE(whole.contains("Spanwright Help"));
+    EXPECT_TRUE(whole.contains("Windows and the toolbar"));
+    QFile::remove(pdf);
+
+    // Only the selection when there is one.
+    QTextCursor selection = help->RTB->document()->find("Job records", 0, QTextDocument::FindCaseSensitively);
+    selection.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    help->RTB->setTextCursor(selection);
+    help->cmdPrint->click();
+    const QString part = PdfText(pdf);
+    EXPECT_TRUE(part.contains("Job records"));
+    EXPECT_FALSE(part.contains("Windows and the toolbar"));
+    EXPECT_FALSE(part.contains("Spanwright Help"));
+    EXPECT_TRUE(f.messages.Shown().empty());
+}
+
+TEST(HelpWindow, APrinterThatCannotPrintShowsThePrinterError)
+{
+    EnvironmentScope printToPdf("SPANWRIGHT_PRINT_TO_PDF", "/nonexistent-folder/help.pdf");
+    MainWindowFixture f;
+    f.mdi->SpanwrightHelp();
+    f.shell.SetPrintSucceeds(true);  // checked before the desktop is asked
+    f.mdi->ChildWindows<AH>().first()->cmdPrint->click();
+    EXPECT_TRUE(f.shell.Printed().isEmpty());
+    ASSERT_EQ(f.messages.Shown().size(), 1u);
+    EXPECT_EQ(f.messages.Shown()[0].title, "Printer Error");
+    EXPECT_EQ(f.messages.Shown()[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(f.messages.Shown()[0].text,
+              "There is a problem with your computers printer which is preventing the Spanwright Application Help "
+              "from being printed.\r\n\r\nCheck that the printer is connected correctly and is turned on, then try "
+              "again.");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(AboutBox, ReadsItsDocumentEachTimeAndFillsTheBox)
+{
+    TempFolder folder;
+    ProgramFolderScope scope(folder.path());
+    MainWindowFixture f;
+    folder.Write("About.rtf", "{\\rtf1 {\\b Spanwright} first\\par}");
+    QString seen;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* about = qobject_cast<About*>(modal);
+        ASSERT_TRUE(about);
+        seen = about->AboutText->toPlainText();
+        EXPECT_EQ(about->windowTitle(), "About Spanwright");
+        EXPECT_EQ(about->AboutText->geometry(), about->rect());
+        about->resize(700, 600);
+        EXPECT_EQ(about->AboutText->geometry(), about->rect());
+        EXPECT_EQ(about->cmdOk->geometry(), QRect(200, 392, 65, 25));
+        about->cmdOk->click();
+    });
+    f.mdi->findChild<QAction*>("Mnu_Help_About")->trigger();
+    EXPECT_EQ(seen, "Spanwright first");
+
+    folder.Write("About.rtf", "{\\rtf1 second\\par}");
+    AnswerNextModal([&](QWidget* modal) {
+        seen = qobject_cast<About*>(modal)->AboutText->toPlainText();
+        modal->close();
+    });
+    f.mdi->ShowAbout();
+    EXPECT_EQ(seen, "second");
+
+    std::filesystem::remove(folder / "About.rtf");
+    AnswerNextModal([&](QWidget* modal) {
+        seen = qobject_cast<About*>(modal)->AboutText->toPlainText();
+        modal->close();
+    });
+    f.mdi->ShowAbout();
+    EXPECT_EQ(seen, "");
+    EXPECT_TRUE(f.messages.Shown().empty());
+}
+
+}  // namespace
+}  // namespace spanwright

@@ -1,0 +1,633 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolBar>
+
+#include "app/app_test_support.h"
+#include "app/calculator/mc.h"
+#include "app/details/cd.h"
+#include "app/frame/about.h"
+#include "app/frame/ah.h"
+#include "app/frame/mdi.h"
+#include "app/jobs/jr.h"
+#include "app/jobs/mts.h"
+#include "app/lists/list_editors.h"
+#include "core/util/text.h"
+#include "support/temp_folder.h"
+
+namespace spanwright {
+namespace {
+
+using testing_support::AnswerNextModal;
+using testing_support::MainWindowFixture;
+using testing_support::Settle;
+
+struct MenuEntry {
+    int depth;
+    QString name;
+    QString caption;
+};
+
+// The menu tree as the program must show it: depth, item name, caption ("-" a separator).
+const std::vector<MenuEntry> kMenuTree = {
+    {0, "mnu_File", "File"},
+    {1, "mnu_File_NewJob", "New Job Record..."},
+    {1, "mnu_File_OpenJob", "Open Job Record..."},
+    {1, "", "-"},
+    {1, "mnu_File_Costs", "Veltora LVL Prices..."},
+    {1, "", "-"},
+    {1, "mnu_File_MaterialTypes", "Other Construction Materials..."},
+    {1, "mnu_File_OtherMemberTypes", "Other Timber Member Types..."},
+    {1, "", "-"},
+    {1, "mnu_File_Exit", "Exit"},
+    {0, "mnu_MC", "Member Calculator"},
+    {1, "mnu_MC_R", "Rafters"},
+    {2, "mnu_MC_R1", "Single or Continuous"},
+    {2, "mnu_MC_R2", "Hip or Valley"},
+    {1, "mnu_MC_RB", "Roof Beams"},
+    {2, "mnu_MC_RB1", "Ridge and Intermediate Beams"},
+    {2, "mnu_MC_RB2", "Underpurlins"},
+    {2, "mnu_MC_RB3", "Strutting Beams"},
+    {2, "mnu_MC_RB4", "Counter Strutting Beams"},
+    {2, "mnu_MC_RB5", "Combined Hanging Strutting Beams"},
+    {1, "mnu_MC_CB", "Ceiling Beams"},
+    {2, "mnu_MC_CB1", "Ceiling Runners"},
+    {2, "mnu_MC_CB2", "Counter Beams"},
+    {2, "mnu_MC_CB3", "Ceiling Joists"},
+    {1, "mnu_MC_VB", "Verandah Beams"},
+    {1, "mnu_MC_L", "Lintels"},
+    {2, "MNU_MC_L1", "Single or Upper Storey"},
+    {2, "mnu_MC_L2", "Lower or Two Storey"},
+    {1, "mnu_MC_FJ", "Floor Joists"},
+    {1, "mnu_MC_B", "Bearers"},
+    {2, "mnu_MC_B1", "Supporting Floor Joists Only"},
+    {2, "mnu_MC_B2", "Single Storey Light or Heavy Roof"},
+    {2, "mnu_MC_B3", "Double Storey Light or Heavy Roof"},
+    {2, "mnu_MC_B4", "Pole Bearers - Supporting Floor Joists Only"},
+    {2, "mnu_MC_B5", "Pole Bearers - Single Storey Light or Heavy Roof"},
+    {0, "mnu_CD", "Construction Details"},
+    {1, "mnu_CD_Summary", "Summary"},
+    {1, "", "-"},
+    {1, "mnu_CD_R", "Rafters"},
+    {1, "mnu_CD_RB", "Roof Beams"},
+    {2, "mnu_CD_RB1", "Ridge and Intermediate Beams"},
+    {2, "mnu_CB_RB2", "Underpurlins"},
+    {2, "mnu_CD_RB3", "Strutting Beams"},
+    {2, "mnu_CD_RB4", "Counter Strutting Beams"},
+    {2, "mnu_CD_RB5", "Combined Hanging Strutting Beams"},
+    {1, "mnu_CD_CB", "Ceiling Beams"},
+    {1, "mnu_CD_L", "Lintels"},
+    {1, "mnu_CD_FJ", "Floor Joists"},
+    {1, "mnu_CD_B", "Bearers (Excluding Pole Bearers)"},
+    {1, "mnu_CD_PB", "Pole Bearers"},
+    {0, "mnu_Window", "Window"},
+    {1, "mnu_Window_TileHorizontally", "Tile Horizontally"},
+    {1, "mnu_Window_TileVertically", "Tile Vertically"},
+    {1, "mnu_Window_Cascade", "Cascade"},
+    {1, "mnu_Window_ArrangeIcons", "Arrange Icons"},
+    {0, "mnu_Help", "Help"},
+    {1, "mnu_Help_Index", "Veltora LVL Design Information"},
+    {1, "", "-"},
+    {1, "mnu_Help_Appl", "Spanwright Help"},
+    {1, "", "-"},
+    {1, "Mnu_Help_Web", "Veltora Industries Limited Web Site"},
+    {1, "", "-"},
+    {1, "Mnu_Help_About", "About Spanwright"},
+};
+
+void CollectMenu(const QList<QAction*>& actions, int depth, std::vector<MenuEntry>& out)
+{
+    for (QAction* action : actions) {
+        if (action->isSeparator()) {
+            out.push_back({depth, "", "-"});
+            continue;
+        }
+        out.push_back({depth, action->objectName(), action->text()});
+        if (action->menu()) CollectMenu(action->menu()->actions(), depth + 1, out);
+    }
+}
+
+QAction* Item(MDI& mdi, const QString& name)
+{
+    for (QAction* action : mdi.findChildren<QAction*>(name))
+        if (!action->menu()) return action;
+    return nullptr;
+}
+
+TEST(MainWindow, MenuTreeHasEveryCaptionInOrderWithoutAccessKeys)
+{
+    MainWindowFixture f;
+    std::vector<MenuEntry> shown;
+    CollectMenu(f.mdi->menuBar()->actions(), 0, shown);
+    ASSERT_EQ(shown.size(), kMenuTree.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].depth, kMenuTree[i].depth) << i;
+        EXPECT_EQ(shown[i].name, kMenuTree[i].name) << i;
+        EXPECT_EQ(shown[i].caption, kMenuTree[i].caption) << i;
+    }
+    for (QAction* action : f.mdi->findChildren<QAction*>()) EXPECT_TRUE(action->shortcut().isEmpty());
+    EXPECT_EQ(f.mdi->windowTitle(), "Spanwright");
+}
+
+TEST(MainWindow, MemberCalculatorItemsOpenOneFreeStandingCalculatorPerType)
+{
+    const std::pair<const char*, int> items[] = {
+        {"mnu_MC_R1", 1},  {"mnu_MC_R2", 2},  {"mnu_MC_RB1", 3}, {"mnu_MC_RB2", 4}, {"mnu_MC_RB3", 5},
+        {"mnu_MC_RB4", 6}, {"mnu_MC_RB5", 7}, {"mnu_MC_CB1", 8}, {"mnu_MC_CB2", 9}, {"mnu_MC_CB3", 10},
+        {"mnu_MC_VB", 11}, {"MNU_MC_L1", 12}, {"mnu_MC_L2", 13}, {"mnu_MC_FJ", 14}, {"mnu_MC_B1", 15},
+        {"mnu_MC_B2", 16}, {"mnu_MC_B3", 17}, {"mnu_MC_B4", 18}, {"mnu_MC_B5", 19},
+    };
+    MainWindowFixture f;
+    for (const auto& [name, type] : items) {
+        QAction* item = Item(*f.mdi, name);
+        ASSERT_TRUE(item) << name;
+        item->trigger();
+        const auto calculators = f.mdi->ChildWindows<MC>();
+        ASSERT_FALSE(calculators.isEmpty());
+        MC* newest = calculators.last();
+        EXPECT_EQ(newest->MC_MemberType(), type) << name;
+        EXPECT_TRUE(newest->JR_Frm_IsNothing());
+        EXPECT_EQ(f.mdi->Area()->activeSubWindow(), newest->SubWindow()) << name;
+    }
+    EXPECT_EQ(f.mdi->ChildWindows<MC>().size(), 19);
+
+    // Choosing a type again focuses its calculator, restoring it when minimised.
+    MC* firstRafters = f.mdi->ChildWindows<MC>().first();
+    firstRafters->SubWindow()->showMinimized();
+    Item(*f.mdi, "mnu_MC_R1")->trigger();
+    EXPECT_EQ(f.mdi->ChildWindows<MC>().size(), 19);
+    EXPECT_FALSE(firstRafters->SubWindow()->isMinimized());
+    EXPECT_EQ(f.mdi->Area()->activeSubWindow(), firstRafters->SubWindow());
+}
+
+TEST(MainWindow, ACalculatorOfAJobNeverCountsAsTheFreeStandingOne)
+{
+    MainWindowFixture f;
+    auto* job = new JR;
+    f.mdi->AddChild(job);
+    auto* tied = new MC;
+    f.mdi->AddChild(tied);
+    tied->PrepareFormForJobRecord(job, 5, 0, 0, 0, 0, 0, 0, 0, 0, {});
+    tied->ShowChild();
+
+    f.mdi->ShowMemberCalculator(5);
+    ASSERT_EQ(f.mdi->ChildWindows<MC>().size(), 2);
+    MC* freeStanding = f.mdi->ChildWindows<MC>().last();
+    EXPECT_TRUE(freeStanding->JR_Frm_IsNothing());
+    f.mdi->ShowMemberCalculator(5);
+    EXPECT_EQ(f.mdi->ChildWindows<MC>().size(), 2);
+    EXPECT_EQ(f.mdi->Area()->activeSubWindow(), freeStanding->SubWindow());
+}
+
+TEST(MainWindow, ConstructionDetailsItemsOpenANewMaximisedViewerOfTheirGroupEachTime)
+{
+    const std::pair<const char*, int> items[] = {
+        {"mnu_CD_Summary", 0}, {"mnu_CD_R", 1},   {"mnu_CD_RB1", 2}, {"mnu_CB_RB2", 3},
+        {"mnu_CD_RB3", 4},     {"mnu_CD_RB4", 5}, {"mnu_CD_RB5", 6}, {"mnu_CD_CB", 7},
+        {"mnu_CD_L", 8},       {"mnu_CD_FJ", 9},  {"mnu_CD_B", 10},  {"mnu_CD_PB", 11},
+    };
+    MainWindowFixture f;
+    int opened = 0;
+    for (const auto& [name, group] : items) {
+        Item(*f.mdi, name)->trigger();
+        const auto viewers = f.mdi->ChildWindows<CD>();
+        ASSERT_EQ(viewers.size(), ++opened) << name;
+        EXPECT_EQ(viewers.last()->Group(), group) << name;
+        EXPECT_TRUE(viewers.last()->MC_Frm_IsNothing());
+        EXPECT_TRUE(viewers.last()->SubWindow()->isMaximized()) << name;
+    }
+    Item(*f.mdi, "mnu_CD_Summary")->trigger();
+    EXPECT_EQ(f.mdi->ChildWindows<CD>().size(), ++opened);
+}
+
+TEST(MainWindow, ToolbarButtonsInOrderWithTipsPicturesAndSeparators)
+{
+    struct Button {
+        QString key, tip;
+        int image;
+    };
+    const Button expected[] = {
+        {"NewJob", "New Job Record", 5},
+        {"OpenJobRecord", "Open Job Record", 3},
+        {"", "", 0},
+        {"MemberCalculator", "Member Calculator", 1},
+        {"", "", 0},
+        {"ConstructionDetails", "Construction Details", 10},
+        {"", "", 0},
+        {"LVLCosts", "Veltora LVL Prices", 6},
+        {"", "", 0},
+        {"VeltoraHelp", "Veltora LVL Design Information", 9},
+        {"", "", 0},
+        {"VeltoraWeb", "Veltora Industries Limited Web Site", 7},
+        {"", "", 0},
+        {"AppAssistance", "Spanwright Help", 4},
+    };
+    MainWindowFixture f;
+    const auto actions = f.mdi->MDIToolbar()->actions();
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(std::size(expected)));
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        const Button& button = expected[i];
+        if (button.key.isEmpty()) {
+            EXPECT_TRUE(actions[i]->isSeparator()) << i;
+            continue;
+        }
+        EXPECT_EQ(actions[i]->objectName(), button.key);
+        EXPECT_EQ(actions[i]->toolTip(), button.tip);
+        EXPECT_EQ(actions[i]->data().toInt(), button.image);
+        EXPECT_FALSE(actions[i]->icon().isNull()) << button.key.toStdString();
+    }
+    EXPECT_EQ(f.mdi->MDIToolbar()->toolButtonStyle(), Qt::ToolButtonIconOnly);
+}
+
+TEST(MainWindow, ToolbarDispatchByExactKey)
+{
+    MainWindowFixture f;
+    f.mdi->MDIToolbar_ButtonClick("NewJob");
+    ASSERT_EQ(f.mdi->ChildWindows<JR>().size(), 1);
+    EXPECT_EQ(f.mdi->ChildWindows<JR>().first()->windowTitle(), "New Job Record");
+    EXPECT_TRUE(f.mdi->ChildWindows<JR>().first()->isVisible());
+
+    f.mdi->MDIToolbar_ButtonClick("OpenJobRecord");
+    ASSERT_EQ(f.dialogs.Asked().size(), 1u);
+    EXPECT_EQ(f.dialogs.Asked()[0].title, "Open Job Record");
+
+    f.mdi->MDIToolbar_ButtonClick("ConstructionDetails");
+    ASSERT_EQ(f.mdi->ChildWindows<CD>().size(), 1);
+    EXPECT_EQ(f.mdi->ChildWindows<CD>().first()->Group(), 0);
+    EXPECT_TRUE(f.mdi->ChildWindows<CD>().first()->SubWindow()->isMaximized());
+
+    f.mdi->MDIToolbar_ButtonClick("LVLCosts");
+    EXPECT_EQ(f.mdi->ChildWindows<LVLCosts>().size(), 1);
+
+    f.mdi->MDIToolbar_ButtonClick("VeltoraWeb");
+    EXPECT_EQ(f.shell.Opened(), QStringList{"www.veltora-lvl.example"});
+
+    f.mdi->MDIToolbar_ButtonClick("VeltoraHelp");
+    ASSERT_EQ(f.messages.Shown().size(), 1u);  // no PDF viewer in the test scope
+    EXPECT_TRUE(f.messages.Shown()[0].text.startsWith("The Adobe Reader is not installed."));
+
+    f.mdi->MDIToolbar_ButtonClick("AppAssistance");
+    EXPECT_EQ(f.mdi->ChildWindows<AH>().size(), 1);
+
+    // Keys are compared exactly.
+    const int windows = static_cast<int>(f.mdi->AllChildWindows().size());
+    for (const char* key : {"newjob", "LVLCOSTS", "Unknown", ""}) f.mdi->MDIToolbar_ButtonClick(key);
+    EXPECT_EQ(f.mdi->AllChildWindows().size(), windows);
+
+    // Each toolbar action runs its key.
+    f.mdi->findChild<QAction*>("NewJob")->trigger();
+    EXPECT_EQ(f.mdi->ChildWindows<JR>().size(), 2);
+}
+
+TEST(MainWindow, MemberCalculatorButtonShowsTheSelectionWithoutTheOtherSection)
+{
+    MainWindowFixture f;
+    int heights[2] = {0, 0};
+    for (int round = 0; round < 2; ++round) {
+        AnswerNextModal([&, round](QWidget* modal) {
+            auto* dialog = qobject_cast<MTS*>(modal);
+            ASSERT_TRUE(dialog);
+            heights[round] = dialog->height();
+            EXPECT_EQ(dialog->windowTitle(), "Member Calculator - Select Member Type");
+            EXPECT_FALSE(dialog->OtherTitle->isVisible());
+            EXPECT_FALSE(dialog->cmdMemberType[0]->isVisible());
+            EXPECT_EQ(dialog->cmdCancel->y(), dialog->OtherTitle->y());
+            EXPECT_EQ(dialog->parentWidget(), f.mdi.get());
+            dialog->cmdCancel->click();
+        });
+        f.mdi->MDIToolbar_ButtonClick("MemberCalculator");
+        EXPECT_EQ(f.mdi->SelectedScenarioIdx, -1);
+        EXPECT_TRUE(f.mdi->ChildWindows<MC>().isEmpty());
+    }
+    EXPECT_EQ(heights[0], heights[1]);
+    EXPECT_LT(heights[0], MTS().height());
+
+    // The close box opens nothing either.
+    AnswerNextModal([](QWidget* modal) { modal->close(); });
+    f.mdi->MDIToolbar_ButtonClick("MemberCalculator");
+    EXPECT_EQ(f.mdi->SelectedScenarioIdx, -1);
+    EXPECT_TRUE(f.mdi->ChildWindows<MC>().isEmpty());
+
+    // Ceiling Runners, twice: one calculator for member type 8.
+    for (int round = 0; round < 2; ++round) {
+        AnswerNextModal([](QWidget* modal) { qobject_cast<MTS*>(modal)->cmdMemberType[8]->click(); });
+        f.mdi->MDIToolbar_ButtonClick("MemberCalculator");
+        EXPECT_EQ(f.mdi->SelectedScenarioIdx, 8);
+        ASSERT_EQ(f.mdi->ChildWindows<MC>().size(), 1);
+        EXPECT_EQ(f.mdi->ChildWindows<MC>().first()->MC_MemberType(), 8);
+    }
+}
+
+TEST(MainWindow, ListEditorsAndHelpExistOnceAndAreRestoredAndFocused)
+{
+    MainWindowFixture f;
+    struct Case {
+        const char* item;
+        std::function<QList<ChildWindow*>()> open;
+    };
+    auto kind = [&f](auto* tag) {
+        return [&f, tag] {
+            QList<ChildWindow*> windows;
+            for (auto* window : f.mdi->ChildWindows<std::remove_pointer_t<decltype(tag)>>()) windows << window;
+            return windows;
+        };
+    };
+    const Case cases[] = {
+        {"mnu_File_Costs", kind(static_cast<LVLCosts*>(nullptr))},
+        {"mnu_File_MaterialTypes", kind(static_cast<MT*>(nullptr))},
+        {"mnu_File_OtherMemberTypes", kind(static_cast<OTMT*>(nullptr))},
+        {"mnu_Help_Appl", kind(static_cast<AH*>(nullptr))},
+    };
+    for (const auto& c : cases) {
+        Item(*f.mdi, c.item)->trigger();
+        ASSERT_EQ(c.open().size(), 1) << c.item;
+        ChildWindow* window = c.open().first();
+        EXPECT_TRUE(window->isVisible());
+
+        // Minimised: restored to normal and focused.
+        window->SubWindow()->showMinimized();
+        f.mdi->NewJobRecord();
+        Item(*f.mdi, c.item)->trigger();
+        EXPECT_EQ(c.open().size(), 1) << c.item;
+        EXPECT_FALSE(window->SubWindow()->isMinimized()) << c.item;
+        EXPECT_EQ(f.mdi->Area()->activeSubWindow(), window->SubWindow()) << c.item;
+
+        // Maximised: stays maximised and is focused.
+        window->SubWindow()->showMaximized();
+        f.mdi->NewJobRecord();
+        Item(*f.mdi, c.item)->trigger();
+        EXPECT_TRUE(window->SubWindow()->isMaximized()) << c.item;
+        EXPECT_EQ(f.mdi->Area()->activeSubWindow(), window->SubWindow()) << c.item;
+        window->SubWindow()->showNormal();
+
+        // Closed: shown afresh.
+        window->SubWindow()->close();
+        Settle(0);
+        EXPECT_TRUE(c.open().isEmpty()) << c.item;
+        Item(*f.mdi, c.item)->trigger();
+        EXPECT_EQ(c.open().size(), 1) << c.item;
+    }
+}
+
+TEST(MainWindow, ClosingTheTimberTypeEditorReadsItsListAgain)
+{
+    testing_support::TempFolder folder;
+    testing_support::ProgramFolderScope scope(folder.path());
+    MainWindowFixture f;
+    f.mdi->ShowOtherTimberMemberTypes();
+    folder.Write("otmt.txt", std::string(DataFileSignature) + "\r\n00011Stud Timber,0000590x45,7.85\r\n");
+    f.mdi->ChildWindows<OTMT>().first()->SubWindow()->close();
+    EXPECT_EQ(OtherTimberMemberTypes[1].Description, "Stud Timber");
+    folder.Write("otmt.txt", "");
+    LoadOtherTimberMemberTypes();
+}
+
+std::string JobFile(const std::string& title)
+{
+    const std::string title5 = std::string(5 - std::to_string(title.size()).size(), '0') + std::to_string(title.size());
+    const std::string record = "01" + title5 + title + ",00000,00000,00000,00000,00000,";
+    const std::string length =
+        std::string(5 - std::to_string(record.size()).size(), '0') + std::to_string(record.size());
+    return std::string(DataFileSignature) + length + record;
+}
+
+TEST(MainWindow, OpenJobRecordReadsAFileOnceAndFocusesTheWindowHoldingIt)
+{
+    testing_support::TempFolder folder;
+    folder.Write("Garage Roof.sjr", JobFile("Garage Roof"));
+    folder.Write("Empty Title.sjr", JobFile(""));
+    folder.Write("Broken.sjr", "not a job file");
+    std::filesystem::create_directories(folder / "sub");
+    MainWindowFixture f;
+    const QString garage = QString::fromStdString((folder / "Garage Roof.sjr").string());
+
+    f.dialogs.PresetFileName(garage);
+    f.mdi->OpenJobRecord();
+    const auto& asked = f.dialogs.Asked().back();
+    EXPECT_EQ(asked.title, "Open Job Record");
+    EXPECT_EQ(asked.fileName, "");
+    EXPECT_EQ(asked.filter, "Spanwright Job Record|*.sjr");
+    EXPECT_EQ(asked.filterIndex, 1);
+    EXPECT_TRUE(asked.hideReadOnly);
+    EXPECT_FALSE(asked.save);
+    ASSERT_EQ(f.mdi->ChildWindows<JR>().size(), 1);
+    JR* job = f.mdi->ChildWindows<JR>().first();
+    EXPECT_EQ(job->windowTitle(), "Modify Job Record Garage Roof.sjr");
+    EXPECT_EQ(job->JobTitle->text(), "Garage Roof");
+    EXPECT_TRUE(job->isVisible());
+
+    // The same file again, also by another spelling of its path: focused, not read again.
+    f.mdi->NewJobRecord();
+    job->JobTitle->setText("Changed in the window");
+    for (const QString& path : {garage, QString::fromStdString((folder / "sub" / ".." / "Garage Roof.sjr").string())}) {
+        f.dialogs.PresetFileName(path);
+        f.mdi->OpenJobRecord();
+        EXPECT_EQ(f.mdi->ChildWindows<JR>().size(), 2);
+        EXPECT_EQ(f.mdi->Area()->activeSubWindow(), job->SubWindow());
+        EXPECT_EQ(job->JobTitle->text(), "Changed in the window");
+    }
+
+    // Cancelled: nothing happens.
+    f.dialogs.PresetCancel();
+    f.mdi->OpenJobRecord();
+    EXPECT_EQ(f.mdi->ChildWindows<JR>().size(), 2);
+    EXPECT_TRUE(f.messages.Shown().empty());
+
+    // A file read without failure is shown even with an empty job title; a failed read is reported
+    // and leaves no window behind.
+    f.dialogs.PresetFileName(QString::fromStdString((folder / "Empty Title.sjr").string()));
+    f.mdi->OpenJobRecord();
+    EXPECT_EQ(f.mdi->ChildWindows<JR>().size(), 3);
+    for (const char* name : {"Broken.sjr", "Missing.sjr"}) {
+        f.dialogs.PresetFileName(QString::fromStdString((folder / name).string()));
+        f.mdi->OpenJobRecord();
+        Settle(0);
+        EXPECT_EQ(f.mdi->ChildWindows<JR>().size(), 3) << name;
+    }
+    ASSERT_EQ(f.messages.Shown().size(), 2u);
+    EXPECT_EQ(f.messages.Shown()[0].title, "File Open Error");
+    EXPECT_EQ(f.messages.Shown()[1].title, "File Open Error");
+}
+
+// Job record windows with and without unsaved changes, for the exit flow.
+struct ExitFixture : MainWindowFixture {
+    ExitFixture()
+    {
+        mdi->NewJobRecord();
+        mdi->NewJobRecord();
+        mdi->NewJobRecord();
+        mdi->ShowMemberCalculator(1);
+        mdi->ShowLVLCosts();
+        jobs = mdi->ChildWindows<JR>();
+        jobs[0]->JobTitle->setText("House");
+        jobs[0]->Tag = "!";
+        jobs[2]->Tag = "!";
+    }
+    QList<JR*> jobs;
+};
+
+TEST(MainWindow, ExitAsksEveryChangedJobAndACancelKeepsEveryWindowOpen)
+{
+    for (const char* how : {"menu", "close box"}) {
+        for (int cancelAt : {0, 1}) {
+            ExitFixture f;
+            // The first changed job answers No, or Cancel straight away; the second Cancel.
+            if (cancelAt == 1) f.messages.PresetAnswer(MessageAnswer::No);
+            f.messages.PresetAnswer(MessageAnswer::Cancel);
+            const int windows = static_cast<int>(f.mdi->AllChildWindows().size());
+            if (std::string(how) == "menu")
+                Item(*f.mdi, "mnu_File_Exit")->trigger();
+            else
+                f.mdi->close();
+            Settle(0);
+            EXPECT_TRUE(f.mdi->isVisible()) << how;
+            EXPECT_EQ(f.mdi->AllChildWindows().size(), windows) << how;
+            ASSERT_EQ(f.messages.Shown().size(), static_cast<std::size_t>(cancelAt + 1));
+            const auto& first = f.messages.Shown()[0];
+            EXPECT_EQ(first.title, "Save Job Record?");
+            EXPECT_EQ(first.text, "Do you want to save the changes for Job Record House?");
+            EXPECT_EQ(first.icon, MessageIcon::Question);
+            EXPECT_EQ(first.buttons, MessageButtons::YesNoCancel);
+            if (cancelAt == 1)
+                EXPECT_EQ(f.messages.Shown()[1].text, "Do you want to save the changes for Job Record Untitled?");
+        }
+    }
+}
+
+TEST(MainWindow, ExitClosesEverythingWhenEveryJobAgrees)
+{
+    ExitFixture f;
+    f.messages.PresetAnswer(MessageAnswer::No);
+    f.messages.PresetAnswer(MessageAnswer::No);
+    auto* hidden = new JR;  // a window never shown is discarded too
+    f.mdi->AddChild(hidden);
+    Item(*f.mdi, "mnu_File_Exit")->trigger();
+    Settle(0);
+    EXPECT_FALSE(f.mdi->isVisible());
+    EXPECT_TRUE(f.mdi->AllChildWindows().isEmpty());
+    EXPECT_EQ(f.messages.Shown().size(), 2u);
+}
+
+TEST(MainWindow, ExitWithYesSavesAndGoesOnOnlyWhenTheSaveCompletes)
+{
+    {
+        ExitFixture f;
+        f.messages.PresetAnswer(MessageAnswer::Yes);
+        f.dialogs.PresetCancel();  // the new job has no file name yet: the save is cancelled
+        f.mdi->close();
+        Settle(0);
+        EXPECT_TRUE(f.mdi->isVisible());
+        EXPECT_EQ(f.mdi->ChildWindows<JR>().size(), 3);
+        EXPECT_EQ(f.messages.Shown().size(), 1u);
+        EXPECT_TRUE(f.dialogs.Asked().at(0).save);
+    }
+    {
+        ExitFixture f;
+        f.messages.PresetAnswer(MessageAnswer::Yes);
+        f.dialogs.PresetFileName("/tmp/House.sjr");
+        f.messages.PresetAnswer(MessageAnswer::No);
+        f.mdi->close();
+        Settle(0);
+        EXPECT_FALSE(f.mdi->isVisible());
+        EXPECT_TRUE(f.mdi->AllChildWindows().isEmpty());
+    }
+}
+
+TEST(MainWindow, WindowMenuListsTheOpenWindowsBelowItsCommands)
+{
+    MainWindowFixture f;
+    f.mdi->NewJobRecord();
+    f.mdi->ShowLVLCosts();
+    auto* hidden = new JR;
+    f.mdi->AddChild(hidden);
+    QMenu* menu = f.mdi->WindowMenu();
+    emit menu->aboutToShow();
+    const auto actions = menu->actions();
+    ASSERT_EQ(actions.size(), 7);  // four commands, a separator, two shown windows
+    EXPECT_EQ(actions[3]->objectName(), "mnu_Window_ArrangeIcons");
+    EXPECT_TRUE(actions[4]->isSeparator());
+    EXPECT_EQ(actions[5]->text(), "&1 New Job Record");
+    EXPECT_EQ(actions[6]->text(), "&2 LVL Lineal Metre Prices");
+    EXPECT_TRUE(actions[6]->isChecked());
+
+    f.mdi->ChildWindows<JR>().first()->SubWindow()->showMinimized();
+    emit menu->aboutToShow();
+    menu->actions()[5]->trigger();
+    EXPECT_EQ(f.mdi->Area()->activeSubWindow(), f.mdi->ChildWindows<JR>().first()->SubWindow());
+    EXPECT_FALSE(f.mdi->ChildWindows<JR>().first()->SubWindow()->isMinimized());
+    emit menu->aboutToShow();
+    EXPECT_EQ(menu->actions().size(), 7);  // rebuilt, not appended
+}
+
+TEST(MainWindow, ArrangeCommandsTileAndLineUpTheWindows)
+{
+    MainWindowFixture f;
+    f.mdi->NewJobRecord();
+    f.mdi->NewJobRecord();
+    const QSize client = f.mdi->Area()->viewport()->size();
+    const auto frames = f.mdi->Area()->subWindowList(QMdiArea::CreationOrder);
+
+    Item(*f.mdi, "mnu_Window_TileHorizontally")->trigger();
+    EXPECT_EQ(frames[0]->geometry(), QRect(0, 0, client.width(), client.height() / 2));
+    EXPECT_EQ(frames[1]->geometry(), QRect(0, client.height() / 2, client.width(), client.height() / 2));
+
+    Item(*f.mdi, "mnu_Window_TileVertically")->trigger();
+    EXPECT_EQ(frames[0]->geometry(), QRect(0, 0, client.width() / 2, client.height()));
+    EXPECT_EQ(frames[1]->geometry(), QRect(client.width() / 2, 0, client.width() / 2, client.height()));
+
+    Item(*f.mdi, "mnu_Window_Cascade")->trigger();
+    EXPECT_LT(frames[0]->y(), frames[1]->y());
+
+    frames[0]->showMinimized();
+    frames[1]->showMinimized();
+    Item(*f.mdi, "mnu_Window_ArrangeIcons")->trigger();
+    EXPECT_EQ(frames[0]->geometry().bottom(), client.height() - 1);
+    EXPECT_EQ(frames[0]->x(), 0);
+    EXPECT_EQ(frames[1]->x(), frames[0]->width());
+}
+
+TEST(MainWindow, TheBackgroundIsLaidOutAfterEachResizeAndStaysBehind)
+{
+    MainWindowFixture f;
+    MDIBackground* area = f.mdi->Area();
+    EXPECT_TRUE(area->BackgroundVisible());
+    f.mdi->resize(900, 700);
+    QApplication::processEvents();
+    EXPECT_FALSE(area->BackgroundVisible());  // hidden until the timer ticks
+    EXPECT_TRUE(area->MDIResizeTimer().isActive());
+    EXPECT_EQ(area->MDIResizeTimer().interval(), 10);
+    Settle();
+    EXPECT_TRUE(area->BackgroundVisible());
+    const QSize client = area->viewport()->size();
+    const auto& layout = area->Layout();
+    EXPECT_EQ(layout.Background, (FrameBox{0, 0, double(client.width()), double(client.height())}));
+    EXPECT_DOUBLE_EQ(layout.Logo.Left + layout.Logo.Width, client.width());
+    EXPECT_DOUBLE_EQ(layout.Logo.Top + layout.Logo.Height, client.height());
+    EXPECT_DOUBLE_EQ(layout.Cover.Left, (client.width() - 404) / 2.0);
+    EXPECT_DOUBLE_EQ(layout.GreenBand.Width, 31);
+    EXPECT_DOUBLE_EQ(layout.GoldBand.Height, 21);
+
+    // Drawn in the viewport, under every child window.
+    const QImage shot = area->viewport()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(client.width() - 5, 5), QColor(MDIBackground::kGreen));
+    EXPECT_EQ(shot.pixelColor(5, client.height() - 5), QColor(MDIBackground::kGold));
+}
+
+TEST(MainWindow, KeepFormInsideMDIMovesANewWindowIntoTheClientArea)
+{
+    MainWindowFixture f;
+    auto* editor = new LVLCosts;
+    QMdiSubWindow* frame = f.mdi->AddChild(editor);
+    const QSize client = f.mdi->Area()->viewport()->size();
+    frame->setGeometry(client.width() - 50, client.height() - 50, 300, 200);
+    KeepFormInsideMDI(editor);
+    EXPECT_EQ(frame->geometry(), QRect(0, client.height() - 200, 300, 200));
+}
+
+}  // namespace
+}  // namespace spanwright

@@ -1,0 +1,20 @@
+// The window tests need one QApplication for the whole run; they use the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/util/files.h"
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The program folder of the tests is the build folder that holds the copied program files.
+    QDir folder(QCoreApplication::applicationDirPath());
+    for (int up = 0; up < 3 && !QFileInfo::exists(folder.filePath(QStringLiteral("AH.rtf"))); ++up) folder.cdUp();
+    spanwright::SetProgramFolder(folder.absolutePath().toStdString());
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+
+#include "app/platform/qt_print_surface.h"
+#include "core/printing/page_helpers.h"
+#include "support/temp_folder.h"
+
+namespace spanwright {
+namespace {
+
+using testing_support::TempFolder;
+
+QString PdfText(const QString& pdf, int page)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                   QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+std::unique_ptr<QPrinter> PdfPrinter(const QString& file)
+{
+    qputenv("SPANWRIGHT_PRINT_TO_PDF", file.toLocal8Bit());
+    auto printer = MakePrinter();
+    qunsetenv("SPANWRIGHT_PRINT_TO_PDF");
+    return printer;
+}
+
+TEST(QtPrintSurface, PrintsPagesWithHeaderBodyAndFooterThatAPdfReaderFinds)
+{
+    TempFolder folder;
+    const QString pdf = QString::fromStdString((folder / "document.pdf").string());
+    auto printer = PdfPrinter(pdf);
+    ASSERT_EQ(printer->outputFormat(), QPrinter::PdfFormat);
+    QtPrintSurface surface(*printer);
+    ASSERT_TRUE(surface.Started());
+
+    // A4 less the printer's margins, in millimetres.
+    EXPECT_GT(surface.PageWidth(), 150);
+    EXPECT_LT(surface.PageWidth(), 211);
+    EXPECT_GT(surface.PageHeight(), 230);
+    EXPECT_LT(surface.PageHeight(), 298);
+    surface.SetFontSize(10);
+    const double one = surface.TextWidth("W");
+    EXPECT_GT(one, 1.0);
+    EXPECT_LT(one, 6.0);
+    EXPECT_NEAR(surface.TextWidth("WWWW"), 4 * one, 0.5);
+    EXPECT_GT(surface.TextHeight(""), 3.0);
+    EXPECT_LT(surface.TextHeight(""), 7.0);
+    surface.SetFontSize(20);
+    EXPECT_GT(surface.TextHeight(""), 6.0);
+
+    const auto failure = RunPrintJob(surface, "Test Document", [&] {
+        if (!PrintPageHeader(surface, "Member Calculator Results", 12)) return false;
+        surface.SetFontSize(10);
+        const float after = PrintWrappedText(surface,
+                                             "Veltora LVL members for timber framed houses, wrapped within sixty "
+                                             "millimetres so that it takes several lines.",
+                                             60, 0, 20, 25, kAlignLeft, kAlignTop);
+        EXPECT_GT(after, 25 + 2 * surface.TextHeight(""));
+        PrintTextLine(surface, "Right aligned", 100, 0, after, kAlignRight);
+        PrintPageFooter(surface);
+        surface.NewPage();
+        if (!PrintPageHeader(surface, "Member Calculator Results", 12)) return false;
+        PrintTextLine(surface, "Second page body", 100, 0, 25, kAlignLeft);
+        PrintPageFooter(surface);
+        return true;
+    });
+    EXPECT_FALSE(failure);
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    const QString first = PdfText(pdf, 1);
+    for (const char* text : {"Spanwright", "Software for the design of Veltora LVL in houses and similar structures",
+                             "Member Calculator Results", "Veltora LVL members", "Right aligned", "Page 1"})
+        EXPECT_TRUE(first.contains(QString::fromUtf8(text))) << text << "\n" << first.toStdString();
+    const QString stamp = QString::fromStdString(surface.TimeStamp());
+    EXPECT_FALSE(stamp.isEmpty());
+    EXPECT_TRUE(first.contains(stamp)) << stamp.toStdString();
+    const QString second = PdfText(pdf, 2);
+    EXPECT_TRUE(second.contains("Second page body"));
+    EXPECT_TRUE(second.contains("Page 2"));
+    EXPECT_TRUE(second.contains(stamp));
+}
+
+TEST(QtPrintSurface, APrinterThatCannotStartRaisesOnEveryCall)
+{
+    auto printer = PdfPrinter("/nonexistent-folder/document.pdf");
+    QtPrintSurface surface(*printer);
+    EXPECT_FALSE(surface.Started());
+    EXPECT_FALSE(PrintPageHeader(surface, "Title", 12));
+    EXPECT_THROW(surface.Print("text"), PrinterError);
+    EXPECT_THROW(surface.NewPage(), PrinterError);
+    const auto failure = RunPrintJob(surface, "Job Sheet", [&] { return PrintPageHeader(surface, "Job Sheet", 14); });
+    ASSERT_TRUE(failure);
+    EXPECT_NE(failure->find("preventing the Job Sheet from being printed."), std::string::npos);
+}
+
+TEST(QtPrintSurface, ACancelledDocumentLeavesNoFile)
+{
+    TempFolder folder;
+    const QString pdf = QString::fromStdString((folder / "cancelled.pdf").string());
+    auto printer = PdfPrinter(pdf);
+    {
+        QtPrintSurface surface(*printer);
+        surface.Print("never printed");
+        surface.CancelDocument();
+        EXPECT_THROW(surface.Print("after the end"), PrinterError);
+    }
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+}  // namespace
+}  // namespace spanwright

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "app/platform/file_dialog.h"
+#include "app/platform/messages.h"
+#include "app/platform/shell.h"
+#include "app/platform/units.h"
+
+namespace spanwright {
+namespace {
+
+TEST(Seams, UnansweredMessagesAreAnsweredAsEscapeWould)
+{
+    MessagesTestScope messages;
+    EXPECT_EQ(Messages::Show(nullptr, MessageIcon::Information, "t", "x", MessageButtons::Ok), MessageAnswer::Ok);
+    EXPECT_EQ(Messages::Question(nullptr, "t", "x", MessageButtons::YesNo), MessageAnswer::No);
+    EXPECT_EQ(Messages::Question(nullptr, "t", "x", MessageButtons::YesNoCancel), MessageAnswer::Cancel);
+    messages.PresetAnswer(MessageAnswer::Yes);
+    messages.PresetAnswer(MessageAnswer::No);
+    EXPECT_EQ(Messages::Question(nullptr, "t", "x", MessageButtons::YesNoCancel), MessageAnswer::Yes);
+    EXPECT_EQ(Messages::Question(nullptr, "t", "x", MessageButtons::YesNoCancel), MessageAnswer::No);
+    Messages::Error(nullptr, "Bearer Span must be input");
+    ASSERT_EQ(messages.Shown().size(), 6u);
+    EXPECT_EQ(messages.Shown()[5].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(messages.Shown()[5].title, "Error");
+    EXPECT_EQ(messages.Shown()[5].buttons, MessageButtons::Ok);
+}
+
+TEST(Seams, FileDialogAnswersFromItsPresetsInOrderThenCancels)
+{
+    FileDialogTestScope dialogs;
+    dialogs.PresetFileName("/jobs/a.sjr");
+    dialogs.PresetCancel();
+    FileDialogRequest request;
+    request.title = "Save Job Record";
+    EXPECT_EQ(FileDialog::Save(nullptr, request), QString("/jobs/a.sjr"));
+    EXPECT_EQ(FileDialog::Open(nullptr, request), std::nullopt);
+    EXPECT_EQ(FileDialog::Open(nullptr, request), std::nullopt);
+    ASSERT_EQ(dialogs.Asked().size(), 3u);
+    EXPECT_TRUE(dialogs.Asked()[0].save);
+    EXPECT_FALSE(dialogs.Asked()[1].save);
+}
+
+TEST(Seams, FilterPairsBecomeQtNameFilters)
+{
+    EXPECT_EQ(FileDialog::NameFilters("Spanwright Job Record|*.sjr"), QStringList{"Spanwright Job Record (*.sjr)"});
+    EXPECT_EQ(FileDialog::NameFilters("Text|*.txt;*.csv|All|*.*"), (QStringList{"Text (*.txt *.csv)", "All (*.*)"}));
+    EXPECT_TRUE(FileDialog::NameFilters("").isEmpty());
+    EXPECT_TRUE(FileDialog::NameFilters("odd").isEmpty());
+}
+
+TEST(Seams, ShellScopeLaunchesNothing)
+{
+    ShellTestScope shell;
+    EXPECT_TRUE(ShellExecuteOpen("www.veltora-lvl.example"));
+    EXPECT_FALSE(ShellExecutePrint("/x/AH.rtf"));
+    EXPECT_TRUE(GetPDFReaderPath().isEmpty());
+    shell.SetPDFReaderPath("/usr/share/applications/viewer.desktop");
+    EXPECT_EQ(GetPDFReaderPath(), "/usr/share/applications/viewer.desktop");
+    EXPECT_EQ(shell.Opened(), QStringList{"www.veltora-lvl.example"});
+    EXPECT_EQ(shell.Printed(), QStringList{"/x/AH.rtf"});
+}
+
+TEST(Seams, TwipsAndColourNumbers)
+{
+    EXPECT_EQ(TwipsToPixels(4900), 327);
+    EXPECT_EQ(TwipsToPixels(495), 33);
+    EXPECT_EQ(PixelsToTwips(31), 465);
+    EXPECT_EQ(ColourFromNumber(65535), QColor(255, 255, 0));
+    EXPECT_EQ(NumberFromColour(QColor(82, 165, 41)), 82u + 165u * 256u + 41u * 65536u);
+}
+
+}  // namespace
+}  // namespace spanwright

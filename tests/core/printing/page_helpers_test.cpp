@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include "core/printing/page_helpers.h"
+#include "support/recording_surface.h"
+
+namespace spanwright {
+namespace {
+
+using testing_support::RecordingSurface;
+using Kind = RecordingSurface::Kind;
+
+// The recording surface at 10 points: 1 mm a character, 5 mm a line.
+std::vector<std::string> PrintedLines(RecordingSurface& printer)
+{
+    std::vector<std::string> lines;
+    for (const auto& op : printer.Texts()) lines.push_back(op.text);
+    return lines;
+}
+
+TEST(PageHelpers, CountPrintLinesBreaksOnlyAtCrLfAndWraps)
+{
+    struct Case {
+        std::string text;
+        double width;
+        int lines;
+    };
+    const Case cases[] = {
+        {"", 10, 1},
+        {"A\r\nB", 10, 2},
+        {"A\r\n", 10, 2},
+        {"\r\n\r\n", 10, 3},
+        {"A\rB\nC", 10, 1},             // a lone CR or LF is an ordinary character
+        {"nospacesatall", 13, 1},       // fits exactly
+        {"aaa bbb ccc", 8, 2},          // "aaa bbb " fits in 8
+        {"aaa bbb ccc", 6, 3},          // cut back to "aaa "
+        {"abcdefghij", 4, 3},           // a word wider than the line is broken inside it
+        {"ab abcdefghij", 4, 4},        // "ab ", "abcd", "efgh", "ij"
+        {"x\r\nabcdefghij klm", 4, 5},  // "x", "abcd", "efgh", "ij ", "klm"
+        {"abc", 0, 3},                  // even a width of nothing ends
+    };
+    for (const auto& c : cases) {
+        RecordingSurface printer;
+        EXPECT_EQ(CountPrintLines(printer, c.text, c.width), c.lines) << '"' << c.text << "\" in " << c.width;
+    }
+}
+
+TEST(PageHelpers, PrintedLinesAreTheCountedLinesWithTheirTrailingBlanks)
+{
+    RecordingSurface printer;
+    PrintWrappedText(printer, "ab abcdefghij kl\r\n\r\nthe end ", 4, 0, 0, 0, kAlignLeft, kAlignTop);
+    EXPECT_EQ(PrintedLines(printer),
+              (std::vector<std::string>{"ab ", "abcd", "efgh", "ij ", "kl", "", "the ", "end "}));
+
+    // Counter and printer agree for every text and width, whatever the words.
+    const std::string texts[] = {"",
+                                 "one",
+                                 "Tie down to every rafter with two nails\r\nSee detail 3",
+                                 "averyveryverylongwordindeed and then short ones",
+                                 " leading blank",
+                                 "a  b   c",
+                                 "m\u00B2 \u00D8 caf\u00E9 na\u00EFve"};
+    for (const auto& text : texts) {
+        for (double width : {0.0, 1.0, 2.5, 3.0, 7.0, 12.0, 40.0}) {
+            RecordingSurface counted;
+            const int expected = CountPrintLines(counted, text, width);
+            counted.ops.clear();
+            PrintWrappedText(counted, text, width, 0, 0, 0, kAlignLeft, kAlignTop);
+            EXPECT_EQ(static_cast<int>(counted.Texts().size()), expected) << '"' << text << "\" in " << width;
+        }
+    }
+}
+
+TEST(PageHelpers, WrapOffLineKeepsCharactersWhole)
+{
+    RecordingSurface printer;
+    const auto wrapped = WrapOffLine(printer, "\u00D8\u00D8\u00D8\u00D8\u00D8", 2);
+    EXPECT_EQ(wrapped.line, "\u00D8\u00D8");
+    EXPECT_EQ(wrapped.remainder, "\u00D8\u00D8\u00D8");
+}
+
+TEST(PageHelpers, AlignmentCodesPlaceLinesAndBlocks)
+{
+    struct Case {
+        int16_t horizontal, vertical;
+        double firstX, firstTop;
+    };
+    // Two lines "abc " and "de" in a box 5 wide, 20 high at (100, 50); lines are 5 high.
+    const Case cases[] = {
+        {kAlignLeft, kAlignTop, 100, 50},
+        {kAlignRight, kAlignTop, 101, 50},  // by the width of "abc " with its blank
+        {kAlignCentre, kAlignTop, 100.5, 50},
+        {0, 0, 100, 50},                      // unknown codes: left and top
+        {kAlignLeft, kAlignCentre, 100, 55},  // (20 - 2 x 5) / 2
+        {kAlignLeft, kAlignBottom, 100, 60},  // 20 - 2 x 5
+        {kAlignLeft, kAlignLeft, 100, 50},    // 1 is top vertically
+        {kAlignTop, kAlignTop, 100, 50},      // 4 is left horizontally
+    };
+    for (const auto& c : cases) {
+        RecordingSurface printer;
+        const float after = PrintWrappedText(printer, "abc de", 5, 20, 100, 50, c.horizontal, c.vertical);
+        const auto texts = printer.Texts();
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_DOUBLE_EQ(texts[0].x, c.firstX) << c.horizontal << "/" << c.vertical;
+        EXPECT_DOUBLE_EQ(texts[0].y, c.firstTop) << c.horizontal << "/" << c.vertical;
+        EXPECT_DOUBLE_EQ(texts[1].y, c.firstTop + 5);
+        EXPECT_FLOAT_EQ(after, static_cast<float>(c.firstTop + 10));
+        EXPECT_DOUBLE_EQ(printer.CurrentX(), 0);
+    }
+    // A block taller than its box starts above it.
+    RecordingSurface printer;
+    PrintWrappedText(printer, "a\r\nb\r\nc\r\nd", 10, 10, 0, 50, kAlignLeft, kAlignBottom);
+    EXPECT_DOUBLE_EQ(printer.Texts()[0].y, 40);
+}
+
+TEST(PageHelpers, PageHeaderGeometry)
+{
+    RecordingSurface printer(190, 277);
+    printer.SetFontSize(9);
+    printer.SetFontBold(false);
+    ASSERT_TRUE(PrintPageHeader(printer, "Member Calculator Results", 12));
+
+    const auto pictures = printer.OfKind(Kind::Picture);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].text, "Logo.png");
+    EXPECT_DOUBLE_EQ(pictures[0].x, 140);
+    EXPECT_DOUBLE_EQ(pictures[0].y, 0);
+    EXPECT_DOUBLE_EQ(pictures[0].x2, 190);
+    EXPECT_DOUBLE_EQ(pictures[0].y2, 21);
+
+    const auto texts = printer.Texts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, "Spanwright");
+    EXPECT_DOUBLE_EQ(texts[0].y, 0);
+    EXPECT_EQ(texts[0].fontSize, 16);
+    EXPECT_TRUE(texts[0].bold);
+    EXPECT_EQ(texts[1].text, "Software for the design of Veltora LVL in houses and similar structures");
+    EXPECT_DOUBLE_EQ(texts[1].y, 8);
+    EXPECT_EQ(texts[1].fontSize, 7);
+    EXPECT_TRUE(texts[1].bold);
+    EXPECT_EQ(texts[2].text, "Member Calculator Results");
+    EXPECT_DOUBLE_EQ(texts[2].x, 0);
+    EXPECT_DOUBLE_EQ(texts[2].y, 13.5);  // one 6 mm line centred on 11 .. 22
+    EXPECT_EQ(texts[2].fontSize, 12);
+    EXPECT_TRUE(texts[2].bold);
+
+    const auto boxes = printer.OfKind(Kind::Box);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_DOUBLE_EQ(boxes[0].x, 0);
+    EXPECT_DOUBLE_EQ(boxes[0].y, 11.5);
+    EXPECT_DOUBLE_EQ(boxes[0].x2, 139);
+    EXPECT_DOUBLE_EQ(boxes[0].y2, 12.5);
+
+    EXPECT_DOUBLE_EQ(printer.CurrentX(), 0);
+    EXPECT_DOUBLE_EQ(printer.CurrentY(), 25);
+    EXPECT_EQ(printer.FontSize(), 9);
+    EXPECT_FALSE(printer.FontBold());
+}
+
+TEST(PageHelpers, AHeaderTitleTallerThanItsBandIsCentredOnIt)
+{
+    RecordingSurface printer(100, 277);  // the title band is 49 mm wide: 35 characters at 14 points
+    const std::string title = "Job Summary for the Garage Roof and the Verandah of Number 12";
+    ASSERT_TRUE(PrintPageHeader(printer, title, 14));
+    printer.SetFontSize(14);
+    const int lines = CountPrintLines(printer, title, 49);
+    ASSERT_EQ(lines, 2);  // 14 mm of title on an 11 mm band
+    const auto texts = printer.Texts();
+    EXPECT_DOUBLE_EQ(texts[2].y, 11 + (11 - lines * 7.0) / 2);
+}
+
+TEST(PageHelpers, AFailingPrinterMakesTheHeaderAnswerFalse)
+{
+    RecordingSurface noPicture;
+    noPicture.failPictures = true;
+    EXPECT_FALSE(PrintPageHeader(noPicture, "Title", 12));
+
+    RecordingSurface offLine;
+    offLine.failOnPage = 1;
+    EXPECT_FALSE(PrintPageHeader(offLine, "Title", 12));
+}
+
+TEST(PageHelpers, PageFooterGeometryAndTheDocumentsTimeStamp)
+{
+    RecordingSurface printer(190, 277);
+    const std::int64_t first = 1'700'000'000;
+    std::int64_t now = first;
+    printer.SetClock([&] { return now; });
+    printer.SetFontSize(11);
+    printer.SetFontBold(true);
+    PrintPageFooter(printer);
+
+    const auto boxes = printer.OfKind(Kind::Box);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_DOUBLE_EQ(boxes[0].x, 0);
+    EXPECT_DOUBLE_EQ(boxes[0].y, 273);  // 277 - 3 (a 6-point line) - 1
+    EXPECT_DOUBLE_EQ(boxes[0].x2, 190);
+    EXPECT_DOUBLE_EQ(boxes[0].y2, 273.25);
+    const auto texts = printer.Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    const std::string stamp = FormatTimeStamp(ToLocalDateTime(first));
+    EXPECT_EQ(texts[0].text, stamp);
+    EXPECT_DOUBLE_EQ(texts[0].x, 0);
+    EXPECT_DOUBLE_EQ(texts[0].y, 273.25);
+    EXPECT_EQ(texts[0].fontSize, 6);
+    EXPECT_FALSE(texts[0].bold);
+    EXPECT_EQ(texts[1].text, "Page 1");
+    EXPECT_DOUBLE_EQ(texts[1].x, 190 - 3.6);
+    EXPECT_DOUBLE_EQ(texts[1].y, 273.25);
+    EXPECT_EQ(printer.FontSize(), 11);
+    EXPECT_TRUE(printer.FontBold());
+
+    // Later pages of the same document keep its stamp; another document takes its own.
+    now += 75;
+    printer.NewPage();
+    PrintPageFooter(printer);
+    EXPECT_EQ(printer.Texts(2)[0].text, stamp);
+    EXPECT_EQ(printer.Texts(2)[1].text, "Page 2");
+
+    RecordingSurface second;
+    second.SetClock([&] { return now; });
+    PrintPageFooter(second);
+    EXPECT_EQ(second.Texts()[0].text, FormatTimeStamp(ToLocalDateTime(first + 75)));
+    EXPECT_NE(second.Texts()[0].text, stamp);
+}
+
+TEST(PageHelpers, TimeStampFormat)
+{
+    EXPECT_EQ(FormatTimeStamp({2024, 3, 5, 7, 4, 9}), "5/3/2024 07:04:09");
+    EXPECT_EQ(FormatTimeStamp({2025, 12, 31, 23, 59, 0}), "31/12/2025 23:59:00");
+}
+
+// A two-page document with a header and footer on each page.
+bool PrintTwoPages(PrintSurface& printer)
+{
+    if (!PrintPageHeader(printer, "Job Sheet", 14)) return false;
+    PrintTextLine(printer, "first page", 100, 0, 25, kAlignLeft);
+    PrintPageFooter(printer);
+    printer.NewPage();
+    if (!PrintPageHeader(printer, "Job Sheet", 14)) return false;
+    PrintTextLine(printer, "second page", 100, 0, 25, kAlignLeft);
+    PrintPageFooter(printer);
+    return true;
+}
+
+TEST(PageHelpers, APrinterFailureOnAnyPageCancelsTheDocument)
+{
+    RecordingSurface good;
+    EXPECT_FALSE(RunPrintJob(good, "Job Sheet", [&] { return PrintTwoPages(good); }));
+    EXPECT_EQ(good.ops.back().kind, Kind::End);
+    EXPECT_TRUE(good.OfKind(Kind::Cancel).empty());
+
+    for (int page : {1, 2}) {
+        RecordingSurface failing;
+        failing.failOnPage = page;
+        const auto message = RunPrintJob(failing, "Job Sheet", [&] { return PrintTwoPages(failing); });
+        ASSERT_TRUE(message) << page;
+        EXPECT_EQ(*message,
+                  "There is a problem with your computers printer which is preventing the Job Sheet from being "
+                  "printed.\r\n\r\nCheck that the printer is connected correctly and is turned on, then try again.");
+        EXPECT_EQ(failing.ops.back().kind, Kind::Cancel);
+        EXPECT_TRUE(failing.OfKind(Kind::End).empty());
+    }
+}
+
+}  // namespace
+}  // namespace spanwright

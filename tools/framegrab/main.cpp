@@ -1,0 +1,87 @@
+// Grabs the frame's windows as PNG pictures, drawn offscreen, for looking at them in review:
+// splash.png, main.png (the main window as it opens), main_help.png (with a job record window and
+// the help window), about.png, help_small.png (the help window in a small main window).
+// Usage: framegrab <program folder> <output folder>
+#include <cstdio>
+
+#include <QApplication>
+#include <QDir>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include "app/frame/about.h"
+#include "app/frame/mdi.h"
+#include "app/frame/program_pictures.h"
+#include "app/frame/startup.h"
+#include "core/lists/other_timber_member_types.h"
+#include "core/spantables/lvl_sections.h"
+#include "core/spantables/span_tables.h"
+#include "core/util/files.h"
+
+namespace {
+
+void Wait(int milliseconds)
+{
+    QTimer wait;
+    wait.setSingleShot(true);
+    wait.start(milliseconds);
+    while (wait.isActive()) QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+bool Save(QWidget& widget, const QDir& out, const char* name)
+{
+    const QString path = out.filePath(QString::fromLatin1(name));
+    const bool ok = widget.grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: framegrab <program folder> <output folder>\n");
+        return 2;
+    }
+    spanwright::SetProgramFolder(argv[1]);
+    QApplication::setWindowIcon(spanwright::ProgramIcon());
+    const QDir out(QString::fromLocal8Bit(argv[2]));
+    out.mkpath(QStringLiteral("."));
+    spanwright::SetUpLVLSections();
+    spanwright::DefineSpanTables();
+    spanwright::LoadOtherTimberMemberTypes();
+
+    bool ok = true;
+    {
+        spanwright::Splash splash;
+        splash.show();
+        Wait(50);
+        ok &= Save(splash, out, "splash.png");
+    }
+
+    spanwright::MDI mdi;
+    mdi.resize(1280, 800);
+    mdi.show();
+    Wait(100);
+    ok &= Save(mdi, out, "main.png");
+
+    mdi.NewJobRecord();
+    mdi.ShowMemberCalculator(3);
+    mdi.SpanwrightHelp();
+    Wait(100);
+    ok &= Save(mdi, out, "main_help.png");
+
+    spanwright::About about(&mdi);
+    about.show();
+    Wait(50);
+    ok &= Save(about, out, "about.png");
+    about.close();
+
+    mdi.resize(640, 420);
+    Wait(100);
+    ok &= Save(mdi, out, "main_small.png");
+    return ok ? 0 : 1;
+}
