@@ -493,8 +493,9 @@ TEST(MainWindow, ExitAsksEveryChangedJobAndACancelKeepsEveryWindowOpen)
             EXPECT_EQ(first.text, "Do you want to save the changes for Job Record House?");
             EXPECT_EQ(first.icon, MessageIcon::Question);
             EXPECT_EQ(first.buttons, MessageButtons::YesNoCancel);
-            if (cancelAt == 1)
+            if (cancelAt == 1) {
                 EXPECT_EQ(f.messages.Shown()[1].text, "Do you want to save the changes for Job Record Untitled?");
+            }
         }
     }
 }

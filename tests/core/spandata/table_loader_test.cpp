@@ -112,7 +112,9 @@ TEST_F(TableLoaderTest, EveryTableHasALoaderWithStrictlyAscendingAxes)
         for (int k = 1; k <= 5; ++k) {
             EXPECT_EQ(def.AxisSize(k), axisSizes[t - 1][k - 1]) << "axis " << k;
             for (int i = 2; i <= def.AxisSize(k); ++i) EXPECT_LT(def.AxisValue(k, i - 1), def.AxisValue(k, i));
-            if (def.AxisSize(k) == 1) EXPECT_EQ(def.AxisValue(k, 1), 0) << "axis " << k;
+            if (def.AxisSize(k) == 1) {
+                EXPECT_EQ(def.AxisValue(k, 1), 0) << "axis " << k;
+            }
         }
         // Every cell that a row fills holds exactly N entries.
         for (const auto& row : LayoutOfTable(t).cells) {

@@ -43,7 +43,9 @@ TEST_F(LVLSectionsTest, CatalogueHasTheFixedOrder)
     for (int n = 2; n <= 54; ++n) {
         const auto& a = LVLSections[n - 1];
         const auto& b = LVLSections[n];
-        if (a.LaminateCount == b.LaminateCount && a.Breadth == b.Breadth) EXPECT_LT(a.Depth, b.Depth) << n;
+        if (a.LaminateCount == b.LaminateCount && a.Breadth == b.Breadth) {
+            EXPECT_LT(a.Depth, b.Depth) << n;
+        }
     }
 }
 

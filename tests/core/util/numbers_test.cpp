@@ -49,7 +49,9 @@ TEST(Numbers, NumericTestAndReaderAgree)
         EXPECT_EQ(IsNumeric(c.text), c.value.has_value());
         const auto read = ReadNumber(c.text);
         ASSERT_EQ(read.has_value(), c.value.has_value());
-        if (read) EXPECT_DOUBLE_EQ(*read, *c.value);
+        if (read) {
+            EXPECT_DOUBLE_EQ(*read, *c.value);
+        }
     }
 }
 
