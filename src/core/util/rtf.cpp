@@ -16,7 +16,7 @@ struct State {
     bool italic = false;
     bool underline = false;
     double fontSize = 12;
-    bool skip = false;  // inside a destination that is not shown
+    bool skip = false; // inside a destination that is not shown
     int unicodeSkip = 1;
     RtfAlignment alignment = RtfAlignment::Left;
     int leftIndent = 0;
@@ -30,25 +30,6 @@ const std::set<std::string, std::less<>> kSkippedDestinations = {
     "headerl",           "headerr",  "footerl",    "footerr",    "object",    "themedata",    "listtable",
     "listoverridetable", "rsidtbl",  "generator",  "xmlnstbl",   "datastore", "latentstyles", "pn",
     "filetbl",           "revtbl",   "fldinst",    "nonshppict", "bkmkstart", "bkmkend"};
-
-void AppendCodePoint(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
 
 int HexValue(char c)
 {
@@ -89,7 +70,7 @@ public:
             }
             groupStart_ = false;
             ++pos_;
-            if (c == '\r' || c == '\n') continue;  // line ends of the file are no text
+            if (c == '\r' || c == '\n') continue; // line ends of the file are no text
             AddText(std::string(1, c));
         }
         if (!current_.runs.empty()) EndParagraph();
@@ -116,7 +97,7 @@ private:
                 AddText("\u2011");
                 break;
             case '-':
-                break;  // optional hyphen
+                break; // optional hyphen
             case '*':
                 state_.skip = true;
                 break;
@@ -135,7 +116,7 @@ private:
             case '\r':
             case '\n':
                 EndParagraph();
-                break;  // "\" at a line end is a paragraph mark
+                break; // "\" at a line end is a paragraph mark
             default:
                 break;
             }
@@ -156,7 +137,7 @@ private:
                 parameter = std::strtol(number.c_str(), nullptr, 10);
             }
         }
-        if (pos_ < rtf_.size() && rtf_[pos_] == ' ') ++pos_;  // the delimiting blank belongs to the word
+        if (pos_ < rtf_.size() && rtf_[pos_] == ' ') ++pos_; // the delimiting blank belongs to the word
         Apply(word, hasParameter, parameter);
     }
 
@@ -227,7 +208,7 @@ private:
             if (code < 0) code += 65536;
             if (!state_.skip && code > 0 && code < 0x110000 && !(code >= 0xD800 && code <= 0xDFFF)) {
                 std::string text;
-                AppendCodePoint(text, static_cast<char32_t>(code));
+                AppendUtf8(text, static_cast<char32_t>(code));
                 AddText(text);
             }
             SkipFallback();
@@ -283,7 +264,7 @@ private:
     RtfDocument document_;
 };
 
-}  // namespace
+} // namespace
 
 std::string RtfParagraph::Text() const
 {
@@ -300,4 +281,4 @@ std::optional<RtfDocument> ParseRtf(std::string_view rtf)
     return Reader(rtf.substr(start)).Read();
 }
 
-}  // namespace spanwright
+} // namespace spanwright

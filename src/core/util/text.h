@@ -21,6 +21,9 @@ std::optional<std::string> EncodeCp1252(std::string_view utf8);
 // Whether every character of the text can be stored in a file.
 bool IsCp1252Text(std::string_view utf8);
 
+// Appends one character (code point) to a UTF-8 text.
+void AppendUtf8(std::string& out, char32_t c);
+
 // Number of characters (code points) of a UTF-8 text.
 std::size_t CharCount(std::string_view utf8);
 
