@@ -139,7 +139,7 @@ inline void MakeFilledTable(int table, const EntryMaker& entry = {})
 }
 
 // A panel from "control=value" pairs, as the developer tools take them.
-inline PanelSnapshot Panel(int memberType, std::initializer_list<std::string> assignments)
+inline PanelSnapshot Panel(int memberType, const std::vector<std::string>& assignments)
 {
     PanelSnapshot panel;
     for (const auto& a : assignments) {
