@@ -243,6 +243,7 @@ SearchResult FindMembers(int memberType, const PanelSnapshot& panel, const std::
 
     // 8. What the window shows and keeps.
     result.outcome = SearchOutcome::MembersFound;
+    result.Span = span;
     result.positions = positions;
     result.ShowOverhang = overhangTicked;
     for (std::size_t i = 0; i < spec.resultTexts.size() && i < 5; ++i)

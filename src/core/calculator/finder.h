@@ -62,6 +62,7 @@ struct SearchResult {
 
     // MembersFound.
     Numbered<FoundMember> FoundMembers;    // 1 to n, n from 1 to 5, in the order of the walk
+    double Span = 0;                       // the span searched (m): what Add To Job hands over
     CellPosition positions{1, 1, 1, 1, 1}; // P1 to P5 of the searched cell, 1 on an unused axis
     int16_t JobMemberFoundIdx = 0;         // the found member that is the job member's section; 0 none
     bool ShowOverhang = false;             // the results grid shows its overhang column

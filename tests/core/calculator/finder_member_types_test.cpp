@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/calculator/finder.h"
+#include "core/util/numbers.h"
 #include "support/finder_fixture.h"
 
 using namespace spanwright;
@@ -191,6 +192,7 @@ TEST_F(MemberTypeSearch, WorkedExampleShowsItsTextsCaptionsAndParameters)
         const SearchResult result = FindMembers(e.type, Panel(e.type, e.panel));
         ASSERT_EQ(result.outcome, SearchOutcome::MembersFound) << result.message;
         EXPECT_EQ(result.positions, e.positions);
+        EXPECT_EQ(result.Span, ReadNumber(Panel(e.type, e.panel).Text("Span")));
         for (std::size_t i = 0; i < 5; ++i) {
             if (i < e.texts.size())
                 EXPECT_EQ(result.ResultParameterTexts[i], e.texts[i]) << "text " << i + 1;
