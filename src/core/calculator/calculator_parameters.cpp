@@ -1,0 +1,118 @@
+#include "core/calculator/calculator_parameters.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "core/util/numbers.h"
+#include "core/util/text.h"
+
+namespace spanwright {
+
+namespace {
+
+constexpr std::size_t kNotesLengthDigits = 5;
+
+const ControlDescription& ControlOf(const MemberTypeSpec& spec, const std::string& name)
+{
+    const ControlDescription* control = spec.FindControl(name);
+    if (control == nullptr) throw std::logic_error(spec.code + " has no control " + name);
+    return *control;
+}
+
+} // namespace
+
+std::vector<ParameterField> CalculatorParametersLayout(int memberType)
+{
+    const auto& spec = MemberTypeSpecOf(memberType);
+    std::vector<ParameterField> layout;
+    for (const auto& name : spec.parameterFields) layout.push_back({name, ControlOf(spec, name).kind});
+    return layout;
+}
+
+std::string WriteCalculatorParameters(int memberType, const PanelSnapshot& panel)
+{
+    const auto& spec = MemberTypeSpecOf(memberType);
+    std::string text;
+    for (const auto& name : spec.parameterFields) {
+        const auto& control = ControlOf(spec, name);
+        switch (control.kind) {
+        case ControlKind::TextBox:
+            text += TrimBlanks(panel.Text(name));
+            break;
+        case ControlKind::CheckBox:
+            text += panel.Checked(name) ? "1" : "0";
+            break;
+        case ControlKind::OptionGroup: {
+            const auto option = panel.SelectedOption(name);
+            if (option && *option < static_cast<int>(control.options.size()))
+                text += control.options[static_cast<std::size_t>(*option)].parameterText;
+            else
+                text += control.noneParameterText;
+            break;
+        }
+        }
+        text += ',';
+    }
+    return text;
+}
+
+std::string AppendConstructionNotes(std::string_view parameters, std::string_view notes)
+{
+    char length[16];
+    std::snprintf(length, sizeof length, "%05zu", CharCount(notes));
+    std::string text(parameters);
+    text += length;
+    text += notes;
+    return text;
+}
+
+CalculatorParametersFields ReadCalculatorParameters(int memberType, std::string_view text)
+{
+    const auto& spec = MemberTypeSpecOf(memberType);
+    CalculatorParametersFields result;
+    std::string_view rest = text;
+    for (std::size_t i = 0; i < spec.parameterFields.size(); ++i) {
+        const std::size_t comma = rest.find(',');
+        if (comma == std::string_view::npos) return result;
+        result.fields.emplace_back(rest.substr(0, comma));
+        rest.remove_prefix(comma + 1);
+    }
+    result.complete = true;
+    // The notes follow the five digits of their length; the digits are not checked against them.
+    result.notes = CharSubstr(rest, kNotesLengthDigits);
+    return result;
+}
+
+std::optional<int> OptionOfParameterField(const ControlDescription& group, std::string_view field)
+{
+    const double value = TrimBlanks(field).empty() ? 0.0 : ReadNumber(field).value_or(0.0);
+    for (std::size_t i = 0; i < group.options.size(); ++i)
+        if (group.options[i].value == value) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+PanelSnapshot RestorePanelSnapshot(int memberType, std::string_view text)
+{
+    const auto& spec = MemberTypeSpecOf(memberType);
+    PanelSnapshot panel = InitialPanelSnapshot(spec);
+    const auto stored = ReadCalculatorParameters(memberType, text);
+    for (std::size_t i = 0; i < stored.fields.size(); ++i) {
+        const auto& name = spec.parameterFields[i];
+        const auto& field = stored.fields[i];
+        const auto& control = ControlOf(spec, name);
+        switch (control.kind) {
+        case ControlKind::TextBox:
+            panel.SetText(name, field);
+            break;
+        case ControlKind::CheckBox:
+            panel.SetChecked(name, ReadNumber(field).value_or(0.0) != 0.0);
+            break;
+        case ControlKind::OptionGroup:
+            if (const auto option = OptionOfParameterField(control, field)) panel.SelectOption(name, *option);
+            break;
+        }
+    }
+    return panel;
+}
+
+} // namespace spanwright

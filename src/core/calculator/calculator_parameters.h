@@ -1,0 +1,57 @@
+#pragma once
+// The calculator parameters text: the inputs a member was designed from, one field per input, each
+// followed by ",", in a fixed order per member type (the span first; MemberTypeSpec's
+// parameterFields name the controls). A job member's text continues with its construction notes:
+// their length as five zero-padded digits, then the notes.
+//
+// Field forms: a text box its trimmed text; a check box "1" or "0"; an option group the parameter
+// text of its selected option ("1"/"2" for span type and wind zone, "450", "2.0"), and the bearer
+// type "0" when none is selected. There is no escaping, so no field may hold a ","; the calculator's
+// boxes refuse one.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/calculator/member_types.h"
+#include "core/calculator/panel_snapshot.h"
+
+namespace spanwright {
+
+// One field of a layout: the control it records and how.
+struct ParameterField {
+    std::string control;
+    ControlKind kind = ControlKind::TextBox;
+};
+
+// The fields of a member type (1 to 19; other numbers throw std::out_of_range), the span first.
+std::vector<ParameterField> CalculatorParametersLayout(int memberType);
+
+// The text of a panel, without notes.
+std::string WriteCalculatorParameters(int memberType, const PanelSnapshot& panel);
+
+// The text with the construction notes appended: their length in five zero-padded digits, then the
+// notes (CR LF between note lines). The length counts characters.
+std::string AppendConstructionNotes(std::string_view parameters, std::string_view notes);
+
+struct CalculatorParametersFields {
+    std::vector<std::string> fields; // field 1 (the span) first, as stored: texts are not trimmed again
+    bool complete = false;           // every field of the layout was present
+    std::string notes;               // after the five digits that follow the last field; may be empty
+};
+
+// Splits a stored text into the fields of the member type's layout and the notes. A text that ends
+// early gives the fields it has, `complete` false and no notes.
+CalculatorParametersFields ReadCalculatorParameters(int memberType, std::string_view text);
+
+// The option of a group that a stored field selects: the first whose value equals the field read as
+// a number (0 for an empty field, so the bearer type's "0" selects none); nothing when none does.
+std::optional<int> OptionOfParameterField(const ControlDescription& group, std::string_view field);
+
+// The panel a stored text restores, field by field in layout order: a text field into its box as it
+// stands, a check box ticked for a field whose number is not 0, an option group by
+// OptionOfParameterField. Controls of missing fields, and groups whose field matches no option, are
+// left as the window opens them (InitialPanelSnapshot).
+PanelSnapshot RestorePanelSnapshot(int memberType, std::string_view text);
+
+} // namespace spanwright

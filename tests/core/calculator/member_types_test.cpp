@@ -1,0 +1,232 @@
+// The member type descriptions the window builds its panels from and the finder runs on.
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/calculator/member_types.h"
+#include "core/calculator/panel_snapshot.h"
+
+using namespace spanwright;
+
+namespace {
+
+// Every name a description uses must be a control of the right kind, so that no search or
+// parameters text can read a control the panel does not have.
+TEST(MemberTypes, EveryNameADescriptionUsesIsAControlOfTheRightKind)
+{
+    for (int type = 1; type <= kMemberTypeCount; ++type) {
+        const MemberTypeSpec& spec = MemberTypeSpecOf(type);
+        SCOPED_TRACE(spec.code);
+        EXPECT_EQ(spec.memberType, type);
+        auto kindOf = [&spec](const std::string& name) {
+            const ControlDescription* control = spec.FindControl(name);
+            EXPECT_NE(control, nullptr) << name;
+            return control ? control->kind : ControlKind::CheckBox;
+        };
+        std::set<std::string> names;
+        for (const auto& control : spec.controls) EXPECT_TRUE(names.insert(control.name).second) << control.name;
+        EXPECT_EQ(spec.controls.front().name, "Span");
+
+        // The parameters text records every control of the panel exactly once.
+        std::vector<std::string> fields = spec.parameterFields;
+        std::sort(fields.begin(), fields.end());
+        EXPECT_EQ(std::set<std::string>(fields.begin(), fields.end()), names);
+        EXPECT_EQ(fields.size(), names.size());
+
+        std::set<std::string> checkedGroups;
+        std::set<std::string> checkedBoxes;
+        for (const auto& check : spec.checks) {
+            switch (check.kind) {
+            case InputCheck::Kind::Span:
+            case InputCheck::Kind::Width:
+                EXPECT_EQ(kindOf(check.control), ControlKind::TextBox);
+                checkedBoxes.insert(check.control);
+                break;
+            case InputCheck::Kind::Option:
+                EXPECT_EQ(kindOf(check.control), ControlKind::OptionGroup);
+                checkedGroups.insert(check.control);
+                break;
+            case InputCheck::Kind::Overhang:
+                EXPECT_EQ(kindOf(check.control), ControlKind::CheckBox);
+                EXPECT_EQ(kindOf(check.lengthControl), ControlKind::TextBox);
+                EXPECT_EQ(check.control, spec.overhangCheckBox);
+                EXPECT_EQ(check.lengthControl, spec.overhangLength);
+                break;
+            }
+        }
+        EXPECT_EQ(spec.checks.front().kind, InputCheck::Kind::Span);
+        // Each used axis is looked up once, from an input that was checked before.
+        std::set<int> axes;
+        for (const auto& lookup : spec.lookups) {
+            EXPECT_TRUE(axes.insert(lookup.axis).second) << lookup.axis;
+            EXPECT_TRUE(lookup.axis >= 1 && lookup.axis <= 5);
+            const bool checked = checkedGroups.contains(lookup.control) || checkedBoxes.contains(lookup.control);
+            EXPECT_TRUE(checked) << lookup.control;
+        }
+        EXPECT_EQ(spec.captions.size(), spec.spanTableParameterTitles.size());
+        for (const auto& caption : spec.captions) EXPECT_TRUE(axes.contains(caption.axis)) << caption.axis;
+        for (const auto& rule : spec.resultTexts) {
+            if (rule.kind == ResultTextRule::Kind::Option) {
+                EXPECT_EQ(kindOf(rule.control), ControlKind::OptionGroup);
+            }
+            if (rule.kind == ResultTextRule::Kind::Width) {
+                EXPECT_TRUE(checkedBoxes.contains(rule.control));
+            }
+        }
+        if (!spec.spanTypeGroup.empty()) {
+            EXPECT_EQ(kindOf(spec.spanTypeGroup), ControlKind::OptionGroup);
+        }
+
+        // Calculator frames: opened by their width or area box, holding their span boxes.
+        for (const auto& calculator : spec.calculators) {
+            const ControlDescription* target = spec.FindControl(calculator.target);
+            ASSERT_NE(target, nullptr);
+            EXPECT_EQ(target->opensCalculator, calculator.name);
+            EXPECT_EQ(calculator.spanBoxes.size(),
+                      calculator.routine == CalculatorRoutine::RoofAreaSupported ? 4u : 2u);
+            for (const auto& box : calculator.spanBoxes) {
+                EXPECT_EQ(kindOf(box), ControlKind::TextBox);
+                EXPECT_EQ(spec.FindControl(box)->calculator, calculator.name);
+            }
+            if (calculator.routine == CalculatorRoutine::ByBearerType) {
+                EXPECT_EQ(kindOf(calculator.bearerTypeGroup), ControlKind::OptionGroup);
+            }
+        }
+        for (const auto& control : spec.controls) {
+            if (control.opensCalculator.empty()) continue;
+            EXPECT_TRUE(std::any_of(spec.calculators.begin(), spec.calculators.end(),
+                                    [&](const auto& c) { return c.name == control.opensCalculator; }));
+        }
+    }
+}
+
+TEST(MemberTypes, SpanBoxesAndCalculatorFramesAreTheTypesOwn)
+{
+    const struct {
+        const char* label;
+        const char* picture;
+        std::vector<std::string> frames;
+    } expected[kMemberTypeCount] = {
+        {"Rafter Span (m)", "Frame 1", {}},
+        {"Rafter Span (m)", "Frame 6", {}},
+        {"Beam Span (m)", "Frame 8", {"RB1_RoofLoadWidthCalculator"}},
+        {"Underpurlin Span (m)", "Frame 11", {"RB2_RoofLoadWidthCalculator"}},
+        {"Strutting Beam Span (m)", "Frame 14", {"RB3_RoofAreaSupportedCalculator"}},
+        {"Counter Strutting Beam Span (m)",
+         "Frame 18",
+         {"RB4_RoofAreaSupportedCalculator", "RB4_CeilingLoadWidthCalculator"}},
+        {"Combined Hanging Strutting Beam Span (m)",
+         "Frame 21",
+         {"RB5_RoofAreaSupportedCalculator", "RB5_CeilingLoadWidthCalculator"}},
+        {"Ceiling Runner Beam Span (m)", "Frame 24", {"CB1_CeilingLoadWidthCalculator"}},
+        {"Counter Beam Span (m)", "Frame 25", {"CB2_CeilingLoadWidthCalculator"}},
+        {"Ceiling Joist Span (m)", "Frame 26", {}},
+        {"Verandah Beam Span (m)", "Frame 27", {"VBM_RoofLoadWidthCalculator"}},
+        {"Lintel Span (m)", "Frame 30", {"L1_RoofLoadWidthCalculator"}},
+        {"Lintel Span (m)", "Frame 31", {"L2_RoofLoadWidthCalculator", "L2_FloorLoadWidthCalculator"}},
+        {"Joist Span (m)", "Frame 34", {}},
+        {"Bearer Span (m)", "Frame 36", {"B1_FloorLoadWidthCalculator"}},
+        {"Bearer Span (m)", "Frame 41", {"B2_RoofLoadWidthCalculator", "B2_FloorLoadWidthCalculator"}},
+        {"Bearer Span (m)",
+         "Frame 42",
+         {"B3_RoofLoadWidthCalculator", "B3_FloorLoadWidthCalculator_L1", "B3_FloorLoadWidthCalculator_L2"}},
+        {"Bearer Span (m)", "Frame 46", {"B4_FloorLoadWidthCalculator"}},
+        {"Bearer Span (m)", "Frame 45", {"B5_RoofLoadWidthCalculator", "B5_FloorLoadWidthCalculator"}},
+    };
+    for (int type = 1; type <= kMemberTypeCount; ++type) {
+        const MemberTypeSpec& spec = MemberTypeSpecOf(type);
+        SCOPED_TRACE(spec.code);
+        EXPECT_EQ(spec.controls.front().label, expected[type - 1].label);
+        EXPECT_EQ(spec.controls.front().pictureKey, expected[type - 1].picture);
+        std::vector<std::string> frames;
+        for (const auto& c : spec.calculators) frames.push_back(c.name);
+        EXPECT_EQ(frames, expected[type - 1].frames);
+    }
+}
+
+TEST(MemberTypes, CaptionsAndRoutinesAreThePanelsOwn)
+{
+    const ControlDescription& wind = *MemberTypeSpecOf(1).FindControl("R1_WindZone");
+    EXPECT_EQ(wind.frame, "R1_WindZone_Frame");
+    EXPECT_EQ(wind.frameCaption, "Wind Zone");
+    EXPECT_EQ(wind.options[0].caption, "Low && Medium");
+    EXPECT_EQ(wind.options[1].caption, "High && Very High");
+    EXPECT_EQ(wind.pictureKey, ""); // the picture shown before stays
+
+    EXPECT_EQ(MemberTypeSpecOf(3).FindControl("RB1_RoofWeight")->frameCaption, "Roof Weight (kg/m²)");
+    EXPECT_EQ(MemberTypeSpecOf(5).FindControl("RB3_RoofAreaSupported")->labelName, "RB3_RoofAreaSupportedLabel");
+    EXPECT_EQ(MemberTypeSpecOf(5).FindControl("RB3_RoofAreaSupported")->label, "Roof Area Supported (m²)");
+    const auto& floorType = *MemberTypeSpecOf(15).FindControl("B1_FloorWeight");
+    EXPECT_EQ(floorType.frameCaption, "Floor Type");
+    EXPECT_EQ(floorType.options[0].caption, "Without Ceiling (30kg/m²)");
+    EXPECT_EQ(floorType.options[1].caption, "With Ceiling (40kg/m²)");
+    EXPECT_EQ(MemberTypeSpecOf(16).FindControl("B2_RoofWeight")->options[1].caption, "Heavy Roof (90kg/m²)");
+    const auto& liveLoad = *MemberTypeSpecOf(14).FindControl("FJ_FloorLiveLoad");
+    EXPECT_EQ(liveLoad.options[1].caption, "2.0");
+    EXPECT_EQ(liveLoad.options[1].value, 2.0);
+    EXPECT_EQ(MemberTypeSpecOf(5).FindControl("RB3_RoofWeight")->options[1].value, 60);
+
+    const auto& bearer = *MemberTypeSpecOf(17).FindControl("B3_FLW2_J1");
+    EXPECT_EQ(bearer.labelName, "B3_FLW2_J1_lbl");
+    EXPECT_EQ(bearer.pictureBearerTypeGroup, "B3_FLW2_BearerType");
+    EXPECT_EQ(bearer.pictureKeyByBearerType,
+              (std::array<std::string, 4>{"Frame 39", "Frame 40a", "Frame 40c", "Frame 40c"}));
+    EXPECT_EQ(MemberTypeSpecOf(17).FindControl("B3_FLW2_J2")->pictureKeyByBearerType,
+              (std::array<std::string, 4>{"Frame 40d", "Frame 40b", "Frame 40d", "Frame 40d"}));
+
+    EXPECT_EQ(MemberTypeSpecOf(3).calculators[0].routine, CalculatorRoutine::MeanOfSpans);
+    EXPECT_EQ(MemberTypeSpecOf(5).calculators[0].routine, CalculatorRoutine::RoofAreaSupported);
+    EXPECT_EQ(MemberTypeSpecOf(11).calculators[0].routine, CalculatorRoutine::HalfSpanPlusSpan);
+    EXPECT_EQ(MemberTypeSpecOf(13).calculators[1].routine, CalculatorRoutine::HalfSpanPlusSpan);
+    EXPECT_EQ(MemberTypeSpecOf(15).calculators[0].routine, CalculatorRoutine::ByBearerType);
+    EXPECT_EQ(MemberTypeSpecOf(6).calculators[1].rowLabels, std::vector<std::string>{"Ceiling Runner:"});
+    EXPECT_EQ(MemberTypeSpecOf(7).calculators[1].rowLabels, std::vector<std::string>{"Ceiling Joists:"});
+    EXPECT_EQ(MemberTypeSpecOf(5).calculators[0].rowLabels,
+              (std::vector<std::string>{"Underpurlin Span:", "Rafter Span:"}));
+}
+
+TEST(MemberTypes, PanelOpensWithSingleSelectedAndNothingElse)
+{
+    for (int type = 1; type <= kMemberTypeCount; ++type) {
+        const MemberTypeSpec& spec = MemberTypeSpecOf(type);
+        SCOPED_TRACE(spec.code);
+        const PanelSnapshot panel = InitialPanelSnapshot(spec);
+        for (const auto& control : spec.controls) {
+            if (control.kind != ControlKind::OptionGroup) continue;
+            const bool spanType = control.name == spec.spanTypeGroup;
+            EXPECT_EQ(panel.SelectedOption(control.name), spanType ? std::optional<int>(0) : std::nullopt);
+        }
+    }
+}
+
+TEST(MemberTypes, CodesAreTheMemberTypesOwn)
+{
+    EXPECT_EQ(MemberTypeCode(1), "R1");
+    EXPECT_EQ(MemberTypeCode(11), "VB");
+    EXPECT_EQ(MemberTypeSpecOf(11).finderName, "VBM_FindMembers");
+    EXPECT_EQ(MemberTypeCode(19), "B5");
+    EXPECT_EQ(MemberTypeCode(0), "");
+    EXPECT_EQ(MemberTypeCode(20), "");
+    EXPECT_THROW(MemberTypeSpecOf(0), std::out_of_range);
+}
+
+TEST(PanelAssignments, SetControlsByNameAndRefuseWhatThePanelHasNot)
+{
+    const MemberTypeSpec& spec = MemberTypeSpecOf(1);
+    PanelSnapshot panel;
+    EXPECT_FALSE(ApplyPanelAssignment(spec, panel, "Span", "4.5"));
+    EXPECT_FALSE(ApplyPanelAssignment(spec, panel, "R1_SpanType", "1"));
+    EXPECT_FALSE(ApplyPanelAssignment(spec, panel, "R1_Overhang", "1"));
+    EXPECT_EQ(panel.Text("Span"), "4.5");
+    EXPECT_EQ(panel.SelectedOption("R1_SpanType"), 1);
+    EXPECT_TRUE(panel.Checked("R1_Overhang"));
+    EXPECT_TRUE(ApplyPanelAssignment(spec, panel, "RB1_RoofLoadWidth", "3")); // another type's control
+    EXPECT_TRUE(ApplyPanelAssignment(spec, panel, "R1_SpanType", "2"));       // no option 2
+    EXPECT_TRUE(ApplyPanelAssignment(spec, panel, "R1_SpanType", "x"));
+    EXPECT_TRUE(ApplyPanelAssignment(spec, panel, "R1_Overhang", "2"));
+    EXPECT_EQ(panel.SelectedOption("R1_SpanType"), 1); // a refused pair changes nothing
+}
+
+} // namespace
