@@ -50,8 +50,6 @@ double SpanTableDefinition::AxisValue(int axis, int position) const
     return Parm.at(axis - 1).at(static_cast<std::size_t>(position - 1));
 }
 
-double SpanTableDefinition::MaxParmValue(int axis) const { return Parm.at(axis - 1).back(); }
-
 void SpanTableDefinition::MakeCells(const std::array<std::vector<double>, kAxisCount>& axes, int slotCount)
 {
     Parm = axes;

@@ -40,8 +40,6 @@ struct SpanTableDefinition {
     int AxisSize(int axis) const;
     // The value at a position (from 1) of axis 1 to 5.
     double AxisValue(int axis, int position) const;
-    // The largest value of an axis: its last.
-    double MaxParmValue(int axis) const;
 
     // Makes the axes and a zeroed cell array of slots 0 to `slotCount`, discarding what was there.
     void MakeCells(const std::array<std::vector<double>, kAxisCount>& axes, int slotCount);

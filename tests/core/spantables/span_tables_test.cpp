@@ -166,7 +166,7 @@ TEST_F(SpanTableStoreTest, AxesReadBackByPosition)
 {
     EXPECT_EQ(Table().AxisSize(2), 4);
     EXPECT_EQ(Table().AxisValue(2, 3), 900);
-    EXPECT_EQ(Table().MaxParmValue(1), 90);
+    EXPECT_EQ(Table().AxisValue(1, 4), 90);
     EXPECT_EQ(Table().AxisSize(5), 1);
     EXPECT_EQ(Table().AllCells().size(), 64u);
     EXPECT_EQ(Table().AllCells().back(), (CellPosition{4, 4, 2, 2, 1}));
