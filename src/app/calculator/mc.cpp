@@ -39,7 +39,9 @@ constexpr int kClientHeight = 7155;
 constexpr int kPanelLeft = 120, kPanelTop = 120, kPanelWidth = 4815, kPanelHeight = 4830;
 constexpr int kPictureLeft = 5160;
 constexpr int kResultsLineTop = 5040, kResultsLineWidth = 4560;
-constexpr int kSpanTableWidth = 4850, kSpanTableHeight = 6870;
+// The span table panel ends above the command row, so that no command is half covered while it
+// shows.
+constexpr int kSpanTableWidth = 4850, kSpanTableHeight = 6560;
 constexpr int kSpanTableGridLeft = 120, kSpanTableGridTop = 1200, kSpanTableGridWidth = 4620;
 constexpr int kSpanTableGridHeight = 5055;
 constexpr int kParameterRowHeight = 240;
@@ -120,7 +122,10 @@ void MC::Form_Load()
     identity_ = NextWindowIdentity();
     setObjectName(QStringLiteral("MC"));
     setWindowTitle(QStringLiteral("Member Calculator"));
+    // A small sans-serif face of the width the layout's twips were measured for.
     QFont windowFont = font();
+    windowFont.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                            QStringLiteral("Helvetica"), windowFont.family()});
     windowFont.setPixelSize(kWindowFontPixels);
     setFont(windowFont);
     // 2. Its size; the main window keeps it inside its area when it adds it.
@@ -142,7 +147,7 @@ void MC::Form_Load()
     Place(MemberListLabel, 120, 5115, 3255, 255);
     ShowCosts = new QCheckBox(QStringLiteral("Show Lineal Cost"), this);
     ShowCosts->setObjectName(QStringLiteral("ShowCosts"));
-    Place(ShowCosts, 3465, 5115, 1575, 255);
+    Place(ShowCosts, 3465, 5115, 1650, 255);
 
     MemberListGrid = Grid(kMemberListColumns, QStringLiteral("MemberListGrid"), this);
     Place(MemberListGrid, 120, 5400, 4935, 1190);
@@ -222,7 +227,7 @@ void MC::Form_Load()
                 .arg(kSpanTableHeading.blue()));
     }
     cmdPrintTable = Button(QStringLiteral("Print Span Table"), QStringLiteral("cmdPrintTable"), SpanTable);
-    Place(cmdPrintTable, kSpanTableGridLeft, 6375, 1455, 375);
+    Place(cmdPrintTable, kSpanTableGridLeft, 6285, 1455, 375);
 
     // The maker's logo and the bands, shown while the window is maximised.
     VeltoraPicture = new QLabel(this);
