@@ -770,7 +770,8 @@ void MC::Unload()
             if (!viewer->MC_Frm_IsNothing() && viewer->MC_Frm_TMST() == identity_) viewer->Discard();
     // The job record window it belongs to takes the focus again.
     if (JR* job = JR_Frm.data()) {
-        if (QMdiSubWindow* frame = job->SubWindow(); frame && frame->mdiArea())
+        if (QMdiSubWindow* frame = job->SubWindow();
+            frame && frame->mdiArea() && frame->mdiArea()->subWindowList().contains(frame))
             frame->mdiArea()->setActiveSubWindow(frame);
         job->setFocus();
     }
