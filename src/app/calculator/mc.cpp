@@ -594,7 +594,7 @@ void MC::ShowConstructionNotes()
     bullets.setStyle(QTextListFormat::ListDisc);
     bullets.setIndent(1);
     const QStringList lines = notes.split(QStringLiteral("\r\n"));
-    cursor.insertList(bullets);
+    cursor.createList(bullets);
     for (int i = 0; i < lines.size(); ++i) {
         if (i > 0) cursor.insertBlock();
         cursor.insertText(lines[i]);

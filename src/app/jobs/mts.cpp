@@ -147,9 +147,15 @@ MTS::MTS(QWidget* parent) : QDialog(parent)
     chain(cmdMemberType[0]);
     chain(cmdMemberType[19]);
     chain(cmdMemberType[18]);
-    cmdMemberType[1]->setFocus();
 
     ShowOtherSection(false);
+}
+
+void MTS::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Button 1 has the focus when the dialog opens.
+    cmdMemberType[1]->setFocus(Qt::OtherFocusReason);
 }
 
 void MTS::ShowOtherSection(bool show)
