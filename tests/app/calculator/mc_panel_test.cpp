@@ -34,7 +34,9 @@ TEST_F(CalculatorPanel, BoxesTakeFourCharactersAndNoComma)
     span->setText(QStringLiteral("3.125"));
     EXPECT_EQ(span->text(), "3.12");
     for (const auto& control : Panel(calculator).Spec().controls)
-        if (control.kind == ControlKind::TextBox) EXPECT_EQ(Panel(calculator).TextBox(control.name)->maxLength(), 4);
+        if (control.kind == ControlKind::TextBox) {
+            EXPECT_EQ(Panel(calculator).TextBox(control.name)->maxLength(), 4);
+        }
 }
 
 TEST_F(CalculatorPanel, TheOverhangBoxAndItsLengthKeepEachOtherInStep)
@@ -102,7 +104,9 @@ TEST_F(CalculatorPanel, CalculatorsWorkTheirWidthOrAreaOutFromTheirSpans)
             if (panel.TextBox(c.spans[i].first)->isHidden()) panel.TextBox(c.spans[i].first)->show();
             Type(calculator, c.spans[i].first, c.spans[i].second);
             // The width follows only once every span it needs is there.
-            if (i + 1 < c.spans.size()) EXPECT_EQ(target->text(), "9");
+            if (i + 1 < c.spans.size()) {
+                EXPECT_EQ(target->text(), "9");
+            }
         }
         EXPECT_EQ(target->text(), c.written);
         EXPECT_EQ(TagOf(target), "");

@@ -67,9 +67,10 @@ TEST_F(CalculatorSearch, EveryMemberTypeShowsTheMembersItsFinderFindsForTypicalI
         for (int j = 0; j < 5; ++j) {
             const bool used = j < static_cast<int>(expected.SpanTableParameterTitles.size());
             EXPECT_EQ(!calculator.SpanTableParameterValue[j]->isHidden(), used) << j;
-            if (used)
+            if (used) {
                 EXPECT_EQ(calculator.SpanTableParameterValueCaption(j + 1).toStdString(),
                           *expected.SpanTableParameterValues[static_cast<std::size_t>(j)]);
+            }
         }
         for (std::size_t i = 0; i < 5; ++i)
             EXPECT_EQ(calculator.ResultParameterTexts()[i], expected.ResultParameterTexts[i].value_or(""));

@@ -55,7 +55,9 @@ TEST_F(CalculatorWindow, PreparationShowsThePanelTitlesAndCommandsOfTheMemberTyp
         for (int j = 0; j < 5; ++j) {
             EXPECT_EQ(!calculator.SpanTableParameterTitle[j]->isHidden(), j < c.titles) << j;
             EXPECT_EQ(!calculator.SpanTableParameterValue[j]->isHidden(), j < c.titles) << j;
-            if (j < c.titles) EXPECT_EQ(calculator.SpanTableParameterTitle[j]->text().toStdString(), titles[j]);
+            if (j < c.titles) {
+                EXPECT_EQ(calculator.SpanTableParameterTitle[j]->text().toStdString(), titles[j]);
+            }
         }
         // The grid begins in the first hidden title row and keeps its bottom edge.
         const QRect grid = calculator.SpanTableGrid->geometry();
@@ -220,7 +222,9 @@ TEST_F(CalculatorWindow, TheSpanTableShowsOnRequestAndGivesWayToThePicture)
         focus->setFocus(Qt::TabFocusReason);
         EXPECT_TRUE(calculator.SpanTable->isHidden()) << focus->objectName().toStdString();
         EXPECT_EQ(calculator.cmdShowTable->text(), "Show Span Table");
-        if (focus != Panel(calculator).TextBox("RB2_RoofLoadWidth")) EXPECT_EQ(calculator.ParameterImageTag(), picture);
+        if (focus != Panel(calculator).TextBox("RB2_RoofLoadWidth")) {
+            EXPECT_EQ(calculator.ParameterImageTag(), picture);
+        }
     }
     // A wind zone option shows no picture and leaves the span table on show.
     Click(calculator.cmdShowTable);
@@ -309,7 +313,13 @@ TEST_F(CalculatorWindow, PrintAndPrintSpanTableGoToThePrinterUnderTheirTitles)
         c.button->click();
         qunsetenv("SPANWRIGHT_PRINT_TO_PDF");
         EXPECT_TRUE(window.messages.Shown().empty());
-        EXPECT_TRUE(PdfText(pdf).contains(QString::fromUtf8(c.title))) << c.title;
+        const QString text = PdfText(pdf);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.title))) << c.title;
+#if __has_include("core/printing/calculator_printouts.h")
+        // What the window shows is what is printed: its design characteristics and its members.
+        EXPECT_TRUE(text.contains(QStringLiteral("4.5m (Single Span)"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(calculator.MemberListGrid->item(0, 0)->text())) << text.toStdString();
+#endif
         EXPECT_FALSE(QApplication::overrideCursor());
     }
 

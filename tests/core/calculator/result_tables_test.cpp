@@ -56,7 +56,9 @@ TEST_F(SpanTableRowsTest, EverySlotInOrderWithSeparatorsBetweenFamiliesAndTheFou
     for (const auto& row : rows) {
         separators += row.separator;
         marked += row.found;
-        if (row.separator) EXPECT_EQ(row.cells, (std::array<std::string, 4>{}));
+        if (row.separator) {
+            EXPECT_EQ(row.cells, (std::array<std::string, 4>{}));
+        }
     }
     EXPECT_EQ(separators, 4);
     EXPECT_EQ(marked, 2);
@@ -68,7 +70,9 @@ TEST_F(SpanTableRowsTest, EverySlotInOrderWithSeparatorsBetweenFamiliesAndTheFou
     EXPECT_EQ(rows[3].slot, 4);
     EXPECT_TRUE(rows[7].separator); // after the seven one-laminate 36 mm sections
     for (const auto& row : rows)
-        if (row.found) EXPECT_TRUE(row.slot == 4 || row.slot == 30);
+        if (row.found) {
+            EXPECT_TRUE(row.slot == 4 || row.slot == 30);
+        }
 
     // Without overhangs the fourth column stays empty.
     MakeFilledTable(16);
