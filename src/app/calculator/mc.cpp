@@ -39,11 +39,13 @@ constexpr int kClientHeight = 7155;
 constexpr int kPanelLeft = 120, kPanelTop = 120, kPanelWidth = 4815, kPanelHeight = 4830;
 constexpr int kPictureLeft = 5160;
 constexpr int kResultsLineTop = 5040, kResultsLineWidth = 4560;
-// The span table panel ends above the command row, so that no command is half covered while it
-// shows.
+// The span table panel ends above the command row and holds Print Span Table under its grid, so
+// that no command is covered while it shows; its grid is 120 twips shorter than the panel's design
+// to make room.
 constexpr int kSpanTableWidth = 4850, kSpanTableHeight = 6560;
 constexpr int kSpanTableGridLeft = 120, kSpanTableGridTop = 1200, kSpanTableGridWidth = 4620;
-constexpr int kSpanTableGridHeight = 5055;
+constexpr int kSpanTableGridHeight = 4935;
+constexpr int kPrintTableTop = 6165;
 constexpr int kParameterRowHeight = 240;
 constexpr int kGridRowHeight = 240;
 constexpr int kWindowFontPixels = 11;
@@ -227,7 +229,7 @@ void MC::Form_Load()
                 .arg(kSpanTableHeading.blue()));
     }
     cmdPrintTable = Button(QStringLiteral("Print Span Table"), QStringLiteral("cmdPrintTable"), SpanTable);
-    Place(cmdPrintTable, kSpanTableGridLeft, 6285, 1455, 375);
+    Place(cmdPrintTable, kSpanTableGridLeft, kPrintTableTop, 1455, 375);
 
     // The maker's logo and the bands, shown while the window is maximised.
     VeltoraPicture = new QLabel(this);

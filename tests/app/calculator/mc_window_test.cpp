@@ -62,7 +62,7 @@ TEST_F(CalculatorWindow, PreparationShowsThePanelTitlesAndCommandsOfTheMemberTyp
         // The grid begins in the first hidden title row and keeps its bottom edge.
         const QRect grid = calculator.SpanTableGrid->geometry();
         EXPECT_EQ(grid.top(), TwipsToPixels(c.titles < 5 ? 240 * c.titles : 1200));
-        EXPECT_EQ(grid.top() + grid.height(), TwipsToPixels(6255));
+        EXPECT_EQ(grid.top() + grid.height(), TwipsToPixels(1200 + 4935));
         // Nothing of a search shows yet.
         for (QWidget* hidden :
              {static_cast<QWidget*>(calculator.MemberListGrid), static_cast<QWidget*>(calculator.cmdPrint),
