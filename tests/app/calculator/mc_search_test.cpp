@@ -220,7 +220,7 @@ TEST_F(CalculatorSearch, AddToJobHandsOverTheSelectedMemberWithThePriceOfItsSize
     Type(calculator, "Span", "9");
     Click(calculator.cmdUpdateJob);
     ASSERT_EQ(job.received.size(), 1u);
-    const ReceivedMember& member = job.received[0];
+    const ReceivedMember member = job.received[0];
     const SectionOfDescription section = ReadSectionDescription(description.toStdString());
     EXPECT_EQ(member.MemberType, 15);
     EXPECT_EQ(member.GridIdx, 0);
