@@ -5,6 +5,7 @@
 //   mc<k>_frame<i>.png  the window with calculator frame i open (its width or area box focused)
 //   mc<k>_results.png   after a typical search
 //   mc<k>_table.png     with the span table shown
+//   mc<k>_maximised.png the main window with the first type's calculator maximised
 // and mts.png, the member type selection dialog with its "Other" section.
 // Usage: calcgrab <program folder> <output folder> [member type ...]   (all 19 by default)
 #include <cstdio>
@@ -202,6 +203,12 @@ int main(int argc, char* argv[])
         calculator->cmdShowTable->click();
         Wait(20);
         ok &= Save(*calculator->SubWindow(), out, QStringLiteral("mc%1_table.png").arg(type));
+        if (type == types.front()) {
+            calculator->SubWindow()->showMaximized();
+            Wait(30);
+            ok &= Save(mdi, out, QStringLiteral("mc%1_maximised.png").arg(type));
+            calculator->SubWindow()->showNormal();
+        }
         calculator->Discard();
         Wait(20);
     }
