@@ -93,10 +93,10 @@ inline double FixtureSpan(const LVLSection& s) { return s.Depth / 50.0; }
 inline double FixtureOverhang(const LVLSection& s) { return s.Depth / 400.0; }
 
 // Makes an empty, loaded table with the given axes.
-inline void MakeTable(int table, const Axes& axes, int slots, bool overhang)
+inline void MakeTable(int table, const Axes& axes, int slotCount, bool overhang)
 {
     auto& def = SpanTableDefs[static_cast<std::size_t>(table)];
-    def.MakeCells(axes, slots);
+    def.MakeCells(axes, slotCount);
     def.HasOverhang = overhang;
     def.Loaded = true;
 }

@@ -1,55 +1,782 @@
 #include "app/calculator/mc.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTextList>
 
+#include "app/calculator/calculator_printing.h"
+#include "app/calculator/member_panel.h"
 #include "app/details/cd.h"
 #include "app/frame/mdi.h"
+#include "app/frame/program_pictures.h"
 #include "app/frame/window_identity.h"
 #include "app/jobs/jr.h"
+#include "app/platform/messages.h"
+#include "app/platform/units.h"
+#include "core/calculator/result_tables.h"
 #include "core/spandata/loaders.h"
 #include "core/spantables/span_tables.h"
+#include "core/util/numbers.h"
 
 namespace spanwright {
 
-MC::MC(QWidget* parent) : ChildWindow(parent), identity_(NextWindowIdentity()), text_(new QLabel(this))
+namespace {
+
+// The layout of the window, in twips (1440 to the inch), inside its client area of 10110 x 7155.
+constexpr int kClientWidth = 10110;
+constexpr int kClientHeight = 7155;
+constexpr int kPanelLeft = 120, kPanelTop = 120, kPanelWidth = 4815, kPanelHeight = 4830;
+constexpr int kPictureLeft = 5160;
+constexpr int kResultsLineTop = 5040, kResultsLineWidth = 4560;
+// The span table panel ends above the command row and holds Print Span Table under its grid, so
+// that no command is covered while it shows; its grid is 120 twips shorter than the panel's design
+// to make room.
+constexpr int kSpanTableWidth = 4850, kSpanTableHeight = 6560;
+constexpr int kSpanTableGridLeft = 120, kSpanTableGridTop = 1200, kSpanTableGridWidth = 4620;
+constexpr int kSpanTableGridHeight = 4935;
+constexpr int kPrintTableTop = 6165;
+constexpr int kParameterRowHeight = 240;
+constexpr int kGridRowHeight = 240;
+constexpr int kWindowFontPixels = 11;
+
+const QColor kResultsText(250, 183, 0);
+const QColor kResultsBack(19, 0, 72);
+const QColor kSpanTableHeading(125, 175, 60);
+constexpr std::uint32_t kFoundRowColour = 65535; // yellow
+constexpr std::uint32_t kSeparatorColour = 1;    // practically black
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+// Texts keep CR LF inside the program; widgets show "\n".
+QString Shown(const std::string& text) { return Q(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+// A label shows the caption's "&&" as one "&".
+QString LabelText(QString caption)
 {
-    setWindowTitle(QStringLiteral("Member Calculator"));
-    text_->setWordWrap(true);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(text_);
-    resize(480, 240);
+    while (caption.contains(QStringLiteral("&&"))) caption.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    return caption;
 }
 
-void MC::PrepareForm(int16_t MemberType)
+void Place(QWidget* widget, int left, int top, int width, int height)
 {
-    memberType_ = MemberType;
-    if (MemberType >= 1 && MemberType <= kSpanTableCount) {
-        const auto& table = SpanTableDefs[static_cast<std::size_t>(MemberType)];
-        if (const auto loader = LoaderOfTable(MemberType)) loader();
-        QString title = QString::fromStdString(table.MemberTypeTitle);
-        if (!table.MemberSubType.empty()) title += QStringLiteral(" - ") + QString::fromStdString(table.MemberSubType);
-        setWindowTitle(QStringLiteral("Member Calculator - ") + title);
-        text_->setText(title);
+    widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+QPushButton* Button(const QString& caption, const QString& name, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QTableWidget* Grid(int columns, const QString& name, QWidget* parent)
+{
+    auto* grid = new QTableWidget(0, columns, parent);
+    grid->setObjectName(name);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setMinimumSectionSize(1);
+    grid->verticalHeader()->setDefaultSectionSize(TwipsToPixels(kGridRowHeight));
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->horizontalHeader()->setMinimumSectionSize(0);
+    grid->horizontalHeader()->setHighlightSections(false);
+    grid->horizontalHeader()->setSectionsClickable(false);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setWordWrap(true);
+    grid->setTabKeyNavigation(false);
+    QFont heading = grid->horizontalHeader()->font();
+    heading.setBold(true);
+    heading.setUnderline(true);
+    grid->horizontalHeader()->setFont(heading);
+    return grid;
+}
+
+void SetHeadings(QTableWidget* grid, const std::string_view* headings, int count)
+{
+    for (int column = 0; column < count; ++column) {
+        auto* item = new QTableWidgetItem(Shown(std::string(headings[column])));
+        item->setTextAlignment(Qt::AlignCenter);
+        grid->setHorizontalHeaderItem(column, item);
     }
 }
 
-void MC::PrepareFormForJobRecord(JR* jobRecord, int16_t MemberType, int16_t, int16_t, int16_t, int16_t, int16_t, double,
-                                 int16_t, double, const QString&)
+} // namespace
+
+MC::MC(QWidget* parent) : ChildWindow(parent) { Form_Load(); }
+
+MC::~MC() = default;
+
+void MC::Form_Load()
 {
-    jobRecord_ = jobRecord;
-    jobRecordIdentity_ = jobRecord ? jobRecord->JRFrmTMST() : 0;
-    PrepareForm(MemberType);
+    // 1. The window's identity: unique for the life of the program.
+    identity_ = NextWindowIdentity();
+    setObjectName(QStringLiteral("MC"));
+    setWindowTitle(QStringLiteral("Member Calculator"));
+    // A small sans-serif face of the width the layout's twips were measured for.
+    QFont windowFont = font();
+    windowFont.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                            QStringLiteral("Helvetica"), windowFont.family()});
+    windowFont.setPixelSize(kWindowFontPixels);
+    setFont(windowFont);
+    // 2. Its size; the main window keeps it inside its area when it adds it.
+    resize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+
+    ParameterImage = new QLabel(this);
+    ParameterImage->setObjectName(QStringLiteral("ParameterImage"));
+    ParameterImage->setAlignment(Qt::AlignCenter);
+    Place(ParameterImage, kPictureLeft, kPanelTop, kPanelWidth, kPanelHeight);
+
+    ResultsLine = new QFrame(this);
+    ResultsLine->setObjectName(QStringLiteral("ResultsLine"));
+    ResultsLine->setFrameShape(QFrame::HLine);
+    ResultsLine->setFrameShadow(QFrame::Sunken);
+    ResultsLine->setGeometry(0, TwipsToPixels(kResultsLineTop) - 1, TwipsToPixels(kResultsLineWidth), 2);
+
+    MemberListLabel = new QLabel(this);
+    MemberListLabel->setObjectName(QStringLiteral("MemberListLabel"));
+    Place(MemberListLabel, 120, 5115, 3255, 255);
+    ShowCosts = new QCheckBox(QStringLiteral("Show Lineal Cost"), this);
+    ShowCosts->setObjectName(QStringLiteral("ShowCosts"));
+    Place(ShowCosts, 3465, 5115, 1650, 255);
+
+    MemberListGrid = Grid(kMemberListColumns, QStringLiteral("MemberListGrid"), this);
+    Place(MemberListGrid, 120, 5400, 4935, 1190);
+    MemberListGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MemberListGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    {
+        QPalette palette = MemberListGrid->palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::Base, kResultsBack);
+            palette.setColor(group, QPalette::Text, kResultsText);
+            palette.setColor(group, QPalette::Highlight, kResultsText);
+            palette.setColor(group, QPalette::HighlightedText, kResultsBack);
+        }
+        MemberListGrid->setPalette(palette);
+        MemberListGrid->horizontalHeader()->setStyleSheet(
+            QStringLiteral("QHeaderView::section { background-color: palette(button); color: rgb(19, 0, 72);"
+                           " border: 0px; border-right: 1px solid gray; border-bottom: 1px solid gray; }"));
+    }
+
+    ConstructionDetailsLabel = new QLabel(QStringLiteral("Construction Details:"), this);
+    ConstructionDetailsLabel->setObjectName(QStringLiteral("ConstructionDetailsLabel"));
+    Place(ConstructionDetailsLabel, kPictureLeft, 5115, kPanelWidth, 255);
+    ConstructionDetails = new QTextEdit(this);
+    ConstructionDetails->setObjectName(QStringLiteral("ConstructionDetails"));
+    ConstructionDetails->setReadOnly(true);
+    Place(ConstructionDetails, kPictureLeft, 5400, kPanelWidth, 1190);
+    ConstructionDetailsNone = new QLabel(QStringLiteral("None."), this);
+    ConstructionDetailsNone->setObjectName(QStringLiteral("ConstructionDetailsNone"));
+    ConstructionDetailsNone->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Place(ConstructionDetailsNone, kPictureLeft, 5400, kPanelWidth, 255);
+
+    cmdShowTable = Button(QStringLiteral("Show Span Table"), QStringLiteral("cmdShowTable"), this);
+    Place(cmdShowTable, 120, 6720, 1455, 375);
+    cmdPrint = Button(QStringLiteral("Print"), QStringLiteral("cmdPrint"), this);
+    Place(cmdPrint, 1680, 6720, 1455, 375);
+    cmdUpdateJob = Button(QStringLiteral("Add To Job"), QStringLiteral("cmdUpdateJob"), this);
+    Place(cmdUpdateJob, 3600, 6720, 1455, 375);
+    cmdConstructionDets =
+        Button(QStringLiteral("Show Construction Details"), QStringLiteral("cmdConstructionDets"), this);
+    Place(cmdConstructionDets, 6540, 6720, 2055, 375);
+
+    // The span table panel lies over the picture and the notes while it is shown.
+    SpanTable = new QWidget(this);
+    SpanTable->setObjectName(QStringLiteral("SpanTable"));
+    SpanTable->setAutoFillBackground(true);
+    Place(SpanTable, kPictureLeft, kPanelTop, kSpanTableWidth, kSpanTableHeight);
+    for (int j = 0; j < 5; ++j) {
+        SpanTableParameterTitle[j] = new QLabel(SpanTable);
+        SpanTableParameterTitle[j]->setObjectName(QStringLiteral("SpanTableParameterTitle%1").arg(j + 1));
+        Place(SpanTableParameterTitle[j], 120, kParameterRowHeight * j, 2700, kParameterRowHeight);
+        SpanTableParameterValue[j] = new QLabel(SpanTable);
+        SpanTableParameterValue[j]->setObjectName(QStringLiteral("SpanTableParameterValue%1").arg(j + 1));
+        Place(SpanTableParameterValue[j], 2880, kParameterRowHeight * j, 1850, kParameterRowHeight);
+        QFont bold = SpanTableParameterValue[j]->font();
+        bold.setBold(true);
+        SpanTableParameterValue[j]->setFont(bold);
+        SpanTableParameterTitle[j]->hide();
+        SpanTableParameterValue[j]->hide();
+    }
+    SpanTableGrid = Grid(kSpanTableColumns, QStringLiteral("SpanTableGrid"), SpanTable);
+    Place(SpanTableGrid, kSpanTableGridLeft, kSpanTableGridTop, kSpanTableGridWidth, kSpanTableGridHeight);
+    SpanTableGrid->setSelectionMode(QAbstractItemView::NoSelection);
+    SpanTableGrid->setFocusPolicy(Qt::NoFocus);
+    {
+        QPalette palette = SpanTableGrid->palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::Text, Qt::black);
+            palette.setColor(group, QPalette::Highlight, palette.color(group, QPalette::Base));
+            palette.setColor(group, QPalette::HighlightedText, Qt::black);
+        }
+        SpanTableGrid->setPalette(palette);
+        SpanTableGrid->horizontalHeader()->setStyleSheet(
+            QStringLiteral("QHeaderView::section { background-color: rgb(%1, %2, %3); color: black; border: 0px;"
+                           " border-right: 1px solid gray; border-bottom: 1px solid gray; }")
+                .arg(kSpanTableHeading.red())
+                .arg(kSpanTableHeading.green())
+                .arg(kSpanTableHeading.blue()));
+    }
+    cmdPrintTable = Button(QStringLiteral("Print Span Table"), QStringLiteral("cmdPrintTable"), SpanTable);
+    Place(cmdPrintTable, kSpanTableGridLeft, kPrintTableTop, 1455, 375);
+
+    // The maker's logo and the bands, shown while the window is maximised.
+    VeltoraPicture = new QLabel(this);
+    VeltoraPicture->setObjectName(QStringLiteral("VeltoraPicture"));
+    VeltoraPicture->setPixmap(SmallLogoPicture());
+    VeltoraPicture->resize(VeltoraPicture->pixmap().isNull() ? QSize(31, 21) : VeltoraPicture->pixmap().size());
+    GreenBand = new QWidget(this);
+    GreenBand->setObjectName(QStringLiteral("GreenBand"));
+    GoldBand = new QWidget(this);
+    GoldBand->setObjectName(QStringLiteral("GoldBand"));
+    for (auto [band, colour] :
+         {std::pair{GreenBand, QColor(MDIBackground::kGreen)}, {GoldBand, QColor(MDIBackground::kGold)}}) {
+        QPalette palette = band->palette();
+        palette.setColor(QPalette::Window, colour);
+        band->setPalette(palette);
+        band->setAutoFillBackground(true);
+    }
+    GreenBand->resize(VeltoraPicture->width(), 0);
+    GoldBand->resize(0, VeltoraPicture->height());
+
+    cmdCancel = Button(QStringLiteral("Close"), QStringLiteral("cmdCancel"), this);
+    Place(cmdCancel, 4080, 120, 975, 375);
+
+    // Hidden until preparation or the first results.
+    for (QWidget* hidden :
+         {static_cast<QWidget*>(cmdCancel), static_cast<QWidget*>(ResultsLine), static_cast<QWidget*>(MemberListLabel),
+          static_cast<QWidget*>(ShowCosts), static_cast<QWidget*>(MemberListGrid),
+          static_cast<QWidget*>(ConstructionDetailsLabel), static_cast<QWidget*>(ConstructionDetails),
+          static_cast<QWidget*>(ConstructionDetailsNone), static_cast<QWidget*>(cmdShowTable),
+          static_cast<QWidget*>(cmdPrint), static_cast<QWidget*>(cmdUpdateJob),
+          static_cast<QWidget*>(cmdConstructionDets), static_cast<QWidget*>(SpanTable),
+          static_cast<QWidget*>(VeltoraPicture), static_cast<QWidget*>(GreenBand), static_cast<QWidget*>(GoldBand)})
+        hidden->hide();
+
+    connect(cmdCancel, &QPushButton::clicked, this, &MC::cmdCancel_Click);
+    connect(cmdShowTable, &QPushButton::clicked, this, &MC::cmdShowTable_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &MC::cmdPrint_Click);
+    connect(cmdPrintTable, &QPushButton::clicked, this, &MC::cmdPrintTable_Click);
+    connect(cmdConstructionDets, &QPushButton::clicked, this, &MC::cmdConstructionDets_Click);
+    connect(cmdUpdateJob, &QPushButton::clicked, this, &MC::cmdUpdateJob_Click);
+    connect(ShowCosts, &QCheckBox::toggled, this, &MC::ShowHideCostColumn);
+    connect(MemberListGrid, &QTableWidget::currentCellChanged, this, [this] { ShowConstructionNotes(); });
+    // The controls whose focus only hides the span table.
+    for (QWidget* widget :
+         {static_cast<QWidget*>(cmdPrint), static_cast<QWidget*>(cmdConstructionDets),
+          static_cast<QWidget*>(cmdUpdateJob), static_cast<QWidget*>(ShowCosts), static_cast<QWidget*>(MemberListGrid)})
+        widget->installEventFilter(this);
+
+    // Escape closes the window as Close does; Enter presses the focused button or Find Members.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &MC::cmdCancel_Click);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), this, this, &MC::PressDefaultButton);
+        enter->setContext(Qt::WidgetWithChildrenShortcut);
+    }
 }
 
-std::int64_t MC::JR_Frm_TMST() const { return jobRecordIdentity_; }
+bool MC::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) ShowParameterImage(QString());
+    return ChildWindow::eventFilter(watched, event);
+}
+
+std::int64_t MC::JR_Frm_TMST() const { return JR_Frm ? JR_Frm->JRFrmTMST() : 0; }
+
+MemberPanel* MC::MemberParameters(int memberType) const
+{
+    return panel_ != nullptr && memberType == memberType_ ? panel_ : nullptr;
+}
+
+QString MC::SpanTableParameterValueCaption(int index) const
+{
+    return index >= 1 && index <= 5 ? spanTableValueCaptions_[static_cast<std::size_t>(index - 1)] : QString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Preparation
+
+void MC::PrepareForm(int16_t SelectedMemberType)
+{
+    if (SelectedMemberType < 1 || SelectedMemberType > kSpanTableCount || panel_ != nullptr) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    memberType_ = SelectedMemberType;
+    const MemberTypeSpec& spec = MemberTypeSpecOf(memberType_);
+
+    // The span-table grid, for every member type alike.
+    spanTableGridTop_ = kSpanTableGridTop;
+    SpanTableGridLayOut();
+    spanTableGridBottom_ = spanTableGridTop_ + kSpanTableGridHeight;
+
+    // The member type's own part.
+    resultParameterNames_ = spec.resultParameterNames;
+    const int titles = static_cast<int>(std::min<std::size_t>(spec.spanTableParameterTitles.size(), 5));
+    for (int j = 0; j < titles; ++j) {
+        SpanTableParameterTitle[j]->setText(Q(spec.spanTableParameterTitles[static_cast<std::size_t>(j)]));
+        SpanTableParameterTitle[j]->show();
+        SpanTableParameterValue[j]->show();
+    }
+    // The grid begins in the first title row that stays hidden.
+    if (titles < 5) spanTableGridTop_ = kParameterRowHeight * titles;
+    if (const SpanTableLoader loader = LoaderOfTable(memberType_)) loader();
+
+    panel_ = new MemberPanel(spec, QSize(TwipsToPixels(kPanelWidth), TwipsToPixels(kPanelHeight)), this);
+    panel_->move(TwipsToPixels(kPanelLeft), TwipsToPixels(kPanelTop));
+    panel_->showParameterImage = [this](const QString& key) { ShowParameterImage(key); };
+    panel_->spanGotFocus = [this] { Span_GotFocus(memberType_); };
+    panel_->findMembersGotFocus = [this] { FindMembers_GotFocus(memberType_); };
+    connect(panel_->FindMembers(), &QPushButton::clicked, this, [this] { FindMembers_Click(memberType_); });
+    panel_->setEnabled(true);
+    panel_->show();
+    panel_->raise();
+    // When the window takes the focus, its first input does.
+    setFocusProxy(panel_->TextBox("Span"));
+
+    setWindowTitle(windowTitle() + QStringLiteral(" - ") + Q(MemberTypeText(memberType_)));
+    // The grid's bottom edge stays; it takes over the rows of the hidden titles.
+    SpanTableGridLayOut();
+
+    if (SpanTableDefs[static_cast<std::size_t>(memberType_)].ConstructionDetailGroupIdx == 0)
+        cmdConstructionDets->setEnabled(false);
+    cmdCancel->show();
+    cmdCancel->raise();
+    QApplication::restoreOverrideCursor();
+}
+
+// The span-table grid as wide as its panel less equal margins; columns 1 and 2 are set again with
+// every fill.
+void MC::SpanTableGridLayOut()
+{
+    const int width = kSpanTableWidth - 2 * kSpanTableGridLeft;
+    SpanTableGrid->setGeometry(TwipsToPixels(kSpanTableGridLeft), TwipsToPixels(spanTableGridTop_),
+                               TwipsToPixels(width), TwipsToPixels(spanTableGridBottom_ - spanTableGridTop_));
+    const bool hasOverhang = memberType_ >= 1 && SpanTableDefs[static_cast<std::size_t>(memberType_)].HasOverhang;
+    spanTableWidths_ = SpanTableColumnWidths(width, hasOverhang);
+    SetColumnWidths(SpanTableGrid, spanTableWidths_.data(), kSpanTableColumns);
+}
+
+void MC::PrepareFormForJobRecord(JR* JRF, int16_t MemberType, int16_t GridIdx, int16_t MemberID, int16_t LaminateCount,
+                                 int16_t DepthDimension, int16_t BreadthDimension, double OrderLength, int16_t Quantity,
+                                 double Cost, const QString& CalculatorParameters)
+{
+    JR_Frm = JRF;
+    jobMember_.GridIdx = GridIdx;
+    jobMember_.MemberID = MemberID;
+    jobMember_.LaminateCount = LaminateCount;
+    jobMember_.Depth = DepthDimension;
+    jobMember_.Breadth = BreadthDimension;
+    jobMember_.OrderLength = OrderLength;
+    jobMember_.Quantity = Quantity;
+    jobMember_.CostPerMetre = Cost;
+    PrepareForm(MemberType);
+    if (GridIdx == 0 || panel_ == nullptr) return;
+    modify_ = true;
+    panel_->Restore(CalculatorParameters.toStdString());
+    RunFinder(memberType_);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pictures and focus
+
+void MC::ShowParameterImage(const QString& ImageKey)
+{
+    if (!SpanTable->isHidden()) {
+        SpanTable->hide();
+        cmdShowTable->setText(QStringLiteral("Show Span Table"));
+    }
+    // Typing replaces the whole text of the box that took the focus.
+    if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget()); box && isAncestorOf(box)) box->selectAll();
+    if (ImageKey.isEmpty()) return;
+    if (ImageKey != imageTag_) {
+        // A picture that cannot be loaded clears the area: no other input's picture stays on show.
+        const QPixmap picture(ProgramFilePath(QStringLiteral("Images/mc/") + ImageKey + QStringLiteral(".gif")));
+        if (picture.isNull())
+            ParameterImage->clear();
+        else
+            ParameterImage->setPixmap(
+                picture.size().boundedTo(ParameterImage->size()) == picture.size()
+                    ? picture
+                    : picture.scaled(ParameterImage->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    ParameterImage->show();
+    imageTag_ = ImageKey;
+}
+
+void MC::Span_GotFocus(int Index)
+{
+    if (panel_ != nullptr && Index == memberType_) panel_->CloseCalculatorFrames();
+    const ControlDescription* span =
+        Index >= 1 && Index <= kMemberTypeCount ? MemberTypeSpecOf(Index).FindControl("Span") : nullptr;
+    ShowParameterImage(span ? Q(span->pictureKey) : QString());
+}
+
+void MC::FindMembers_GotFocus(int Index)
+{
+    ShowParameterImage(QString());
+    if (panel_ != nullptr && Index == memberType_) panel_->CloseCalculatorFrames();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Search
+
+void MC::FindMembers_Click(int Index)
+{
+    if (Index < 1 || Index > kMemberTypeCount || Index != memberType_) return;
+    RunFinder(Index);
+}
+
+void MC::B4_FindMembers() { FindMembers_Click(18); }
+void MC::B5_FindMembers() { FindMembers_Click(19); }
+
+void MC::RunFinder(int memberType)
+{
+    using Finder = SearchResult (*)(const PanelSnapshot&, const std::optional<JobMemberSection>&);
+    static constexpr Finder kFinders[kMemberTypeCount] = {R1_FindMembers,
+                                                          R2_FindMembers,
+                                                          RB1_FindMembers,
+                                                          RB2_FindMembers,
+                                                          RB3_FindMembers,
+                                                          RB4_FindMembers,
+                                                          RB5_FindMembers,
+                                                          CB1_FindMembers,
+                                                          CB2_FindMembers,
+                                                          CB3_FindMembers,
+                                                          VBM_FindMembers,
+                                                          L1_FindMembers,
+                                                          L2_FindMembers,
+                                                          FJ_FindMembers,
+                                                          B1_FindMembers,
+                                                          B2_FindMembers,
+                                                          B3_FindMembers,
+                                                          spanwright::B4_FindMembers,
+                                                          spanwright::B5_FindMembers};
+    if (panel_ == nullptr) return;
+    std::optional<JobMemberSection> jobSection;
+    if (modify_) jobSection = JobMemberSection{jobMember_.LaminateCount, jobMember_.Depth, jobMember_.Breadth};
+    const SearchResult result = kFinders[memberType - 1](panel_->Snapshot(), jobSection);
+
+    if (result.outcome != SearchOutcome::MembersFound) {
+        Messages::Show(this, MessageIcon::Exclamation, Q(result.messageTitle), Q(result.message));
+        if (!result.focusControl.empty()) {
+            panel_->FocusControl(result.focusControl);
+            // A window not shown yet gives that box the focus when it appears.
+            if (!isVisible())
+                if (QWidget* box = panel_->TextBox(result.focusControl)) setFocusProxy(box);
+        }
+        return;
+    }
+
+    const int n = result.MembersFoundCount();
+    for (int i = 1; i <= n; ++i)
+        foundMembers_[static_cast<std::size_t>(i)] = result.FoundMembers[static_cast<std::size_t>(i)];
+    foundCount_ = n;
+    if (result.JobMemberFoundIdx != 0) foundIdx_ = result.JobMemberFoundIdx;
+    ShowFoundMembers(static_cast<int16_t>(n), result.ShowOverhang);
+    for (std::size_t i = 0; i < 5; ++i)
+        if (result.ResultParameterTexts[i]) resultParameterTexts_[i] = *result.ResultParameterTexts[i];
+    for (std::size_t i = 0; i < 5; ++i) {
+        if (!result.SpanTableParameterValues[i]) continue;
+        spanTableValueCaptions_[i] = Q(*result.SpanTableParameterValues[i]);
+        SpanTableParameterValue[i]->setText(LabelText(spanTableValueCaptions_[i]));
+    }
+    const CellPosition& p = result.positions;
+    SetUpSpanTable(static_cast<int16_t>(p[0]), static_cast<int16_t>(p[1]), static_cast<int16_t>(p[2]),
+                   static_cast<int16_t>(p[3]), static_cast<int16_t>(p[4]), static_cast<int16_t>(n));
+    calculatorParameters_ = result.CalculatorParameters;
+    searchedSpan_ = result.Span;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Results grid and notes
+
+void MC::SetColumnWidths(QTableWidget* grid, const int* twips, int count)
+{
+    for (int column = 0; column < count; ++column) {
+        const int pixels = TwipsToPixels(twips[column]);
+        grid->setColumnHidden(column, pixels == 0);
+        if (pixels > 0) grid->setColumnWidth(column, pixels);
+    }
+}
+
+void MC::ShowFoundMembers(int16_t MembersFoundCount, bool ShowOverhang)
+{
+    const int n = std::clamp<int>(MembersFoundCount, 1, kMaxFoundMembers);
+    MemberListLabel->setText(QStringLiteral("Veltora LVL Members Found (%1):").arg(n));
+    if (!resultsSetUp_) {
+        resultsSetUp_ = true;
+        baseRowHeight_ = MemberListGrid->verticalHeader()->defaultSectionSize();
+        MemberListGrid->horizontalHeader()->setFixedHeight(static_cast<int>(std::lround(1.8 * baseRowHeight_)));
+        for (QWidget* widget : {static_cast<QWidget*>(MemberListLabel), static_cast<QWidget*>(ShowCosts),
+                                static_cast<QWidget*>(MemberListGrid), static_cast<QWidget*>(cmdShowTable),
+                                static_cast<QWidget*>(cmdPrint)})
+            widget->show();
+        if (!JR_Frm.isNull()) {
+            cmdUpdateJob->setText(jobMember_.GridIdx == 0 ? QStringLiteral("Add To Job")
+                                                          : QStringLiteral("Update Job"));
+            cmdUpdateJob->show();
+        }
+        for (QWidget* widget : {static_cast<QWidget*>(ResultsLine), static_cast<QWidget*>(ConstructionDetailsLabel),
+                                static_cast<QWidget*>(cmdConstructionDets)})
+            widget->show();
+    }
+
+    // The rows, written afresh.
+    QSignalBlocker quiet(MemberListGrid);
+    MemberListGrid->clearContents();
+    SetHeadings(MemberListGrid, kMemberListHeadings.data(), kMemberListColumns);
+    Numbered<FoundMember> shown;
+    for (int i = 1; i <= n; ++i) shown.push_back(foundMembers_[static_cast<std::size_t>(i)]);
+    const auto rows = MemberListRows(shown);
+    MemberListGrid->setRowCount(n);
+    for (int row = 0; row < n; ++row) {
+        for (int column = 0; column < kMemberListColumns; ++column) {
+            auto* item = new QTableWidgetItem(Q(rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]));
+            const bool left = column == 0 || column == 5;
+            item->setTextAlignment((left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+            MemberListGrid->setItem(row, column, item);
+        }
+    }
+    memberListWidths_ = MemberListColumnWidths(4935, ShowOverhang, ShowCosts->isChecked());
+    memberListWidths_[3] = ShowOverhang ? memberListWidths_[3] : 0;
+    SetColumnWidths(MemberListGrid, memberListWidths_.data(), kMemberListColumns);
+    ShowHideCostColumn();
+
+    // The member being modified is selected by the first results; every later search selects row 1.
+    int current = 0;
+    if (modify_) {
+        modify_ = false;
+        if (foundIdx_ >= 1 && foundIdx_ <= n) current = foundIdx_ - 1;
+    }
+    MemberListGrid->setCurrentCell(current, 0);
+    MemberListGrid->selectRow(current);
+    quiet.unblock();
+    ShowConstructionNotes();
+}
+
+void MC::ShowHideCostColumn()
+{
+    const auto widths = MemberListColumnWidths(4935, memberListWidths_[3] != 0, ShowCosts->isChecked());
+    memberListWidths_[4] = widths[4];
+    memberListWidths_[0] = widths[0];
+    SetColumnWidths(MemberListGrid, memberListWidths_.data(), kMemberListColumns);
+}
+
+void MC::ShowConstructionNotes()
+{
+    const int row = MemberListGrid->currentRow();
+    const auto cell = [&](int column) {
+        const QTableWidgetItem* item = row >= 0 ? MemberListGrid->item(row, column) : nullptr;
+        return item ? item->text() : QString();
+    };
+    ConstructionDetailsLabel->setText(QStringLiteral("Construction Notes for Member ") + cell(0) + QStringLiteral(":"));
+    const QString notes = cell(5);
+    QTextDocument* document = ConstructionDetails->document();
+    document->clear();
+    if (notes.isEmpty()) {
+        ConstructionDetails->hide();
+        ConstructionDetailsNone->show();
+        return;
+    }
+    // One bullet per note, hanging 200 twips.
+    document->setIndentWidth(TwipsToPixels(200));
+    QTextCursor cursor(document);
+    QTextListFormat bullets;
+    bullets.setStyle(QTextListFormat::ListDisc);
+    bullets.setIndent(1);
+    const QStringList lines = notes.split(QStringLiteral("\r\n"));
+    cursor.createList(bullets);
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > 0) cursor.insertBlock();
+        cursor.insertText(lines[i]);
+    }
+    ConstructionDetails->moveCursor(QTextCursor::Start);
+    ConstructionDetailsNone->hide();
+    ConstructionDetails->show();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Span table grid
+
+void MC::SetUpSpanTable(int16_t P1Idx, int16_t P2Idx, int16_t P3Idx, int16_t P4Idx, int16_t P5Idx,
+                        int16_t MembersFoundCount)
+{
+    Numbered<FoundMember> found;
+    for (int i = 1; i <= std::clamp<int>(MembersFoundCount, 0, kMaxFoundMembers); ++i)
+        found.push_back(foundMembers_[static_cast<std::size_t>(i)]);
+    const auto rows = SpanTableRows(memberType_, CellPosition{P1Idx, P2Idx, P3Idx, P4Idx, P5Idx}, found);
+
+    SpanTableGrid->clearContents();
+    const int rowHeight = SpanTableGrid->verticalHeader()->defaultSectionSize();
+    SpanTableGrid->horizontalHeader()->setFixedHeight(static_cast<int>(std::lround(1.8 * rowHeight)));
+    SetHeadings(SpanTableGrid, kSpanTableHeadings.data(), kSpanTableColumns);
+    const bool hasOverhang = SpanTableDefs[static_cast<std::size_t>(memberType_)].HasOverhang;
+    if (!hasOverhang) SpanTableGrid->horizontalHeaderItem(3)->setText(QString());
+    SpanTableGridLayOut();
+
+    SpanTableGrid->setRowCount(static_cast<int>(rows.size()));
+    const int separatorHeight = TwipsToPixels(RoundHalfEven(0.1 * kGridRowHeight, 0));
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const SpanTableRow& data = rows[static_cast<std::size_t>(row)];
+        SpanTableGrid->setRowHeight(row, data.separator ? std::max(1, separatorHeight) : rowHeight);
+        for (int column = 0; column < kSpanTableColumns; ++column) {
+            auto* item = new QTableWidgetItem(Q(data.cells[static_cast<std::size_t>(column)]));
+            item->setTextAlignment((column == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+            if (data.separator) item->setBackground(ColourFromNumber(kSeparatorColour));
+            if (data.found) {
+                item->setBackground(ColourFromNumber(kFoundRowColour));
+                QFont bold = SpanTableGrid->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+            SpanTableGrid->setItem(row, column, item);
+        }
+    }
+    SpanTableGrid->clearSelection();
+    SpanTableGrid->setCurrentItem(nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+void MC::PressDefaultButton()
+{
+    if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        button && isAncestorOf(button) && button->isVisible() && button->isEnabled()) {
+        button->click();
+        return;
+    }
+    if (panel_ != nullptr && panel_->FindMembers()->isEnabled()) panel_->FindMembers()->click();
+}
+
+void MC::cmdCancel_Click() { Discard(); }
+
+void MC::cmdShowTable_Click()
+{
+    if (cmdShowTable->text() == QStringLiteral("Show Span Table")) {
+        SpanTable->show();
+        SpanTable->raise();
+        cmdShowTable->setText(QStringLiteral("Hide Span Table"));
+    } else {
+        SpanTable->hide();
+        cmdShowTable->setText(QStringLiteral("Show Span Table"));
+    }
+}
+
+void MC::cmdConstructionDets_Click()
+{
+    if (memberType_ < 1) return;
+    Qt::WindowState state = Qt::WindowNoState;
+    if (const QMdiSubWindow* frame = SubWindow()) {
+        if (frame->isMaximized())
+            state = Qt::WindowMaximized;
+        else if (frame->isMinimized())
+            state = Qt::WindowMinimized;
+    }
+    ShowConstructionDetails(SpanTableDefs[static_cast<std::size_t>(memberType_)].ConstructionDetailGroupIdx, state,
+                            this);
+}
+
+void MC::cmdPrint_Click()
+{
+    if (memberType_ >= 1) PrintCalculatorResults(*this);
+}
+
+void MC::cmdPrintTable_Click()
+{
+    if (memberType_ >= 1) PrintCalculatorSpanTable(*this);
+}
+
+void MC::cmdUpdateJob_Click()
+{
+    if (JR_Frm.isNull() || foundCount_ == 0) return;
+    int row = MemberListGrid->currentRow();
+    if (row < 0) row = 0;
+    const auto cell = [&](int column) {
+        const QTableWidgetItem* item = MemberListGrid->item(row, column);
+        return item ? item->text().toStdString() : std::string();
+    };
+    // The span of the search that found the row, and its parameters text: an edit of the span box
+    // since, or a second press, changes neither.
+    const LVLMemberHandOver handOver =
+        MakeLVLMemberHandOver(memberType_, jobMember_, cell(0), cell(2), cell(5), searchedSpan_, calculatorParameters_);
+    const QPointer<JR> job = JR_Frm;
+    job->SetUpLVLMember(handOver.MemberType, handOver.GridIdx, handOver.MemberID, handOver.LaminateCount,
+                        handOver.DepthDimension, handOver.BreadthDimension, handOver.SpanLength,
+                        handOver.MinimumBearingLength, handOver.OrderLength, handOver.Quantity, handOver.Cost,
+                        Q(handOver.CalculatorParameters), handOver.ShowQtyCost);
+    if (job) job->ShowChild();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Window events
+
+void MC::showEvent(QShowEvent* event)
+{
+    ChildWindow::showEvent(event);
+    Form_Resize();
+}
+
+void MC::resizeEvent(QResizeEvent* event)
+{
+    ChildWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void MC::Form_Resize()
+{
+    const QMdiSubWindow* frame = SubWindow();
+    const bool maximised = frame != nullptr && frame->isMaximized();
+    if (maximised) {
+        VeltoraPicture->move(width() - VeltoraPicture->width(), height() - VeltoraPicture->height());
+        GreenBand->setGeometry(width() - VeltoraPicture->width(), 0, VeltoraPicture->width(),
+                               std::max(0, height() - VeltoraPicture->height()));
+        GoldBand->setGeometry(0, height() - VeltoraPicture->height(), std::max(0, width() - VeltoraPicture->width()),
+                              VeltoraPicture->height());
+        ResultsLine->resize(std::max(0, GreenBand->x()), ResultsLine->height());
+        if (VeltoraPicture->isHidden()) {
+            VeltoraPicture->show();
+            GreenBand->show();
+            GoldBand->show();
+            GreenBand->lower();
+            GoldBand->lower();
+        }
+        return;
+    }
+    if (!VeltoraPicture->isHidden()) {
+        VeltoraPicture->hide();
+        GreenBand->hide();
+        GoldBand->hide();
+    }
+    ResultsLine->resize(frame ? frame->width() : width(), ResultsLine->height());
+    // The main window's background is painted behind every child window; nothing to send back.
+}
 
 void MC::Unload()
 {
-    // Its construction-details windows close with it.
+    hide();
+    // Its construction-details viewers close with it; no other viewer is touched.
     if (MDI* mdi = MainWindow())
-        for (CD* details : mdi->ChildWindows<CD>())
-            if (!details->MC_Frm_IsNothing() && details->MC_Frm_TMST() == identity_) details->Discard();
+        for (CD* viewer : mdi->ChildWindows<CD>())
+            if (!viewer->MC_Frm_IsNothing() && viewer->MC_Frm_TMST() == identity_) viewer->Discard();
+    // The job record window it belongs to takes the focus again.
+    if (JR* job = JR_Frm.data()) {
+        if (QMdiSubWindow* frame = job->SubWindow();
+            frame && frame->mdiArea() && frame->mdiArea()->subWindowList().contains(frame))
+            frame->mdiArea()->setActiveSubWindow(frame);
+        job->setFocus();
+    }
 }
 
-}  // namespace spanwright
+} // namespace spanwright

@@ -89,6 +89,12 @@ void JR::RemoveMCFormsForJob()
             if (!calculator->JR_Frm_IsNothing() && calculator->JR_Frm_TMST() == identity_) calculator->Discard();
 }
 
+void JR::SetUpLVLMember(int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, double, double, double, int16_t, double,
+                        const QString&, bool)
+{
+    Tag = QStringLiteral("!");
+}
+
 void JR::Unload() { RemoveMCFormsForJob(); }
 
-}  // namespace spanwright
+} // namespace spanwright

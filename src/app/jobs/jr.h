@@ -39,6 +39,14 @@ public:
     // Closes every calculator window this job record window opened.
     void RemoveMCFormsForJob();
 
+    // Takes a member designed in a calculator this window opened: a new member for grid row 0, else
+    // the new design of the member in that row; with ShowQtyCost it then asks for order length,
+    // quantity and price. STAND-IN: marks the job edited and keeps no member.
+    virtual void SetUpLVLMember(int16_t MemberType, int16_t GridIdx, int16_t MemberID, int16_t LaminateCount,
+                                int16_t DepthDimension, int16_t BreadthDimension, double SpanLength,
+                                double MinimumBearingLength, double OrderLength, int16_t Quantity, double Cost,
+                                const QString& CalculatorParameters, bool ShowQtyCost);
+
 protected:
     void Unload() override;
 
@@ -47,4 +55,4 @@ private:
     std::int64_t identity_;
 };
 
-}  // namespace spanwright
+} // namespace spanwright

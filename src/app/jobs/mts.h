@@ -1,12 +1,15 @@
 #pragma once
-// The member type selection dialog `MTS`. STAND-IN: the calculator window's work replaces this
-// class with the real dialog (picture buttons), keeping its name and the members below.
+// The member type selection dialog `MTS`: 19 picture buttons, one per member type, under the group
+// headings "Rafters" to "Bearers" in three columns, each with its label; below member type 19 the
+// "Other" section (an other LVL member, button 0), hidden unless the caller shows it; Cancel.
 //
-// A modal dialog owned by the main window. Button cmdMemberType k (1 to 19: a member type; 0: an
-// other LVL member, in the "Other" section that stays hidden unless the caller shows it) stores k in
-// the main window's SelectedScenarioIdx; cmdCancel and the close box store -1. Positions are fixed
-// (no layout), so that a caller can move cmdCancel and shorten the dialog.
+// A modal dialog owned by the main window. Button k (1 to 19: a member type; 0: an other LVL member)
+// stores k in the main window's SelectedScenarioIdx; Cancel, Escape and the close box store -1. A
+// caller may change the caption, show the "Other" section, move Cancel and change the height before
+// showing it; each use makes a new dialog, so nothing of that survives into the next. Positions are
+// fixed (no layout manager), in twips as the dialog was designed.
 #include <array>
+#include <cstdint>
 
 #include <QDialog>
 
@@ -21,19 +24,25 @@ public:
     explicit MTS(QWidget* parent = nullptr);
 
     std::array<QPushButton*, 20> cmdMemberType{};
+    // Labels of the buttons 1 to 19 (element 0 is OtherText).
+    std::array<QLabel*, 20> lblMemberType{};
     QPushButton* cmdCancel;
     QLabel* OtherTitle;
     QLabel* OtherText;
+    // The group headings "Rafters", "Roof Beams", "Ceiling Beams", "Verandah Beams", "Floor Joists",
+    // "Lintels", "Bearers".
+    std::array<QLabel*, 7> Headings{};
 
-    // Shows or hides the other-LVL-member section.
+    // Shows or hides the other-LVL-member section (its heading, button 0 and its label).
     void ShowOtherSection(bool show);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void reject() override;
 
 private:
     void Choose(int16_t choice);
 };
 
-}  // namespace spanwright
+} // namespace spanwright

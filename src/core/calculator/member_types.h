@@ -36,6 +36,10 @@ struct ControlDescription {
     std::string noneParameterText;          // parameters field of a group with nothing selected
     // The picture shown when the control gains the focus; empty: the picture shown before stays.
     std::string pictureKey;
+    // A control without a picture of its own whose focus still hides the span table, as any focus
+    // that shows a picture does (the double-storey bearer's bearer type options); the other
+    // controls without a picture leave the span table and the picture as they are.
+    bool focusHidesSpanTable = false;
     // A joist span box shows a picture by its calculator's bearer type: index 0 to 2 for options 0
     // to 2, index 3 when none is selected. Empty unless pictureBearerTypeGroup is set.
     std::string pictureBearerTypeGroup;
@@ -124,6 +128,17 @@ struct CaptionRule {
     Kind kind = Kind::Number;
 };
 
+// Options of two groups that may not be selected together, because the table has no entries for
+// them (the floor joist's floor weight 70 with joist spacing 400 or 600). Selecting `option` of
+// `group` switches `otherOptions` of `otherGroup` off and makes them unavailable; selecting one of
+// them does the same to `option`; each becomes available again when the other side is not selected.
+struct OptionExclusion {
+    std::string group;
+    int option = 0;
+    std::string otherGroup;
+    std::vector<int> otherOptions;
+};
+
 struct MemberTypeSpec {
     int memberType = 0;
     std::string code;             // R1 ... B5
@@ -136,6 +151,7 @@ struct MemberTypeSpec {
     // The panel: the span box first, then its inputs top to bottom, then the calculator boxes.
     std::vector<ControlDescription> controls;
     std::vector<CalculatorDescription> calculators;
+    std::vector<OptionExclusion> optionExclusions;
     std::array<std::string, 5> resultParameterNames;   // ResultParameterNames; empty: not used
     std::vector<std::string> spanTableParameterTitles; // SpanTableParameterTitle 1 to k
 

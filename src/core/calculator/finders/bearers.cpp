@@ -142,6 +142,9 @@ MemberTypeSpec DoubleStoreyBearerSpec()
     AddRoofLoadWidthCalculator(s, "B3");
     AddBearerCalculator(s, "B3_FloorLoadWidthCalculator_L1", "B3_FLW1", "B3_FloorLoadWidth_L1");
     AddBearerCalculator(s, "B3_FloorLoadWidthCalculator_L2", "B3_FLW2", "B3_FloorLoadWidth_L2");
+    for (auto& control : s.controls)
+        if (control.name == "B3_FLW1_BearerType" || control.name == "B3_FLW2_BearerType")
+            control.focusHidesSpanTable = true;
     s.resultParameterNames = {"Bearer Span", "Roof Load Width", "Floor Load Width (Upper)", "Floor Load Width (Lower)",
                               "Roof Type"};
     s.spanTableParameterTitles = {Squared("Roof Weight (kg/m") + ")", "Roof Load Width (m)",

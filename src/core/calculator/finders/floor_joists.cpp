@@ -25,6 +25,7 @@ MemberTypeSpec FloorJoistSpec()
         OptionGroup("FJ_FloorWeight", Squared("Floor Weight (kg/m") + ")",
                     ValueOptions({"30", "40", "70"}, Squared("kg/m")), "Frame 35"),
         OptionGroup("FJ_FloorLiveLoad", "Floor Live Load (kPa)", ValueOptions({"1.5", "2.0", "3.0"}, "kPa"), "")};
+    s.optionExclusions = {{"FJ_FloorWeight", 2, "FJ_JoistSpacing", {1, 3}}};
     s.resultParameterNames = {"Joist Span", "Overhang", "Joist Spacing", "Floor Weight", "Floor Live Load"};
     s.spanTableParameterTitles = {Squared("Floor Weight (kg/m") + ")", "Joist Spacing (mm)", "Span",
                                   "Floor Live Load (kPa)"};

@@ -1,0 +1,151 @@
+#include "app/calculator/calculator_printing.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPrinter>
+#include <QTableWidget>
+
+#include "app/calculator/mc.h"
+#include "app/platform/messages.h"
+#include "app/platform/qt_print_surface.h"
+#include "app/platform/units.h"
+#include "core/calculator/result_tables.h"
+#include "core/printing/page_helpers.h"
+#include "core/spantables/span_tables.h"
+
+// The layouts of the two printouts come with the calculator printouts' own work. Until they are in
+// the build, both commands print the page header and footer of their document only.
+#if __has_include("core/printing/calculator_printouts.h")
+#include "core/printing/calculator_printouts.h"
+#define SPANWRIGHT_CALCULATOR_PRINTOUTS 1
+#endif
+
+namespace spanwright {
+
+namespace {
+
+void RunCalculatorPrintJob(MC& window, std::string_view documentName, const std::function<bool(PrintSurface&)>& body)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::optional<std::string> failure;
+    {
+        const auto printer = MakePrinter();
+        QtPrintSurface surface(*printer);
+        failure = RunPrintJob(surface, documentName, [&] { return body(surface); });
+    }
+    QApplication::restoreOverrideCursor();
+    if (failure)
+        Messages::Show(
+            &window, MessageIcon::None,
+            QString::fromLatin1(kPrinterErrorTitle.data(), static_cast<qsizetype>(kPrinterErrorTitle.size())),
+            QString::fromStdString(*failure));
+}
+
+#ifdef SPANWRIGHT_CALCULATOR_PRINTOUTS
+
+std::string CellText(const QString& text)
+{
+    QString kept = text;
+    kept.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    kept.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return kept.toStdString();
+}
+
+// A grid as the printouts read it: the heading row, then every data row; each cell's text, back
+// colour and weight; the column widths in twips.
+GridSnapshot SnapshotOfGrid(const QTableWidget& grid, const int* widths, int columns)
+{
+    GridSnapshot snapshot;
+    std::vector<GridCellSnapshot> headings;
+    for (int column = 0; column < columns; ++column) {
+        const QTableWidgetItem* heading = grid.horizontalHeaderItem(column);
+        headings.push_back({heading ? CellText(heading->text()) : std::string(), kPlainBackColour, true});
+    }
+    snapshot.rows.push_back(std::move(headings));
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        std::vector<GridCellSnapshot> cells;
+        for (int column = 0; column < columns; ++column) {
+            GridCellSnapshot cell;
+            if (const QTableWidgetItem* item = grid.item(row, column)) {
+                cell.text = CellText(item->text());
+                if (item->background().style() != Qt::NoBrush)
+                    cell.backColour = NumberFromColour(item->background().color());
+                cell.bold = item->font().bold();
+            }
+            cells.push_back(std::move(cell));
+        }
+        snapshot.rows.push_back(std::move(cells));
+    }
+    snapshot.columnWidths.assign(widths, widths + columns);
+    return snapshot;
+}
+
+CalculatorPrintout MakeCalculatorPrintout(const MC& window)
+{
+    CalculatorPrintout printout;
+    const SpanTableDefinition& table = SpanTableDefs[static_cast<std::size_t>(window.MC_MemberType())];
+    printout.memberTypeTitle = table.MemberTypeTitle;
+    printout.memberSubType = table.MemberSubType;
+    printout.hasOverhang = table.HasOverhang;
+    for (std::size_t i = 1; i <= 5; ++i) {
+        printout.resultParameterNames[i] = window.ResultParameterNames()[i - 1];
+        printout.resultParameterTexts[i] = window.ResultParameterTexts()[i - 1];
+        printout.spanTableParameterTitles[i] = {window.SpanTableParameterTitle[i - 1]->text().toStdString(),
+                                                !window.SpanTableParameterTitle[i - 1]->isHidden()};
+        printout.spanTableParameterValues[i] = {
+            window.SpanTableParameterValueCaption(static_cast<int>(i)).toStdString(),
+            !window.SpanTableParameterValue[i - 1]->isHidden()};
+    }
+    printout.showCosts = window.ShowCosts->isChecked();
+    printout.memberListGrid =
+        SnapshotOfGrid(*window.MemberListGrid, window.MemberListColumnTwips().data(), kMemberListColumns);
+    printout.spanTableGrid =
+        SnapshotOfGrid(*window.SpanTableGrid, window.SpanTableColumnTwips().data(), kSpanTableColumns);
+    return printout;
+}
+
+#endif
+
+} // namespace
+
+void PrintCalculatorResults(MC& window)
+{
+#ifdef SPANWRIGHT_CALCULATOR_PRINTOUTS
+    const CalculatorPrintout printout = MakeCalculatorPrintout(window);
+    RunCalculatorPrintJob(window, kMemberDetailsDocument,
+                          [&](PrintSurface& surface) { return PrintMemberDetails(surface, printout); });
+#else
+    // CALL POINT: the results layout (design characteristics, found-member table) goes between the
+    // header and the footer once the calculator printouts are in the build.
+    RunCalculatorPrintJob(window, "Member details", [&](PrintSurface& surface) {
+        if (!PrintPageHeader(surface, "Member Calculator - " + MemberTypeText(window.MC_MemberType()), 12))
+            return false;
+        PrintPageFooter(surface);
+        return true;
+    });
+#endif
+}
+
+void PrintCalculatorSpanTable(MC& window)
+{
+#ifdef SPANWRIGHT_CALCULATOR_PRINTOUTS
+    const CalculatorPrintout printout = MakeCalculatorPrintout(window);
+    RunCalculatorPrintJob(window, kSpanTableDocument,
+                          [&](PrintSurface& surface) { return PrintSpanTableDocument(surface, printout); });
+#else
+    // CALL POINT: the span-table layout goes between the header and the footer once the calculator
+    // printouts are in the build.
+    RunCalculatorPrintJob(window, "Span Table", [&](PrintSurface& surface) {
+        if (!PrintPageHeader(surface, "Span Table For " + MemberTypeText(window.MC_MemberType()), 12)) return false;
+        PrintPageFooter(surface);
+        return true;
+    });
+#endif
+}
+
+} // namespace spanwright

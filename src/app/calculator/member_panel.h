@@ -1,0 +1,142 @@
+#pragma once
+// The input panel of one member type (`MemberParameters(k)` of the calculator window), built from the
+// member type's description: its span box, text boxes, option groups and check boxes with their
+// captions, the Find Members button, and its load-width and roof-area calculator frames. The panel
+// carries the inputs' own reactions:
+//   - focus: the picture of the focused input (through the window's ShowParameterImage), opening the
+//     calculator frame of a width or area box and closing the frames when any other input outside
+//     them takes the focus;
+//   - the "Overhang?" box and its length box, which keep each other in step under the tag "!";
+//   - every change of a calculator's span box works its width or area out and writes it under the
+//     tag "!"; a change of the width or area box without the tag (the user's own) clears the
+//     calculator;
+//   - the bearer type options show the joist span boxes they need and work the width out;
+//   - the floor joist's floor weight 70 and joist spacings 400 and 600 exclude each other.
+// Every text box takes at most four characters, the program's own writes included, and refuses a
+// ",", which would split a field of the calculator parameters text.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QWidget>
+
+#include "core/calculator/member_types.h"
+#include "core/calculator/panel_snapshot.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace spanwright {
+
+class MemberPanel : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the panel, `size` large, in the parent's font.
+    MemberPanel(const MemberTypeSpec& spec, QSize size, QWidget* parent);
+
+    const MemberTypeSpec& Spec() const { return spec_; }
+
+    // The controls by their names ("Span" is the span box); null for a name the panel has not.
+    QLineEdit* TextBox(std::string_view name) const;
+    QCheckBox* CheckBox(std::string_view name) const;
+    QRadioButton* Option(std::string_view group, int index) const;
+    int OptionCount(std::string_view group) const;
+    // An option group's frame or a calculator frame.
+    QGroupBox* Frame(std::string_view name) const;
+    // A label by its control name (B1_FLW_J1_lbl, B1_FLW_JoistSpan_lbl) or, for a text box without
+    // one, the text box's name followed by "_lbl".
+    QLabel* Label(std::string_view name) const;
+    QPushButton* FindMembers() const { return findMembers_; }
+
+    std::optional<int> SelectedOption(std::string_view group) const;
+    // Switches an option on as a click does (its group's reactions run); a negative index switches
+    // every option of the group off.
+    void SelectOption(std::string_view group, int index);
+
+    // The panel as the finder reads it.
+    PanelSnapshot Snapshot() const;
+
+    // Writes the inputs of a stored calculator parameters text back, field by field in its layout
+    // order, each as a user's change would (the reactions of each input run before the next field
+    // is read). A text field goes into its box as it stands; a width or area box is written as the
+    // calculator writes it, so that the calculator's own boxes keep their restored spans. A field
+    // that no option carries leaves its group as it is; a text that ends early stops at the missing
+    // field.
+    void Restore(std::string_view parameters);
+
+    // Gives the focus to a control after an input error (its focus reaction runs).
+    void FocusControl(std::string_view name);
+
+    // Closes (disables and hides) every open calculator frame of the panel.
+    void CloseCalculatorFrames();
+
+    // The window's reactions that the panel calls: a picture for a key (empty: only hide the span
+    // table and select the focused text), and the focus of the span box and of Find Members.
+    std::function<void(const QString& key)> showParameterImage;
+    std::function<void()> spanGotFocus;
+    std::function<void()> findMembersGotFocus;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct OptionGroupWidgets {
+        QGroupBox* frame = nullptr;
+        QButtonGroup* group = nullptr;
+        std::vector<QRadioButton*> options;
+    };
+    struct CalculatorWidgets {
+        const CalculatorDescription* description = nullptr;
+        QGroupBox* frame = nullptr;
+        // Bearer calculators: what a bearer type shows and a width edit hides again.
+        QLabel* joistSpanLabel = nullptr;
+        QLabel* span1Label = nullptr;
+        QLabel* span2Label = nullptr;
+    };
+
+    int BuildMainColumn(int width);
+    void BuildCalculator(const CalculatorDescription& calculator, int top, int width);
+    QLineEdit* MakeTextBox(const ControlDescription& control, QWidget* parent);
+    QLabel* MakeLabel(const QString& text, const std::string& name, QWidget* parent);
+    OptionGroupWidgets& MakeOptionGroup(const ControlDescription& control, QWidget* parent, bool stacked);
+    void Watch(QWidget* widget, const ControlDescription* control);
+
+    void OnFocus(const ControlDescription& control);
+    QString PictureKeyOf(const ControlDescription& control) const;
+    void OpenCalculatorFrame(const std::string& name);
+    void CloseCalculatorFrame(CalculatorWidgets& calculator);
+
+    void OnTextChanged(const ControlDescription& control);
+    void OnCheckBoxClick(const ControlDescription& control);
+    void OnOptionClick(const ControlDescription& control, int index);
+    void WorkOut(CalculatorWidgets& calculator);
+    void ClearCalculatorAfterEdit(CalculatorWidgets& calculator);
+    CalculatorWidgets* CalculatorOf(const std::string& name);
+    CalculatorWidgets* CalculatorWriting(const std::string& target);
+    void FloorWeightClick();
+    void JoistSpacingClick();
+
+    const MemberTypeSpec& spec_;
+    std::map<std::string, QLineEdit*, std::less<>> textBoxes_;
+    std::map<std::string, QCheckBox*, std::less<>> checkBoxes_;
+    std::map<std::string, OptionGroupWidgets, std::less<>> groups_;
+    std::map<std::string, QLabel*, std::less<>> labels_;
+    std::vector<CalculatorWidgets> calculators_;
+    std::map<QObject*, const ControlDescription*> watched_;
+    QPushButton* findMembers_ = nullptr;
+};
+
+// The tag of a text box or check box: "!" while the program writes it, so that its change or click
+// reaction can tell the write from the user's.
+QString TagOf(const QObject* control);
+void SetTag(QObject* control, const QString& tag);
+
+} // namespace spanwright

@@ -1,0 +1,57 @@
+#pragma once
+// What the calculator window's two grids show, worked out from a search: the rows of the results
+// grid (one per found member) and of the span-table grid (every section of the searched cell, with
+// separator rows between families and the found members marked), and the column widths of both.
+// Widths are in twips; each is rounded to a whole twip, halves to the even neighbour.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/calculator/finder.h"
+#include "core/spantables/span_tables.h"
+
+namespace spanwright {
+
+// The part of a grid's width kept free for its vertical scroll bar.
+inline constexpr int kGridScrollBarTwips = 275;
+
+// The results grid: columns member, span, bearing length, overhang, cost, notes (never shown).
+inline constexpr int kMemberListColumns = 6;
+using MemberListRow = std::array<std::string, kMemberListColumns>;
+inline constexpr std::array<std::string_view, kMemberListColumns> kMemberListHeadings = {
+    "\r\nMember", "Max.\r\nSpan (m)", "Min. Bearing\r\nLength (mm)", "Max.\r\nOverhang (m)", "\r\nCost", ""};
+
+// One row per found member: description, "0.0#", "0", "0.0#", "$0.00", the notes.
+std::vector<MemberListRow> MemberListRows(const Numbered<FoundMember>& found);
+
+// Column widths of a results grid `gridWidth` wide: the overhang column only when the search asked
+// for an overhang, the cost column only while "Show Lineal Cost" is ticked; the member column takes
+// the rest.
+std::array<int, kMemberListColumns> MemberListColumnWidths(int gridWidth, bool showOverhang, bool showCosts);
+
+// The span-table grid: columns section, span, bearing length, overhang (empty without overhangs).
+inline constexpr int kSpanTableColumns = 4;
+inline constexpr std::array<std::string_view, kSpanTableColumns> kSpanTableHeadings = {
+    "\r\nDxB (mm)", "Max.\r\nSpan (m)", "Min. Bearing\r\nLength (mm)", "Max.\r\nO/Hang (m)"};
+
+struct SpanTableRow {
+    bool separator = false; // the thin dark row in front of each family after the first
+    bool found = false;     // the row of a found member: yellow and bold
+    int slot = 0;           // the entry's slot; 0 for a separator
+    std::array<std::string, kSpanTableColumns> cells;
+};
+
+// Every slot 1 to N of the cell, in slot order, with a separator row before each change of laminate
+// count or breadth. Spans and overhangs below 0 read "N/A"; a flagged entry's overhang is followed by
+// "*". A found member's slot (FoundMembers in ascending slot order) marks its row. A slot that holds
+// no section gives a row with empty cells.
+std::vector<SpanTableRow> SpanTableRows(int table, const CellPosition& cell, const Numbered<FoundMember>& found);
+
+std::array<int, kSpanTableColumns> SpanTableColumnWidths(int gridWidth, bool hasOverhang);
+
+// The member type as titles and printouts name it: its title, and its subtype in parentheses when it
+// has one ("Rafters (Single or Continuous)", "Floor Joists").
+std::string MemberTypeText(int memberType);
+
+} // namespace spanwright

@@ -1,0 +1,342 @@
+// The reactions of the input panels, driven through their real widgets: the four-character boxes,
+// the "Overhang?" box, the load-width and roof-area calculators with their frames, the bearer type,
+// the floor joist's interlock, the pictures of the focused input and the restore of stored inputs.
+#include <gtest/gtest.h>
+#include <set>
+
+#include <QApplication>
+#include <QLabel>
+
+#include "app/calculator/calculator_test_support.h"
+#include "app/frame/program_pictures.h"
+
+namespace spanwright {
+namespace {
+
+using namespace testing_support;
+
+class CalculatorPanel : public CalculatorTest {};
+
+QString Text(MC& calculator, const char* box)
+{
+    return calculator.MemberParameters(calculator.MC_MemberType())->TextBox(box)->text();
+}
+
+TEST_F(CalculatorPanel, BoxesTakeFourCharactersAndNoComma)
+{
+    MC& calculator = Open(3);
+    QLineEdit* span = Panel(calculator).TextBox("Span");
+    Type(calculator, "Span", "12345");
+    EXPECT_EQ(span->text(), "1234");
+    Type(calculator, "Span", "4,25");
+    EXPECT_EQ(span->text(), "425");
+    // The program's own writes are cut to four characters too.
+    span->setText(QStringLiteral("3.125"));
+    EXPECT_EQ(span->text(), "3.12");
+    for (const auto& control : Panel(calculator).Spec().controls)
+        if (control.kind == ControlKind::TextBox) {
+            EXPECT_EQ(Panel(calculator).TextBox(control.name)->maxLength(), 4);
+        }
+}
+
+TEST_F(CalculatorPanel, TheOverhangBoxAndItsLengthKeepEachOtherInStep)
+{
+    for (int type : {1, 2, 3, 14}) {
+        SCOPED_TRACE(type);
+        MC& calculator = Open(type);
+        const MemberTypeSpec& spec = Panel(calculator).Spec();
+        QCheckBox* overhang = Panel(calculator).CheckBox(spec.overhangCheckBox);
+        QLineEdit* length = Panel(calculator).TextBox(spec.overhangLength);
+
+        Type(calculator, spec.overhangLength, "0.6");
+        EXPECT_TRUE(overhang->isChecked());
+        Type(calculator, spec.overhangLength, "");
+        EXPECT_FALSE(overhang->isChecked());
+        Type(calculator, spec.overhangLength, "  ");
+        EXPECT_FALSE(overhang->isChecked()); // blanks only count as empty
+
+        // Unticking empties the length; ticking with no length puts the cursor into the length box.
+        Type(calculator, spec.overhangLength, "0.6");
+        Click(overhang);
+        EXPECT_FALSE(overhang->isChecked());
+        EXPECT_EQ(length->text(), "");
+        Type(calculator, "Span", "4");
+        Click(overhang);
+        EXPECT_TRUE(overhang->isChecked());
+        EXPECT_EQ(QApplication::focusWidget(), length);
+        EXPECT_EQ(TagOf(overhang), "");
+        calculator.Discard();
+    }
+}
+
+struct CalculatorCase {
+    int type;
+    const char* target;
+    Inputs spans; // typed in order
+    const char* written;
+};
+
+TEST_F(CalculatorPanel, CalculatorsWorkTheirWidthOrAreaOutFromTheirSpans)
+{
+    const CalculatorCase cases[] = {
+        {3, "RB1_RoofLoadWidth", {{"RB1_RLW_R1", "3"}, {"RB1_RLW_R2", "4"}}, "3.5"},
+        {4, "RB2_RoofLoadWidth", {{"RB2_RLW_R1", "1.25"}, {"RB2_RLW_R2", "1.5"}}, "1.38"},
+        {11, "VBM_RoofLoadWidth", {{"VBM_RLW_R1", "3"}, {"VBM_RLW_R2", "4"}}, "5.5"},
+        {12, "L1_RoofLoadWidth", {{"L1_RLW_R1", "3.25"}, {"L1_RLW_R2", "2"}}, "3.62"},
+        {13, "L2_FloorLoadWidth", {{"L2_FLW_R1", "3"}, {"L2_FLW_R2", "4"}}, "5.5"},
+        {5,
+         "RB3_RoofAreaSupported",
+         {{"RB3_RAS_L1", "3"}, {"RB3_RAS_L2", "5"}, {"RB3_RAS_R1", "4"}, {"RB3_RAS_R2", "6"}},
+         "20"},
+        {6, "RB4_CeilingLoadWidth", {{"RB4_CLW_H1", "2.5"}, {"RB4_CLW_H2", "3"}}, "2.75"},
+        {8, "CB1_CeilingLoadWidth", {{"CB1_CLW_H1", "2.4"}, {"CB1_CLW_H2", "3.6"}}, "3"},
+        // A result too long for the box is rounded up to the precision that fits.
+        {16, "B2_RoofLoadWidth", {{"B2_RLW_R1", "0.09"}, {"B2_RLW_R2", "10"}}, "10.1"},
+        {15, "B1_FloorLoadWidth", {{"B1_FLW_J1", "4"}, {"B1_FLW_J2", "1.2"}}, "3.2"}, // no bearer type
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        MC& calculator = Open(c.type);
+        MemberPanel& panel = Panel(calculator);
+        QLineEdit* target = panel.TextBox(c.target);
+        Type(calculator, c.target, "9");
+        for (std::size_t i = 0; i < c.spans.size(); ++i) {
+            if (panel.TextBox(c.spans[i].first)->isHidden()) panel.TextBox(c.spans[i].first)->show();
+            Type(calculator, c.spans[i].first, c.spans[i].second);
+            // The width follows only once every span it needs is there.
+            if (i + 1 < c.spans.size()) {
+                EXPECT_EQ(target->text(), "9");
+            }
+        }
+        EXPECT_EQ(target->text(), c.written);
+        EXPECT_EQ(TagOf(target), "");
+        for (const auto& [name, value] : c.spans)
+            EXPECT_EQ(Text(calculator, name.c_str()), QString::fromStdString(value));
+
+        // A span made not numeric leaves the width; typing the width empties every span box.
+        Type(calculator, c.spans.front().first, "abc");
+        EXPECT_EQ(target->text(), c.written);
+        Type(calculator, c.target, "2");
+        EXPECT_EQ(target->text(), "2");
+        for (const auto& [name, value] : c.spans) EXPECT_EQ(Text(calculator, name.c_str()), "") << name;
+        calculator.Discard();
+    }
+}
+
+TEST_F(CalculatorPanel, AWidthBoxOpensItsFrameAndEveryOtherInputClosesIt)
+{
+    MC& calculator = Open(13);
+    MemberPanel& panel = Panel(calculator);
+    QGroupBox* roof = panel.Frame("L2_RoofLoadWidthCalculator");
+    QGroupBox* floor = panel.Frame("L2_FloorLoadWidthCalculator");
+    const auto open = [](QGroupBox* frame) { return !frame->isHidden() && frame->isEnabled(); };
+    EXPECT_FALSE(open(roof));
+    EXPECT_FALSE(roof->isEnabled());
+
+    Click(panel.TextBox("L2_RoofLoadWidth"));
+    EXPECT_TRUE(open(roof));
+    Click(panel.TextBox("L2_RLW_R2"));
+    EXPECT_TRUE(open(roof)); // its own span boxes keep it open
+    EXPECT_EQ(calculator.ParameterImageTag(), "Frame 44b");
+    Click(panel.TextBox("L2_FloorLoadWidth"));
+    EXPECT_FALSE(open(roof));
+    EXPECT_TRUE(open(floor));
+    Type(calculator, "L2_FLW_R1", "3");
+    Click(panel.TextBox("Span"));
+    EXPECT_FALSE(open(floor));
+    EXPECT_EQ(calculator.ParameterImageTag(), "Frame 31");
+    // A closed frame keeps its spans.
+    Click(panel.TextBox("L2_FloorLoadWidth"));
+    EXPECT_EQ(Text(calculator, "L2_FLW_R1"), "3");
+    EXPECT_EQ(calculator.ParameterImageTag(), "Frame 32");
+    EXPECT_EQ(QApplication::focusWidget(), panel.TextBox("L2_FloorLoadWidth"));
+
+    // Find Members taking the focus closes the frame and leaves the picture.
+    panel.FindMembers()->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(open(floor));
+    EXPECT_EQ(calculator.ParameterImageTag(), "Frame 32");
+
+    // A wind zone option closes the frame and shows no picture.
+    MC& ridge = Open(3);
+    Click(Panel(ridge).TextBox("RB1_RoofLoadWidth"));
+    Choose(ridge, "RB1_WindZone", 1);
+    EXPECT_FALSE(open(Panel(ridge).Frame("RB1_RoofLoadWidthCalculator")));
+    EXPECT_EQ(ridge.ParameterImageTag(), "Frame 9");
+}
+
+TEST_F(CalculatorPanel, ABearerTypeShowsTheJoistSpansItNeedsAndAWidthEditClearsIt)
+{
+    MC& calculator = Open(15);
+    MemberPanel& panel = Panel(calculator);
+    QLineEdit* j1 = panel.TextBox("B1_FLW_J1");
+    QLineEdit* j2 = panel.TextBox("B1_FLW_J2");
+    QLabel* heading = panel.Label("B1_FLW_JoistSpan_lbl");
+    Click(panel.TextBox("B1_FloorLoadWidth"));
+    EXPECT_TRUE(heading->isHidden());
+    EXPECT_TRUE(j1->isHidden());
+
+    Choose(calculator, "B1_FLW_BearerType", 1); // Joist Both Sides
+    EXPECT_FALSE(heading->isHidden());
+    EXPECT_FALSE(j1->isHidden());
+    EXPECT_FALSE(j2->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), j1);
+    EXPECT_EQ(calculator.ParameterImageTag(), "Frame 40a");
+    Type(calculator, "B1_FLW_J1", "3.6");
+    EXPECT_EQ(Text(calculator, "B1_FloorLoadWidth"), "");
+    Type(calculator, "B1_FLW_J2", "3.0");
+    EXPECT_EQ(Text(calculator, "B1_FloorLoadWidth"), "3.3");
+    EXPECT_EQ(calculator.ParameterImageTag(), "Frame 40b");
+
+    // One side only: span 2 hides, keeps its text and plays no part.
+    Choose(calculator, "B1_FLW_BearerType", 0);
+    EXPECT_TRUE(j2->isHidden());
+    EXPECT_EQ(j2->text(), "3.0");
+    EXPECT_EQ(Text(calculator, "B1_FloorLoadWidth"), "1.8");
+    EXPECT_EQ(calculator.ParameterImageTag(), "Frame 39");
+    Choose(calculator, "B1_FLW_BearerType", 2);
+    EXPECT_EQ(Text(calculator, "B1_FloorLoadWidth"), "4.8");
+
+    // The user's own width: the calculator is cleared, hidden and unselected.
+    Type(calculator, "B1_FloorLoadWidth", "2.5");
+    EXPECT_EQ(Text(calculator, "B1_FloorLoadWidth"), "2.5");
+    EXPECT_TRUE(heading->isHidden());
+    EXPECT_TRUE(j1->isHidden());
+    EXPECT_TRUE(j2->isHidden());
+    EXPECT_FALSE(panel.SelectedOption("B1_FLW_BearerType"));
+    EXPECT_EQ(j1->text(), "");
+    EXPECT_EQ(j2->text(), "");
+    PressFindMembers(calculator);
+    Enter(calculator, {{"Span", "2.4"}, {"B1_FloorWeight", "0"}});
+    PressFindMembers(calculator);
+    EXPECT_EQ(calculator.CalculatorParameters(), "2.4,1,0,,,2.5,30,");
+
+    // The double-storey bearer's two calculators never touch each other.
+    MC& doubleStorey = Open(17);
+    Choose(doubleStorey, "B3_FLW1_BearerType", 0);
+    Type(doubleStorey, "B3_FLW1_J1", "3");
+    EXPECT_EQ(Text(doubleStorey, "B3_FloorLoadWidth_L1"), "1.5");
+    Type(doubleStorey, "B3_FloorLoadWidth_L2", "2");
+    EXPECT_EQ(Text(doubleStorey, "B3_FLW1_J1"), "3");
+    EXPECT_EQ(Panel(doubleStorey).SelectedOption("B3_FLW1_BearerType"), 0);
+}
+
+TEST_F(CalculatorPanel, FloorWeight70AndJoistSpacings400And600ExcludeEachOther)
+{
+    MC& calculator = Open(14);
+    MemberPanel& panel = Panel(calculator);
+    const auto spacing = [&](int i) { return panel.Option("FJ_JoistSpacing", i); };
+    const auto weight70 = panel.Option("FJ_FloorWeight", 2);
+
+    Choose(calculator, "FJ_JoistSpacing", 1); // 400
+    EXPECT_FALSE(weight70->isEnabled());
+    Choose(calculator, "FJ_JoistSpacing", 0); // 300
+    EXPECT_TRUE(weight70->isEnabled());
+    Choose(calculator, "FJ_JoistSpacing", 3); // 600
+    EXPECT_FALSE(weight70->isEnabled());
+    Choose(calculator, "FJ_JoistSpacing", 2); // 450
+    Choose(calculator, "FJ_FloorWeight", 2);  // 70
+    EXPECT_FALSE(spacing(1)->isEnabled());
+    EXPECT_FALSE(spacing(3)->isEnabled());
+    EXPECT_TRUE(spacing(2)->isChecked());
+    Choose(calculator, "FJ_FloorWeight", 0);
+    EXPECT_TRUE(spacing(1)->isEnabled());
+    EXPECT_TRUE(spacing(3)->isEnabled());
+
+    // Weight 70 switches a spacing of 600 off, leaving the group without a selection.
+    Choose(calculator, "FJ_FloorWeight", 1);
+    Choose(calculator, "FJ_JoistSpacing", 3);
+    panel.SelectOption("FJ_FloorWeight", 2); // as a restore would write it
+    EXPECT_TRUE(weight70->isChecked());
+    EXPECT_FALSE(panel.SelectedOption("FJ_JoistSpacing"));
+    EXPECT_FALSE(spacing(3)->isEnabled());
+
+    // Reopening a joist designed with weight 70 keeps its spacing and the interlock.
+    JobRecordDouble& job = NewJob();
+    MC& modifying = OpenForJob(job, 14, 1, 1, 1, 240, 45, 0, 0, 0, QStringLiteral("3.2,1,0,,450,70,2.0,00000"));
+    EXPECT_EQ(Panel(modifying).SelectedOption("FJ_JoistSpacing"), 2);
+    EXPECT_EQ(Panel(modifying).SelectedOption("FJ_FloorWeight"), 2);
+    EXPECT_EQ(Panel(modifying).SelectedOption("FJ_FloorLiveLoad"), 1);
+    EXPECT_FALSE(Panel(modifying).Option("FJ_JoistSpacing", 1)->isEnabled());
+}
+
+TEST_F(CalculatorPanel, TheRestoreKeepsACalculatorsSpansBesideTheWidthStoredWithThem)
+{
+    JobRecordDouble& job = NewJob();
+    // The width was typed after one span: the restored spans and width stay as they were stored.
+    MC& ridge = OpenForJob(job, 3, 1, 1, 1, 240, 45, 0, 0, 0, QStringLiteral("4.2,1,1,0.45,3,,4,40,2,00000"));
+    EXPECT_EQ(Text(ridge, "RB1_RLW_R1"), "3");
+    EXPECT_EQ(Text(ridge, "RB1_RLW_R2"), "");
+    EXPECT_EQ(Text(ridge, "RB1_RoofLoadWidth"), "4");
+    EXPECT_TRUE(Panel(ridge).CheckBox("RB1_Overhang")->isChecked());
+    EXPECT_EQ(Text(ridge, "RB1_OverhangSpan"), "0.45");
+    EXPECT_EQ(Panel(ridge).SelectedOption("RB1_WindZone"), 1);
+
+    // A bearer stored without a bearer type, and one with the upper floor's Joist With Overhang.
+    MC& bearer =
+        OpenForJob(job, 17, 1, 1, 1, 240, 45, 0, 0, 0, QStringLiteral("2.4,2,,,4.5,3,3.6,0.6,2.4,0,,,2.4,90,00000"));
+    EXPECT_EQ(Panel(bearer).SelectedOption("B3_SpanType"), 1);
+    EXPECT_EQ(Panel(bearer).SelectedOption("B3_FLW2_BearerType"), 2);
+    EXPECT_FALSE(Panel(bearer).SelectedOption("B3_FLW1_BearerType"));
+    EXPECT_EQ(Text(bearer, "B3_FLW2_J2"), "0.6");
+    EXPECT_FALSE(Panel(bearer).TextBox("B3_FLW2_J2")->isHidden());
+    EXPECT_EQ(Text(bearer, "B3_FloorLoadWidth_L2"), "2.4");
+    EXPECT_EQ(bearer.CalculatorParameters(), "2.4,2,,,4.5,3,3.6,0.6,2.4,0,,,2.4,90,");
+
+    // A text cut short restores the fields it has and leaves the rest as the window opens them.
+    MC& cut = OpenForJob(job, 1, 1, 1, 1, 240, 45, 0, 0, 0, QStringLiteral("4.5,2,0"));
+    EXPECT_EQ(Text(cut, "Span"), "4.5");
+    EXPECT_EQ(Panel(cut).SelectedOption("R1_SpanType"), 1);
+    EXPECT_FALSE(Panel(cut).SelectedOption("R1_RafterSpacing"));
+}
+
+TEST_F(CalculatorPanel, TheFocusedInputShowsItsPictureAndAPictureThatCannotLoadClearsTheArea)
+{
+    MC& calculator = Open(1);
+    MemberPanel& panel = Panel(calculator);
+    Click(panel.TextBox("Span"));
+    EXPECT_EQ(calculator.ParameterImageTag(), "Frame 1");
+    EXPECT_FALSE(calculator.ParameterImage->pixmap().isNull());
+    EXPECT_FALSE(calculator.ParameterImage->isHidden());
+    const QImage span = calculator.ParameterImage->pixmap().toImage();
+    Choose(calculator, "R1_RoofWeight", 1);
+    EXPECT_EQ(calculator.ParameterImageTag(), "Frame 5");
+    EXPECT_NE(calculator.ParameterImage->pixmap().toImage(), span);
+    // The wind zone shows none: the roof weight's picture stays.
+    Choose(calculator, "R1_WindZone", 0);
+    EXPECT_EQ(calculator.ParameterImageTag(), "Frame 5");
+
+    // The focused box's text is selected, so that typing replaces it.
+    QLineEdit* box = panel.TextBox("Span");
+    box->setText(QStringLiteral("4.5"));
+    box->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(box->selectedText(), "4.5");
+
+    // Without the picture files the area is cleared, never left with another input's picture.
+    TempFolder empty;
+    ProgramFolderScope scope(empty.path());
+    Click(panel.Option("R1_RafterSpacing", 0));
+    EXPECT_EQ(calculator.ParameterImageTag(), "Frame 4");
+    EXPECT_TRUE(calculator.ParameterImage->pixmap().isNull());
+}
+
+TEST_F(CalculatorPanel, EveryPictureKeyOfThePanelsHasItsPicture)
+{
+    std::set<std::string> keys;
+    for (int type = 1; type <= kMemberTypeCount; ++type) {
+        for (const auto& control : MemberTypeSpecOf(type).controls) {
+            if (!control.pictureKey.empty()) keys.insert(control.pictureKey);
+            for (const auto& key : control.pictureKeyByBearerType)
+                if (!key.empty()) keys.insert(key);
+        }
+    }
+    EXPECT_EQ(keys.size(), 56u);
+    for (const auto& key : keys) {
+        const QImage picture(ProgramFilePath(QStringLiteral("Images/mc/%1.gif").arg(QString::fromStdString(key))));
+        EXPECT_FALSE(picture.isNull()) << key;
+        EXPECT_LE(picture.width(), 321) << key;
+        EXPECT_LE(picture.height(), 322) << key;
+    }
+}
+
+} // namespace
+} // namespace spanwright

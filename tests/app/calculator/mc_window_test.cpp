@@ -1,0 +1,351 @@
+// The calculator window as a whole: preparation for a member type, the results and span-table grids,
+// the span table's show and hide, Enter and Escape, closing, construction details, maximising and
+// the two printouts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextList>
+
+#include "app/calculator/calculator_test_support.h"
+#include "app/details/cd.h"
+#include "app/platform/units.h"
+#include "core/calculator/result_tables.h"
+
+namespace spanwright {
+namespace {
+
+using namespace testing_support;
+
+class CalculatorWindow : public CalculatorTest {};
+
+TEST_F(CalculatorWindow, PreparationShowsThePanelTitlesAndCommandsOfTheMemberType)
+{
+    struct Case {
+        int type;
+        int titles;
+        const char* caption;
+        bool constructionDetails;
+    };
+    const Case cases[] = {
+        {8, 1, "Member Calculator - Ceiling Beams (Ceiling Runners)", true},
+        {10, 2, "Member Calculator - Ceiling Beams (Ceiling Joists)", false},
+        {2, 3, "Member Calculator - Rafters (Hip or Valley)", true},
+        {11, 4, "Member Calculator - Verandah Beams", false},
+        {14, 4, "Member Calculator - Floor Joists", true},
+        {7, 4, "Member Calculator - Roof Combined Hanging Strutting Beams (Supporting Underpurlins & ceiling Joists)",
+         true},
+        {17, 5, "Member Calculator - Bearers - Double Storey (Light or Heavy Roof)", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        MC& calculator = Open(c.type);
+        EXPECT_EQ(calculator.windowTitle(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(calculator.MC_MemberType(), c.type);
+        EXPECT_TRUE(calculator.MemberParameters(c.type)->isVisible());
+        EXPECT_TRUE(calculator.cmdCancel->isVisible());
+        EXPECT_EQ(calculator.cmdConstructionDets->isEnabled(), c.constructionDetails);
+        const auto& titles = MemberTypeSpecOf(c.type).spanTableParameterTitles;
+        for (int j = 0; j < 5; ++j) {
+            EXPECT_EQ(!calculator.SpanTableParameterTitle[j]->isHidden(), j < c.titles) << j;
+            EXPECT_EQ(!calculator.SpanTableParameterValue[j]->isHidden(), j < c.titles) << j;
+            if (j < c.titles) {
+                EXPECT_EQ(calculator.SpanTableParameterTitle[j]->text().toStdString(), titles[j]);
+            }
+        }
+        // The grid begins in the first hidden title row and keeps its bottom edge.
+        const QRect grid = calculator.SpanTableGrid->geometry();
+        EXPECT_EQ(grid.top(), TwipsToPixels(c.titles < 5 ? 240 * c.titles : 1200));
+        EXPECT_EQ(grid.top() + grid.height(), TwipsToPixels(1200 + 4935));
+        // Nothing of a search shows yet.
+        for (QWidget* hidden :
+             {static_cast<QWidget*>(calculator.MemberListGrid), static_cast<QWidget*>(calculator.cmdPrint),
+              static_cast<QWidget*>(calculator.cmdShowTable), static_cast<QWidget*>(calculator.SpanTable),
+              static_cast<QWidget*>(calculator.cmdUpdateJob), static_cast<QWidget*>(calculator.cmdConstructionDets)})
+            EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+        EXPECT_EQ(calculator.ResultParameterNames(), MemberTypeSpecOf(c.type).resultParameterNames);
+    }
+    // Each window has an identity of its own.
+    const auto open = window.mdi->ChildWindows<MC>();
+    for (int i = 1; i < open.size(); ++i) EXPECT_NE(open[i]->MC_Frm_TMST(), open[i - 1]->MC_Frm_TMST());
+}
+
+TEST_F(CalculatorWindow, EnterRunsFindMembersAndEscapeCloses)
+{
+    MC& calculator = Open(10);
+    Type(calculator, "Span", "4.8");
+    Choose(calculator, "CB3_CeilingJoistSpacing", 1);
+    QTest::keyClick(Panel(calculator).Option("CB3_CeilingJoistSpacing", 1), Qt::Key_Return);
+    EXPECT_EQ(calculator.MemberListGrid->rowCount(), 3);
+
+    QPointer<MC> closing = &calculator;
+    QTest::keyClick(Panel(calculator).TextBox("Span"), Qt::Key_Escape);
+    Settle(0);
+    EXPECT_TRUE(closing.isNull());
+    EXPECT_TRUE(window.mdi->ChildWindows<MC>().isEmpty());
+}
+
+TEST_F(CalculatorWindow, TheResultsGridShowsItsColumnsAndTheNotesOfTheSelectedMember)
+{
+    MC& calculator = Open(3);
+    const auto width = [&](int column) {
+        return calculator.MemberListGrid->isColumnHidden(column) ? 0 : calculator.MemberListGrid->columnWidth(column);
+    };
+    Enter(calculator, {{"Span", "4.2"}, {"RB1_RoofLoadWidth", "3"}, {"RB1_RoofWeight", "1"}, {"RB1_WindZone", "0"}});
+    PressFindMembers(calculator);
+    ASSERT_EQ(calculator.MemberListGrid->rowCount(), 5);
+    // No overhang asked: the overhang column is zero wide but filled; no cost column until ticked.
+    EXPECT_EQ(width(3), 0);
+    EXPECT_EQ(width(4), 0);
+    EXPECT_EQ(width(5), 0);
+    EXPECT_FALSE(calculator.MemberListGrid->item(0, 3)->text().isEmpty());
+    const auto widths = MemberListColumnWidths(4935, false, false);
+    EXPECT_EQ(width(0), TwipsToPixels(widths[0]));
+    EXPECT_EQ(width(1), TwipsToPixels(widths[1]));
+    const int member = width(0);
+    Click(calculator.ShowCosts);
+    EXPECT_EQ(width(4), TwipsToPixels(MemberListColumnWidths(4935, false, true)[4]));
+    EXPECT_EQ(calculator.MemberListGrid->item(0, 4)->text(), "$0.00");
+    EXPECT_LT(width(0), member);
+    Click(calculator.ShowCosts);
+    EXPECT_EQ(width(0), member);
+
+    // A one-laminate member has only the support note; a two-laminate one has both, as bullets.
+    const auto bullets = [&] {
+        QStringList lines;
+        for (QTextBlock block = calculator.ConstructionDetails->document()->begin(); block.isValid();
+             block = block.next()) {
+            EXPECT_TRUE(block.textList()) << block.text().toStdString();
+            lines << block.text();
+        }
+        return lines;
+    };
+    EXPECT_EQ(bullets().size(), 1);
+    calculator.MemberListGrid->selectRow(1);
+    EXPECT_TRUE(calculator.ConstructionDetailsLabel->text().startsWith("Construction Notes for Member 2/"));
+    EXPECT_EQ(bullets(),
+              (QStringList{"Members are to be nail laminated in accordance with the Construction Details.",
+                           "Support member on a full height stud or provide top plate stiffening in accordance with "
+                           "Construction Details."}));
+    EXPECT_TRUE(calculator.ConstructionDetailsNone->isHidden());
+
+    // A bearer's single-laminate member has no note.
+    MC& bearer = Open(15);
+    Enter(bearer, {{"Span", "2.4"}, {"B1_FloorLoadWidth", "1.8"}, {"B1_FloorWeight", "1"}});
+    PressFindMembers(bearer);
+    EXPECT_FALSE(bearer.ConstructionDetailsNone->isHidden());
+    EXPECT_TRUE(bearer.ConstructionDetails->isHidden());
+    EXPECT_EQ(bearer.ConstructionDetailsNone->text(), "None.");
+
+    // With the overhang asked for, its column shows; a later search that finds fewer removes rows.
+    MC& rafter = Open(1);
+    Enter(rafter, {{"Span", "4.5"}, {"R1_RafterSpacing", "1"}, {"R1_RoofWeight", "1"}, {"R1_WindZone", "0"}});
+    PressFindMembers(rafter);
+    EXPECT_TRUE(rafter.MemberListGrid->isColumnHidden(3));
+    Type(rafter, "R1_OverhangSpan", "0.5");
+    PressFindMembers(rafter);
+    EXPECT_FALSE(rafter.MemberListGrid->isColumnHidden(3));
+    EXPECT_EQ(rafter.MemberListGrid->horizontalHeaderItem(3)->text(), "Max.\nOverhang (m)");
+}
+
+TEST_F(CalculatorWindow, TheSpanTableGridListsTheCellWithFamiliesApartAndFoundMembersYellow)
+{
+    // One cell of table 14 with a flagged entry, an unusable section and a member found.
+    auto& def = SpanTableDefs[14];
+    const CellPosition cell{2, 1, 1, 1, 1}; // 40 kg/m², 300 mm, single, 1.5 kPa
+    def.Entry(cell, 5).Suppressed = 1;
+    def.Entry(cell, 5).MaxOverhang = 4.5;
+    def.Entry(cell, 2).MaxSpan = -1;
+    MC& joist = Open(14);
+    Enter(joist, {{"Span", "3.2"}, {"FJ_JoistSpacing", "0"}, {"FJ_FloorWeight", "1"}, {"FJ_FloorLiveLoad", "0"}});
+    PressFindMembers(joist);
+    const QTableWidget& grid = *joist.SpanTableGrid;
+    ASSERT_EQ(grid.rowCount(), 27 + 2);
+    EXPECT_EQ(grid.horizontalHeaderItem(3)->text(), "Max.\nO/Hang (m)");
+    EXPECT_FALSE(grid.isColumnHidden(3));
+    EXPECT_EQ(grid.item(1, 1)->text(), "N/A");
+    EXPECT_EQ(grid.item(4, 3)->text(), "4.5*");
+    int separators = 0;
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        const bool separator = grid.item(row, 0)->text().isEmpty();
+        if (!separator) continue;
+        ++separators;
+        EXPECT_LT(grid.rowHeight(row), grid.rowHeight(0));
+        EXPECT_EQ(NumberFromColour(grid.item(row, 2)->background().color()), 1u);
+    }
+    EXPECT_EQ(separators, 2);
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        const bool yellow = grid.item(row, 0)->background().color() == QColor(255, 255, 0);
+        EXPECT_EQ(grid.item(row, 3)->background().color() == QColor(255, 255, 0), yellow);
+        EXPECT_EQ(grid.item(row, 0)->font().bold(), yellow);
+    }
+    EXPECT_TRUE(grid.selectedItems().isEmpty());
+
+    // A bearer table has no overhang column.
+    MC& bearer = Open(16);
+    Enter(bearer, {{"Span", "2.4"}, {"B2_RoofLoadWidth", "4.5"}, {"B2_FloorLoadWidth", "1.8"}, {"B2_RoofWeight", "0"}});
+    PressFindMembers(bearer);
+    EXPECT_TRUE(bearer.SpanTableGrid->isColumnHidden(3));
+    EXPECT_EQ(bearer.SpanTableGrid->horizontalHeaderItem(3)->text(), "");
+    EXPECT_EQ(bearer.SpanTableGrid->item(0, 3)->text(), "");
+    EXPECT_EQ(bearer.SpanTableParameterValue[3]->text(), "Single");
+}
+
+TEST_F(CalculatorWindow, TheSpanTableShowsOnRequestAndGivesWayToThePicture)
+{
+    MC& calculator = Open(4);
+    Enter(calculator, {{"Span", "3.6"}, {"RB2_RoofLoadWidth", "3"}, {"RB2_RoofWeight", "1"}, {"RB2_WindZone", "0"}});
+    PressFindMembers(calculator);
+    EXPECT_EQ(calculator.SpanTableParameterValue[3]->text(), "Low & Medium");
+    EXPECT_EQ(calculator.SpanTableParameterValueCaption(4), "Low && Medium");
+    ASSERT_EQ(calculator.cmdShowTable->text(), "Show Span Table");
+    Click(calculator.cmdShowTable);
+    EXPECT_FALSE(calculator.SpanTable->isHidden());
+    EXPECT_EQ(calculator.cmdShowTable->text(), "Hide Span Table");
+    Click(calculator.cmdShowTable);
+    EXPECT_TRUE(calculator.SpanTable->isHidden());
+    EXPECT_EQ(calculator.cmdShowTable->text(), "Show Span Table");
+
+    // An input or Print taking the focus hides it; the picture shown stays.
+    for (QWidget* focus :
+         {static_cast<QWidget*>(Panel(calculator).TextBox("RB2_RoofLoadWidth")),
+          static_cast<QWidget*>(calculator.cmdPrint), static_cast<QWidget*>(calculator.MemberListGrid)}) {
+        Click(calculator.cmdShowTable);
+        ASSERT_FALSE(calculator.SpanTable->isHidden());
+        const QString picture = calculator.ParameterImageTag();
+        focus->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(calculator.SpanTable->isHidden()) << focus->objectName().toStdString();
+        EXPECT_EQ(calculator.cmdShowTable->text(), "Show Span Table");
+        if (focus != Panel(calculator).TextBox("RB2_RoofLoadWidth")) {
+            EXPECT_EQ(calculator.ParameterImageTag(), picture);
+        }
+    }
+    // A wind zone option shows no picture and leaves the span table on show.
+    Click(calculator.cmdShowTable);
+    Choose(calculator, "RB2_WindZone", 1);
+    EXPECT_FALSE(calculator.SpanTable->isHidden());
+}
+
+TEST_F(CalculatorWindow, ClosingClosesItsOwnConstructionDetailsAndRefocusesItsJob)
+{
+    MC& first = Open(1);
+    Enter(first, {{"Span", "4.5"}, {"R1_RafterSpacing", "1"}, {"R1_RoofWeight", "1"}, {"R1_WindZone", "0"}});
+    PressFindMembers(first);
+    Click(first.cmdConstructionDets);
+    ASSERT_EQ(window.mdi->ChildWindows<CD>().size(), 1);
+    CD* own = window.mdi->ChildWindows<CD>().first();
+    EXPECT_EQ(own->MC_Frm_TMST(), first.MC_Frm_TMST());
+    EXPECT_EQ(own->Group(), SpanTableDefs[1].ConstructionDetailGroupIdx);
+    // Pressed again, the same viewer comes back.
+    first.SubWindow()->setFocus();
+    Click(first.cmdConstructionDets);
+    EXPECT_EQ(window.mdi->ChildWindows<CD>().size(), 1);
+
+    MC& second = Open(2);
+    Enter(second, {{"Span", "4.2"}, {"R2_RoofWeight", "1"}, {"R2_WindZone", "0"}});
+    PressFindMembers(second);
+    Click(second.cmdConstructionDets);
+    ShowConstructionDetails(1, Qt::WindowNoState, nullptr);
+    ASSERT_EQ(window.mdi->ChildWindows<CD>().size(), 3);
+
+    Click(first.cmdCancel);
+    Settle(0);
+    const auto left = window.mdi->ChildWindows<CD>();
+    ASSERT_EQ(left.size(), 2);
+    for (CD* viewer : left) EXPECT_NE(viewer, own);
+
+    // A job's calculator gives the job window the focus when it closes.
+    JobRecordDouble& job = NewJob();
+    MC& tied = OpenForJob(job, 5, 0);
+    EXPECT_EQ(tied.JR_Frm_TMST(), job.JRFrmTMST());
+    EXPECT_FALSE(tied.JR_Frm_IsNothing());
+    tied.cmdCancel_Click();
+    Settle(0);
+    EXPECT_EQ(window.mdi->Area()->activeSubWindow(), job.SubWindow());
+}
+
+TEST_F(CalculatorWindow, MaximisedItShowsTheLogoAndBands)
+{
+    MC& calculator = Open(12);
+    calculator.SubWindow()->showMaximized();
+    Settle(0);
+    EXPECT_FALSE(calculator.VeltoraPicture->isHidden());
+    EXPECT_EQ(calculator.VeltoraPicture->geometry().bottomRight(), calculator.rect().bottomRight());
+    EXPECT_EQ(calculator.GreenBand->geometry().right(), calculator.rect().right());
+    EXPECT_EQ(calculator.GoldBand->geometry().bottom(), calculator.rect().bottom());
+    EXPECT_EQ(calculator.ResultsLine->width(), calculator.GreenBand->x());
+    calculator.SubWindow()->showNormal();
+    Settle(0);
+    EXPECT_TRUE(calculator.VeltoraPicture->isHidden());
+    EXPECT_TRUE(calculator.GreenBand->isHidden());
+    EXPECT_TRUE(calculator.GoldBand->isHidden());
+}
+
+QString PdfText(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST_F(CalculatorWindow, PrintAndPrintSpanTableGoToThePrinterUnderTheirTitles)
+{
+    MC& calculator = Open(1);
+    Enter(calculator, {{"Span", "4.5"}, {"R1_RafterSpacing", "1"}, {"R1_RoofWeight", "1"}, {"R1_WindZone", "0"}});
+    PressFindMembers(calculator);
+    TempFolder folder;
+    struct Case {
+        QPushButton* button;
+        const char* title;
+    };
+    for (const Case& c : {Case{calculator.cmdPrint, "Member Calculator - Rafters (Single or Continuous)"},
+                          Case{calculator.cmdPrintTable, "Span Table For Rafters (Single or Continuous)"}}) {
+        const QString pdf = QString::fromStdString((folder / "calculator.pdf").string());
+        QFile::remove(pdf);
+        qputenv("SPANWRIGHT_PRINT_TO_PDF", pdf.toLocal8Bit());
+        c.button->click();
+        qunsetenv("SPANWRIGHT_PRINT_TO_PDF");
+        EXPECT_TRUE(window.messages.Shown().empty());
+        const QString text = PdfText(pdf);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.title))) << c.title;
+#if __has_include("core/printing/calculator_printouts.h")
+        // What the window shows is what is printed: its design characteristics and its members.
+        EXPECT_TRUE(text.contains(QStringLiteral("4.5m (Single Span)"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(calculator.MemberListGrid->item(0, 0)->text())) << text.toStdString();
+#endif
+        EXPECT_FALSE(QApplication::overrideCursor());
+    }
+
+    // A printer that fails: the document is cancelled and the failure named.
+    struct Failure {
+        QPushButton* button;
+        const char* document;
+    };
+    for (const Failure& f :
+         {Failure{calculator.cmdPrint, "Member details"}, Failure{calculator.cmdPrintTable, "Span Table"}}) {
+        window.messages.Clear();
+        qputenv("SPANWRIGHT_PRINT_TO_PDF", "/nonexistent-folder/calculator.pdf");
+        f.button->click();
+        qunsetenv("SPANWRIGHT_PRINT_TO_PDF");
+        ASSERT_EQ(window.messages.Shown().size(), 1u);
+        const ShownMessage& shown = window.messages.Shown()[0];
+        EXPECT_EQ(shown.title, "Printer Error");
+        EXPECT_EQ(shown.icon, MessageIcon::None);
+        EXPECT_EQ(shown.text,
+                  QStringLiteral("There is a problem with your computers printer which is preventing the %1 "
+                                 "from being printed.\r\n\r\nCheck that the printer is connected correctly "
+                                 "and is turned on, then try again.")
+                      .arg(QString::fromUtf8(f.document)));
+        EXPECT_FALSE(QApplication::overrideCursor());
+    }
+}
+
+} // namespace
+} // namespace spanwright

@@ -1,0 +1,143 @@
+// What the calculator's grids show and what it hands to a job record window.
+#include <gtest/gtest.h>
+
+#include "core/calculator/job_handover.h"
+#include "core/calculator/result_tables.h"
+#include "support/finder_fixture.h"
+
+namespace spanwright {
+namespace {
+
+using namespace testing_support;
+
+TEST(ResultTables, ColumnWidthsShareTheGridLessItsScrollBarRoundedHalfToEven)
+{
+    // 4935 less 275 is 4660: 0.18, 0.23, 0.24 and 0.16 of it, the member column the rest.
+    EXPECT_EQ(MemberListColumnWidths(4935, true, true), (std::array<int, 6>{885, 839, 1072, 1118, 746, 0}));
+    EXPECT_EQ(MemberListColumnWidths(4935, false, false), (std::array<int, 6>{2749, 839, 1072, 0, 0, 0}));
+    // 0.18 x 25 = 4.5 goes to 4, 0.23 x 25 = 5.75 to 6.
+    EXPECT_EQ(MemberListColumnWidths(300, false, false)[1], 4);
+    EXPECT_EQ(MemberListColumnWidths(300, false, false)[2], 6);
+    // 4610 less 275 is 4335: 0.2, 0.28 and 0.27 of it.
+    EXPECT_EQ(SpanTableColumnWidths(4610, true), (std::array<int, 4>{1084, 867, 1214, 1170}));
+    EXPECT_EQ(SpanTableColumnWidths(4610, false), (std::array<int, 4>{2254, 867, 1214, 0}));
+}
+
+TEST(ResultTables, MemberListRowsAreFormattedAsTheGridShowsThem)
+{
+    Numbered<FoundMember> found;
+    found.push_back({3, "2/240x45", 4.5, 45, 0.6, 12.5, "Note one.\r\nNote two.", 2});
+    found.push_back({9, "300x63", 6, 70, 0, 0, "", 1});
+    const auto rows = MemberListRows(found);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (MemberListRow{"2/240x45", "4.5", "45", "0.6", "$12.50", "Note one.\r\nNote two."}));
+    EXPECT_EQ(rows[1], (MemberListRow{"300x63", "6.0", "70", "0.0", "$0.00", ""}));
+}
+
+class SpanTableRowsTest : public FinderTest {};
+
+TEST_F(SpanTableRowsTest, EverySlotInOrderWithSeparatorsBetweenFamiliesAndTheFoundMembersMarked)
+{
+    // Table 3: sections 1 to 43, five families; an overhang column.
+    MakeFilledTable(3);
+    auto& def = SpanTableDefs[3];
+    const CellPosition cell{1, 1, 1, 1, 1};
+    def.Entry(cell, 2).MaxSpan = -1;
+    def.Entry(cell, 3).MaxOverhang = -1;
+    def.Entry(cell, 3).Suppressed = 1;
+    def.Entry(cell, 4).MaxOverhang = 0.5;
+    def.Entry(cell, 4).Suppressed = 1;
+    Numbered<FoundMember> found;
+    found.push_back({4, "", 0, 0, 0, 0, "", 1});
+    found.push_back({30, "", 0, 0, 0, 0, "", 1});
+    const auto rows = SpanTableRows(3, cell, found);
+    ASSERT_EQ(static_cast<int>(rows.size()), 43 + 4);
+    int separators = 0, marked = 0;
+    for (const auto& row : rows) {
+        separators += row.separator;
+        marked += row.found;
+        if (row.separator) {
+            EXPECT_EQ(row.cells, (std::array<std::string, 4>{}));
+        }
+    }
+    EXPECT_EQ(separators, 4);
+    EXPECT_EQ(marked, 2);
+    EXPECT_EQ(rows[0].cells[0], "100x36");
+    EXPECT_EQ(rows[1].cells[1], "N/A");
+    EXPECT_EQ(rows[2].cells[3], "N/A");  // flagged, but not usable: no star
+    EXPECT_EQ(rows[3].cells[3], "0.5*"); // flagged
+    EXPECT_TRUE(rows[3].found);
+    EXPECT_EQ(rows[3].slot, 4);
+    EXPECT_TRUE(rows[7].separator); // after the seven one-laminate 36 mm sections
+    for (const auto& row : rows)
+        if (row.found) {
+            EXPECT_TRUE(row.slot == 4 || row.slot == 30);
+        }
+
+    // Without overhangs the fourth column stays empty.
+    MakeFilledTable(16);
+    for (const auto& row : SpanTableRows(16, cell, {})) EXPECT_EQ(row.cells[3], "");
+}
+
+TEST_F(SpanTableRowsTest, MemberTypeTextAddsTheSubtypeInParentheses)
+{
+    EXPECT_EQ(MemberTypeText(1), "Rafters (Single or Continuous)");
+    EXPECT_EQ(MemberTypeText(14), "Floor Joists");
+    EXPECT_EQ(MemberTypeText(17), "Bearers - Double Storey (Light or Heavy Roof)");
+    EXPECT_EQ(MemberTypeText(0), "");
+}
+
+TEST(JobHandOver, TheSectionIsReadBackFromItsDescription)
+{
+    struct Case {
+        const char* description;
+        int laminates, depth, breadth;
+    };
+    for (const Case& c : {Case{"2/300x45", 2, 300, 45}, Case{"240x45", 1, 240, 45}, Case{" 2 / 240 x 63 ", 2, 240, 63},
+                          Case{"610x63", 1, 610, 63}}) {
+        const SectionOfDescription section = ReadSectionDescription(c.description);
+        EXPECT_EQ(section.LaminateCount, c.laminates) << c.description;
+        EXPECT_EQ(section.Depth, c.depth) << c.description;
+        EXPECT_EQ(section.Breadth, c.breadth) << c.description;
+    }
+}
+
+class JobHandOverTest : public FinderTest {};
+
+TEST_F(JobHandOverTest, ANewSizeTakesThePriceOfTheListAndAsksForQuantityAndPrice)
+{
+    SetPrice(45, 240, 21.5);
+    SetPrice(45, 300, 27.25);
+    struct Case {
+        JobMemberData job;
+        const char* description;
+        double cost;
+        bool showQtyCost;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0, 0, 0, 0, 0}, "2/240x45", 21.5, true},        // a new member
+        {{2, 7, 1, 240, 45, 6, 4, 19.0}, "240x45", 19.0, false},   // its own section
+        {{2, 7, 1, 240, 45, 6, 4, 19.0}, "2/240x45", 19.0, false}, // another laminate count only
+        {{2, 7, 1, 240, 45, 6, 4, 19.0}, "300x45", 27.25, true},   // another depth
+        {{2, 7, 1, 240, 45, 6, 4, 19.0}, "240x36", 0.0, true},     // a size not priced yet
+        {{2, 7, 1, 240, 45, 6, 4, 19.0}, "250x45", 19.0, true},    // a size the list has not
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(c.description);
+        const auto handOver = MakeLVLMemberHandOver(5, c.job, c.description, "45", "Note.", 3.6, "3.6,,,,,4,20,1,");
+        EXPECT_EQ(handOver.MemberType, 5);
+        EXPECT_EQ(handOver.GridIdx, c.job.GridIdx);
+        EXPECT_EQ(handOver.MemberID, c.job.MemberID);
+        EXPECT_DOUBLE_EQ(handOver.Cost, c.cost);
+        EXPECT_DOUBLE_EQ(c.job.CostPerMetre, c.cost); // kept for a later hand-over
+        EXPECT_EQ(handOver.ShowQtyCost, c.showQtyCost);
+        EXPECT_DOUBLE_EQ(handOver.SpanLength, 3.6);
+        EXPECT_DOUBLE_EQ(handOver.MinimumBearingLength, 45);
+        EXPECT_DOUBLE_EQ(handOver.OrderLength, c.job.OrderLength);
+        EXPECT_EQ(handOver.Quantity, c.job.Quantity);
+        EXPECT_EQ(handOver.CalculatorParameters, "3.6,,,,,4,20,1,00005Note.");
+    }
+}
+
+} // namespace
+} // namespace spanwright

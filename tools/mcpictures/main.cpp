@@ -1,0 +1,981 @@
+// Draws the pictures that explain the member calculator's inputs, one per picture key
+// ("Frame 1" ... "Frame 46", some with a letter a to d), and writes them as GIF files:
+//   <output folder>/<key>.gif, 320 x 320 pixels.
+// Each picture names its input, draws the member or the part of the building it concerns with the
+// asked dimension in red (a span, a spacing, an overhang, a load width with the strip of load it
+// stands for, an area), and says in a line or two how to measure it.
+// Qt writes no GIF, so each picture is drawn into a PNG and turned into a GIF by ImageMagick's
+// `convert`, which must be on the path.
+// Usage: mcpictures <output folder>   (the repository's assets/Images/mc)
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int kSize = 320;
+
+const QColor kBackground(252, 252, 248);
+const QColor kInk(45, 45, 45);
+const QColor kGrey(130, 130, 130);
+const QColor kTitle(38, 92, 24);
+const QColor kTimber(214, 184, 140);
+const QColor kTimberEdge(140, 100, 60);
+const QColor kLvl(240, 180, 40);
+const QColor kLvlEdge(165, 110, 10);
+const QColor kRed(200, 30, 30);
+const QColor kShade(200, 30, 30, 55);
+const QColor kWall(228, 228, 228);
+const QColor kGround(150, 125, 95);
+const QColor kSheet(120, 140, 160);
+const QColor kTile(190, 90, 60);
+const QColor kCeiling(235, 235, 235);
+
+QFont Font(int pixels, bool bold = false, bool italic = false)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing primitives
+
+void Text(QPainter& p, QPointF at, const QString& text, int flags = Qt::AlignCenter, int pixels = 11,
+          QColor colour = kInk, bool bold = false)
+{
+    p.save();
+    p.setFont(Font(pixels, bold));
+    p.setPen(colour);
+    QRectF box(at.x() - 150, at.y() - 30, 300, 60);
+    if (flags & Qt::AlignLeft) box.moveLeft(at.x());
+    if (flags & Qt::AlignRight) box.moveRight(at.x());
+    if (flags & Qt::AlignTop) box.moveTop(at.y());
+    if (flags & Qt::AlignBottom) box.moveBottom(at.y());
+    p.drawText(box, flags, text);
+    p.restore();
+}
+
+// A member seen from its side: timber, or LVL (the member being designed) with its veneers.
+void Member(QPainter& p, QRectF r, bool lvl)
+{
+    p.save();
+    p.setPen(QPen(lvl ? kLvlEdge : kTimberEdge, 1));
+    p.setBrush(lvl ? kLvl : kTimber);
+    p.drawRect(r);
+    if (lvl && r.height() >= 8) {
+        p.setPen(QPen(kLvlEdge.lighter(130), 0.6));
+        for (double y = r.top() + 3; y < r.bottom() - 1; y += 3)
+            p.drawLine(QPointF(r.left() + 1, y), QPointF(r.right() - 1, y));
+    }
+    p.restore();
+}
+
+// A member along a line (a rafter), `thickness` wide.
+void Strut(QPainter& p, QPointF a, QPointF b, double thickness, bool lvl)
+{
+    const QLineF line(a, b);
+    QLineF normal = line.normalVector();
+    normal.setLength(thickness / 2);
+    const QPointF n = normal.p2() - normal.p1();
+    QPolygonF shape({a + n, b + n, b - n, a - n});
+    p.save();
+    p.setPen(QPen(lvl ? kLvlEdge : kTimberEdge, 1));
+    p.setBrush(lvl ? kLvl : kTimber);
+    p.drawPolygon(shape);
+    p.restore();
+}
+
+void Post(QPainter& p, double x, double top, double bottom, double width = 10)
+{
+    Member(p, QRectF(x - width / 2, top, width, bottom - top), false);
+}
+
+// A stud wall seen from its end, from `top` down to `bottom`.
+void Wall(QPainter& p, double x, double top, double bottom, double width = 12)
+{
+    p.save();
+    p.setPen(QPen(kGrey, 1));
+    p.setBrush(kWall);
+    p.drawRect(QRectF(x - width / 2, top, width, bottom - top));
+    p.setPen(QPen(kGrey, 0.6));
+    p.drawLine(QPointF(x - width / 2, top), QPointF(x + width / 2, bottom));
+    p.drawLine(QPointF(x + width / 2, top), QPointF(x - width / 2, bottom));
+    p.restore();
+}
+
+void Ground(QPainter& p, double y, double left = 12, double right = 308)
+{
+    p.save();
+    p.setPen(QPen(kGround, 2));
+    p.drawLine(QPointF(left, y), QPointF(right, y));
+    p.setPen(QPen(kGround, 1));
+    for (double x = left + 4; x < right; x += 9) p.drawLine(QPointF(x, y), QPointF(x - 6, y + 6));
+    p.restore();
+}
+
+// A stump or pier with its footing, from the member's underside down to the ground.
+void Stump(QPainter& p, double x, double top, double ground)
+{
+    Post(p, x, top, ground, 12);
+    p.save();
+    p.setPen(QPen(kGrey, 1));
+    p.setBrush(QColor(200, 200, 200));
+    p.drawRect(QRectF(x - 14, ground - 2, 28, 10));
+    p.restore();
+}
+
+// A round pole set into the ground.
+void Pole(QPainter& p, double x, double top, double ground)
+{
+    p.save();
+    QLinearGradient shade(x - 8, 0, x + 8, 0);
+    shade.setColorAt(0, kTimberEdge);
+    shade.setColorAt(0.5, kTimber.lighter(110));
+    shade.setColorAt(1, kTimberEdge);
+    p.setPen(QPen(kTimberEdge, 1));
+    p.setBrush(shade);
+    p.drawRect(QRectF(x - 8, top, 16, ground + 14 - top));
+    p.restore();
+}
+
+// A support seen as a triangle under a point.
+void Pin(QPainter& p, QPointF at)
+{
+    p.save();
+    p.setPen(QPen(kInk, 1));
+    p.setBrush(QColor(190, 190, 190));
+    p.drawPolygon(QPolygonF({at, at + QPointF(-8, 12), at + QPointF(8, 12)}));
+    p.restore();
+}
+
+void ArrowHead(QPainter& p, QPointF tip, QPointF from, QColor colour)
+{
+    QLineF back(tip, from);
+    back.setLength(7);
+    QLineF left = back;
+    left.setAngle(back.angle() + 22);
+    QLineF right = back;
+    right.setAngle(back.angle() - 22);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(QPolygonF({tip, left.p2(), right.p2()}));
+    p.restore();
+}
+
+// A dimension between two points with its arrowheads and its label beside the middle.
+void Dimension(QPainter& p, QPointF a, QPointF b, const QString& label, bool asked, QPointF labelOffset = {0, -9})
+{
+    const QColor colour = asked ? kRed : kGrey;
+    p.save();
+    p.setPen(QPen(colour, asked ? 1.6 : 1));
+    p.drawLine(a, b);
+    ArrowHead(p, a, b, colour);
+    ArrowHead(p, b, a, colour);
+    p.restore();
+    if (!label.isEmpty()) Text(p, (a + b) / 2 + labelOffset, label, Qt::AlignCenter, 11, colour, asked);
+}
+
+// A thin dashed line from a member down (or across) to a dimension.
+void Extension(QPainter& p, QPointF a, QPointF b)
+{
+    p.save();
+    p.setPen(QPen(kGrey, 0.8, Qt::DashLine));
+    p.drawLine(a, b);
+    p.restore();
+}
+
+// A strip of load: shaded, outlined in red.
+void Shade(QPainter& p, QRectF r)
+{
+    p.save();
+    p.setPen(QPen(kRed, 1, Qt::DashLine));
+    p.setBrush(kShade);
+    p.drawRect(r);
+    p.restore();
+}
+
+// A small member in section (the beam that carries the members around it).
+void Section(QPainter& p, QPointF centre, double width, double height, bool lvl)
+{
+    Member(p, QRectF(centre.x() - width / 2, centre.y() - height / 2, width, height), lvl);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scenes
+
+// A roof cut across: walls, ceiling joists, rafters to the ridge. The rafter on the left is the
+// designed one when `lvlRafter` is set.
+struct Roof {
+    double left = 44, right = 276, wallTop = 180, floor = 240, ridgeX = 160, ridgeY = 64, eave = 26;
+    double RafterY(double x) const
+    {
+        const double slope = (wallTop - ridgeY) / (ridgeX - left);
+        return x <= ridgeX ? wallTop - (x - left) * slope : wallTop - (right - x) * slope;
+    }
+};
+
+void DrawRoof(QPainter& p, const Roof& r, bool lvlRafter, bool ridgeBeam, bool underpurlins)
+{
+    p.save();
+    // Floor and walls.
+    Ground(p, r.floor + 8);
+    Wall(p, r.left, r.wallTop, r.floor);
+    Wall(p, r.right, r.wallTop, r.floor);
+    // Ceiling joist.
+    Member(p, QRectF(r.left - 6, r.wallTop, r.right - r.left + 12, 7), false);
+    // Rafters with their eaves.
+    const QPointF leftEave(r.left - r.eave, r.RafterY(r.left) + r.eave * (r.wallTop - r.ridgeY) / (r.ridgeX - r.left));
+    const QPointF rightEave(r.right + r.eave, leftEave.y());
+    Strut(p, leftEave, QPointF(r.ridgeX, r.ridgeY), 8, lvlRafter);
+    Strut(p, rightEave, QPointF(r.ridgeX, r.ridgeY), 8, false);
+    if (ridgeBeam) Section(p, QPointF(r.ridgeX, r.ridgeY + 10), 12, 22, false);
+    if (underpurlins) {
+        for (double x : {102.0, 218.0}) {
+            Section(p, QPointF(x, r.RafterY(x) + 11), 10, 14, false);
+            Post(p, x, r.RafterY(x) + 18, r.wallTop, 6);
+        }
+    }
+    p.restore();
+}
+
+// A member seen from its side on two supports, with what it carries drawn over it.
+enum class SupportKind { Post, Wall, Strut, Stump, Pole, Jamb, Pin, Bearer };
+enum class LoadKind {
+    None,
+    Rafters,
+    Struts,
+    CeilingJoists,
+    CeilingRunners,
+    StrutsAndCeilingJoists,
+    StrutsAndCeilingRunners,
+    Joists,
+    WallAbove,
+    FloorAndWall,
+    TwoFloors
+};
+
+// Members hung from a beam between its supports.
+void DrawHung(QPainter& p, double beamBottom, const QString& what)
+{
+    for (double x = 90; x <= 232; x += 22) {
+        p.setPen(QPen(kGrey, 1));
+        p.drawLine(QPointF(x, beamBottom), QPointF(x, beamBottom + 27));
+        Section(p, QPointF(x, beamBottom + 34), 6, 14, false);
+    }
+    Text(p, QPointF(160, beamBottom + 54), what + QStringLiteral(" hung from it"), Qt::AlignCenter, 10, kGrey);
+}
+
+void DrawStrutsAbove(QPainter& p, double beamY)
+{
+    for (double x : {110.0, 210.0}) Post(p, x, beamY - 70, beamY, 8);
+    Member(p, QRectF(40, beamY - 82, 240, 12), false);
+    Text(p, QPointF(160, beamY - 92), QStringLiteral("underpurlin"), Qt::AlignCenter, 10, kGrey);
+    Text(p, QPointF(160, beamY - 40), QStringLiteral("struts"), Qt::AlignCenter, 10, kGrey);
+}
+
+void DrawElevation(QPainter& p, SupportKind supports, LoadKind loads, const QString& member, double beamY = 132,
+                   double beamHeight = 18)
+{
+    const double a = 62, b = 258, ground = 236;
+    const QRectF beam(a - 28, beamY, b - a + 56, beamHeight);
+    // What it carries.
+    p.save();
+    switch (loads) {
+    case LoadKind::None:
+        break;
+    case LoadKind::Rafters:
+        for (double x = 50; x <= 270; x += 30) Section(p, QPointF(x, beamY - 6), 7, 12, false);
+        Text(p, QPointF(160, beamY - 24), QStringLiteral("rafters"), Qt::AlignCenter, 10, kGrey);
+        break;
+    case LoadKind::Struts:
+        DrawStrutsAbove(p, beamY);
+        break;
+    case LoadKind::CeilingJoists:
+        DrawHung(p, beamY + beamHeight, QStringLiteral("ceiling joists"));
+        break;
+    case LoadKind::CeilingRunners:
+        DrawHung(p, beamY + beamHeight, QStringLiteral("ceiling runners"));
+        break;
+    case LoadKind::StrutsAndCeilingJoists:
+        DrawStrutsAbove(p, beamY);
+        DrawHung(p, beamY + beamHeight, QStringLiteral("ceiling joists"));
+        break;
+    case LoadKind::StrutsAndCeilingRunners:
+        DrawStrutsAbove(p, beamY);
+        DrawHung(p, beamY + beamHeight, QStringLiteral("ceiling runners"));
+        break;
+    case LoadKind::Joists:
+        for (double x = 48; x <= 272; x += 28) Section(p, QPointF(x, beamY - 9), 8, 18, false);
+        Member(p, QRectF(34, beamY - 22, 252, 4), false);
+        Text(p, QPointF(160, beamY - 34), QStringLiteral("floor joists and flooring"), Qt::AlignCenter, 10, kGrey);
+        break;
+    case LoadKind::WallAbove:
+    case LoadKind::FloorAndWall:
+    case LoadKind::TwoFloors: {
+        double top = beamY;
+        if (loads != LoadKind::WallAbove) {
+            for (double x = 48; x <= 272; x += 28) Section(p, QPointF(x, beamY - 9), 8, 18, false);
+            Member(p, QRectF(34, beamY - 22, 252, 4), false);
+            top = beamY - 22;
+        }
+        const double wall = loads == LoadKind::TwoFloors ? 54 : std::min(62.0, top - 56);
+        p.setPen(QPen(kGrey, 1));
+        p.setBrush(kWall);
+        p.drawRect(QRectF(40, top - wall, 240, wall));
+        for (double x = 52; x < 280; x += 22) p.drawLine(QPointF(x, top - wall), QPointF(x, top));
+        if (loads == LoadKind::TwoFloors) {
+            for (double x = 48; x <= 272; x += 28) Section(p, QPointF(x, top - wall - 9), 8, 18, false);
+            Text(p, QPointF(160, top - wall - 26), QStringLiteral("upper floor, walls and roof"), Qt::AlignCenter, 10,
+                 kGrey);
+        } else {
+            Text(p, QPointF(160, top - wall - 10), QStringLiteral("wall and roof above"), Qt::AlignCenter, 10, kGrey);
+        }
+        break;
+    }
+    }
+    p.restore();
+
+    // The member.
+    Member(p, beam, true);
+    Text(p, QPointF(160, beamY + beamHeight / 2), member, Qt::AlignCenter, 10, kLvlEdge.darker(150), true);
+
+    // Its supports.
+    const double under = beamY + beamHeight;
+    for (double x : {a, b}) {
+        switch (supports) {
+        case SupportKind::Post:
+            Post(p, x, under, ground, 12);
+            break;
+        case SupportKind::Wall:
+            Wall(p, x, under, ground, 16);
+            break;
+        case SupportKind::Strut:
+            Post(p, x, under, ground - 40, 8);
+            Member(p, QRectF(x - 30, ground - 40, 60, 10), false);
+            break;
+        case SupportKind::Stump:
+            Stump(p, x, under, ground);
+            break;
+        case SupportKind::Pole:
+            Pole(p, x, under, ground);
+            break;
+        case SupportKind::Jamb:
+            Post(p, x - 7, under, ground, 7);
+            Post(p, x + 7, beamY - 6, ground, 7);
+            break;
+        case SupportKind::Pin:
+            Pin(p, QPointF(x, under));
+            break;
+        case SupportKind::Bearer:
+            Section(p, QPointF(x, under + 12), 14, 24, false);
+            Stump(p, x, under + 24, ground);
+            break;
+        }
+    }
+    if (supports == SupportKind::Jamb) {
+        p.save();
+        p.setPen(QPen(QColor(120, 160, 200), 1));
+        p.setBrush(QColor(210, 230, 245));
+        p.drawRect(QRectF(a + 14, under + 16, b - a - 28, 60));
+        p.restore();
+        Text(p, QPointF(160, under + 46), QStringLiteral("opening"), Qt::AlignCenter, 10, kGrey);
+    }
+    const bool footings = supports == SupportKind::Stump || supports == SupportKind::Bearer;
+    if (supports != SupportKind::Pin && supports != SupportKind::Jamb) Ground(p, ground + (footings ? 8 : 0));
+    if (supports == SupportKind::Jamb) Ground(p, ground);
+
+    // The span, between the supports.
+    const double dimY = ground + (supports == SupportKind::Jamb ? -14 : -14);
+    for (double x : {a, b}) Extension(p, QPointF(x, under + 2), QPointF(x, dimY + 4));
+    Dimension(p, QPointF(a, dimY), QPointF(b, dimY), QStringLiteral("span"), true);
+}
+
+// The strip of load a member carries, seen in section: the members it supports span to it from
+// both sides (or from one side, or with an overhang past it), and it takes half of each span
+// (all of an overhang).
+enum class Tributary { BothSides, OneSide, Overhang };
+enum class Asked { Width, Span1, Span2 };
+
+void DrawLoadWidth(QPainter& p, Tributary kind, Asked asked, bool roof, const QString& spanned, const QString& beamName,
+                   const QString& span1 = QStringLiteral("span 1"), const QString& span2 = QStringLiteral("span 2"),
+                   bool onWall = false)
+{
+    // Positions along the section: outer support, the beam, the other support or the free end.
+    const double s0 = 30, beam = kind == Tributary::Overhang ? 200 : 160, s2 = kind == Tributary::Overhang ? 284 : 290;
+    const double y = roof ? 0 : 130;
+    const auto level = [&](double x) {
+        if (!roof) return y;
+        // The roof rises from the outer supports to the beam (a ridge), or falls past it to the eaves.
+        if (kind == Tributary::Overhang) return 70 + (x - s0) * 0.45;
+        return x <= beam ? 170 - (x - s0) * 0.62 : 170 - (s2 - x) * 0.62;
+    };
+    // The members it carries.
+    Strut(p, QPointF(s0 - 8, level(s0 - 8)), QPointF(beam, level(beam)), 7, false);
+    if (kind != Tributary::OneSide) Strut(p, QPointF(beam, level(beam)), QPointF(s2, level(s2)), 7, false);
+    // Supports: the outer ones are walls (or bearers); the beam is the designed member.
+    Wall(p, s0, level(s0) + 4, 226, 12);
+    if (kind == Tributary::BothSides) Wall(p, s2, level(s2) + 4, 226, 12);
+    if (onWall) {
+        // The members bear on a wall, which the designed member (lintel or bearer) carries below.
+        Wall(p, beam, level(beam) + 4, 190, 12);
+        Text(p, QPointF(beam + 10, 172), beamName, Qt::AlignLeft | Qt::AlignVCenter, 10, kInk, true);
+    } else {
+        Section(p, QPointF(beam, level(beam) + 16), 14, 24, true);
+        Text(p, QPointF(beam, level(beam) + 40), beamName, Qt::AlignCenter, 10, kLvlEdge.darker(150), true);
+    }
+    Text(p, QPointF((s0 + beam) / 2, level((s0 + beam) / 2) - 16), spanned, Qt::AlignCenter, 10, kGrey);
+    Ground(p, 232);
+
+    // The strip it carries.
+    const double from = (s0 + beam) / 2;
+    const double to = kind == Tributary::BothSides ? (beam + s2) / 2 : (kind == Tributary::OneSide ? beam : s2);
+    if (asked == Asked::Width) Shade(p, QRectF(from, 44, to - from, 218 - 44));
+
+    // Dimensions: the spans below, the load width above.
+    const double spanY = 204;
+    Extension(p, QPointF(s0, spanY - 10), QPointF(s0, spanY + 6));
+    Extension(p, QPointF(beam, level(beam) + 28), QPointF(beam, spanY + 6));
+    Dimension(p, QPointF(s0, spanY), QPointF(beam, spanY), span1, asked == Asked::Span1);
+    if (kind != Tributary::OneSide) {
+        Extension(p, QPointF(s2, level(s2) + 4), QPointF(s2, spanY + 6));
+        Dimension(p, QPointF(beam, spanY), QPointF(s2, spanY), span2, asked == Asked::Span2);
+    }
+    if (asked == Asked::Width) {
+        Dimension(p, QPointF(from, 52), QPointF(to, 52), QStringLiteral("load width"), true, {0, 10});
+    }
+}
+
+// The roof area one strut carries, in plan: the underpurlin runs across, the rafters up and down.
+void DrawRoofArea(QPainter& p, char asked)
+{
+    const double y = 128, l0 = 36, strut = 136, l2 = 236, ridge = 52, plate = 204;
+    // Rafters in plan.
+    for (double x = 22; x <= 252; x += 20) {
+        p.setPen(QPen(kTimberEdge, 1));
+        p.drawLine(QPointF(x, ridge), QPointF(x, plate));
+    }
+    Member(p, QRectF(14, ridge - 5, 244, 10), false);
+    Member(p, QRectF(14, plate - 5, 244, 10), false);
+    Text(p, QPointF(136, ridge - 14), QStringLiteral("ridge"), Qt::AlignCenter, 10, kGrey);
+    Text(p, QPointF(136, plate + 13), QStringLiteral("wall plate"), Qt::AlignCenter, 10, kGrey);
+    Member(p, QRectF(14, y - 5, 244, 10), false);
+    Text(p, QPointF(60, y - 13), QStringLiteral("underpurlin"), Qt::AlignCenter, 10, kGrey);
+    for (double x : {l0, strut, l2}) {
+        p.save();
+        p.setPen(QPen(kInk, 1));
+        p.setBrush(x == strut ? kLvl : QColor(200, 200, 200));
+        p.drawEllipse(QPointF(x, y), 6, 6);
+        p.restore();
+    }
+    Text(p, QPointF(strut, y + 16), QStringLiteral("strut"), Qt::AlignCenter, 10, kLvlEdge.darker(150), true);
+    if (asked == 'A') Shade(p, QRectF((l0 + strut) / 2, (ridge + y) / 2, (l2 - l0) / 2, (plate - ridge) / 2));
+    // Underpurlin spans either side of the strut, rafter spans either side of the underpurlin.
+    Dimension(p, QPointF(l0, 228), QPointF(strut, 228), QStringLiteral("underpurlin span 1"), asked == 'a', {0, 10});
+    Dimension(p, QPointF(strut, 228), QPointF(l2, 228), QStringLiteral("span 2"), asked == 'b', {0, 10});
+    for (double x : {l0, strut, l2}) Extension(p, QPointF(x, y + 6), QPointF(x, 232));
+    Extension(p, QPointF(258, ridge), QPointF(274, ridge));
+    Extension(p, QPointF(258, y), QPointF(274, y));
+    Extension(p, QPointF(258, plate), QPointF(274, plate));
+    Dimension(p, QPointF(268, ridge), QPointF(268, y), QStringLiteral("rafter\nspan 1"), asked == 'c', {24, 0});
+    Dimension(p, QPointF(268, y), QPointF(268, plate), QStringLiteral("rafter\nspan 2"), asked == 'd', {24, 0});
+}
+
+// Two members, one single span and one continuous over three supports.
+void DrawSpanType(QPainter& p)
+{
+    Text(p, QPointF(20, 56), QStringLiteral("Single"), Qt::AlignLeft | Qt::AlignVCenter, 12, kInk, true);
+    Member(p, QRectF(40, 74, 240, 14), true);
+    Pin(p, QPointF(56, 88));
+    Pin(p, QPointF(264, 88));
+    Dimension(p, QPointF(56, 112), QPointF(264, 112), QStringLiteral("span"), true, {0, 10});
+
+    Text(p, QPointF(20, 150), QStringLiteral("Continuous"), Qt::AlignLeft | Qt::AlignVCenter, 12, kInk, true);
+    Member(p, QRectF(40, 168, 240, 14), true);
+    for (double x : {56.0, 160.0, 264.0}) Pin(p, QPointF(x, 182));
+    Dimension(p, QPointF(56, 206), QPointF(160, 206), QStringLiteral("span"), true, {0, 10});
+    Dimension(p, QPointF(160, 206), QPointF(264, 206), QStringLiteral("span"), true, {0, 10});
+}
+
+// A member on two supports that runs on past the outer one.
+void DrawOverhang(QPainter& p)
+{
+    Member(p, QRectF(30, 110, 270, 16), true);
+    Pin(p, QPointF(46, 126));
+    Pin(p, QPointF(200, 126));
+    for (double x : {46.0, 200.0, 300.0}) Extension(p, QPointF(x, 130), QPointF(x, 180));
+    Dimension(p, QPointF(46, 170), QPointF(200, 170), QStringLiteral("span"), false, {0, 10});
+    Dimension(p, QPointF(200, 170), QPointF(300, 170), QStringLiteral("overhang length"), true, {0, 10});
+    Text(p, QPointF(250, 96), QStringLiteral("e.g. eaves, cantilever"), Qt::AlignCenter, 10, kGrey);
+}
+
+// Members side by side in plan, with the distance between their centres.
+void DrawSpacing(QPainter& p, const QString& members)
+{
+    Member(p, QRectF(20, 50, 280, 12), false);
+    Member(p, QRectF(20, 200, 280, 12), false);
+    Text(p, QPointF(160, 40), QStringLiteral("support"), Qt::AlignCenter, 10, kGrey);
+    Text(p, QPointF(160, 222), QStringLiteral("support"), Qt::AlignCenter, 10, kGrey);
+    for (double x = 50; x <= 270; x += 55) Member(p, QRectF(x - 5, 62, 10, 138), true);
+    Text(p, QPointF(160, 246), members + QStringLiteral(" seen from above"), Qt::AlignCenter, 10, kGrey);
+    Extension(p, QPointF(105, 130), QPointF(105, 150));
+    Extension(p, QPointF(160, 130), QPointF(160, 150));
+    Dimension(p, QPointF(105, 140), QPointF(160, 140), QStringLiteral("spacing"), true, {0, -12});
+}
+
+// Two or three build-ups of a roof or floor, each with its weight.
+struct BuildUp {
+    QString name;
+    QString weight;
+    std::function<void(QPainter&, QRectF)> draw;
+};
+
+void DrawSheetRoof(QPainter& p, QRectF r)
+{
+    // Battens on a rafter, corrugated sheet over them.
+    Member(p, QRectF(r.left(), r.bottom() - 16, r.width(), 16), false);
+    for (double x = r.left() + 8; x < r.right() - 8; x += 26) Member(p, QRectF(x, r.bottom() - 24, 10, 8), false);
+    QPainterPath sheet;
+    sheet.moveTo(r.left(), r.bottom() - 28);
+    for (double x = r.left(); x <= r.right(); x += 1)
+        sheet.lineTo(x, r.bottom() - 29 - 2.5 * std::sin((x - r.left()) / 4 * 3.14159));
+    p.save();
+    p.setPen(QPen(kSheet, 2));
+    p.drawPath(sheet);
+    p.restore();
+}
+
+void DrawTileRoof(QPainter& p, QRectF r)
+{
+    Member(p, QRectF(r.left(), r.bottom() - 16, r.width(), 16), false);
+    for (double x = r.left() + 8; x < r.right() - 8; x += 26) Member(p, QRectF(x, r.bottom() - 24, 10, 8), false);
+    p.save();
+    p.setPen(QPen(kTile.darker(140), 1));
+    p.setBrush(kTile);
+    for (double x = r.left(); x < r.right(); x += 26)
+        p.drawPolygon(QPolygonF({QPointF(x, r.bottom() - 24), QPointF(x + 30, r.bottom() - 30),
+                                 QPointF(x + 30, r.bottom() - 40), QPointF(x, r.bottom() - 34)}));
+    p.restore();
+}
+
+void DrawFloor(QPainter& p, QRectF r, bool ceiling, bool tiles)
+{
+    Member(p, QRectF(r.left(), r.bottom() - 30, r.width(), 6), false); // flooring
+    for (double x = r.left() + 10; x < r.right() - 10; x += 34)
+        Section(p, QPointF(x + 5, r.bottom() - 12), 10, 24, true);
+    if (tiles) {
+        p.save();
+        p.setPen(QPen(QColor(140, 140, 140), 1));
+        p.setBrush(QColor(200, 200, 195));
+        p.drawRect(QRectF(r.left(), r.bottom() - 38, r.width(), 8));
+        p.setBrush(QColor(180, 210, 230));
+        for (double x = r.left(); x < r.right(); x += 16) p.drawRect(QRectF(x, r.bottom() - 43, 15, 5));
+        p.restore();
+    }
+    if (ceiling) {
+        p.save();
+        p.setPen(QPen(kGrey, 1));
+        p.setBrush(kCeiling);
+        p.drawRect(QRectF(r.left(), r.bottom() + 2, r.width(), 5));
+        p.restore();
+    }
+}
+
+void DrawBuildUps(QPainter& p, const std::vector<BuildUp>& buildUps)
+{
+    const double height = 200.0 / static_cast<double>(buildUps.size());
+    double top = 40;
+    for (const BuildUp& b : buildUps) {
+        const QRectF picture(20, top + 6, 150, height - 22);
+        b.draw(p, picture);
+        Text(p, QPointF(184, top + height / 2 - 10), b.name, Qt::AlignLeft | Qt::AlignVCenter, 11, kInk, true);
+        Text(p, QPointF(184, top + height / 2 + 8), b.weight, Qt::AlignLeft | Qt::AlignVCenter, 11, kRed, true);
+        top += height;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The pictures
+
+struct Picture {
+    const char* key;
+    QString title;
+    QString caption;
+    std::function<void(QPainter&)> draw;
+};
+
+std::vector<Picture> Pictures()
+{
+    using T = Tributary;
+    using A = Asked;
+    const QString roofLight = QStringLiteral("Sheet roof");
+    const QString roofHeavy = QStringLiteral("Tiled roof");
+    const auto sheet = [](QPainter& p, QRectF r) { DrawSheetRoof(p, r); };
+    const auto tiles = [](QPainter& p, QRectF r) { DrawTileRoof(p, r); };
+    std::vector<Picture> pictures = {
+        {"Frame 1", "Rafter Span",
+         "The horizontal distance between the rafter's supports: wall plate, underpurlin or ridge beam.",
+         [](QPainter& p) {
+             Roof r;
+             DrawRoof(p, r, true, true, false);
+             for (double x : {r.left, r.ridgeX}) Extension(p, QPointF(x, r.RafterY(x) + 6), QPointF(x, 212));
+             Dimension(p, QPointF(r.left, 206), QPointF(r.ridgeX, 206), QStringLiteral("rafter span"), true, {0, 10});
+         }},
+        {"Frame 2", "Span Type",
+         "Single: the member spans between two supports. Continuous: it runs unbroken over three or more "
+         "supports; enter its longest span.",
+         [](QPainter& p) { DrawSpanType(p); }},
+        {"Frame 3", "Overhang",
+         "Tick Overhang? and enter the length the member runs on past its outer support. It may be no more "
+         "than half the span.",
+         [](QPainter& p) { DrawOverhang(p); }},
+        {"Frame 4", "Spacing", "The distance between the centres of neighbouring members, in millimetres.",
+         [](QPainter& p) { DrawSpacing(p, QStringLiteral("members")); }},
+        {"Frame 5", "Roof Weight",
+         "The weight per square metre of roof: the roofing with its battens, rafters and any ceiling it "
+         "carries.",
+         [=](QPainter& p) {
+             DrawBuildUps(p, {{roofLight, QStringLiteral("20 or 40 kg/m²"), sheet},
+                              {roofHeavy, QStringLiteral("60 or 90 kg/m²"), tiles}});
+         }},
+        {"Frame 6", "Hip or Valley Rafter Span",
+         "Measured in plan along the hip or valley rafter, between its supports.",
+         [](QPainter& p) {
+             // A hipped roof in plan.
+             const QRectF plan(40, 60, 240, 140);
+             p.setPen(QPen(kGrey, 1));
+             p.setBrush(QColor(240, 236, 228));
+             p.drawRect(plan);
+             const QPointF r1(110, 130), r2(210, 130);
+             Strut(p, r1, r2, 7, false);
+             Strut(p, plan.topLeft(), r1, 7, true);
+             Strut(p, plan.bottomLeft(), r1, 7, false);
+             Strut(p, plan.topRight(), r2, 7, false);
+             Strut(p, plan.bottomRight(), r2, 7, false);
+             Text(p, QPointF(160, 120), QStringLiteral("ridge"), Qt::AlignCenter, 10, kGrey);
+             Text(p, QPointF(60, 105), QStringLiteral("hip"), Qt::AlignCenter, 10, kLvlEdge.darker(150), true);
+             Dimension(p, plan.topLeft() + QPointF(10, -16), r1 + QPointF(10, -16), QStringLiteral("span"), true,
+                       {14, -6});
+             Text(p, QPointF(160, 222), QStringLiteral("roof seen from above"), Qt::AlignCenter, 10, kGrey);
+         }},
+        {"Frame 7a", "Roof Type",
+         "Light roof: sheet roofing, 40 kg/m². Heavy roof: concrete or terracotta tiles, 90 kg/m².",
+         [=](QPainter& p) {
+             DrawBuildUps(p, {{QStringLiteral("Light roof"), QStringLiteral("40 kg/m²"), sheet},
+                              {QStringLiteral("Heavy roof"), QStringLiteral("90 kg/m²"), tiles}});
+         }},
+        {"Frame 8", "Beam Span",
+         "The ridge or intermediate beam's span: the distance between the posts or walls that carry it.",
+         [](QPainter& p) {
+             DrawElevation(p, SupportKind::Post, LoadKind::Rafters, QStringLiteral("ridge beam"), 104);
+         }},
+        {"Frame 9", "Roof Load Width",
+         "The width of roof the beam carries: half the rafter span on each side. Or enter both rafter spans in "
+         "the calculator below.",
+         [](QPainter& p) {
+             DrawLoadWidth(p, T::BothSides, A::Width, true, QStringLiteral("rafters"), QStringLiteral("beam"));
+         }},
+        {"Frame 10a", "Rafter Span 1",
+         "The span of the rafters on one side of the beam, measured horizontally to their other support.",
+         [](QPainter& p) {
+             DrawLoadWidth(p, T::BothSides, A::Span1, true, QStringLiteral("rafters"), QStringLiteral("beam"));
+         }},
+        {"Frame 10b", "Rafter Span 2",
+         "The span of the rafters on the other side of the beam, measured horizontally to their other support.",
+         [](QPainter& p) {
+             DrawLoadWidth(p, T::BothSides, A::Span2, true, QStringLiteral("rafters"), QStringLiteral("beam"));
+         }},
+        {"Frame 11", "Underpurlin Span", "The distance between the struts that carry the underpurlin.",
+         [](QPainter& p) {
+             DrawElevation(p, SupportKind::Strut, LoadKind::Rafters, QStringLiteral("underpurlin"), 110);
+         }},
+        {"Frame 14", "Strutting Beam Span",
+         "The distance between the walls that carry the strutting beam, which carries the roof struts.",
+         [](QPainter& p) {
+             DrawElevation(p, SupportKind::Wall, LoadKind::Struts, QStringLiteral("strutting beam"), 150);
+         }},
+        {"Frame 15", "Roof Area Supported",
+         "The roof area one strut carries: half the underpurlin span either side times half the rafter span "
+         "either side. Or use the calculator below.",
+         [](QPainter& p) { DrawRoofArea(p, 'A'); }},
+        {"Frame 16", "Roof Weight", "The weight per square metre of roof: sheet roofing 20 kg/m², tiles 60 kg/m².",
+         [=](QPainter& p) {
+             DrawBuildUps(
+                 p, {{roofLight, QStringLiteral("20 kg/m²"), sheet}, {roofHeavy, QStringLiteral("60 kg/m²"), tiles}});
+         }},
+        {"Frame 17a", "Underpurlin Span 1", "The span of the underpurlin on one side of the strut.",
+         [](QPainter& p) { DrawRoofArea(p, 'a'); }},
+        {"Frame 17b", "Underpurlin Span 2", "The span of the underpurlin on the other side of the strut.",
+         [](QPainter& p) { DrawRoofArea(p, 'b'); }},
+        {"Frame 17c", "Rafter Span 1", "The span of the rafters above the underpurlin, measured horizontally.",
+         [](QPainter& p) { DrawRoofArea(p, 'c'); }},
+        {"Frame 17d", "Rafter Span 2", "The span of the rafters below the underpurlin, measured horizontally.",
+         [](QPainter& p) { DrawRoofArea(p, 'd'); }},
+        {"Frame 18", "Counter Strutting Beam Span",
+         "The distance between the walls that carry the beam; it carries roof struts and the ceiling runners.",
+         [](QPainter& p) {
+             DrawElevation(p, SupportKind::Wall, LoadKind::StrutsAndCeilingRunners,
+                           QStringLiteral("counter strutting beam"), 120);
+         }},
+        {"Frame 19", "Ceiling Load Width",
+         "The width of ceiling the beam carries: half the ceiling runner span on each side. Or use the "
+         "calculator below.",
+         [](QPainter& p) {
+             DrawLoadWidth(p, T::BothSides, A::Width, false, QStringLiteral("ceiling runners"), QStringLiteral("beam"));
+         }},
+        {"Frame 20a", "Ceiling Runner Span 1", "The span of the ceiling runners on one side of the beam.",
+         [](QPainter& p) {
+             DrawLoadWidth(p, T::BothSides, A::Span1, false, QStringLiteral("ceiling runners"), QStringLiteral("beam"));
+         }},
+        {"Frame 20b", "Ceiling Runner Span 2", "The span of the ceiling runners on the other side of the beam.",
+         [](QPainter& p) {
+             DrawLoadWidth(p, T::BothSides, A::Span2, false, QStringLiteral("ceiling runners"), QStringLiteral("beam"));
+         }},
+        {"Frame 21", "Combined Hanging Strutting Beam Span",
+         "The distance between the walls that carry the beam; it carries roof struts and hangs the ceiling "
+         "joists.",
+         [](QPainter& p) {
+             DrawElevation(p, SupportKind::Wall, LoadKind::StrutsAndCeilingJoists,
+                           QStringLiteral("hanging strutting beam"), 120);
+         }},
+        {"Frame 22", "Ceiling Load Width",
+         "The width of ceiling the beam carries: half the ceiling joist span on each side. Or use the "
+         "calculator below.",
+         [](QPainter& p) {
+             DrawLoadWidth(p, T::BothSides, A::Width, false, QStringLiteral("ceiling joists"), QStringLiteral("beam"));
+         }},
+        {"Frame 23a", "Ceiling Joist Span 1", "The span of the ceiling joists on one side of the beam.",
+         [](QPainter& p) {
+             DrawLoadWidth(p, T::BothSides, A::Span1, false, QStringLiteral("ceiling joists"), QStringLiteral("beam"));
+         }},
+        {"Frame 23b", "Ceiling Joist Span 2", "The span of the ceiling joists on the other side of the beam.",
+         [](QPainter& p) {
+             DrawLoadWidth(p, T::BothSides, A::Span2, false, QStringLiteral("ceiling joists"), QStringLiteral("beam"));
+         }},
+        {"Frame 24", "Ceiling Runner Beam Span",
+         "The distance between the walls that carry the ceiling runner, which hangs the ceiling joists.",
+         [](QPainter& p) {
+             DrawElevation(p, SupportKind::Wall, LoadKind::CeilingJoists, QStringLiteral("ceiling runner"), 96);
+         }},
+        {"Frame 25", "Counter Beam Span",
+         "The distance between the walls that carry the counter beam, which hangs the ceiling runners.",
+         [](QPainter& p) {
+             DrawElevation(p, SupportKind::Wall, LoadKind::CeilingRunners, QStringLiteral("counter beam"), 96);
+         }},
+        {"Frame 26", "Ceiling Joist Span", "The distance between the walls or beams that carry the ceiling joist.",
+         [](QPainter& p) {
+             DrawElevation(p, SupportKind::Wall, LoadKind::None, QStringLiteral("ceiling joist"), 130, 14);
+         }},
+        {"Frame 27", "Verandah Beam Span", "The distance between the verandah posts that carry the beam.",
+         [](QPainter& p) {
+             DrawElevation(p, SupportKind::Post, LoadKind::Rafters, QStringLiteral("verandah beam"), 104);
+         }},
+        {"Frame 28", "Roof Load Width",
+         "Half the verandah rafter span plus the overhang past the beam. Or use the calculator below.",
+         [](QPainter& p) {
+             DrawLoadWidth(p, T::Overhang, A::Width, true, QStringLiteral("verandah rafters"), QStringLiteral("beam"),
+                           QStringLiteral("span 1"), QStringLiteral("overhang"));
+         }},
+        {"Frame 29a", "Rafter Span 1",
+         "The verandah rafter's span from the house wall to the beam, measured horizontally.",
+         [](QPainter& p) {
+             DrawLoadWidth(p, T::Overhang, A::Span1, true, QStringLiteral("verandah rafters"), QStringLiteral("beam"),
+                           QStringLiteral("span 1"), QStringLiteral("span 2"));
+         }},
+        {"Frame 29b", "Rafter Span 2", "The overhang of the verandah rafters past the beam.",
+         [](QPainter& p) {
+             DrawLoadWidth(p, T::Overhang, A::Span2, true, QStringLiteral("verandah rafters"), QStringLiteral("beam"),
+                           QStringLiteral("span 1"), QStringLiteral("span 2"));
+         }},
+        {"Frame 30", "Lintel Span", "The span of the lintel over the opening, between the studs that carry it.",
+         [](QPainter& p) { DrawElevation(p, SupportKind::Jamb, LoadKind::WallAbove, QStringLiteral("lintel"), 110); }},
+        {"Frame 31", "Lintel Span",
+         "The span of the lintel over the opening, between the studs that carry it; it carries the floor and "
+         "walls above.",
+         [](QPainter& p) {
+             DrawElevation(p, SupportKind::Jamb, LoadKind::FloorAndWall, QStringLiteral("lintel"), 120);
+         }},
+        {"Frame 32", "Floor Load Width",
+         "Half the span of the floor joists bearing on the wall, plus their overhang past it. Or use the "
+         "calculator below.",
+         [](QPainter& p) {
+             DrawLoadWidth(p, T::Overhang, A::Width, false, QStringLiteral("floor joists"), QStringLiteral("wall"),
+                           QStringLiteral("span 1"), QStringLiteral("overhang"), true);
+         }},
+        {"Frame 33a", "Floor Joist Span 1",
+         "The span of the floor joists from the wall over the lintel to their other support.",
+         [](QPainter& p) {
+             DrawLoadWidth(p, T::Overhang, A::Span1, false, QStringLiteral("floor joists"), QStringLiteral("wall"),
+                           QStringLiteral("span 1"), QStringLiteral("span 2"), true);
+         }},
+        {"Frame 33b", "Floor Joist Span 2",
+         "The overhang of the floor joists past the wall (a balcony); 0 when there is none.",
+         [](QPainter& p) {
+             DrawLoadWidth(p, T::Overhang, A::Span2, false, QStringLiteral("floor joists"), QStringLiteral("wall"),
+                           QStringLiteral("span 1"), QStringLiteral("span 2"), true);
+         }},
+        {"Frame 34", "Joist Span", "The distance between the bearers or walls that carry the floor joist.",
+         [](QPainter& p) {
+             DrawElevation(p, SupportKind::Bearer, LoadKind::None, QStringLiteral("floor joist"), 130, 18);
+         }},
+        {"Frame 35", "Floor Weight",
+         "The weight per square metre of floor: flooring and joists, with a ceiling below, or with heavy "
+         "finishes such as tiles on a mortar bed.",
+         [](QPainter& p) {
+             DrawBuildUps(p, {{QStringLiteral("Timber floor"), QStringLiteral("30 kg/m²"),
+                               [](QPainter& q, QRectF r) { DrawFloor(q, r, false, false); }},
+                              {QStringLiteral("With ceiling below"), QStringLiteral("40 kg/m²"),
+                               [](QPainter& q, QRectF r) { DrawFloor(q, r, true, false); }},
+                              {QStringLiteral("Tiled on mortar"), QStringLiteral("70 kg/m²"),
+                               [](QPainter& q, QRectF r) { DrawFloor(q, r, true, true); }}});
+         }},
+        {"Frame 36", "Bearer Span", "The distance between the stumps or piers that carry the bearer.",
+         [](QPainter& p) { DrawElevation(p, SupportKind::Stump, LoadKind::Joists, QStringLiteral("bearer"), 150); }},
+        {"Frame 37", "Floor Load Width",
+         "The width of floor the bearer carries: half the joist span on each side (all of an overhang). Or "
+         "choose a bearer type in the calculator below.",
+         [](QPainter& p) {
+             DrawLoadWidth(p, T::BothSides, A::Width, false, QStringLiteral("floor joists"), QStringLiteral("bearer"));
+         }},
+        {"Frame 38", "Floor Type",
+         "Without ceiling: flooring on joists, 30 kg/m². With ceiling: a ceiling fixed under the joists, "
+         "40 kg/m².",
+         [](QPainter& p) {
+             DrawBuildUps(p, {{QStringLiteral("Without ceiling"), QStringLiteral("30 kg/m²"),
+                               [](QPainter& q, QRectF r) { DrawFloor(q, r, false, false); }},
+                              {QStringLiteral("With ceiling"), QStringLiteral("40 kg/m²"),
+                               [](QPainter& q, QRectF r) { DrawFloor(q, r, true, false); }}});
+         }},
+        {"Frame 39", "Joist Span",
+         "Joists on one side only: the span of the joists from the bearer to their other support. The "
+         "bearer carries half of it.",
+         [](QPainter& p) {
+             DrawLoadWidth(p, T::OneSide, A::Span1, false, QStringLiteral("floor joists"), QStringLiteral("bearer"),
+                           QStringLiteral("span 1"));
+         }},
+        {"Frame 40a", "Joist Span 1", "Joists on both sides: the span of the joists on one side of the bearer.",
+         [](QPainter& p) {
+             DrawLoadWidth(p, T::BothSides, A::Span1, false, QStringLiteral("floor joists"), QStringLiteral("bearer"));
+         }},
+        {"Frame 40b", "Joist Span 2", "Joists on both sides: the span of the joists on the other side of the bearer.",
+         [](QPainter& p) {
+             DrawLoadWidth(p, T::BothSides, A::Span2, false, QStringLiteral("floor joists"), QStringLiteral("bearer"));
+         }},
+        {"Frame 40c", "Joist Span 1",
+         "Joists with an overhang: the span of the joists from their other support to the bearer.",
+         [](QPainter& p) {
+             DrawLoadWidth(p, T::Overhang, A::Span1, false, QStringLiteral("floor joists"), QStringLiteral("bearer"),
+                           QStringLiteral("span 1"), QStringLiteral("overhang"));
+         }},
+        {"Frame 40d", "Joist Span 2", "Joists with an overhang: the length the joists run on past the bearer.",
+         [](QPainter& p) {
+             DrawLoadWidth(p, T::Overhang, A::Span2, false, QStringLiteral("floor joists"), QStringLiteral("bearer"),
+                           QStringLiteral("span 1"), QStringLiteral("overhang"));
+         }},
+        {"Frame 41", "Bearer Span",
+         "The distance between the stumps or piers that carry the bearer, which carries the floor and a "
+         "loadbearing wall with the roof.",
+         [](QPainter& p) {
+             DrawElevation(p, SupportKind::Stump, LoadKind::FloorAndWall, QStringLiteral("bearer"), 160);
+         }},
+        {"Frame 42", "Bearer Span",
+         "The distance between the stumps or piers that carry the bearer, which carries both floors, the "
+         "walls and the roof.",
+         [](QPainter& p) { DrawElevation(p, SupportKind::Stump, LoadKind::TwoFloors, QStringLiteral("bearer"), 168); }},
+        {"Frame 43", "Roof Load Width",
+         "Half the rafter span plus the eaves overhang past the wall. Or use the calculator below.",
+         [](QPainter& p) {
+             DrawLoadWidth(p, T::Overhang, A::Width, true, QStringLiteral("rafters"), QStringLiteral("wall"),
+                           QStringLiteral("rafter span"), QStringLiteral("eaves"), true);
+         }},
+        {"Frame 44a", "Rafter Span 1",
+         "The span of the rafters bearing on the wall, measured horizontally to their other support.",
+         [](QPainter& p) {
+             DrawLoadWidth(p, T::Overhang, A::Span1, true, QStringLiteral("rafters"), QStringLiteral("wall"),
+                           QStringLiteral("span 1"), QStringLiteral("span 2"), true);
+         }},
+        {"Frame 44b", "Rafter Span 2", "The eaves overhang of the rafters past the wall, measured horizontally.",
+         [](QPainter& p) {
+             DrawLoadWidth(p, T::Overhang, A::Span2, true, QStringLiteral("rafters"), QStringLiteral("wall"),
+                           QStringLiteral("span 1"), QStringLiteral("span 2"), true);
+         }},
+        {"Frame 45", "Bearer Span",
+         "The distance between the poles that carry the bearer, which carries the floor and a loadbearing wall "
+         "with the roof.",
+         [](QPainter& p) {
+             DrawElevation(p, SupportKind::Pole, LoadKind::FloorAndWall, QStringLiteral("pole bearer"), 150);
+         }},
+        {"Frame 46", "Bearer Span", "The distance between the poles that carry the bearer, which carries the floor.",
+         [](QPainter& p) {
+             DrawElevation(p, SupportKind::Pole, LoadKind::Joists, QStringLiteral("pole bearer"), 140);
+         }},
+    };
+    return pictures;
+}
+
+QImage Draw(const Picture& picture)
+{
+    QImage image(kSize, kSize, QImage::Format_RGB32);
+    image.fill(kBackground);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    // The title in the largest size up to 15 pixels that fits the width.
+    int titlePixels = 15;
+    while (titlePixels > 9 && QFontMetrics(Font(titlePixels, true)).horizontalAdvance(picture.title) > kSize - 12)
+        --titlePixels;
+    p.setFont(Font(titlePixels, true));
+    p.setPen(kTitle);
+    p.drawText(QRectF(6, 4, kSize - 12, 24), Qt::AlignCenter, picture.title);
+    p.save();
+    picture.draw(p);
+    p.restore();
+    p.setFont(Font(11));
+    p.setPen(kInk);
+    p.drawText(QRectF(10, 252, kSize - 20, 64), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,
+               picture.caption);
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: mcpictures <output folder>\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    out.mkpath(QStringLiteral("."));
+    QTemporaryDir work;
+    bool ok = true;
+    for (const Picture& picture : Pictures()) {
+        const QString png = work.filePath(QString::fromLatin1(picture.key) + QStringLiteral(".png"));
+        const QString gif = out.filePath(QString::fromLatin1(picture.key) + QStringLiteral(".gif"));
+        if (!Draw(picture).save(png, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(png));
+            ok = false;
+            continue;
+        }
+        // A palette of 64 colours keeps the files small and the lines clean.
+        const int status =
+            QProcess::execute(QStringLiteral("convert"), {png, QStringLiteral("-colors"), QStringLiteral("64"), gif});
+        std::printf("%s %s\n", status == 0 ? "wrote" : "FAILED", qPrintable(gif));
+        ok = ok && status == 0;
+    }
+    return ok ? 0 : 1;
+}
