@@ -15,15 +15,10 @@
 #include "app/platform/qt_print_surface.h"
 #include "app/platform/units.h"
 #include "core/calculator/result_tables.h"
+#include "core/printing/calculator_printouts.h"
 #include "core/printing/page_helpers.h"
 #include "core/spantables/span_tables.h"
 
-// The layouts of the two printouts come with the calculator printouts' own work. Until they are in
-// the build, both commands print the page header and footer of their document only.
-#if __has_include("core/printing/calculator_printouts.h")
-#include "core/printing/calculator_printouts.h"
-#define SPANWRIGHT_CALCULATOR_PRINTOUTS 1
-#endif
 
 namespace spanwright {
 
@@ -45,8 +40,6 @@ void RunCalculatorPrintJob(MC& window, std::string_view documentName, const std:
             QString::fromLatin1(kPrinterErrorTitle.data(), static_cast<qsizetype>(kPrinterErrorTitle.size())),
             QString::fromStdString(*failure));
 }
-
-#ifdef SPANWRIGHT_CALCULATOR_PRINTOUTS
 
 std::string CellText(const QString& text)
 {
@@ -109,43 +102,20 @@ CalculatorPrintout MakeCalculatorPrintout(const MC& window)
     return printout;
 }
 
-#endif
-
 } // namespace
 
 void PrintCalculatorResults(MC& window)
 {
-#ifdef SPANWRIGHT_CALCULATOR_PRINTOUTS
     const CalculatorPrintout printout = MakeCalculatorPrintout(window);
     RunCalculatorPrintJob(window, kMemberDetailsDocument,
                           [&](PrintSurface& surface) { return PrintMemberDetails(surface, printout); });
-#else
-    // CALL POINT: the results layout (design characteristics, found-member table) goes between the
-    // header and the footer once the calculator printouts are in the build.
-    RunCalculatorPrintJob(window, "Member details", [&](PrintSurface& surface) {
-        if (!PrintPageHeader(surface, "Member Calculator - " + MemberTypeText(window.MC_MemberType()), 12))
-            return false;
-        PrintPageFooter(surface);
-        return true;
-    });
-#endif
 }
 
 void PrintCalculatorSpanTable(MC& window)
 {
-#ifdef SPANWRIGHT_CALCULATOR_PRINTOUTS
     const CalculatorPrintout printout = MakeCalculatorPrintout(window);
     RunCalculatorPrintJob(window, kSpanTableDocument,
                           [&](PrintSurface& surface) { return PrintSpanTableDocument(surface, printout); });
-#else
-    // CALL POINT: the span-table layout goes between the header and the footer once the calculator
-    // printouts are in the build.
-    RunCalculatorPrintJob(window, "Span Table", [&](PrintSurface& surface) {
-        if (!PrintPageHeader(surface, "Span Table For " + MemberTypeText(window.MC_MemberType()), 12)) return false;
-        PrintPageFooter(surface);
-        return true;
-    });
-#endif
 }
 
 } // namespace spanwright

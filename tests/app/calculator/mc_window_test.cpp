@@ -315,11 +315,9 @@ TEST_F(CalculatorWindow, PrintAndPrintSpanTableGoToThePrinterUnderTheirTitles)
         EXPECT_TRUE(window.messages.Shown().empty());
         const QString text = PdfText(pdf);
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.title))) << c.title;
-#if __has_include("core/printing/calculator_printouts.h")
         // What the window shows is what is printed: its design characteristics and its members.
         EXPECT_TRUE(text.contains(QStringLiteral("4.5m (Single Span)"))) << text.toStdString();
         EXPECT_TRUE(text.contains(calculator.MemberListGrid->item(0, 0)->text())) << text.toStdString();
-#endif
         EXPECT_FALSE(QApplication::overrideCursor());
     }
 
