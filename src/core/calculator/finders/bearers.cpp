@@ -26,11 +26,7 @@ void AddRoofLoadWidthCalculator(MemberTypeSpec& s, const std::string& p)
 MemberTypeSpec FloorOnlyBearerSpec(int memberType, const std::string& p, const std::string& spanPicture,
                                    ConstructionNote note)
 {
-    MemberTypeSpec s;
-    s.memberType = memberType;
-    s.code = p;
-    s.finderName = p + "_FindMembers";
-    s.spanName = "Bearer Span";
+    MemberTypeSpec s = NewSpec(memberType, p, "Bearer Span");
     s.spanTypeGroup = p + "_SpanType";
     s.keepsOnlyUnflaggedEntries = true;
     s.controls = {SpanBox("Bearer Span (m)", spanPicture), SpanTypeGroup(p),
@@ -62,11 +58,7 @@ MemberTypeSpec FloorOnlyBearerSpec(int memberType, const std::string& p, const s
 MemberTypeSpec SingleStoreySpec(int memberType, const std::string& p, const std::string& spanPicture,
                                 ConstructionNote note)
 {
-    MemberTypeSpec s;
-    s.memberType = memberType;
-    s.code = p;
-    s.finderName = p + "_FindMembers";
-    s.spanName = "Bearer Span";
+    MemberTypeSpec s = NewSpec(memberType, p, "Bearer Span");
     s.spanTypeGroup = p + "_SpanType";
     s.keepsOnlyUnflaggedEntries = true;
     s.controls = {SpanBox("Bearer Span (m)", spanPicture), SpanTypeGroup(p),
@@ -125,11 +117,7 @@ MemberTypeSpec SingleStoreyPoleBearerSpec()
 
 MemberTypeSpec DoubleStoreyBearerSpec()
 {
-    MemberTypeSpec s;
-    s.memberType = 17;
-    s.code = "B3";
-    s.finderName = "B3_FindMembers";
-    s.spanName = "Bearer Span";
+    MemberTypeSpec s = NewSpec(17, "B3", "Bearer Span");
     s.spanTypeGroup = "B3_SpanType";
     s.keepsOnlyUnflaggedEntries = true;
     s.controls = {

@@ -21,11 +21,7 @@ struct CeilingBeamTexts {
 MemberTypeSpec CeilingLoadWidthBeamSpec(const CeilingBeamTexts& t)
 {
     const std::string p = t.prefix;
-    MemberTypeSpec s;
-    s.memberType = t.memberType;
-    s.code = p;
-    s.finderName = p + "_FindMembers";
-    s.spanName = t.spanName;
+    MemberTypeSpec s = NewSpec(t.memberType, p, t.spanName);
     s.controls = {
         SpanBox(std::string(t.spanName) + " (m)", t.spanPicture),
         TextBox(p + "_CeilingLoadWidth", "Ceiling Load Width (m)", t.widthPicture, p + "_CeilingLoadWidthCalculator")};
@@ -62,11 +58,7 @@ MemberTypeSpec CeilingCounterBeamSpec()
 
 MemberTypeSpec CeilingJoistBeamSpec()
 {
-    MemberTypeSpec s;
-    s.memberType = 10;
-    s.code = "CB3";
-    s.finderName = "CB3_FindMembers";
-    s.spanName = "Ceiling Joist Span";
+    MemberTypeSpec s = NewSpec(10, "CB3", "Ceiling Joist Span");
     s.spanTypeGroup = "CB3_SpanType";
     s.controls = {SpanBox("Ceiling Joist Span (m)", "Frame 26"), SpanTypeGroup("CB3"),
                   OptionGroup("CB3_CeilingJoistSpacing", "Ceiling Joist Spacing (mm)",

@@ -6,11 +6,7 @@ namespace spanwright::finders {
 
 MemberTypeSpec FloorJoistSpec()
 {
-    MemberTypeSpec s;
-    s.memberType = 14;
-    s.code = "FJ";
-    s.finderName = "FJ_FindMembers";
-    s.spanName = "Joist Span";
+    MemberTypeSpec s = NewSpec(14, "FJ", "Joist Span");
     s.spanTypeGroup = "FJ_SpanType";
     s.overhangCheckBox = "FJ_Overhang";
     s.overhangLength = "FJ_OverhangSpan";

@@ -17,11 +17,7 @@ void AddRoofLoadWidthCalculator(MemberTypeSpec& s, const std::string& p)
 
 MemberTypeSpec UpperStoreyLintelSpec()
 {
-    MemberTypeSpec s;
-    s.memberType = 12;
-    s.code = "L1";
-    s.finderName = "L1_FindMembers";
-    s.spanName = "Lintel Span";
+    MemberTypeSpec s = NewSpec(12, "L1", "Lintel Span");
     s.controls = {SpanBox("Lintel Span (m)", "Frame 30"),
                   TextBox("L1_RoofLoadWidth", "Roof Load Width (m)", "Frame 43", "L1_RoofLoadWidthCalculator"),
                   OptionGroup("L1_RoofWeight", Squared("Roof Weight (kg/m") + ")",
@@ -43,11 +39,7 @@ MemberTypeSpec UpperStoreyLintelSpec()
 
 MemberTypeSpec LowerStoreyLintelSpec()
 {
-    MemberTypeSpec s;
-    s.memberType = 13;
-    s.code = "L2";
-    s.finderName = "L2_FindMembers";
-    s.spanName = "Lintel Span";
+    MemberTypeSpec s = NewSpec(13, "L2", "Lintel Span");
     // The roof weight's result text names the roof: sheet (40) or tiled (90).
     ControlDescription roofWeight =
         OptionGroup("L2_RoofWeight", Squared("Roof Weight (kg/m") + ")", ValueOptions({"40", "90"}, ""), "Frame 7a");

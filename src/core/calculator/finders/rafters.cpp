@@ -10,11 +10,7 @@ const std::string kBirdsmouthNote = "Birdsmouth in accordance with Construction 
 // What both rafter types share; R1 adds the rafter spacing.
 MemberTypeSpec RafterBase(int memberType, const std::string& prefix, const std::string& spanPicture)
 {
-    MemberTypeSpec s;
-    s.memberType = memberType;
-    s.code = prefix;
-    s.finderName = prefix + "_FindMembers";
-    s.spanName = "Rafter Span";
+    MemberTypeSpec s = NewSpec(memberType, prefix, "Rafter Span");
     s.spanTypeGroup = prefix + "_SpanType";
     s.overhangCheckBox = prefix + "_Overhang";
     s.overhangLength = prefix + "_OverhangSpan";

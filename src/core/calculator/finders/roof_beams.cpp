@@ -23,11 +23,7 @@ ControlDescription RoofWeightGroup(const std::string& prefix)
 
 MemberTypeSpec RidgeBeamSpec()
 {
-    MemberTypeSpec s;
-    s.memberType = 3;
-    s.code = "RB1";
-    s.finderName = "RB1_FindMembers";
-    s.spanName = "Beam Span";
+    MemberTypeSpec s = NewSpec(3, "RB1", "Beam Span");
     s.spanTypeGroup = "RB1_SpanType";
     s.overhangCheckBox = "RB1_Overhang";
     s.overhangLength = "RB1_OverhangSpan";
@@ -68,11 +64,7 @@ MemberTypeSpec RidgeBeamSpec()
 
 MemberTypeSpec UnderpurlinSpec()
 {
-    MemberTypeSpec s;
-    s.memberType = 4;
-    s.code = "RB2";
-    s.finderName = "RB2_FindMembers";
-    s.spanName = "Underpurlin Span";
+    MemberTypeSpec s = NewSpec(4, "RB2", "Underpurlin Span");
     s.spanTypeGroup = "RB2_SpanType";
     s.controls = {SpanBox("Underpurlin Span (m)", "Frame 11"), SpanTypeGroup("RB2"),
                   TextBox("RB2_RoofLoadWidth", "Roof Load Width (m)", "Frame 9", "RB2_RoofLoadWidthCalculator"),

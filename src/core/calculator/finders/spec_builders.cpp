@@ -141,6 +141,16 @@ InputCheck OverhangCheck(std::string checkBox, std::string lengthControl, std::s
     return check;
 }
 
+MemberTypeSpec NewSpec(int memberType, const std::string& code, const std::string& spanName)
+{
+    MemberTypeSpec s;
+    s.memberType = memberType;
+    s.code = code;
+    s.finderName = code + "_FindMembers";
+    s.spanName = spanName;
+    return s;
+}
+
 void AddTwoSpanCalculator(MemberTypeSpec& spec, std::string name, std::string caption, std::string rowLabel,
                           CalculatorRoutine routine, std::string box1, std::string picture1, std::string box2,
                           std::string picture2, std::string target)

@@ -40,6 +40,9 @@ InputCheck OptionCheck(std::string control, std::string name);
 InputCheck OverhangCheck(std::string checkBox, std::string lengthControl, std::string spanName);
 
 // The calculator frame with two span boxes in one row ("Span 1", "Span 2").
+// A member type's description with its number, code, finder name (code + "_FindMembers") and span name set.
+MemberTypeSpec NewSpec(int memberType, const std::string& code, const std::string& spanName);
+
 void AddTwoSpanCalculator(MemberTypeSpec& spec, std::string name, std::string caption, std::string rowLabel,
                           CalculatorRoutine routine, std::string box1, std::string picture1, std::string box2,
                           std::string picture2, std::string target);

@@ -35,11 +35,7 @@ struct CounterStruttingTexts {
 MemberTypeSpec CounterStruttingSpec(const CounterStruttingTexts& t)
 {
     const std::string p = t.prefix;
-    MemberTypeSpec s;
-    s.memberType = t.memberType;
-    s.code = p;
-    s.finderName = p + "_FindMembers";
-    s.spanName = t.spanName;
+    MemberTypeSpec s = NewSpec(t.memberType, p, t.spanName);
     s.controls = {
         SpanBox(std::string(t.spanName) + " (m)", t.spanPicture), RoofAreaBox(p, "Frame 15"),
         TextBox(p + "_CeilingLoadWidth", "Ceiling Load Width (m)", t.ceilingPicture, p + "_CeilingLoadWidthCalculator"),
@@ -89,11 +85,7 @@ MemberTypeSpec CounterStruttingSpec(const CounterStruttingTexts& t)
 
 MemberTypeSpec StruttingBeamSpec()
 {
-    MemberTypeSpec s;
-    s.memberType = 5;
-    s.code = "RB3";
-    s.finderName = "RB3_FindMembers";
-    s.spanName = "Strutting Beam Span";
+    MemberTypeSpec s = NewSpec(5, "RB3", "Strutting Beam Span");
     s.controls = {SpanBox("Strutting Beam Span (m)", "Frame 14"), RoofAreaBox("RB3", "Frame 15"),
                   OptionGroup("RB3_RoofWeight", Squared("Roof Weight (kg/m") + ")",
                               ValueOptions({"20", "60"}, Squared("kg/m")), "Frame 16"),

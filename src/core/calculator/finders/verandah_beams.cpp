@@ -6,11 +6,8 @@ namespace spanwright::finders {
 
 MemberTypeSpec VerandahBeamSpec()
 {
-    MemberTypeSpec s;
-    s.memberType = 11;
-    s.code = "VB";
-    s.finderName = "VBM_FindMembers";
-    s.spanName = "Verandah Beam Span";
+    MemberTypeSpec s = NewSpec(11, "VB", "Verandah Beam Span");
+    s.finderName = "VBM_FindMembers";  // its controls and finder carry VBM_, its members VB
     s.spanTypeGroup = "VBM_SpanType";
     s.controls = {SpanBox("Verandah Beam Span (m)", "Frame 27"), SpanTypeGroup("VBM"),
                   TextBox("VBM_RoofLoadWidth", "Roof Load Width (m)", "Frame 28", "VBM_RoofLoadWidthCalculator"),
