@@ -240,6 +240,7 @@ class Table:
         self.targets = {}
         self.weights = {}
         self.statements = []
+        self.checks = []  # verified on the result, not given to the solver
         self.header = {}
         self.read(open(path, encoding="utf-8").read())
         self.build()
@@ -277,6 +278,11 @@ class Table:
                 self.weights[name] = Fraction(value)
             elif word in ("given", "all", "count", "max", "min", "range"):
                 self.statements.append((word, rest, where))
+            elif word == "check":
+                word, _, rest = rest.partition(" ")
+                if word not in ("all", "count", "max", "min", "range"):
+                    raise SpecError(f"{where}: 'check' takes all, count, max, min or range")
+                self.checks.append((word, rest.strip(), where))
             else:
                 raise SpecError(f"{where}: unknown statement {word!r}")
         for key in ("table", "output", "prefix", "layout", "loader", "has_overhang", "sections"):
@@ -758,6 +764,8 @@ class Generator:
         self.m = Model(table)
         self.given = {}  # (field, cell, slot) -> Fraction
         self.counter = 0
+        self.soft = False
+        self.slacks = []
 
     def name(self, prefix):
         self.counter += 1
@@ -953,7 +961,7 @@ class Generator:
         """Posts the statements: first what must hold everywhere, then counts and extremes, which
         can then lean on it."""
         later = []
-        for word, rest, where in self.t.statements:
+        for word, rest, where in self.t.statements + self.t.checks:
             if word == "given":
                 continue
             domain_text, body = self.split_statement(rest, where)
@@ -1052,9 +1060,9 @@ class Generator:
                 total = total + self.m.conjunction(parts)
             label = where if not d["per"] else f"{where} (per {d['per']} {self.t.attribute(group[0][0], d['per'])})"
             if lo is not None:
-                self.m.add(total - Lin({}, lo), ">=", label)
+                self.require_sum(total, ">=", lo, label)
             if hi is not None:
-                self.m.add(total - Lin({}, hi), "<=", label)
+                self.require_sum(total, "<=", hi, label)
 
     def post_extreme(self, word, d, members, body, where):
         """Posts the bounds of an extreme; returns what remains to be reached, if anything."""
@@ -1113,7 +1121,20 @@ class Generator:
             total = Lin()
             for r in candidates:
                 total = total + r
-            self.m.add(total - Lin({}, 1), ">=", f"{where} (reached)")
+            self.require_sum(total, ">=", 1, f"{where} (reached)")
+
+    def require_sum(self, total, op, bound, label):
+        """A count of indicators must reach (>=) or keep within (<=) a bound. In a soft run the
+        shortfall is a slack variable that the objective drives to 0 instead: the solver then has a
+        table at every step and the relaxation to guide it, which it handles far better than a pure
+        search for a feasible table."""
+        if not self.soft or total.is_const():
+            self.m.add(total - Lin({}, bound), op, label)
+            return
+        slack = self.m.new_var(f"slack{len(self.slacks) + 1}", 0, len(total.terms) + 1)
+        self.slacks.append((slack, label))
+        sign = 1 if op == ">=" else -1
+        self.m.add(total + Lin({slack: Fraction(sign)}) - Lin({}, bound), op, label)
 
     def describe(self, member):
         parts = [f"cell {e[0]} {self.t.sections[e[1] - 1].desc}" for e in member]
@@ -1177,9 +1198,13 @@ class Generator:
                 raise SpecError("the solver found no table: the statements conflict")
             self.log(f"solved in {time.monotonic() - start:.1f} s")
             return self.field_values(found)
-        first = self.attempt(None, fixed=None)
+        first = self.attempt(None, fixed=None, soft=True)
         if first is None:
             raise SpecError("the solver found no table: the statements conflict")
+        unmet = [label for name, label in self.slacks if first[name] != 0]
+        if unmet:
+            raise SpecError("the statements conflict; the solver could not meet: " + ", ".join(unmet))
+        first = {name: value for name, value in first.items() if not name.startswith("slack")}
         self.log(f"a table found in {time.monotonic() - start:.1f} s")
         choices = {name: value for name, value in first.items() if self.m.vars[name][1:] == (0, 1)}
         second = self.attempt(targets, fixed=choices)
@@ -1203,13 +1228,17 @@ class Generator:
         self.given = {}
         self.read_givens()
 
-    def attempt(self, goals, fixed):
+    def attempt(self, goals, fixed, soft=False):
         """Builds and solves the programme; every variable's value, or None without a solution."""
         self.fresh()
+        self.soft = soft
+        self.slacks = []
         self.make_variables()
         self.post()
         if goals is not None:
             self.objective(goals)
+        elif soft:
+            self.m.prob += pulp.lpSum(self.m.vars[name][0] for name, _ in self.slacks)
         if fixed:
             for name, value in fixed.items():
                 var, _, _ = self.m.vars[name]
@@ -1243,7 +1272,7 @@ class Generator:
         for key, v in self.given.items():
             if values[key] != v:
                 problems.append(f"given {key} is {values[key]}")
-        for word, rest, where in self.t.statements:
+        for word, rest, where in self.t.statements + self.t.checks:
             if word == "given":
                 continue
             domain_text, body = self.split_statement(rest, where)

@@ -58,9 +58,10 @@ protected:
 
 TEST_F(RafterSpanTableTest, HoldsSixtyFourFullCellsInTheNumberedOrder)
 {
-    CheckStructure(kTable, true, {{{20, 40, 60, 90}, {450, 600, 900, 1200}, {1, 2}, {1, 2}, {0}}},
-                   {1, 2, 3, 4, 5, 6, 7, 15, 16, 17, 18, 19, 20, 21, 22, 23, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43},
-                   kCells, CellAxes, LoadRafterSpanTable);
+    CheckStructure(
+        kTable, true, {{{20, 40, 60, 90}, {450, 600, 900, 1200}, {1, 2}, {1, 2}, {0}}},
+        {1, 2, 3, 4, 5, 6, 7, 15, 16, 17, 18, 19, 20, 21, 22, 23, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43}, kCells,
+        CellAxes, LoadRafterSpanTable);
     const auto t = Table();
     EXPECT_EQ(t.Entries().size(), 1728u);
     for (const auto& e : t.Entries()) EXPECT_EQ(e.section, kSections[e.slot - 1]) << t.Name(e);
@@ -73,7 +74,8 @@ TEST_F(RafterSpanTableTest, EntryValuesStayInTheirRanges)
         {"spans and overhangs have one decimal", Everything(),
          [](const Entry& e) { return e.span % 10 == 0 && e.overhang % 10 == 0; }},
         {"every span is positive", Everything(), [](const Entry& e) { return e.span > 0; }},
-        {"the overhang is at most half the span", Everything(), [](const Entry& e) { return 2 * e.overhang <= e.span; }},
+        {"the overhang is at most half the span", Everything(),
+         [](const Entry& e) { return 2 * e.overhang <= e.span; }},
         {"bearing 36 mm outside the six 45 mm entries",
          !(CellIs({47, 63}) && SectionIs({"610x63"})) && !(CellIs({48, 64}) && SectionIs({"460x63", "610x63"})),
          [](const Entry& e) { return e.bearing == 36; }},
@@ -93,15 +95,15 @@ TEST_F(RafterSpanTableTest, EachSectionSpansAndOverhangsOverItsRange)
         double spanLo, spanHi, overhangLo, overhangHi;
     };
     const Row rows[] = {
-        {"100x36", 1.5, 4.0, 0.5, 0.6},  {"130x36", 2.0, 5.1, 0.7, 0.9},   {"150x36", 2.3, 5.6, 0.9, 1.2},
-        {"170x36", 2.6, 5.9, 1.0, 1.4},  {"200x36", 3.0, 6.4, 1.2, 1.7},   {"240x36", 3.6, 6.9, 1.4, 2.0},
-        {"300x36", 4.0, 7.6, 1.4, 2.1},  {"100x45", 1.6, 4.6, 0.6, 0.7},   {"130x45", 2.1, 5.8, 0.9, 1.2},
-        {"150x45", 2.4, 6.5, 1.1, 1.5},  {"170x45", 2.8, 7.1, 1.3, 1.9},   {"200x45", 3.3, 7.7, 1.5, 2.4},
-        {"240x45", 3.9, 8.3, 1.8, 3.0},  {"300x45", 4.9, 8.9, 2.1, 3.5},   {"360x45", 5.4, 9.4, 2.2, 3.6},
-        {"400x45", 5.6, 9.9, 2.2, 3.6},  {"100x63", 1.8, 5.1, 0.8, 1.0},   {"130x63", 2.4, 6.3, 1.1, 1.6},
-        {"150x63", 2.7, 6.9, 1.3, 2.0},  {"170x63", 3.1, 7.5, 1.4, 2.5},   {"200x63", 3.6, 8.4, 1.7, 3.2},
-        {"240x63", 4.3, 9.4, 2.0, 3.6},  {"300x63", 5.4, 10.8, 2.5, 4.1},  {"360x63", 6.3, 12.1, 3.0, 4.6},
-        {"400x63", 6.8, 12.8, 3.2, 4.9}, {"460x63", 7.6, 13.5, 3.6, 5.3},  {"610x63", 9.2, 14.3, 4.0, 6.3},
+        {"100x36", 1.5, 4.0, 0.5, 0.6},  {"130x36", 2.0, 5.1, 0.7, 0.9},  {"150x36", 2.3, 5.6, 0.9, 1.2},
+        {"170x36", 2.6, 5.9, 1.0, 1.4},  {"200x36", 3.0, 6.4, 1.2, 1.7},  {"240x36", 3.6, 6.9, 1.4, 2.0},
+        {"300x36", 4.0, 7.6, 1.4, 2.1},  {"100x45", 1.6, 4.6, 0.6, 0.7},  {"130x45", 2.1, 5.8, 0.9, 1.2},
+        {"150x45", 2.4, 6.5, 1.1, 1.5},  {"170x45", 2.8, 7.1, 1.3, 1.9},  {"200x45", 3.3, 7.7, 1.5, 2.4},
+        {"240x45", 3.9, 8.3, 1.8, 3.0},  {"300x45", 4.9, 8.9, 2.1, 3.5},  {"360x45", 5.4, 9.4, 2.2, 3.6},
+        {"400x45", 5.6, 9.9, 2.2, 3.6},  {"100x63", 1.8, 5.1, 0.8, 1.0},  {"130x63", 2.4, 6.3, 1.1, 1.6},
+        {"150x63", 2.7, 6.9, 1.3, 2.0},  {"170x63", 3.1, 7.5, 1.4, 2.5},  {"200x63", 3.6, 8.4, 1.7, 3.2},
+        {"240x63", 4.3, 9.4, 2.0, 3.6},  {"300x63", 5.4, 10.8, 2.5, 4.1}, {"360x63", 6.3, 12.1, 3.0, 4.6},
+        {"400x63", 6.8, 12.8, 3.2, 4.9}, {"460x63", 7.6, 13.5, 3.6, 5.3}, {"610x63", 9.2, 14.3, 4.0, 6.3},
     };
     const auto t = Table();
     for (const auto& row : rows) {
@@ -115,10 +117,12 @@ TEST_F(RafterSpanTableTest, EachSectionSpansAndOverhangsOverItsRange)
 TEST_F(RafterSpanTableTest, KeepsTheRelationsBetweenEntries)
 {
     // The fourteen entries whose overhang rises from 20 to 40 kg/m2 (wind zone 2).
-    const Filter overhangRises = AxisIs(RoofWeight, {20}) && AxisIs(WindZone, {2}) &&
-                                 ((AxisIs(Spacing, {900}) && SectionIs({"300x45", "610x63"})) ||
-                                  (AxisIs(Spacing, {1200}) && SectionIs({"300x45", "360x45", "400x45", "460x63", "610x63"})));
-    const Filter overhangFlat = (FamilyIs(1, 45) && SectionIs({"360x45"})) || (FamilyIs(1, 36) && SectionIs({"240x36"}));
+    const Filter overhangRises =
+        AxisIs(RoofWeight, {20}) && AxisIs(WindZone, {2}) &&
+        ((AxisIs(Spacing, {900}) && SectionIs({"300x45", "610x63"})) ||
+         (AxisIs(Spacing, {1200}) && SectionIs({"300x45", "360x45", "400x45", "460x63", "610x63"})));
+    const Filter overhangFlat =
+        (FamilyIs(1, 45) && SectionIs({"360x45"})) || (FamilyIs(1, 36) && SectionIs({"240x36"}));
     const PairRule rules[] = {
         {"span rises strictly with depth", NextDepth(), Everything(), Field::Span, Cmp::Greater},
         {"overhang never falls with depth", NextDepth(), Everything(), Field::Overhang, Cmp::GreaterOrEqual},
@@ -129,19 +133,17 @@ TEST_F(RafterSpanTableTest, KeepsTheRelationsBetweenEntries)
         {"span falls strictly with wider spacing", NextOnAxis(Spacing), Everything(), Field::Span, Cmp::Less},
         {"overhang never rises with wider spacing", NextOnAxis(Spacing), Everything(), Field::Overhang,
          Cmp::LessOrEqual},
-        {"overhang does not depend on the span type", NextOnAxis(SpanType), Everything(), Field::Overhang,
-         Cmp::Equal},
+        {"overhang does not depend on the span type", NextOnAxis(SpanType), Everything(), Field::Overhang, Cmp::Equal},
         {"wind zone 2 never spans further", NextOnAxis(WindZone), Everything(), Field::Span, Cmp::LessOrEqual},
-        {"wind zone 2 never overhangs further", NextOnAxis(WindZone), Everything(), Field::Overhang,
-         Cmp::LessOrEqual},
+        {"wind zone 2 never overhangs further", NextOnAxis(WindZone), Everything(), Field::Overhang, Cmp::LessOrEqual},
         {"at 90 kg/m2 wind zone 2 equals zone 1: span", NextOnAxis(WindZone), AxisIs(RoofWeight, {90}), Field::Span,
          Cmp::Equal},
         {"at 90 kg/m2 wind zone 2 equals zone 1: overhang", NextOnAxis(WindZone), AxisIs(RoofWeight, {90}),
          Field::Overhang, Cmp::Equal},
         {"at 90 kg/m2 wind zone 2 equals zone 1: bearing", NextOnAxis(WindZone), AxisIs(RoofWeight, {90}),
          Field::Bearing, Cmp::Equal},
-        {"a heavier roof never gives a continuous span a longer span", NextOnAxis(RoofWeight),
-         AxisIs(SpanType, {2}), Field::Span, Cmp::LessOrEqual},
+        {"a heavier roof never gives a continuous span a longer span", NextOnAxis(RoofWeight), AxisIs(SpanType, {2}),
+         Field::Span, Cmp::LessOrEqual},
         {"overhang never rises with roof weight, but for the fourteen", NextOnAxis(RoofWeight), Everything(),
          Field::Overhang, Cmp::LessOrEqual, overhangRises},
         {"the fourteen overhangs rise from 20 to 40 kg/m2", NextOnAxis(RoofWeight), overhangRises, Field::Overhang,
@@ -161,8 +163,7 @@ TEST_F(RafterSpanTableTest, MatchesTheExactCounts)
         {"continuous longer than single in 783 pairs", NextOnAxis(SpanType), Everything(), Field::Span, Cmp::Greater,
          783},
         {"continuous equal to single in 28 pairs", NextOnAxis(SpanType), Everything(), Field::Span, Cmp::Equal, 28},
-        {"continuous shorter than single in 53 pairs", NextOnAxis(SpanType), Everything(), Field::Span, Cmp::Less,
-         53},
+        {"continuous shorter than single in 53 pairs", NextOnAxis(SpanType), Everything(), Field::Span, Cmp::Less, 53},
         {"wind zone 2 shorter in 152 entries at 20 kg/m2", NextOnAxis(WindZone), AxisIs(RoofWeight, {20}), Field::Span,
          Cmp::Less, 152},
         {"wind zone 2 shorter in 115 entries at 40 kg/m2", NextOnAxis(WindZone), AxisIs(RoofWeight, {40}), Field::Span,
@@ -195,8 +196,9 @@ TEST_F(RafterSpanTableTest, HoldsTheExtremesWhereTheyAreStated)
         {"the largest overhang, 6.3 m", Everything(), Field::Overhang, true, 6.3,
          CellIs({1, 5, 17, 21}) && SectionIs({"610x63"})},
         {"the smallest overhang, 0.5 m", Everything(), Field::Overhang, false, 0.5,
-         SectionIs({"100x36"}) && (AxisIs(RoofWeight, {90}) || (AxisIs(RoofWeight, {60}) && AxisIs(Spacing, {900, 1200})) ||
-                                   (AxisIs(RoofWeight, {40}) && AxisIs(Spacing, {1200})))},
+         SectionIs({"100x36"}) &&
+             (AxisIs(RoofWeight, {90}) || (AxisIs(RoofWeight, {60}) && AxisIs(Spacing, {900, 1200})) ||
+              (AxisIs(RoofWeight, {40}) && AxisIs(Spacing, {1200})))},
     };
     const auto t = Table();
     for (const auto& extreme : extremes) Check(t, extreme);
@@ -211,7 +213,7 @@ TEST_F(RafterSpanTableTest, HoldsTheExtremesWhereTheyAreStated)
 
 TEST_F(RafterSpanTableTest, HoldsTheGivenValues)
 {
-    const double cell1Span[] = {3.3, 4.2, 4.8, 5.4, 6.2, 6.9, 7.6, 3.5, 4.4, 5.1, 5.7, 6.4, 7.2, 8.3,
+    const double cell1Span[] = {3.3, 4.2, 4.8, 5.4, 6.2, 6.9, 7.6, 3.5, 4.4, 5.1, 5.7,  6.4,  7.2, 8.3,
                                 9.3, 9.9, 3.8, 4.8, 5.4, 6.0, 6.7, 7.5, 8.6, 9.7, 10.3, 11.2, 13.2};
     const double cell1Overhang[] = {0.6, 0.9, 1.2, 1.4, 1.7, 2.0, 2.1, 0.7, 1.2, 1.5, 1.9, 2.4, 3.0, 3.5,
                                     3.6, 3.6, 1.0, 1.6, 2.0, 2.5, 3.2, 3.6, 4.1, 4.6, 4.9, 5.3, 6.3};
@@ -261,5 +263,5 @@ TEST_F(RafterSpanTableTest, HoldsTheGivenValues)
     EXPECT_EQ(CellOf(90, 1200, 2, 2), 64);
 }
 
-}  // namespace
-}  // namespace spanwright
+} // namespace
+} // namespace spanwright

@@ -1,8 +1,7 @@
 #include "span_table_checks.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 #include <sstream>
 
@@ -29,9 +28,12 @@ std::string Metres(long hundredths)
 std::string FieldName(Field f)
 {
     switch (f) {
-    case Field::Span: return "span";
-    case Field::Overhang: return "overhang";
-    case Field::Bearing: return "bearing";
+    case Field::Span:
+        return "span";
+    case Field::Overhang:
+        return "overhang";
+    case Field::Bearing:
+        return "bearing";
     }
     return "?";
 }
@@ -41,25 +43,35 @@ std::string Shown(long value, Field f) { return f == Field::Bearing ? std::to_st
 std::string CmpText(Cmp c)
 {
     switch (c) {
-    case Cmp::Less: return "<";
-    case Cmp::LessOrEqual: return "<=";
-    case Cmp::Equal: return "=";
-    case Cmp::GreaterOrEqual: return ">=";
-    case Cmp::Greater: return ">";
+    case Cmp::Less:
+        return "<";
+    case Cmp::LessOrEqual:
+        return "<=";
+    case Cmp::Equal:
+        return "=";
+    case Cmp::GreaterOrEqual:
+        return ">=";
+    case Cmp::Greater:
+        return ">";
     }
     return "?";
 }
 
-}  // namespace
+} // namespace
 
 bool Compare(long x, Cmp cmp, long y)
 {
     switch (cmp) {
-    case Cmp::Less: return x < y;
-    case Cmp::LessOrEqual: return x <= y;
-    case Cmp::Equal: return x == y;
-    case Cmp::GreaterOrEqual: return x >= y;
-    case Cmp::Greater: return x > y;
+    case Cmp::Less:
+        return x < y;
+    case Cmp::LessOrEqual:
+        return x <= y;
+    case Cmp::Equal:
+        return x == y;
+    case Cmp::GreaterOrEqual:
+        return x >= y;
+    case Cmp::Greater:
+        return x > y;
     }
     return false;
 }
@@ -67,9 +79,12 @@ bool Compare(long x, Cmp cmp, long y)
 long ValueOf(const Entry& e, Field f)
 {
     switch (f) {
-    case Field::Span: return e.span;
-    case Field::Overhang: return e.overhang;
-    case Field::Bearing: return e.bearing;
+    case Field::Span:
+        return e.span;
+    case Field::Overhang:
+        return e.overhang;
+    case Field::Bearing:
+        return e.bearing;
     }
     return 0;
 }
@@ -244,9 +259,9 @@ void Check(const CheckedTable& t, const PairRule& rule)
         const long x = ValueOf(*a, rule.field);
         const long y = ValueOf(*b, rule.field);
         if (!Compare(y, rule.cmp, x)) {
-            ADD_FAILURE() << t.Name(*a) << " -> cell " << b->cell << ", " << b->section << ": "
-                          << FieldName(rule.field) << " " << Shown(x, rule.field) << " then " << Shown(y, rule.field)
-                          << " (wanted second " << CmpText(rule.cmp) << " first): " << rule.text;
+            ADD_FAILURE() << t.Name(*a) << " -> cell " << b->cell << ", " << b->section << ": " << FieldName(rule.field)
+                          << " " << Shown(x, rule.field) << " then " << Shown(y, rule.field) << " (wanted second "
+                          << CmpText(rule.cmp) << " first): " << rule.text;
         }
     }
 }
@@ -388,4 +403,4 @@ void CheckStructure(int table, bool hasOverhang, const std::array<std::vector<do
         EXPECT_EQ(def.CellCount(position), static_cast<int>(sections.size())) << "table " << table;
 }
 
-}  // namespace spanwright::span_checks
+} // namespace spanwright::span_checks

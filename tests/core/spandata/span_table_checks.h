@@ -17,20 +17,20 @@
 namespace spanwright::span_checks {
 
 struct Entry {
-    int cell = 0;  // the table's own cell number
+    int cell = 0; // the table's own cell number
     int slot = 0;
     CellPosition position{};
-    std::array<double, kAxisCount> axis{};  // the cell's axis values
+    std::array<double, kAxisCount> axis{}; // the cell's axis values
     int sectionIndex = 0;
     int laminates = 0;
     int breadth = 0;
     int depth = 0;
-    std::string section;  // as the program describes it, e.g. 300x45
-    long span = 0;        // hundredths of a metre
-    long overhang = 0;    // hundredths of a metre
-    int bearing = 0;      // mm
+    std::string section; // as the program describes it, e.g. 300x45
+    long span = 0;       // hundredths of a metre
+    long overhang = 0;   // hundredths of a metre
+    int bearing = 0;     // mm
     int flag = 0;
-    double rawSpan = 0;  // as stored
+    double rawSpan = 0; // as stored
     double rawOverhang = 0;
 };
 
@@ -59,12 +59,12 @@ private:
 
 using Filter = std::function<bool(const Entry&)>;
 Filter Everything();
-Filter AxisIs(int axis, std::vector<double> values);  // axis 1 to 5
+Filter AxisIs(int axis, std::vector<double> values); // axis 1 to 5
 Filter SectionIs(std::vector<std::string> sections);
 Filter CellIs(std::vector<int> cells);
 Filter FamilyIs(int laminates, int breadth);
 Filter DepthFrom(int depth);  // depth >= this
-Filter DepthBelow(int depth);  // depth < this
+Filter DepthBelow(int depth); // depth < this
 Filter operator&&(Filter a, Filter b);
 Filter operator||(Filter a, Filter b);
 Filter operator!(Filter a);
@@ -78,10 +78,10 @@ bool Compare(long x, Cmp cmp, long y);
 // How the second entry of a pair follows from the first.
 struct Pairing {
     enum Kind { Depth, Breadth, Axis } kind;
-    int axis = 0;  // for Axis: the same section in the cell one value further on this axis (1 to 5)
+    int axis = 0; // for Axis: the same section in the cell one value further on this axis (1 to 5)
 };
-Pairing NextDepth();    // the next deeper section of the same family, same cell
-Pairing NextBreadth();  // the same depth and laminate count in the next broader breadth, same cell
+Pairing NextDepth();   // the next deeper section of the same family, same cell
+Pairing NextBreadth(); // the same depth and laminate count in the next broader breadth, same cell
 Pairing NextOnAxis(int axis);
 
 // Every pair (a, b) whose first entry a lies in `scope`.
@@ -162,4 +162,4 @@ void CheckStructure(int table, bool hasOverhang, const std::array<std::vector<do
 
 long Hundredths(double metres);
 
-}  // namespace spanwright::span_checks
+} // namespace spanwright::span_checks

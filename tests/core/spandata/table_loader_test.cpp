@@ -1,10 +1,8 @@
-#include "core/spandata/table_loader.h"
-
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 #include "core/spandata/loaders.h"
+#include "core/spandata/table_loader.h"
 #include "core/spantables/lvl_sections.h"
 #include "support/temp_folder.h"
 
@@ -44,7 +42,8 @@ SpanCellRow MakeRow(double p1, double p2, double base)
 TEST_F(TableLoaderTest, LoadsEveryRowInCatalogueOrderAndOnlyOnce)
 {
     static const SpanCellRow rows[] = {MakeRow(1.2, 2, 1.0), MakeRow(2.4, 1, 5.0)};
-    const SpanTableLayout layout{18, false, {kAxisA, kAxisB, kUnused, kUnused, kUnused}, SectionSet::TwoLaminates, rows};
+    const SpanTableLayout layout{
+        18, false, {kAxisA, kAxisB, kUnused, kUnused, kUnused}, SectionSet::TwoLaminates, rows};
     LoadSpanTable(layout);
     const auto& def = SpanTableDefs[18];
     ASSERT_TRUE(def.Loaded);
@@ -100,8 +99,8 @@ TEST_F(TableLoaderTest, EveryTableHasALoaderWithStrictlyAscendingAxes)
                                   {4, 4, 2, 2, 1}, {2, 5, 1, 1, 1}, {2, 3, 5, 1, 1}, {3, 4, 2, 3, 1}, {2, 9, 2, 1, 1},
                                   {2, 5, 3, 2, 1}, {2, 5, 3, 3, 2}, {2, 9, 2, 1, 1}, {2, 5, 3, 2, 1}};
     const int slots[19] = {27, 27, 43, 27, 27, 27, 27, 27, 27, 27, 27, 43, 43, 27, 43, 43, 43, 27, 27};
-    const bool overhang[19] = {true, true, true, false, false, false, false, false, false, false,
-                               false, false, false, true, false, false, false, false, false};
+    const bool overhang[19] = {true,  true,  true,  false, false, false, false, false, false, false,
+                               false, false, false, true,  false, false, false, false, false};
     for (int t = 1; t <= 19; ++t) {
         SCOPED_TRACE(t);
         EXPECT_EQ(LayoutOfTable(t).table, t);
@@ -126,5 +125,5 @@ TEST_F(TableLoaderTest, EveryTableHasALoaderWithStrictlyAscendingAxes)
     EXPECT_THROW(LayoutOfTable(20), std::out_of_range);
 }
 
-}  // namespace
-}  // namespace spanwright
+} // namespace
+} // namespace spanwright
