@@ -1460,7 +1460,7 @@ def write_cpp(table, values, source_name):
         "{",
         f"    static const SpanTableLayout layout{{{h['table']},",
         f"                                        {h['has_overhang']},",
-        "                                        {" + ", ".join(f"k{prefix}Axis{k}" for k in range(1, 6)) + "},",
+        *wrapped([f"k{prefix}Axis{k}" for k in range(1, 6)], 40),
         f"                                        {SECTION_SET_ENUM[h['sections']]},",
         f"                                        k{prefix}Cells}};",
         "    return layout;",
@@ -1472,6 +1472,20 @@ def write_cpp(table, values, source_name):
         "",
     ]
     return "\n".join(lines)
+
+
+def wrapped(items, indent, limit=120):
+    """'{a, b, c},' at the indent, broken where clang-format breaks a braced list that is too long."""
+    lines, line = [], " " * indent + "{"
+    for k, item in enumerate(items):
+        text = item + ("}," if k == len(items) - 1 else ",")
+        if len(line) + len(text) + (0 if line.endswith("{") else 1) > limit:
+            lines.append(line)
+            line = " " * (indent + 1) + text
+        else:
+            line += ("" if line.endswith("{") else " ") + text
+    lines.append(line)
+    return lines
 
 
 # ---------------------------------------------------------------------------------------------

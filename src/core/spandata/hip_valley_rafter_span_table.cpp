@@ -102,7 +102,8 @@ const SpanTableLayout& HipValleyRafterSpanTableLayout()
 {
     static const SpanTableLayout layout{2,
                                         true,
-                                        {kHipValleyRafterAxis1, kHipValleyRafterAxis2, kHipValleyRafterAxis3, kHipValleyRafterAxis4, kHipValleyRafterAxis5},
+                                        {kHipValleyRafterAxis1, kHipValleyRafterAxis2, kHipValleyRafterAxis3,
+                                         kHipValleyRafterAxis4, kHipValleyRafterAxis5},
                                         SectionSet::OneLaminate,
                                         kHipValleyRafterCells};
     return layout;
