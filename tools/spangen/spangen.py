@@ -45,7 +45,7 @@ SECTION_SET_ENUM = {
 }
 
 
-class SpecError(Exception):
+class ConstraintError(Exception):
     pass
 
 
@@ -77,7 +77,7 @@ def logical_lines(text):
         if line[0].isspace() and out:
             out[-1] = (out[-1][0], out[-1][1] + " " + line.strip())
         elif line[0].isspace():
-            raise SpecError(f"line {number}: continuation line without a statement")
+            raise ConstraintError(f"line {number}: continuation line without a statement")
         else:
             out.append((number, line.strip()))
     return out
@@ -90,7 +90,7 @@ def parse_number(text, where):
             return Fraction(n) / Fraction(d)
         return Fraction(text)
     except (ValueError, ZeroDivisionError):
-        raise SpecError(f"{where}: not a number: {text!r}")
+        raise ConstraintError(f"{where}: not a number: {text!r}")
 
 
 # ---------------------------------------------------------------------------------------------
@@ -147,7 +147,7 @@ def tokenize(text, where):
     while pos < len(text):
         m = TOKEN.match(text, pos)
         if not m or m.end() == pos:
-            raise SpecError(f"{where}: cannot read {text[pos:]!r}")
+            raise ConstraintError(f"{where}: cannot read {text[pos:]!r}")
         num, name, op = m.groups()
         tokens.append(("num", Fraction(num)) if num else ("name", name) if name else ("op", op))
         pos = m.end()
@@ -189,13 +189,13 @@ class ExprParser:
         if (kind, value) == ("op", "("):
             node = self.expr()
             if self.take() != ("op", ")"):
-                raise SpecError(f"{self.where}: ')' expected")
+                raise ConstraintError(f"{self.where}: ')' expected")
             return node
-        raise SpecError(f"{self.where}: unexpected {value!r}")
+        raise ConstraintError(f"{self.where}: unexpected {value!r}")
 
     def done(self):
         if self.i != len(self.t):
-            raise SpecError(f"{self.where}: unexpected {self.t[self.i][1]!r}")
+            raise ConstraintError(f"{self.where}: unexpected {self.t[self.i][1]!r}")
 
 
 def parse_expr(text, where):
@@ -212,7 +212,7 @@ def parse_conditions(text, where):
         tokens = tokenize(part, where)
         ops = [k for k, (kind, v) in enumerate(tokens) if kind == "op" and v in COMPARISONS]
         if len(ops) != 1:
-            raise SpecError(f"{where}: a condition needs exactly one comparison: {part.strip()!r}")
+            raise ConstraintError(f"{where}: a condition needs exactly one comparison: {part.strip()!r}")
         k = ops[0]
         left, right = ExprParser(tokens[:k], where), ExprParser(tokens[k + 1 :], where)
         ln, rn = left.expr(), right.expr()
@@ -260,13 +260,13 @@ class Table:
             elif word == "cell":
                 parts = rest.split()
                 if int(parts[0]) != len(self.cells) + 1:
-                    raise SpecError(f"{where}: cells must be listed in number order")
+                    raise ConstraintError(f"{where}: cells must be listed in number order")
                 self.cell_literals.append(parts[1:])
                 self.cells.append(tuple(parse_number(v, where) for v in parts[1:]))
             elif word == "cells":
                 parts = rest.split()
                 if parts[0] != "nested":
-                    raise SpecError(f"{where}: 'cells nested AXIS...' expected")
+                    raise ConstraintError(f"{where}: 'cells nested AXIS...' expected")
                 nested = (parts[1:], where)
             elif word == "field":
                 self.read_field(rest, where)
@@ -281,15 +281,15 @@ class Table:
             elif word == "check":
                 word, _, rest = rest.partition(" ")
                 if word not in ("all", "count", "max", "min", "range"):
-                    raise SpecError(f"{where}: 'check' takes all, count, max, min or range")
+                    raise ConstraintError(f"{where}: 'check' takes all, count, max, min or range")
                 self.checks.append((word, rest.strip(), where))
             else:
-                raise SpecError(f"{where}: unknown statement {word!r}")
+                raise ConstraintError(f"{where}: unknown statement {word!r}")
         for key in ("table", "output", "prefix", "layout", "loader", "has_overhang", "sections"):
             if key not in self.header:
-                raise SpecError(f"{self.path}: '{key}' missing")
+                raise ConstraintError(f"{self.path}: '{key}' missing")
         if len(self.axes) != 5:
-            raise SpecError(f"{self.path}: exactly five 'axis' lines are needed (name '-' for an unused one)")
+            raise ConstraintError(f"{self.path}: exactly five 'axis' lines are needed (name '-' for an unused one)")
         if nested:
             self.nest_cells(*nested)
 
@@ -297,7 +297,7 @@ class Table:
         parts = rest.split()
         name, spec = parts[0], parts[1:]
         if name not in ("span", "overhang", "bearing"):
-            raise SpecError(f"{where}: unknown field {name!r}")
+            raise ConstraintError(f"{where}: unknown field {name!r}")
         f = {"name": name, "unusable": None}
         i = 0
         while i < len(spec):
@@ -322,9 +322,9 @@ class Table:
                 f["unusable"] = parse_number(spec[i + 1], where)
                 i += 2
             else:
-                raise SpecError(f"{where}: unknown field option {key!r}")
+                raise ConstraintError(f"{where}: unknown field option {key!r}")
         if "values" not in f and not ("unit" in f and "lo" in f):
-            raise SpecError(f"{where}: field {name} needs 'unit U within LO HI' or 'values ...' or 'fixed V'")
+            raise ConstraintError(f"{where}: field {name} needs 'unit U within LO HI' or 'values ...' or 'fixed V'")
         self.fields[name] = f
 
     def nest_cells(self, names, where):
@@ -333,10 +333,10 @@ class Table:
         order = []
         for n in names:
             if n not in axis_names:
-                raise SpecError(f"{where}: no axis {n!r}")
+                raise ConstraintError(f"{where}: no axis {n!r}")
             order.append(axis_names.index(n))
         if sorted(order) != used:
-            raise SpecError(f"{where}: 'cells nested' must name every used axis once")
+            raise ConstraintError(f"{where}: 'cells nested' must name every used axis once")
         positions = [[]]
         for k in order:
             positions = [p + [(k, j)] for p in positions for j in range(len(self.axes[k][2]))]
@@ -350,28 +350,28 @@ class Table:
         where = os.path.basename(self.path)
         set_name = self.header["sections"]
         if set_name not in SECTION_SETS:
-            raise SpecError(f"{where}: unknown section set {set_name!r}")
+            raise ConstraintError(f"{where}: unknown section set {set_name!r}")
         self.sections = []
         for lam, b in SECTION_SETS[set_name]:
             for d in DEPTHS[b]:
                 self.sections.append(Section(len(self.sections) + 1, lam, b, d))
         self.section_by_desc = {s.desc: s for s in self.sections}
         if not self.cells:
-            raise SpecError(f"{where}: no cells ('cell' lines or 'cells nested')")
+            raise ConstraintError(f"{where}: no cells ('cell' lines or 'cells nested')")
         self.pos_of = {}
         for c, values in enumerate(self.cells, 1):
             pos = []
             for k in range(5):
                 if values[k] not in self.axes[k][2]:
-                    raise SpecError(f"{where}: cell {c}: {values[k]} is not on axis {k + 1}")
+                    raise ConstraintError(f"{where}: cell {c}: {values[k]} is not on axis {k + 1}")
                 pos.append(self.axes[k][2].index(values[k]))
             if tuple(pos) in self.pos_of:
-                raise SpecError(f"{where}: cell {c} repeats cell {self.pos_of[tuple(pos)]}")
+                raise ConstraintError(f"{where}: cell {c} repeats cell {self.pos_of[tuple(pos)]}")
             self.pos_of[tuple(pos)] = c
         self.cell_pos = {c: p for p, c in self.pos_of.items()}
         for name in ("span", "overhang", "bearing"):
             if name not in self.fields:
-                raise SpecError(f"{where}: 'field {name} ...' missing")
+                raise ConstraintError(f"{where}: 'field {name} ...' missing")
         self.entries = [(c, s.slot) for c in range(1, len(self.cells) + 1) for s in self.sections]
 
     def axis_index(self, name):
@@ -400,7 +400,7 @@ class Table:
             return Fraction(s.depth)
         k = self.axis_index(key)
         if k is None:
-            raise SpecError(f"unknown selector key {key!r}")
+            raise ConstraintError(f"unknown selector key {key!r}")
         return self.cells[c - 1][k]
 
     def parse_selector(self, text, where):
@@ -411,13 +411,13 @@ class Table:
             for term in alt.split():
                 m = re.fullmatch(r"(?:([ab])\.)?([a-z_0-9]+)(!=|=)(.+)", term)
                 if not m:
-                    raise SpecError(f"{where}: cannot read selector term {term!r}")
+                    raise ConstraintError(f"{where}: cannot read selector term {term!r}")
                 side, key, op, values = m.group(1) or "a", m.group(2), m.group(3), m.group(4)
                 accepted = []
                 for v in values.split(","):
                     if key in ("section", "family"):
                         if key == "section" and v not in self.section_by_desc:
-                            raise SpecError(f"{where}: section {v} is not in this table")
+                            raise ConstraintError(f"{where}: section {v} is not in this table")
                         accepted.append(v)
                     elif ".." in v:
                         lo, hi = v.split("..")
@@ -426,7 +426,7 @@ class Table:
                         accepted.append(parse_number(v, where))
                 if key not in ("cell", "slot", "section", "family", "breadth", "laminates", "depth"):
                     if self.axis_index(key) is None:
-                        raise SpecError(f"{where}: unknown selector key {key!r}")
+                        raise ConstraintError(f"{where}: unknown selector key {key!r}")
                 terms.append((side, key, op == "!=", accepted))
             alternatives.append(terms)
         return alternatives
@@ -440,7 +440,7 @@ class Table:
         side, key, negate, accepted = term
         entry = a if side == "a" else b
         if entry is None:
-            raise SpecError("'b.' selector terms need a 'step' domain")
+            raise ConstraintError("'b.' selector terms need a 'step' domain")
         value = self.attribute(entry, key)
         hit = False
         for v in accepted:
@@ -459,7 +459,7 @@ class Table:
         words = text.split()
         if words[:1] == ["step"]:
             if len(words) < 2:
-                raise SpecError(f"{where}: 'step' needs a kind")
+                raise ConstraintError(f"{where}: 'step' needs a kind")
             kind = words[1]
             words = words[2:]
             if kind == "cells":
@@ -474,7 +474,7 @@ class Table:
             elif self.axis_index(kind) is not None:
                 d["step"] = ("axis", self.axis_index(kind))
             else:
-                raise SpecError(f"{where}: unknown step {kind!r}")
+                raise ConstraintError(f"{where}: unknown step {kind!r}")
         text = " ".join(words)
         m = re.fullmatch(r"(.*?)\s*(?:\bper\s+([a-z_]+))?", text)
         text, d["per"] = m.group(1), m.group(2)
@@ -584,7 +584,7 @@ class Model:
             else:
                 lo = max(lo, math.ceil(Fraction(-const, c)))
             if lo > hi:
-                raise SpecError(f"the statements leave no value for {v}")
+                raise ConstraintError(f"the statements leave no value for {v}")
             self.vars[v] = (var, lo, hi)
             return
         self.rows.append((terms, const))
@@ -610,7 +610,7 @@ class Model:
                             self.vars[v] = (var, lo2, hi)
                             changed = True
                     if self.vars[v][1] > self.vars[v][2]:
-                        raise SpecError(f"the statements leave no value for {v}")
+                        raise ConstraintError(f"the statements leave no value for {v}")
             if not changed:
                 return
         raise AssertionError("bounds did not settle")
@@ -677,11 +677,11 @@ class Model:
     def add(self, lin, op, where):
         """Requires 'lin op 0'."""
         if op == "!=":
-            raise SpecError(f"{where}: '!=' can only be counted, not required")
+            raise ConstraintError(f"{where}: '!=' can only be counted, not required")
         for key in self.le_keys(lin, op):
             settled = self.truth(key)
             if settled is False:
-                raise SpecError(f"{where}: the given values already break this statement")
+                raise ConstraintError(f"{where}: the given values already break this statement")
             if settled:
                 continue
             t, c = key
@@ -769,12 +769,12 @@ class Generator:
         f = self.t.fields[field]
         if "values" in f:
             if value not in f["values"]:
-                raise SpecError(f"{where}: {field} {value} is not one of the field's values")
+                raise ConstraintError(f"{where}: {field} {value} is not one of the field's values")
             return
         if f["unusable"] is not None and value == f["unusable"]:
             return
         if value % f["unit"] != 0 or not f["lo"] <= value <= f["hi"]:
-            raise SpecError(f"{where}: {field} {value} is off the field's grid or range")
+            raise ConstraintError(f"{where}: {field} {value} is off the field's grid or range")
 
     def make_variables(self):
         for field in ("span", "overhang", "bearing"):
@@ -818,7 +818,7 @@ class Generator:
         lv, rv = self.symbolic(left, member, where), self.symbolic(right, member, where)
         if op == "%":
             if left[0] != "field" or not (isinstance(rv, Lin) and rv.is_const()):
-                raise SpecError(f"{where}: '%' needs a field on the left and a number on the right")
+                raise ConstraintError(f"{where}: '%' needs a field on the left and a number on the right")
             return Mod(self.field_ref(left[1], member, where), rv.const)
         lv, rv = self.as_lin(lv, where), self.as_lin(rv, where)
         if op == "+":
@@ -830,7 +830,7 @@ class Generator:
                 return rv.scale(lv.const)
             if rv.is_const():
                 return lv.scale(rv.const)
-            raise SpecError(f"{where}: a product of two fields is not allowed")
+            raise ConstraintError(f"{where}: a product of two fields is not allowed")
         if op == "/":
             if rv.is_const():
                 return lv.scale(1 / rv.const)
@@ -839,19 +839,19 @@ class Generator:
 
     def as_lin(self, v, where):
         if not isinstance(v, Lin):
-            raise SpecError(f"{where}: a ratio or '%' may only be compared with a number")
+            raise ConstraintError(f"{where}: a ratio or '%' may only be compared with a number")
         return v
 
     def field_ref(self, name, member, where):
         side, _, field = name.rpartition(".")
         if field not in ("span", "overhang", "bearing"):
-            raise SpecError(f"{where}: unknown field {name!r}")
+            raise ConstraintError(f"{where}: unknown field {name!r}")
         if len(member) == 1:
             if side:
-                raise SpecError(f"{where}: {name}: 'a.'/'b.' need a 'step' domain")
+                raise ConstraintError(f"{where}: {name}: 'a.'/'b.' need a 'step' domain")
             return member[0], field
         if not side:
-            raise SpecError(f"{where}: {name}: write a.{field} or b.{field} in a 'step' domain")
+            raise ConstraintError(f"{where}: {name}: write a.{field} or b.{field} in a 'step' domain")
         return member[0] if side == "a" else member[1], field
 
     def difference(self, op, left, right, member, where):
@@ -864,15 +864,15 @@ class Generator:
         if isinstance(lv, Ratio):
             rv = self.as_lin(rv, where)
             if not rv.is_const():
-                raise SpecError(f"{where}: a ratio may only be compared with a number")
+                raise ConstraintError(f"{where}: a ratio may only be compared with a number")
             lo, _ = self.m.bounds(list(lv.den.terms.items()), lv.den.const)
             if lo <= 0:
-                raise SpecError(f"{where}: the denominator of a ratio must be positive")
+                raise ConstraintError(f"{where}: the denominator of a ratio must be positive")
             return op, lv.num - lv.den.scale(rv.const)
         if isinstance(lv, Mod):
             rv = self.as_lin(rv, where)
             if op not in ("=", "!=") or not rv.is_const():
-                raise SpecError(f"{where}: '%' may only be compared for (in)equality with a number")
+                raise ConstraintError(f"{where}: '%' may only be compared for (in)equality with a number")
             return op, self.remainder(lv, where) - rv
         return op, lv - self.as_lin(rv, where)
 
@@ -884,7 +884,7 @@ class Generator:
             return Lin({}, base.const % mod.modulus)
         f = self.t.fields[field]
         if "unit" not in f or (mod.modulus / f["unit"]).denominator != 1:
-            raise SpecError(f"{where}: the modulus must be a whole number of the field's units")
+            raise ConstraintError(f"{where}: the modulus must be a whole number of the field's units")
         k = int(mod.modulus / f["unit"])
         if key not in self.m.mods:
             (var, unit), = base.terms.items()
@@ -914,7 +914,7 @@ class Generator:
     def split_statement(self, rest, where):
         domain, sep, body = rest.partition(":")
         if not sep:
-            raise SpecError(f"{where}: ':' expected between the domain and the statement")
+            raise ConstraintError(f"{where}: ':' expected between the domain and the statement")
         return domain.strip(), body.strip()
 
     def read_givens(self):
@@ -924,20 +924,20 @@ class Generator:
             domain_text, body = self.split_statement(rest, where)
             d = self.t.parse_domain(domain_text, where)
             if d["step"] or d["per"]:
-                raise SpecError(f"{where}: 'given' takes a selector only")
+                raise ConstraintError(f"{where}: 'given' takes a selector only")
             members = self.t.domain_members(d)
             if not members:
-                raise SpecError(f"{where}: the selector matches no entry")
+                raise ConstraintError(f"{where}: the selector matches no entry")
             for assignment in body.split(";"):
                 field, eq, values = assignment.partition("=")
                 field = field.strip()
                 if not eq or field not in ("span", "overhang", "bearing"):
-                    raise SpecError(f"{where}: 'FIELD = VALUE...' expected, not {assignment.strip()!r}")
+                    raise ConstraintError(f"{where}: 'FIELD = VALUE...' expected, not {assignment.strip()!r}")
                 nums = [parse_number(v, where) for v in values.split()]
                 if len(nums) == 1:
                     nums = nums * len(members)
                 if len(nums) != len(members):
-                    raise SpecError(f"{where}: {len(nums)} values for {len(members)} entries")
+                    raise ConstraintError(f"{where}: {len(nums)} values for {len(members)} entries")
                 for (entry,), v in zip(members, nums):
                     self.set_given((field, entry[0], entry[1]), v, where)
         self.fix_extremes()
@@ -946,7 +946,7 @@ class Generator:
         field, c, slot = key
         self.check_on_grid(field, v, where)
         if key in self.given and self.given[key] != v:
-            raise SpecError(f"{where}: cell {c} {self.t.sections[slot - 1].desc}: {field} given as "
+            raise ConstraintError(f"{where}: cell {c} {self.t.sections[slot - 1].desc}: {field} given as "
                             f"{self.given[key]} before and {v} now")
         self.given[key] = v
 
@@ -964,10 +964,10 @@ class Generator:
             d = self.t.parse_domain(domain_text, where)
             members = self.t.domain_members(d)
             if not members:
-                raise SpecError(f"{where}: the domain holds nothing")
+                raise ConstraintError(f"{where}: the domain holds nothing")
             if word == "all":
                 if d["per"]:
-                    raise SpecError(f"{where}: 'per' has no meaning for 'all'")
+                    raise ConstraintError(f"{where}: 'per' has no meaning for 'all'")
                 for op, left, right in parse_conditions(body, where):
                     for m in members:
                         o, lin = self.difference(op, left, right, m, where)
@@ -1012,7 +1012,7 @@ class Generator:
             return [(word, body)]
         mm = re.fullmatch(r"(.+?)\s+from\s+(\S+)\s+to\s+(\S+)", body)
         if not mm:
-            raise SpecError(f"{where}: 'range DOMAIN : EXPR from LO to HI' expected")
+            raise ConstraintError(f"{where}: 'range DOMAIN : EXPR from LO to HI' expected")
         return [("min", f"{mm.group(1)} = {mm.group(2)}"), ("max", f"{mm.group(1)} = {mm.group(3)}")]
 
     @staticmethod
@@ -1061,13 +1061,13 @@ class Generator:
         """Posts the bounds of an extreme; returns what remains to be reached, if anything."""
         expr, value, at = self.read_extreme(body, where, self.t)
         if value is None and at is None:
-            raise SpecError(f"{where}: '{word}' needs '= VALUE', 'at SELECTOR' or both")
+            raise ConstraintError(f"{where}: '{word}' needs '= VALUE', 'at SELECTOR' or both")
         strict, within = (("<", "<=") if word == "max" else (">", ">="))
         reach = []
         for group in self.t.groups(d, members):
             hits = [m for m in group if at is not None and self.t.matches(at, m[0], m[1] if len(m) > 1 else None)]
             if at is not None and not hits:
-                raise SpecError(f"{where}: the 'at' selector matches nothing in a group")
+                raise ConstraintError(f"{where}: the 'at' selector matches nothing in a group")
             rest = [m for m in group if m not in hits]
             if value is not None:
                 v = ("num", value)
@@ -1188,15 +1188,15 @@ class Generator:
         if self.t.header.get("solve", "two_stage") == "direct":
             found = self.attempt(targets, fixed=None)
             if found is None:
-                raise SpecError("the solver found no table: the statements conflict")
+                raise ConstraintError("the solver found no table: the statements conflict")
             self.log(f"solved in {time.monotonic() - start:.1f} s")
             return self.field_values(found)
         first = self.attempt(None, fixed=None, soft=True)
         if first is None:
-            raise SpecError("the solver found no table: the statements conflict")
+            raise ConstraintError("the solver found no table: the statements conflict")
         unmet = [label for name, label in self.slacks if first[name] != 0]
         if unmet:
-            raise SpecError("the statements conflict; the solver could not meet: " + ", ".join(unmet))
+            raise ConstraintError("the statements conflict; the solver could not meet: " + ", ".join(unmet))
         first = {name: value for name, value in first.items() if not name.startswith("slack")}
         self.log(f"a table found in {time.monotonic() - start:.1f} s")
         choices = {name: value for name, value in first.items() if self.m.vars[name][1:] == (0, 1)}
@@ -1260,7 +1260,7 @@ class Generator:
         for key, v in values.items():
             try:
                 self.check_on_grid(key[0], v, "value")
-            except SpecError as e:
+            except ConstraintError as e:
                 problems.append(f"cell {key[1]} slot {key[2]}: {e}")
         for key, v in self.given.items():
             if values[key] != v:
@@ -1328,7 +1328,7 @@ def parse_count_spec(spec, where):
         return None, int(spec[2:])
     if re.fullmatch(r"\d+", spec):
         return int(spec), int(spec)
-    raise SpecError(f"{where}: a count is N, LO..HI, >=N or <=N, not {spec!r}")
+    raise ConstraintError(f"{where}: a count is N, LO..HI, >=N or <=N, not {spec!r}")
 
 
 def fit_rank_one(table, known):
@@ -1496,7 +1496,7 @@ def main():
             gen = Generator(table)
             values = gen.solve()
             problems = gen.verify(values)
-        except SpecError as e:
+        except ConstraintError as e:
             print(f"{path}: {e}", file=sys.stderr)
             failed = True
             continue
