@@ -4,42 +4,6 @@
 
 namespace spanwright {
 
-// Table 1
-namespace {
-constexpr double kRafterAxis1[] = {20, 40, 60, 90};
-constexpr double kRafterAxis2[] = {450, 600, 900, 1200};
-constexpr double kRafterAxis3[] = {1, 2};
-constexpr double kRafterAxis4[] = {1, 2};
-constexpr double kRafterAxis5[] = {0};
-} // namespace
-const SpanTableLayout& RafterSpanTableLayout()
-{
-    static const SpanTableLayout layout{
-        1, true, {kRafterAxis1, kRafterAxis2, kRafterAxis3, kRafterAxis4, kRafterAxis5}, SectionSet::OneLaminate, {}};
-    return layout;
-}
-void LoadRafterSpanTable() { LoadSpanTable(RafterSpanTableLayout()); }
-
-// Table 2
-namespace {
-constexpr double kHipValleyRafterAxis1[] = {20, 40, 60, 90};
-constexpr double kHipValleyRafterAxis2[] = {1, 2};
-constexpr double kHipValleyRafterAxis3[] = {1, 2};
-constexpr double kHipValleyRafterAxis4[] = {0};
-constexpr double kHipValleyRafterAxis5[] = {0};
-} // namespace
-const SpanTableLayout& HipValleyRafterSpanTableLayout()
-{
-    static const SpanTableLayout layout{2,
-                                        true,
-                                        {kHipValleyRafterAxis1, kHipValleyRafterAxis2, kHipValleyRafterAxis3,
-                                         kHipValleyRafterAxis4, kHipValleyRafterAxis5},
-                                        SectionSet::OneLaminate,
-                                        {}};
-    return layout;
-}
-void LoadHipValleyRafterSpanTable() { LoadSpanTable(HipValleyRafterSpanTableLayout()); }
-
 // Table 3
 namespace {
 constexpr double kRidgeBeamAxis1[] = {20, 40, 60, 90};

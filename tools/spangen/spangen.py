@@ -1,0 +1,1526 @@
+#!/usr/bin/python3
+"""Makes the cell data of one span table from its constraint file.
+
+    /usr/bin/python3 tools/spangen/spangen.py tools/spangen/tables/table01.txt          # write the C++
+    /usr/bin/python3 tools/spangen/spangen.py --check tools/spangen/tables/table01.txt  # compare only
+
+The constraint file states what is known of the table (given values, relations with their scopes
+and exceptions, exact counts, extremes); the generator turns it into an integer programme, solves
+it with CBC (through PuLP) while staying as close as it can to a smooth estimate of the table,
+checks every statement again on the solution by direct evaluation, and writes the C++ source of
+the table. The same file always gives the same bytes. tools/README.md documents the format.
+
+Needs Debian's python3-pulp and coinor-cbc (hence /usr/bin/python3, not a pyenv python).
+"""
+
+import argparse
+import math
+import os
+import re
+import sys
+import time
+from fractions import Fraction
+
+import pulp
+
+REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+
+# ---------------------------------------------------------------------------------------------
+# The section catalogue: families in catalogue order, each (laminates, breadth, depths).
+
+DEPTHS = {
+    36: [100, 130, 150, 170, 200, 240, 300],
+    45: [100, 130, 150, 170, 200, 240, 300, 360, 400],
+    63: [100, 130, 150, 170, 200, 240, 300, 360, 400, 460, 610],
+}
+SECTION_SETS = {
+    "one_laminate": [(1, 36), (1, 45), (1, 63)],
+    "two_laminates": [(2, 36), (2, 45), (2, 63)],
+    "sections_1_to_43": [(1, 36), (2, 36), (1, 45), (2, 45), (1, 63)],
+}
+SECTION_SET_ENUM = {
+    "one_laminate": "SectionSet::OneLaminate",
+    "two_laminates": "SectionSet::TwoLaminates",
+    "sections_1_to_43": "SectionSet::Sections1To43",
+}
+
+
+class ConstraintError(Exception):
+    pass
+
+
+class Section:
+    def __init__(self, slot, laminates, breadth, depth):
+        self.slot = slot
+        self.laminates = laminates
+        self.breadth = breadth
+        self.depth = depth
+        self.family = family_name(laminates, breadth)
+        self.desc = (f"{laminates}/" if laminates > 1 else "") + f"{depth}x{breadth}"
+
+
+def family_name(laminates, breadth):
+    return (f"{laminates}/" if laminates > 1 else "") + str(breadth)
+
+
+# ---------------------------------------------------------------------------------------------
+# Reading the file
+
+
+def logical_lines(text):
+    """Yields (line number, text) per statement: comments removed, indented lines joined on."""
+    out = []
+    for number, raw in enumerate(text.splitlines(), 1):
+        line = raw.split("#", 1)[0].rstrip()
+        if not line.strip():
+            continue
+        if line[0].isspace() and out:
+            out[-1] = (out[-1][0], out[-1][1] + " " + line.strip())
+        elif line[0].isspace():
+            raise ConstraintError(f"line {number}: continuation line without a statement")
+        else:
+            out.append((number, line.strip()))
+    return out
+
+
+def parse_number(text, where):
+    try:
+        if "/" in text:
+            n, d = text.split("/")
+            return Fraction(n) / Fraction(d)
+        return Fraction(text)
+    except (ValueError, ZeroDivisionError):
+        raise ConstraintError(f"{where}: not a number: {text!r}")
+
+
+# ---------------------------------------------------------------------------------------------
+# Linear expressions over the integer programme's variables, coefficients as exact fractions.
+
+
+class Lin:
+    __slots__ = ("terms", "const")
+
+    def __init__(self, terms=None, const=Fraction(0)):
+        self.terms = terms or {}
+        self.const = Fraction(const)
+
+    def is_const(self):
+        return not self.terms
+
+    def __add__(self, other):
+        terms = dict(self.terms)
+        for v, c in other.terms.items():
+            terms[v] = terms.get(v, 0) + c
+            if terms[v] == 0:
+                del terms[v]
+        return Lin(terms, self.const + other.const)
+
+    def scale(self, k):
+        if k == 0:
+            return Lin()
+        return Lin({v: c * k for v, c in self.terms.items()}, self.const * k)
+
+    def __sub__(self, other):
+        return self + other.scale(-1)
+
+
+class Ratio:
+    def __init__(self, num, den):
+        self.num, self.den = num, den
+
+
+class Mod:
+    def __init__(self, field_ref, modulus):
+        self.field_ref, self.modulus = field_ref, modulus
+
+
+# ---------------------------------------------------------------------------------------------
+# Expressions: parsed once, read either symbolically (for the programme) or on numbers (to check).
+
+TOKEN = re.compile(r"\s*(?:(\d+(?:\.\d+)?)|([ab]\.[a-z_]+|[a-z_]+)|(<=|>=|!=|[-+*/%()<>=]))")
+COMPARISONS = ("<=", ">=", "!=", "<", ">", "=")
+
+
+def tokenize(text, where):
+    tokens, pos = [], 0
+    text = text.strip()
+    while pos < len(text):
+        m = TOKEN.match(text, pos)
+        if not m or m.end() == pos:
+            raise ConstraintError(f"{where}: cannot read {text[pos:]!r}")
+        num, name, op = m.groups()
+        tokens.append(("num", Fraction(num)) if num else ("name", name) if name else ("op", op))
+        pos = m.end()
+    return tokens
+
+
+class ExprParser:
+    def __init__(self, tokens, where):
+        self.t, self.i, self.where = tokens, 0, where
+
+    def peek(self):
+        return self.t[self.i] if self.i < len(self.t) else (None, None)
+
+    def take(self):
+        tok = self.peek()
+        self.i += 1
+        return tok
+
+    def expr(self):
+        node = self.term()
+        while self.peek() in (("op", "+"), ("op", "-")):
+            node = (self.take()[1], node, self.term())
+        return node
+
+    def term(self):
+        node = self.factor()
+        while self.peek() in (("op", "*"), ("op", "/"), ("op", "%")):
+            node = (self.take()[1], node, self.factor())
+        return node
+
+    def factor(self):
+        kind, value = self.take()
+        if kind == "num":
+            return ("num", value)
+        if kind == "name":
+            return ("field", value)
+        if (kind, value) == ("op", "-"):
+            return ("neg", self.factor())
+        if (kind, value) == ("op", "("):
+            node = self.expr()
+            if self.take() != ("op", ")"):
+                raise ConstraintError(f"{self.where}: ')' expected")
+            return node
+        raise ConstraintError(f"{self.where}: unexpected {value!r}")
+
+    def done(self):
+        if self.i != len(self.t):
+            raise ConstraintError(f"{self.where}: unexpected {self.t[self.i][1]!r}")
+
+
+def parse_expr(text, where):
+    p = ExprParser(tokenize(text, where), where)
+    node = p.expr()
+    p.done()
+    return node
+
+
+def parse_conditions(text, where):
+    """'x op y and x op y ...' -> [(op, left, right)]."""
+    out = []
+    for part in re.split(r"\band\b", text):
+        tokens = tokenize(part, where)
+        ops = [k for k, (kind, v) in enumerate(tokens) if kind == "op" and v in COMPARISONS]
+        if len(ops) != 1:
+            raise ConstraintError(f"{where}: a condition needs exactly one comparison: {part.strip()!r}")
+        k = ops[0]
+        left, right = ExprParser(tokens[:k], where), ExprParser(tokens[k + 1 :], where)
+        ln, rn = left.expr(), right.expr()
+        left.done()
+        right.done()
+        out.append((tokens[k][1], ln, rn))
+    return out
+
+
+def holds(op, x, y):
+    return {"<": x < y, "<=": x <= y, "=": x == y, ">=": x >= y, ">": x > y, "!=": x != y}[op]
+
+
+# ---------------------------------------------------------------------------------------------
+# The table
+
+
+class Table:
+    def __init__(self, path):
+        self.path = path
+        self.axes = []  # [(name, [literal], [Fraction])]
+        self.cells = []  # [tuple of 5 Fractions], cell number = index + 1
+        self.cell_literals = []
+        self.fields = {}
+        self.targets = {}
+        self.weights = {}
+        self.statements = []
+        self.checks = []  # verified on the result, not given to the solver
+        self.header = {}
+        self.read(open(path, encoding="utf-8").read())
+        self.build()
+
+    # -- reading --------------------------------------------------------------------------------
+    def read(self, text):
+        nested = None
+        for number, line in logical_lines(text):
+            where = f"{os.path.basename(self.path)}:{number}"
+            word, _, rest = line.partition(" ")
+            rest = rest.strip()
+            if word in ("table", "output", "prefix", "layout", "loader", "has_overhang", "sections", "solve"):
+                self.header[word] = rest
+            elif word == "axis":
+                parts = rest.split()
+                self.axes.append((parts[0], parts[1:], [parse_number(v, where) for v in parts[1:]]))
+            elif word == "cell":
+                parts = rest.split()
+                if int(parts[0]) != len(self.cells) + 1:
+                    raise ConstraintError(f"{where}: cells must be listed in number order")
+                self.cell_literals.append(parts[1:])
+                self.cells.append(tuple(parse_number(v, where) for v in parts[1:]))
+            elif word == "cells":
+                parts = rest.split()
+                if parts[0] != "nested":
+                    raise ConstraintError(f"{where}: 'cells nested AXIS...' expected")
+                nested = (parts[1:], where)
+            elif word == "field":
+                self.read_field(rest, where)
+            elif word == "target":
+                name, value = rest.split()
+                self.targets[name] = value
+            elif word == "weight":
+                name, value = rest.split()
+                self.weights[name] = Fraction(value)
+            elif word in ("given", "all", "count", "max", "min", "range"):
+                self.statements.append((word, rest, where))
+            elif word == "check":
+                word, _, rest = rest.partition(" ")
+                if word not in ("all", "count", "max", "min", "range"):
+                    raise ConstraintError(f"{where}: 'check' takes all, count, max, min or range")
+                self.checks.append((word, rest.strip(), where))
+            else:
+                raise ConstraintError(f"{where}: unknown statement {word!r}")
+        for key in ("table", "output", "prefix", "layout", "loader", "has_overhang", "sections"):
+            if key not in self.header:
+                raise ConstraintError(f"{self.path}: '{key}' missing")
+        if len(self.axes) != 5:
+            raise ConstraintError(f"{self.path}: exactly five 'axis' lines are needed (name '-' for an unused one)")
+        if nested:
+            self.nest_cells(*nested)
+
+    def read_field(self, rest, where):
+        parts = rest.split()
+        name, spec = parts[0], parts[1:]
+        if name not in ("span", "overhang", "bearing"):
+            raise ConstraintError(f"{where}: unknown field {name!r}")
+        f = {"name": name, "unusable": None}
+        i = 0
+        while i < len(spec):
+            key = spec[i]
+            if key == "unit":
+                f["unit"] = parse_number(spec[i + 1], where)
+                i += 2
+            elif key == "within":
+                f["lo"], f["hi"] = parse_number(spec[i + 1], where), parse_number(spec[i + 2], where)
+                i += 3
+            elif key == "values":
+                vals = []
+                i += 1
+                while i < len(spec) and re.fullmatch(r"-?\d+(\.\d+)?", spec[i]):
+                    vals.append(parse_number(spec[i], where))
+                    i += 1
+                f["values"] = vals
+            elif key == "fixed":
+                f["values"] = [parse_number(spec[i + 1], where)]
+                i += 2
+            elif key == "unusable":
+                f["unusable"] = parse_number(spec[i + 1], where)
+                i += 2
+            else:
+                raise ConstraintError(f"{where}: unknown field option {key!r}")
+        if "values" not in f and not ("unit" in f and "lo" in f):
+            raise ConstraintError(f"{where}: field {name} needs 'unit U within LO HI' or 'values ...' or 'fixed V'")
+        self.fields[name] = f
+
+    def nest_cells(self, names, where):
+        axis_names = [a[0] for a in self.axes]
+        used = [k for k, a in enumerate(self.axes) if a[0] != "-"]
+        order = []
+        for n in names:
+            if n not in axis_names:
+                raise ConstraintError(f"{where}: no axis {n!r}")
+            order.append(axis_names.index(n))
+        if sorted(order) != used:
+            raise ConstraintError(f"{where}: 'cells nested' must name every used axis once")
+        positions = [[]]
+        for k in order:
+            positions = [p + [(k, j)] for p in positions for j in range(len(self.axes[k][2]))]
+        for p in positions:
+            pos = dict(p)
+            self.cell_literals.append([self.axes[k][1][pos.get(k, 0)] for k in range(5)])
+            self.cells.append(tuple(self.axes[k][2][pos.get(k, 0)] for k in range(5)))
+
+    # -- building -------------------------------------------------------------------------------
+    def build(self):
+        where = os.path.basename(self.path)
+        set_name = self.header["sections"]
+        if set_name not in SECTION_SETS:
+            raise ConstraintError(f"{where}: unknown section set {set_name!r}")
+        self.sections = []
+        for lam, b in SECTION_SETS[set_name]:
+            for d in DEPTHS[b]:
+                self.sections.append(Section(len(self.sections) + 1, lam, b, d))
+        self.section_by_desc = {s.desc: s for s in self.sections}
+        if not self.cells:
+            raise ConstraintError(f"{where}: no cells ('cell' lines or 'cells nested')")
+        self.pos_of = {}
+        for c, values in enumerate(self.cells, 1):
+            pos = []
+            for k in range(5):
+                if values[k] not in self.axes[k][2]:
+                    raise ConstraintError(f"{where}: cell {c}: {values[k]} is not on axis {k + 1}")
+                pos.append(self.axes[k][2].index(values[k]))
+            if tuple(pos) in self.pos_of:
+                raise ConstraintError(f"{where}: cell {c} repeats cell {self.pos_of[tuple(pos)]}")
+            self.pos_of[tuple(pos)] = c
+        self.cell_pos = {c: p for p, c in self.pos_of.items()}
+        for name in ("span", "overhang", "bearing"):
+            if name not in self.fields:
+                raise ConstraintError(f"{where}: 'field {name} ...' missing")
+        self.entries = [(c, s.slot) for c in range(1, len(self.cells) + 1) for s in self.sections]
+
+    def axis_index(self, name):
+        for k, a in enumerate(self.axes):
+            if a[0] == name and name != "-":
+                return k
+        return None
+
+    # -- selectors --------------------------------------------------------------------------------
+    def attribute(self, entry, key):
+        c, slot = entry
+        s = self.sections[slot - 1]
+        if key == "cell":
+            return Fraction(c)
+        if key == "slot":
+            return Fraction(slot)
+        if key == "section":
+            return s.desc
+        if key == "family":
+            return s.family
+        if key == "breadth":
+            return Fraction(s.breadth)
+        if key == "laminates":
+            return Fraction(s.laminates)
+        if key == "depth":
+            return Fraction(s.depth)
+        k = self.axis_index(key)
+        if k is None:
+            raise ConstraintError(f"unknown selector key {key!r}")
+        return self.cells[c - 1][k]
+
+    def parse_selector(self, text, where):
+        """'k=v,v a..b k!=v | ...' -> list of alternatives, each a list of (side, key, negate, values)."""
+        alternatives = []
+        for alt in text.split("|"):
+            terms = []
+            for term in alt.split():
+                m = re.fullmatch(r"(?:([ab])\.)?([a-z_0-9]+)(!=|=)(.+)", term)
+                if not m:
+                    raise ConstraintError(f"{where}: cannot read selector term {term!r}")
+                side, key, op, values = m.group(1) or "a", m.group(2), m.group(3), m.group(4)
+                accepted = []
+                for v in values.split(","):
+                    if key in ("section", "family"):
+                        if key == "section" and v not in self.section_by_desc:
+                            raise ConstraintError(f"{where}: section {v} is not in this table")
+                        accepted.append(v)
+                    elif ".." in v:
+                        lo, hi = v.split("..")
+                        accepted.append((parse_number(lo, where), parse_number(hi, where)))
+                    else:
+                        accepted.append(parse_number(v, where))
+                if key not in ("cell", "slot", "section", "family", "breadth", "laminates", "depth"):
+                    if self.axis_index(key) is None:
+                        raise ConstraintError(f"{where}: unknown selector key {key!r}")
+                terms.append((side, key, op == "!=", accepted))
+            alternatives.append(terms)
+        return alternatives
+
+    def matches(self, selector, a, b=None):
+        if selector is None:
+            return True
+        return any(all(self.term_holds(term, a, b) for term in terms) for terms in selector)
+
+    def term_holds(self, term, a, b):
+        side, key, negate, accepted = term
+        entry = a if side == "a" else b
+        if entry is None:
+            raise ConstraintError("'b.' selector terms need a 'step' domain")
+        value = self.attribute(entry, key)
+        hit = False
+        for v in accepted:
+            if isinstance(v, tuple):
+                hit = isinstance(value, Fraction) and v[0] <= value <= v[1]
+            else:
+                hit = value == v
+            if hit:
+                break
+        return hit != negate
+
+    # -- domains ----------------------------------------------------------------------------------
+    def parse_domain(self, text, where):
+        """'[step KIND] [selector] [except selector] [per KEY]' -> dict."""
+        d = {"step": None, "select": None, "except": None, "per": None}
+        words = text.split()
+        if words[:1] == ["step"]:
+            if len(words) < 2:
+                raise ConstraintError(f"{where}: 'step' needs a kind")
+            kind = words[1]
+            words = words[2:]
+            if kind == "cells":
+                pairs = []
+                for p in words[0].split(","):
+                    x, y = p.split(">")
+                    pairs.append((int(x), int(y)))
+                d["step"] = ("cells", pairs)
+                words = words[1:]
+            elif kind in ("depth", "breadth", "laminates"):
+                d["step"] = (kind, None)
+            elif self.axis_index(kind) is not None:
+                d["step"] = ("axis", self.axis_index(kind))
+            else:
+                raise ConstraintError(f"{where}: unknown step {kind!r}")
+        text = " ".join(words)
+        m = re.fullmatch(r"(.*?)\s*(?:\bper\s+([a-z_]+))?", text)
+        text, d["per"] = m.group(1), m.group(2)
+        parts = re.split(r"\bexcept\b", text, maxsplit=1)
+        sel, exc = parts[0], parts[1] if len(parts) > 1 else ""
+        if sel.strip():
+            d["select"] = self.parse_selector(sel.strip(), where)
+        if exc.strip():
+            d["except"] = self.parse_selector(exc.strip(), where)
+        return d
+
+    def next_entry(self, step, entry):
+        c, slot = entry
+        kind, arg = step
+        s = self.sections[slot - 1]
+        if kind == "depth":
+            if slot < len(self.sections) and self.sections[slot].family == s.family:
+                return (c, slot + 1)
+            return None
+        if kind == "breadth":
+            for t in self.sections:
+                if t.laminates == s.laminates and t.depth == s.depth and t.breadth > s.breadth:
+                    return (c, t.slot)
+            return None
+        if kind == "laminates":
+            for t in self.sections:
+                if t.laminates == s.laminates + 1 and t.depth == s.depth and t.breadth == s.breadth:
+                    return (c, t.slot)
+            return None
+        if kind == "axis":
+            pos = list(self.cell_pos[c])
+            pos[arg] += 1
+            other = self.pos_of.get(tuple(pos))
+            return (other, slot) if other else None
+        raise AssertionError(kind)
+
+    def domain_members(self, d):
+        """The entries (a,) or pairs (a, b) of a domain, in cell-then-slot order of a."""
+        out = []
+        if d["step"] and d["step"][0] == "cells":
+            raw = [((x, s.slot), (y, s.slot)) for x, y in d["step"][1] for s in self.sections]
+        elif d["step"]:
+            raw = []
+            for e in self.entries:
+                n = self.next_entry(d["step"], e)
+                if n:
+                    raw.append((e, n))
+        else:
+            raw = [(e,) for e in self.entries]
+        for m in raw:
+            b = m[1] if len(m) > 1 else None
+            if not self.matches(d["select"], m[0], b):
+                continue
+            if d["except"] is not None and self.matches(d["except"], m[0], b):
+                continue
+            out.append(m)
+        return out
+
+    def groups(self, d, members):
+        if not d["per"]:
+            return [members]
+        grouped = {}
+        for m in members:
+            key = self.attribute(m[0], d["per"])
+            grouped.setdefault(key, []).append(m)
+        return list(grouped.values())
+
+
+# ---------------------------------------------------------------------------------------------
+# The integer programme
+
+
+class Model:
+    """The integer programme. Every comparison is kept in one canonical form, 'T + c <= 0' with T a
+    sum of whole-number multiples of variables (coefficients without a common factor) and c a whole
+    number, so that a statement and a count over the same comparison share one indicator, and what
+    the 'all' statements already require is known when a count or an extreme is posted."""
+
+    def __init__(self, table):
+        self.t = table
+        self.prob = pulp.LpProblem("spans", pulp.LpMinimize)
+        self.vars = {}  # name -> (LpVariable, lo, hi)
+        self.field_lin = {}
+        self.mods = {}
+        self.known = {}  # T -> largest c for which 'T + c <= 0' is required
+        self.indicators = {}  # (T, c) -> variable name
+        self.rows = []  # (T, c): T + c <= 0
+        self.constraint_count = 0
+
+    def new_var(self, name, lo, hi, integer=True):
+        if name in self.vars:
+            raise AssertionError(name)
+        cat = "Binary" if integer and lo == 0 and hi == 1 else ("Integer" if integer else "Continuous")
+        self.vars[name] = (pulp.LpVariable(name, lowBound=lo, upBound=hi, cat=cat), lo, hi)
+        return name
+
+    def affine(self, terms, const):
+        return pulp.lpSum(c * self.vars[v][0] for v, c in terms) + const
+
+    def constrain(self, terms, const):
+        """Requires 'terms + const <= 0'. A bound on one variable tightens that variable instead."""
+        if len(terms) == 1:
+            (v, c), = terms
+            var, lo, hi = self.vars[v]
+            if c > 0:
+                hi = min(hi, (-const) // c)
+            else:
+                lo = max(lo, math.ceil(Fraction(-const, c)))
+            if lo > hi:
+                raise ConstraintError(f"the statements leave no value for {v}")
+            self.vars[v] = (var, lo, hi)
+            return
+        self.rows.append((terms, const))
+        self.constraint_count += 1
+
+    def propagate(self):
+        """Tightens the variables' bounds from the rows until nothing changes, so that the indicators
+        built afterwards get small constants (and the solver a tight relaxation)."""
+        for _ in range(10000):
+            changed = False
+            for terms, const in self.rows:
+                for v, c in terms:
+                    rest = const + sum(min(k * self.vars[u][1], k * self.vars[u][2]) for u, k in terms if u != v)
+                    var, lo, hi = self.vars[v]
+                    if c > 0:
+                        hi2 = (-rest) // c
+                        if hi2 < hi:
+                            self.vars[v] = (var, lo, hi2)
+                            changed = True
+                    else:
+                        lo2 = math.ceil(Fraction(-rest, c))
+                        if lo2 > lo:
+                            self.vars[v] = (var, lo2, hi)
+                            changed = True
+                    if self.vars[v][1] > self.vars[v][2]:
+                        raise ConstraintError(f"the statements leave no value for {v}")
+            if not changed:
+                return
+        raise AssertionError("bounds did not settle")
+
+    def finish(self):
+        for var, lo, hi in self.vars.values():
+            var.lowBound, var.upBound = lo, hi
+        for terms, const in self.rows:
+            self.prob += self.affine(terms, const) <= 0
+
+    @staticmethod
+    def whole(lin):
+        k = scale_of(lin)
+        return {v: int(c * k) for v, c in lin.terms.items()}, int(lin.const * k)
+
+    @staticmethod
+    def canon(terms, const):
+        """'terms + const <= 0' in canonical form (T, c)."""
+        g = 0
+        for c in terms.values():
+            g = math.gcd(g, abs(c))
+        if g == 0:
+            return (), const
+        t = tuple(sorted((v, c // g) for v, c in terms.items()))
+        return t, -((-const) // g)
+
+    def le_keys(self, lin, op):
+        """The canonical 'T + c <= 0' conditions whose conjunction is 'lin op 0' (op not '!=')."""
+        terms, const = self.whole(lin)
+        neg = {v: -c for v, c in terms.items()}
+        return {
+            "<=": [self.canon(terms, const)],
+            "<": [self.canon(terms, const + 1)],
+            ">=": [self.canon(neg, -const)],
+            ">": [self.canon(neg, -const + 1)],
+            "=": [self.canon(terms, const), self.canon(neg, -const)],
+        }[op]
+
+    def bounds(self, terms, const):
+        lo = hi = const
+        for v, c in terms:
+            _, vlo, vhi = self.vars[v]
+            lo += min(c * vlo, c * vhi)
+            hi += max(c * vlo, c * vhi)
+        return lo, hi
+
+    def truth(self, key):
+        """True or False when 'T + c <= 0' is settled by what is required or by the bounds, else None."""
+        t, c = key
+        if not t:
+            return c <= 0
+        if t in self.known and self.known[t] >= c:
+            return True
+        neg = tuple((v, -k) for v, k in t)
+        if neg in self.known and self.known[neg] + c > 0:  # -T + c' <= 0 means T >= c' > -c
+            return False
+        lo, hi = self.bounds(t, c)
+        if hi <= 0:
+            return True
+        if lo > 0:
+            return False
+        return None
+
+    def add(self, lin, op, where):
+        """Requires 'lin op 0'."""
+        if op == "!=":
+            raise ConstraintError(f"{where}: '!=' can only be counted, not required")
+        for key in self.le_keys(lin, op):
+            settled = self.truth(key)
+            if settled is False:
+                raise ConstraintError(f"{where}: the given values already break this statement")
+            if settled:
+                continue
+            t, c = key
+            self.constrain(t, c)
+            self.known[t] = max(self.known.get(t, c), c)
+
+    def indicator_of(self, key):
+        """A Lin over 0/1 variables that is 1 exactly when 'T + c <= 0'."""
+        settled = self.truth(key)
+        if settled is not None:
+            return Lin({}, int(settled))
+        if key not in self.indicators:
+            t, c = key
+            z = self.new_var(f"z{len(self.indicators) + 1}", 0, 1)
+            lo, hi = self.bounds(t, c)
+            zv = self.vars[z][0]
+            expr = self.affine(t, c)
+            self.prob += expr <= hi * (1 - zv)  # z = 1 -> T + c <= 0
+            self.prob += expr >= 1 + (lo - 1) * zv  # z = 0 -> T + c >= 1
+            self.constraint_count += 2
+            self.indicators[key] = z
+            # T + (c + 1) <= 0 implies T + c <= 0: say so when both indicators exist.
+            for other in ((t, c + 1), (t, c - 1)):
+                if other in self.indicators:
+                    stronger, weaker = ((other, key) if other[1] > c else (key, other))
+                    self.prob += self.vars[self.indicators[stronger]][0] <= self.vars[self.indicators[weaker]][0]
+        return Lin({self.indicators[key]: Fraction(1)})
+
+    def indicator(self, lin, op):
+        """A Lin over 0/1 variables that is 1 exactly when 'lin op 0'."""
+        terms, const = self.whole(lin)
+        if op == "<=":
+            return self.indicator_of(self.canon(terms, const))
+        if op == "<":
+            return self.indicator_of(self.canon(terms, const + 1))
+        if op == ">=":
+            return Lin({}, 1) - self.indicator_of(self.canon(terms, const + 1))
+        if op == ">":
+            return Lin({}, 1) - self.indicator_of(self.canon(terms, const))
+        eq = self.indicator_of(self.canon(terms, const)) - self.indicator_of(self.canon(terms, const + 1))
+        return eq if op == "=" else Lin({}, 1) - eq
+
+    def conjunction(self, parts):
+        if len(parts) == 1:
+            return parts[0]
+        if any(p.is_const() and p.const == 0 for p in parts):
+            return Lin({}, 0)
+        live = [p for p in parts if not p.is_const()]
+        if not live:
+            return Lin({}, 1)
+        if len(live) == 1:
+            return live[0]
+        z = self.new_var(f"and{len(self.vars)}", 0, 1)
+        zv = self.vars[z][0]
+        for p in live:
+            self.prob += zv <= self.affine(sorted(p.terms.items()), p.const)
+        self.prob += zv >= pulp.lpSum(self.affine(sorted(p.terms.items()), p.const) for p in live) - (len(live) - 1)
+        return Lin({z: Fraction(1)})
+
+    def implied(self, lin, op):
+        return all(self.truth(k) for k in self.le_keys(lin, op))
+
+
+def scale_of(lin):
+    k = 1
+    for c in list(lin.terms.values()) + [lin.const]:
+        k = k * c.denominator // math.gcd(k, c.denominator)
+    return k
+
+
+# ---------------------------------------------------------------------------------------------
+# Generator
+
+
+class Generator:
+    def __init__(self, table):
+        self.t = table
+        self.m = Model(table)
+        self.given = {}  # (field, cell, slot) -> Fraction
+        self.soft = False
+        self.slacks = []
+
+    # -- fields -----------------------------------------------------------------------------------
+    def check_on_grid(self, field, value, where):
+        f = self.t.fields[field]
+        if "values" in f:
+            if value not in f["values"]:
+                raise ConstraintError(f"{where}: {field} {value} is not one of the field's values")
+            return
+        if f["unusable"] is not None and value == f["unusable"]:
+            return
+        if value % f["unit"] != 0 or not f["lo"] <= value <= f["hi"]:
+            raise ConstraintError(f"{where}: {field} {value} is off the field's grid or range")
+
+    def make_variables(self):
+        for field in ("span", "overhang", "bearing"):
+            f = self.t.fields[field]
+            for c, slot in self.t.entries:
+                key = (field, c, slot)
+                if key in self.given:
+                    self.m.field_lin[key] = Lin({}, self.given[key])
+                    continue
+                if "values" in f:
+                    if len(f["values"]) == 1:
+                        self.m.field_lin[key] = Lin({}, f["values"][0])
+                        continue
+                    ys = [self.m.new_var(f"{field[0]}_{c}_{slot}_v{j}", 0, 1) for j in range(len(f["values"]))]
+                    self.m.prob += pulp.lpSum(self.m.vars[y][0] for y in ys) == 1
+                    self.m.field_lin[key] = Lin({y: v for y, v in zip(ys, f["values"]) if v != 0})
+                    continue
+                lo, hi = int(f["lo"] / f["unit"]), int(f["hi"] / f["unit"])
+                if f["unusable"] is not None:
+                    un = int(f["unusable"] / f["unit"])
+                    v = self.m.new_var(f"{field[0]}_{c}_{slot}", un, hi)
+                    u = self.m.new_var(f"{field[0]}_{c}_{slot}_u", 0, 1)
+                    vv, uu = self.m.vars[v][0], self.m.vars[u][0]
+                    self.m.prob += vv >= lo - (lo - un) * uu
+                    self.m.prob += vv <= hi - (hi - un) * uu
+                else:
+                    v = self.m.new_var(f"{field[0]}_{c}_{slot}", lo, hi)
+                self.m.field_lin[key] = Lin({v: f["unit"]})
+
+    # -- expressions ------------------------------------------------------------------------------
+    def symbolic(self, node, member, where):
+        kind = node[0]
+        if kind == "num":
+            return Lin({}, node[1])
+        if kind == "field":
+            entry, field = self.field_ref(node[1], member, where)
+            return self.m.field_lin[(field, entry[0], entry[1])]
+        if kind == "neg":
+            return self.as_lin(self.symbolic(node[1], member, where), where).scale(-1)
+        op, left, right = node
+        lv, rv = self.symbolic(left, member, where), self.symbolic(right, member, where)
+        if op == "%":
+            if left[0] != "field" or not (isinstance(rv, Lin) and rv.is_const()):
+                raise ConstraintError(f"{where}: '%' needs a field on the left and a number on the right")
+            return Mod(self.field_ref(left[1], member, where), rv.const)
+        lv, rv = self.as_lin(lv, where), self.as_lin(rv, where)
+        if op == "+":
+            return lv + rv
+        if op == "-":
+            return lv - rv
+        if op == "*":
+            if lv.is_const():
+                return rv.scale(lv.const)
+            if rv.is_const():
+                return lv.scale(rv.const)
+            raise ConstraintError(f"{where}: a product of two fields is not allowed")
+        if op == "/":
+            if rv.is_const():
+                return lv.scale(1 / rv.const)
+            return Ratio(lv, rv)
+        raise AssertionError(op)
+
+    def as_lin(self, v, where):
+        if not isinstance(v, Lin):
+            raise ConstraintError(f"{where}: a ratio or '%' may only be compared with a number")
+        return v
+
+    def field_ref(self, name, member, where):
+        side, _, field = name.rpartition(".")
+        if field not in ("span", "overhang", "bearing"):
+            raise ConstraintError(f"{where}: unknown field {name!r}")
+        if len(member) == 1:
+            if side:
+                raise ConstraintError(f"{where}: {name}: 'a.'/'b.' need a 'step' domain")
+            return member[0], field
+        if not side:
+            raise ConstraintError(f"{where}: {name}: write a.{field} or b.{field} in a 'step' domain")
+        return member[0] if side == "a" else member[1], field
+
+    def difference(self, op, left, right, member, where):
+        """The linear form D with 'left op right' <=> 'D op 0'; ratios assume a positive denominator."""
+        lv = self.symbolic(left, member, where)
+        rv = self.symbolic(right, member, where)
+        if isinstance(rv, (Ratio, Mod)) and not isinstance(lv, (Ratio, Mod)):
+            lv, rv = rv, lv
+            op = {"<": ">", ">": "<", "<=": ">=", ">=": "<="}.get(op, op)
+        if isinstance(lv, Ratio):
+            rv = self.as_lin(rv, where)
+            if not rv.is_const():
+                raise ConstraintError(f"{where}: a ratio may only be compared with a number")
+            lo, _ = self.m.bounds(list(lv.den.terms.items()), lv.den.const)
+            if lo <= 0:
+                raise ConstraintError(f"{where}: the denominator of a ratio must be positive")
+            return op, lv.num - lv.den.scale(rv.const)
+        if isinstance(lv, Mod):
+            rv = self.as_lin(rv, where)
+            if op not in ("=", "!=") or not rv.is_const():
+                raise ConstraintError(f"{where}: '%' may only be compared for (in)equality with a number")
+            return op, self.remainder(lv, where) - rv
+        return op, lv - self.as_lin(rv, where)
+
+    def remainder(self, mod, where):
+        entry, field = mod.field_ref
+        key = (field, entry[0], entry[1])
+        base = self.m.field_lin[key]
+        if base.is_const():
+            return Lin({}, base.const % mod.modulus)
+        f = self.t.fields[field]
+        if "unit" not in f or (mod.modulus / f["unit"]).denominator != 1:
+            raise ConstraintError(f"{where}: the modulus must be a whole number of the field's units")
+        k = int(mod.modulus / f["unit"])
+        if key not in self.m.mods:
+            (var, unit), = base.terms.items()
+            _, lo, hi = self.m.vars[var]
+            q = self.m.new_var(f"q_{field[0]}_{entry[0]}_{entry[1]}", lo // k - 1, hi // k + 1)
+            r = self.m.new_var(f"r_{field[0]}_{entry[0]}_{entry[1]}", 0, k - 1)
+            self.m.prob += self.m.vars[var][0] == k * self.m.vars[q][0] + self.m.vars[r][0]
+            self.m.mods[key] = Lin({r: f["unit"]})
+        return self.m.mods[key]
+
+    # -- numbers (for the final check) -----------------------------------------------------------
+    def numeric(self, node, member, values, where):
+        kind = node[0]
+        if kind == "num":
+            return node[1]
+        if kind == "field":
+            entry, field = self.field_ref(node[1], member, where)
+            return values[(field, entry[0], entry[1])]
+        if kind == "neg":
+            return -self.numeric(node[1], member, values, where)
+        op, left, right = node
+        x, y = self.numeric(left, member, values, where), self.numeric(right, member, values, where)
+        return {"+": lambda: x + y, "-": lambda: x - y, "*": lambda: x * y, "/": lambda: x / y,
+                "%": lambda: x % y}[op]()
+
+    # -- statements -------------------------------------------------------------------------------
+    def split_statement(self, rest, where):
+        domain, sep, body = rest.partition(":")
+        if not sep:
+            raise ConstraintError(f"{where}: ':' expected between the domain and the statement")
+        return domain.strip(), body.strip()
+
+    def read_givens(self):
+        for word, rest, where in self.t.statements:
+            if word != "given":
+                continue
+            domain_text, body = self.split_statement(rest, where)
+            d = self.t.parse_domain(domain_text, where)
+            if d["step"] or d["per"]:
+                raise ConstraintError(f"{where}: 'given' takes a selector only")
+            members = self.t.domain_members(d)
+            if not members:
+                raise ConstraintError(f"{where}: the selector matches no entry")
+            for assignment in body.split(";"):
+                field, eq, values = assignment.partition("=")
+                field = field.strip()
+                if not eq or field not in ("span", "overhang", "bearing"):
+                    raise ConstraintError(f"{where}: 'FIELD = VALUE...' expected, not {assignment.strip()!r}")
+                nums = [parse_number(v, where) for v in values.split()]
+                if len(nums) == 1:
+                    nums = nums * len(members)
+                if len(nums) != len(members):
+                    raise ConstraintError(f"{where}: {len(nums)} values for {len(members)} entries")
+                for (entry,), v in zip(members, nums):
+                    self.set_given((field, entry[0], entry[1]), v, where)
+        self.fix_extremes()
+
+    def set_given(self, key, v, where):
+        field, c, slot = key
+        self.check_on_grid(field, v, where)
+        if key in self.given and self.given[key] != v:
+            raise ConstraintError(f"{where}: cell {c} {self.t.sections[slot - 1].desc}: {field} given as "
+                            f"{self.given[key]} before and {v} now")
+        self.given[key] = v
+
+    def post(self, counts=True):
+        """Posts the statements: first what must hold everywhere, then counts and extremes, which
+        can then lean on it."""
+        later = []
+        for word, rest, where in self.t.statements + self.t.checks:
+            if word == "given":
+                continue
+            domain_text, body = self.split_statement(rest, where)
+            spec = None
+            if word == "count":
+                spec, _, domain_text = domain_text.partition(" ")
+            d = self.t.parse_domain(domain_text, where)
+            members = self.t.domain_members(d)
+            if not members:
+                raise ConstraintError(f"{where}: the domain holds nothing")
+            if word == "all":
+                if d["per"]:
+                    raise ConstraintError(f"{where}: 'per' has no meaning for 'all'")
+                for op, left, right in parse_conditions(body, where):
+                    for m in members:
+                        o, lin = self.difference(op, left, right, m, where)
+                        self.m.add(lin, o, f"{where} ({self.describe(m)})")
+            elif word == "count":
+                conds = parse_conditions(body, where)
+                if parse_count_spec(spec, where)[1] == 0 and len(conds) == 1 and not d["per"]:
+                    # None may hold: the opposite holds everywhere.
+                    op, left, right = conds[0]
+                    opposite = {"<": ">=", "<=": ">", "=": "!=", ">=": "<", ">": "<=", "!=": "="}[op]
+                    if opposite != "!=":
+                        for m in members:
+                            o, lin = self.difference(opposite, left, right, m, where)
+                            self.m.add(lin, o, f"{where} ({self.describe(m)})")
+                        continue
+                if counts:
+                    later.append(("count", spec, d, members, body, where))
+            else:
+                for kind, text in self.extreme_parts(word, body, where):
+                    reach = self.post_extreme(kind, d, members, text, where)
+                    if reach:
+                        later.append(("reach",) + reach)
+        self.m.propagate()
+        for item in later:
+            if item[0] == "count":
+                before = len(self.m.vars)
+                self.post_count(*item[1:])
+                self.trace(item[-1], len(self.m.vars) - before)
+        for item in later:
+            if item[0] == "reach":
+                before = len(self.m.vars)
+                self.post_reach(*item[1:])
+                self.trace(item[-1], len(self.m.vars) - before)
+
+    def trace(self, where, added):
+        if os.environ.get("SPANGEN_TRACE") and added:
+            print(f"  {where}: {added} indicator variables", file=sys.stderr)
+
+    @staticmethod
+    def extreme_parts(word, body, where):
+        if word != "range":
+            return [(word, body)]
+        mm = re.fullmatch(r"(.+?)\s+from\s+(\S+)\s+to\s+(\S+)", body)
+        if not mm:
+            raise ConstraintError(f"{where}: 'range DOMAIN : EXPR from LO to HI' expected")
+        return [("min", f"{mm.group(1)} = {mm.group(2)}"), ("max", f"{mm.group(1)} = {mm.group(3)}")]
+
+    @staticmethod
+    def read_extreme(body, where, table):
+        expr_text, at_text = body, None
+        if " at " in f" {body} ":
+            expr_text, _, at_text = body.partition(" at ")
+        expr_text, eq, value_text = expr_text.partition("=")
+        expr = parse_expr(expr_text, where)
+        value = parse_number(value_text.strip(), where) if eq else None
+        at = table.parse_selector(at_text.strip(), where) if at_text else None
+        return expr, value, at
+
+    def fix_extremes(self):
+        """'max/min : FIELD = V at S' gives the value V to the entries S: record them as given."""
+        for word, rest, where in self.t.statements:
+            if word not in ("max", "min"):
+                continue
+            domain_text, body = self.split_statement(rest, where)
+            expr, value, at = self.read_extreme(body, where, self.t)
+            d = self.t.parse_domain(domain_text, where)
+            if value is None or at is None or d["step"] or expr[0] != "field" or "." in expr[1]:
+                continue
+            for (entry,) in self.t.domain_members(d):
+                if self.t.matches(at, entry):
+                    self.set_given((expr[1], entry[0], entry[1]), value, where)
+
+    def post_count(self, spec, d, members, body, where):
+        lo, hi = parse_count_spec(spec, where)
+        conds = parse_conditions(body, where)
+        for group in self.t.groups(d, members):
+            total = Lin()
+            for m in group:
+                parts = []
+                for op, left, right in conds:
+                    o, lin = self.difference(op, left, right, m, where)
+                    parts.append(self.m.indicator(lin, o))
+                total = total + self.m.conjunction(parts)
+            label = where if not d["per"] else f"{where} (per {d['per']} {self.t.attribute(group[0][0], d['per'])})"
+            if lo is not None:
+                self.require_sum(total, ">=", lo, label)
+            if hi is not None:
+                self.require_sum(total, "<=", hi, label)
+
+    def post_extreme(self, word, d, members, body, where):
+        """Posts the bounds of an extreme; returns what remains to be reached, if anything."""
+        expr, value, at = self.read_extreme(body, where, self.t)
+        if value is None and at is None:
+            raise ConstraintError(f"{where}: '{word}' needs '= VALUE', 'at SELECTOR' or both")
+        strict, within = (("<", "<=") if word == "max" else (">", ">="))
+        reach = []
+        for group in self.t.groups(d, members):
+            hits = [m for m in group if at is not None and self.t.matches(at, m[0], m[1] if len(m) > 1 else None)]
+            if at is not None and not hits:
+                raise ConstraintError(f"{where}: the 'at' selector matches nothing in a group")
+            rest = [m for m in group if m not in hits]
+            if value is not None:
+                v = ("num", value)
+                for m in hits:
+                    op, lin = self.difference("=", expr, v, m, where)
+                    self.m.add(lin, op, f"{where} ({self.describe(m)})")
+                for m in rest:
+                    op, lin = self.difference(strict if at is not None else within, expr, v, m, where)
+                    self.m.add(lin, op, f"{where} ({self.describe(m)})")
+                if at is None:
+                    reach.append(group)
+            else:
+                first = self.as_lin(self.symbolic(expr, hits[0], where), where)
+                for m in hits[1:]:
+                    self.m.add(self.as_lin(self.symbolic(expr, m, where), where) - first, "=", where)
+                for m in rest:
+                    diff = self.as_lin(self.symbolic(expr, m, where), where) - first
+                    self.m.add(diff, strict, f"{where} ({self.describe(m)})")
+        return (word, expr, value, reach, where) if reach else None
+
+    def post_reach(self, word, expr, value, groups, where):
+        """Some member of each group reaches the value. A member that the statements already keep
+        at or below another member (at or above, for a minimum) can only reach it together with that
+        member, so only the undominated members are candidates."""
+        v = ("num", value)
+        toward = ">=" if word == "max" else "<="
+        for group in groups:
+            lins = [self.as_lin(self.symbolic(expr, m, where), where) for m in group]
+            if any(self.m.implied(*reversed(self.difference(toward, expr, v, m, where))) for m in group):
+                continue
+            candidates = []
+            for i, x in enumerate(lins):
+                dominated = False
+                for j, y in enumerate(lins):
+                    if i == j:
+                        continue
+                    below = self.m.implied(x - y, "<=" if word == "max" else ">=")
+                    if below and (not self.m.implied(y - x, "<=" if word == "max" else ">=") or j < i):
+                        dominated = True
+                        break
+                if not dominated:
+                    op, lin = self.difference(toward, expr, v, group[i], where)
+                    candidates.append(self.m.indicator(lin, op))
+            total = Lin()
+            for r in candidates:
+                total = total + r
+            self.require_sum(total, ">=", 1, f"{where} (reached)")
+
+    def require_sum(self, total, op, bound, label):
+        """A count of indicators must reach (>=) or keep within (<=) a bound. In a soft run the
+        shortfall is a slack variable that the objective drives to 0 instead: the solver then has a
+        table at every step and the relaxation to guide it, which it handles far better than a pure
+        search for a feasible table."""
+        if not self.soft or total.is_const():
+            self.m.add(total - Lin({}, bound), op, label)
+            return
+        slack = self.m.new_var(f"slack{len(self.slacks) + 1}", 0, len(total.terms) + 1)
+        self.slacks.append((slack, label))
+        sign = 1 if op == ">=" else -1
+        self.m.add(total + Lin({slack: Fraction(sign)}) - Lin({}, bound), op, label)
+
+    def describe(self, member):
+        parts = [f"cell {e[0]} {self.t.sections[e[1] - 1].desc}" for e in member]
+        return " -> ".join(parts)
+
+    # -- targets ----------------------------------------------------------------------------------
+    def targets(self):
+        """A smooth estimate per entry and field: a fixed number, or a fit of log value = a(slot) + b(cell)."""
+        out = {}
+        for field in ("span", "overhang", "bearing"):
+            spec = self.t.targets.get(field, "fit")
+            if spec != "fit":
+                v = Fraction(spec)
+                for c, slot in self.t.entries:
+                    out[(field, c, slot)] = float(v)
+                continue
+            known = {(c, s): math.log(float(v)) for (f, c, s), v in self.given.items() if f == field and v > 0}
+            if not known:
+                f = self.t.fields[field]
+                mid = float((f.get("lo", 0) + f.get("hi", 0)) / 2) if "lo" in f else float(f["values"][0])
+                for c, slot in self.t.entries:
+                    out[(field, c, slot)] = mid
+                continue
+            fit = fit_rank_one(self.t, known)
+            for c, slot in self.t.entries:
+                out[(field, c, slot)] = round(math.exp(fit(c, slot)), 4)
+        return out
+
+    def objective(self, targets):
+        terms = []
+        for key, lin in self.m.field_lin.items():
+            if lin.is_const():
+                continue
+            field = key[0]
+            f = self.t.fields[field]
+            unit = f.get("unit", Fraction(1))
+            weight = float(self.t.weights.get(field, 1))
+            goal = round(float(targets[key]) / float(unit), 3)
+            dev = self.m.new_var(f"d_{field[0]}_{key[1]}_{key[2]}", 0, None, integer=False)
+            dv = self.m.vars[dev][0]
+            x = pulp.lpSum(float(c / unit) * self.m.vars[v][0] for v, c in sorted(lin.terms.items())) + float(lin.const / unit)
+            self.m.prob += dv >= x - goal
+            self.m.prob += dv >= goal - x
+            terms.append(weight * dv)
+        self.m.prob += pulp.lpSum(terms)
+
+    # -- solving ----------------------------------------------------------------------------------
+    # Two runs of the same programme. The first looks for any table that meets every statement (no
+    # objective: that is what the solver finds fastest). It settles the table's combinatorial
+    # choices: which pairs are equal, shorter or longer, where an extreme is reached. The second run
+    # keeps those choices (every 0/1 variable fixed as found) and moves the values as close as it can
+    # to a smooth estimate of the table, fitted to the given values; with the choices fixed that is
+    # a quick linear programme.
+
+    def solve(self):
+        start = time.monotonic()
+        targets = self.targets_cached()
+        if self.t.header.get("solve", "two_stage") == "direct":
+            found = self.attempt(targets, fixed=None)
+            if found is None:
+                raise ConstraintError("the solver found no table: the statements conflict")
+            self.log(f"solved in {time.monotonic() - start:.1f} s")
+            return self.field_values(found)
+        first = self.attempt(None, fixed=None, soft=True)
+        if first is None:
+            raise ConstraintError("the solver found no table: the statements conflict")
+        unmet = [label for name, label in self.slacks if first[name] != 0]
+        if unmet:
+            raise ConstraintError("the statements conflict; the solver could not meet: " + ", ".join(unmet))
+        first = {name: value for name, value in first.items() if not name.startswith("slack")}
+        self.log(f"a table found in {time.monotonic() - start:.1f} s")
+        choices = {name: value for name, value in first.items() if self.m.vars[name][1:] == (0, 1)}
+        second = self.attempt(targets, fixed=choices)
+        if second is None:
+            raise AssertionError("the second run lost the first run's table")
+        self.log(f"smoothed in {time.monotonic() - start:.1f} s")
+        return self.field_values(second)
+
+    def log(self, text):
+        if os.environ.get("SPANGEN_TRACE"):
+            print("  " + text, file=sys.stderr)
+
+    def targets_cached(self):
+        if not hasattr(self, "_targets"):
+            self.fresh()
+            self._targets = self.targets()
+        return self._targets
+
+    def fresh(self):
+        self.m = Model(self.t)
+        self.given = {}
+        self.read_givens()
+
+    def attempt(self, goals, fixed, soft=False):
+        """Builds and solves the programme; every variable's value, or None without a solution."""
+        self.fresh()
+        self.soft = soft
+        self.slacks = []
+        self.make_variables()
+        self.post()
+        if goals is not None:
+            self.objective(goals)
+        elif soft:
+            self.m.prob += pulp.lpSum(self.m.vars[name][0] for name, _ in self.slacks)
+        if fixed:
+            for name, value in fixed.items():
+                var, _, _ = self.m.vars[name]
+                self.m.vars[name] = (var, value, value)
+        self.m.finish()
+        solver = pulp.COIN_CMD(path="/usr/bin/cbc", msg=bool(os.environ.get("SPANGEN_CBC_LOG")), threads=1,
+                               options=["randomSeed 1", "randomCbcSeed 1"])
+        status = self.m.prob.solve(solver)
+        if pulp.LpStatus[status] != "Optimal":
+            return None
+        return {name: int(round(var.value())) for name, (var, lo, hi) in self.m.vars.items()
+                if var.cat != "Continuous"}
+
+    def field_values(self, solution):
+        values = {}
+        for key, lin in self.m.field_lin.items():
+            v = lin.const
+            for var, c in lin.terms.items():
+                v += c * solution[var]
+            values[key] = v
+        return values
+
+    # -- the final check, by direct evaluation ---------------------------------------------------
+    def verify(self, values):
+        problems = []
+        for key, v in values.items():
+            try:
+                self.check_on_grid(key[0], v, "value")
+            except ConstraintError as e:
+                problems.append(f"cell {key[1]} slot {key[2]}: {e}")
+        for key, v in self.given.items():
+            if values[key] != v:
+                problems.append(f"given {key} is {values[key]}")
+        for word, rest, where in self.t.statements + self.t.checks:
+            if word == "given":
+                continue
+            domain_text, body = self.split_statement(rest, where)
+            spec = None
+            if word == "count":
+                spec, _, domain_text = domain_text.partition(" ")
+            d = self.t.parse_domain(domain_text, where)
+            members = self.t.domain_members(d)
+            if word == "all":
+                for op, left, right in parse_conditions(body, where):
+                    for m in members:
+                        if not holds(op, self.numeric(left, m, values, where), self.numeric(right, m, values, where)):
+                            problems.append(f"{where}: fails at {self.describe(m)}")
+            elif word == "count":
+                lo, hi = parse_count_spec(spec, where)
+                conds = parse_conditions(body, where)
+                for group in self.t.groups(d, members):
+                    n = sum(all(holds(op, self.numeric(l, m, values, where), self.numeric(r, m, values, where))
+                                for op, l, r in conds) for m in group)
+                    if (lo is not None and n < lo) or (hi is not None and n > hi):
+                        problems.append(f"{where}: count is {n}")
+            else:
+                if word == "range":
+                    mm = re.fullmatch(r"(.+?)\s+from\s+(\S+)\s+to\s+(\S+)", body)
+                    checks = [("min", f"{mm.group(1)} = {mm.group(2)}"), ("max", f"{mm.group(1)} = {mm.group(3)}")]
+                else:
+                    checks = [(word, body)]
+                for kind, text in checks:
+                    problems += self.verify_extreme(kind, d, members, text, values, where)
+        return problems
+
+    def verify_extreme(self, kind, d, members, body, values, where):
+        problems = []
+        expr_text, at_text = body, None
+        if " at " in f" {body} ":
+            expr_text, _, at_text = body.partition(" at ")
+        expr_text, eq, value_text = expr_text.partition("=")
+        expr = parse_expr(expr_text, where)
+        at = self.t.parse_selector(at_text.strip(), where) if at_text else None
+        for group in self.t.groups(d, members):
+            vals = [self.numeric(expr, m, values, where) for m in group]
+            best = max(vals) if kind == "max" else min(vals)
+            if eq and best != parse_number(value_text.strip(), where):
+                problems.append(f"{where}: {kind} is {best}")
+            if at is not None:
+                hits = {i for i, m in enumerate(group) if self.t.matches(at, m[0], m[1] if len(m) > 1 else None)}
+                where_best = {i for i, v in enumerate(vals) if v == best}
+                if hits != where_best:
+                    problems.append(f"{where}: {kind} reached at {sorted(self.describe(group[i]) for i in where_best)}")
+        return problems
+
+
+def parse_count_spec(spec, where):
+    if ".." in spec:
+        lo, hi = spec.split("..")
+        return int(lo), int(hi)
+    if spec.startswith(">="):
+        return int(spec[2:]), None
+    if spec.startswith("<="):
+        return None, int(spec[2:])
+    if re.fullmatch(r"\d+", spec):
+        return int(spec), int(spec)
+    raise ConstraintError(f"{where}: a count is N, LO..HI, >=N or <=N, not {spec!r}")
+
+
+def fit_rank_one(table, known):
+    """Least squares of log value = a(slot) + b(cell) over the known entries.
+
+    A cell without a known entry takes an additive estimate over its axis positions; a slot without
+    one takes a line in log depth fitted over the known slots of the same family (else of all)."""
+    cells = range(1, len(table.cells) + 1)
+    slots = range(1, len(table.sections) + 1)
+    a = {s: 0.0 for s in slots}
+    b = {c: 0.0 for c in cells}
+    by_cell, by_slot = {}, {}
+    for (c, s), v in sorted(known.items()):
+        by_cell.setdefault(c, []).append((s, v))
+        by_slot.setdefault(s, []).append((c, v))
+    for _ in range(200):
+        for s, items in by_slot.items():
+            a[s] = sum(v - b[c] for c, v in items) / len(items)
+        for c, items in by_cell.items():
+            b[c] = sum(v - a[s] for s, v in items) / len(items)
+    # Cells with nothing known: mean effect per axis position, added up.
+    known_cells = sorted(by_cell)
+    mean_b = sum(b[c] for c in known_cells) / len(known_cells)
+    for c in cells:
+        if c in by_cell:
+            continue
+        est = mean_b
+        for k, p in enumerate(table.cell_pos[c]):
+            same = [b[x] for x in known_cells if table.cell_pos[x][k] == p]
+            if same:
+                est += sum(same) / len(same) - mean_b
+        b[c] = est
+    # Slots with nothing known: line in log depth.
+    for s in slots:
+        if s in by_slot:
+            continue
+        sec = table.sections[s - 1]
+        pts = [(math.log(table.sections[t - 1].depth), a[t]) for t in by_slot
+               if table.sections[t - 1].family == sec.family]
+        if len(pts) < 2:
+            pts = [(math.log(table.sections[t - 1].depth), a[t]) for t in by_slot]
+        a[s] = line_at(pts, math.log(sec.depth))
+    return lambda c, s: a[s] + b[c]
+
+
+def line_at(points, x):
+    n = len(points)
+    if n == 1:
+        return points[0][1]
+    mx = sum(p[0] for p in points) / n
+    my = sum(p[1] for p in points) / n
+    sxx = sum((p[0] - mx) ** 2 for p in points)
+    slope = sum((p[0] - mx) * (p[1] - my) for p in points) / sxx if sxx else 0.0
+    return my + slope * (x - mx)
+
+
+# ---------------------------------------------------------------------------------------------
+# C++ output
+
+
+def decimal_text(value, places):
+    if value.denominator == 1 and places == 0:
+        return str(value.numerator)
+    text = f"{float(value):.{places}f}"
+    if Fraction(text) != value:
+        raise AssertionError(f"{value} does not fit {places} decimals")
+    while text.endswith("0") and len(text.split(".")[1]) > 1:
+        text = text[:-1]
+    return text
+
+
+def places_of(field):
+    if "unit" in field:
+        unit = field["unit"]
+        places = 0
+        while (unit * 10 ** places).denominator != 1:
+            places += 1
+        return max(places, 1)
+    if all(v.denominator == 1 for v in field["values"]):
+        return 0
+    return 2
+
+
+def write_cpp(table, values, source_name):
+    h = table.header
+    prefix = h["prefix"]
+    spans = places_of(table.fields["span"])
+    overhangs = places_of(table.fields["overhang"])
+    lines = [
+        f"// Span table {h['table']}: one constant row per cell, in the order of the cell numbers.",
+        f"// Generated by tools/spangen/spangen.py from tools/spangen/tables/{source_name}; do not edit by hand:",
+        "// change the constraint file and generate again (tools/README.md).",
+        '#include "core/spandata/loaders.h"',
+        "",
+        "namespace spanwright {",
+        "",
+        "namespace {",
+    ]
+    for k, (name, literals, _) in enumerate(table.axes, 1):
+        lines.append(f"constexpr double k{prefix}Axis{k}[] = {{{', '.join(literals)}}};")
+    lines += ["", "// clang-format off", f"constexpr SpanCellRow k{prefix}Cells[] = {{"]
+    for c, literals in enumerate(table.cell_literals, 1):
+        label = ", ".join(f"{a[0].replace('_', ' ')} {literals[k]}" for k, a in enumerate(table.axes) if a[0] != "-")
+        row_spans = [decimal_text(values[("span", c, s.slot)], spans) for s in table.sections]
+        row_bearings = [decimal_text(values[("bearing", c, s.slot)], 0) for s in table.sections]
+        row_overhangs = [decimal_text(values[("overhang", c, s.slot)], overhangs) for s in table.sections]
+        lines += [
+            f"    // Cell {c}: {label}",
+            f"    {{{{{', '.join(literals)}}},",
+            f"     {{{', '.join(row_spans)}}},",
+            f"     {{{', '.join(row_bearings)}}},",
+            f"     {{{', '.join(row_overhangs)}}}}},",
+        ]
+    lines += [
+        "};",
+        "// clang-format on",
+        "}  // namespace",
+        "",
+        f"const SpanTableLayout& {h['layout']}()",
+        "{",
+        f"    static const SpanTableLayout layout{{{h['table']},",
+        f"                                        {h['has_overhang']},",
+        *wrapped([f"k{prefix}Axis{k}" for k in range(1, 6)], 40),
+        f"                                        {SECTION_SET_ENUM[h['sections']]},",
+        f"                                        k{prefix}Cells}};",
+        "    return layout;",
+        "}",
+        "",
+        f"void {h['loader']}() {{ LoadSpanTable({h['layout']}()); }}",
+        "",
+        "}  // namespace spanwright",
+        "",
+    ]
+    return "\n".join(lines)
+
+
+def wrapped(items, indent, limit=120):
+    """'{a, b, c},' at the indent, broken where clang-format breaks a braced list that is too long."""
+    lines, line = [], " " * indent + "{"
+    for k, item in enumerate(items):
+        text = item + ("}," if k == len(items) - 1 else ",")
+        if len(line) + len(text) + (0 if line.endswith("{") else 1) > limit:
+            lines.append(line)
+            line = " " * (indent + 1) + text
+        else:
+            line += ("" if line.endswith("{") else " ") + text
+    lines.append(line)
+    return lines
+
+
+# ---------------------------------------------------------------------------------------------
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("constraints", nargs="+", help="constraint files (tools/spangen/tables/tableNN.txt)")
+    parser.add_argument("--check", action="store_true",
+                        help="solve and compare with the committed C++ instead of writing it")
+    args = parser.parse_args()
+    failed = False
+    for path in args.constraints:
+        start = time.monotonic()
+        try:
+            table = Table(path)
+            gen = Generator(table)
+            values = gen.solve()
+            problems = gen.verify(values)
+        except ConstraintError as e:
+            print(f"{path}: {e}", file=sys.stderr)
+            failed = True
+            continue
+        if problems:
+            print(f"{path}: the solution breaks {len(problems)} statement(s):", file=sys.stderr)
+            for p in problems[:50]:
+                print("  " + p, file=sys.stderr)
+            failed = True
+            continue
+        text = write_cpp(table, values, os.path.basename(path))
+        out = os.path.join(REPO, table.header["output"])
+        elapsed = time.monotonic() - start
+        if args.check:
+            current = open(out, encoding="utf-8").read() if os.path.exists(out) else None
+            same = current == text
+            print(f"{path}: {'reproduces' if same else 'DIFFERS FROM'} {table.header['output']} "
+                  f"({len(gen.m.vars)} variables, {elapsed:.1f} s)")
+            failed |= not same
+        else:
+            with open(out, "w", encoding="utf-8", newline="\n") as fh:
+                fh.write(text)
+            print(f"{path}: wrote {table.header['output']} ({len(gen.m.vars)} variables, {elapsed:.1f} s)")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
