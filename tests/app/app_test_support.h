@@ -47,6 +47,8 @@ class MainWindowFixture {
 public:
     MainWindowFixture()
     {
+        // As start-up does: the catalogue and the definitions exist before any window.
+        if (LVLSections.empty()) SetUpLVLSections();
         if (SpanTableDefs.size() != kSpanTableCount) DefineSpanTables();
         mdi = std::make_unique<MDI>();
         mdi->resize(1200, 800);

@@ -384,7 +384,9 @@ void CheckStructure(int table, bool hasOverhang, const std::array<std::vector<do
         ASSERT_GT(e.sectionIndex, 0) << t.Name(e) << ": slot " << e.slot << " is empty or off the axes";
         EXPECT_EQ(e.sectionIndex, sections[e.slot - 1]) << t.Name(e) << ": slot " << e.slot;
         EXPECT_EQ(e.flag, 0) << t.Name(e);
-        if (!hasOverhang) EXPECT_EQ(e.rawOverhang, 0) << t.Name(e);
+        if (!hasOverhang) {
+            EXPECT_EQ(e.rawOverhang, 0) << t.Name(e);
+        }
     }
 
     // A second load changes nothing.
