@@ -182,6 +182,14 @@ class ExprParser:
         kind, value = self.take()
         if kind == "num":
             return ("num", value)
+        if kind == "name" and self.peek() == ("op", "("):
+            if value != "next":
+                raise ConstraintError(f"{self.where}: unknown function {value!r}")
+            self.take()
+            arg = self.expr()
+            if self.take() != ("op", ")") or arg[0] != "field":
+                raise ConstraintError(f"{self.where}: 'next(FIELD)' expected")
+            return ("next", arg[1])
         if kind == "name":
             return ("field", value)
         if (kind, value) == ("op", "-"):
@@ -241,6 +249,7 @@ class Table:
         self.weights = {}
         self.statements = []
         self.checks = []  # verified on the result, not given to the solver
+        self.stages = []  # [(cell selector, where)]: solved one after another
         self.header = {}
         self.read(open(path, encoding="utf-8").read())
         self.build()
@@ -276,8 +285,10 @@ class Table:
             elif word == "weight":
                 name, value = rest.split()
                 self.weights[name] = Fraction(value)
-            elif word in ("given", "all", "count", "max", "min", "range"):
+            elif word in ("given", "otherwise", "all", "count", "max", "min", "range", "distinct"):
                 self.statements.append((word, rest, where))
+            elif word == "stage":
+                self.stages.append((rest, where))
             elif word == "check":
                 word, _, rest = rest.partition(" ")
                 if word not in ("all", "count", "max", "min", "range"):
@@ -321,6 +332,19 @@ class Table:
             elif key == "unusable":
                 f["unusable"] = parse_number(spec[i + 1], where)
                 i += 2
+            elif key == "given_only":
+                # Values that some given entries hold but that no supplied entry may take.
+                vals = []
+                i += 1
+                while i < len(spec) and re.fullmatch(r"-?\d+(\.\d+)?", spec[i]):
+                    vals.append(parse_number(spec[i], where))
+                    i += 1
+                f["given_only"] = vals
+            elif key == "ordered":
+                # One 0/1 variable per step up the value list ("at least v") instead of one per
+                # value: tighter for fields that are mostly compared for order.
+                f["ordered"] = True
+                i += 1
             else:
                 raise ConstraintError(f"{where}: unknown field option {key!r}")
         if "values" not in f and not ("unit" in f and "lo" in f):
@@ -373,6 +397,20 @@ class Table:
             if name not in self.fields:
                 raise ConstraintError(f"{where}: 'field {name} ...' missing")
         self.entries = [(c, s.slot) for c in range(1, len(self.cells) + 1) for s in self.sections]
+        # The cells of each stage; without 'stage' lines the table is one stage.
+        self.stage_cells = []
+        for text, where_stage in self.stages:
+            selector = self.parse_selector(text, where_stage)
+            cells = {c for c in range(1, len(self.cells) + 1) if self.matches(selector, (c, 1))}
+            if not cells:
+                raise ConstraintError(f"{where_stage}: the stage holds no cell")
+            taken = set().union(*self.stage_cells) if self.stage_cells else set()
+            if cells & taken:
+                raise ConstraintError(f"{where_stage}: a cell of this stage belongs to an earlier stage")
+            self.stage_cells.append(cells)
+        rest = set(range(1, len(self.cells) + 1)) - (set().union(*self.stage_cells) if self.stage_cells else set())
+        if rest:
+            self.stage_cells.append(rest)
 
     def axis_index(self, name):
         for k, a in enumerate(self.axes):
@@ -763,12 +801,18 @@ class Generator:
         self.given = {}  # (field, cell, slot) -> Fraction
         self.soft = False
         self.slacks = []
+        # Staged solving: the cells whose entries exist in the programme (present), those solved
+        # now (current) and the values of the stages solved before (frozen).
+        all_cells = set(range(1, len(table.cells) + 1))
+        self.present = all_cells
+        self.current = all_cells
+        self.frozen = {}
 
     # -- fields -----------------------------------------------------------------------------------
     def check_on_grid(self, field, value, where):
         f = self.t.fields[field]
         if "values" in f:
-            if value not in f["values"]:
+            if value not in f["values"] and value not in f.get("given_only", []):
                 raise ConstraintError(f"{where}: {field} {value} is not one of the field's values")
             return
         if f["unusable"] is not None and value == f["unusable"]:
@@ -777,20 +821,35 @@ class Generator:
             raise ConstraintError(f"{where}: {field} {value} is off the field's grid or range")
 
     def make_variables(self):
+        self.m.field_vars = {}
         for field in ("span", "overhang", "bearing"):
             f = self.t.fields[field]
             for c, slot in self.t.entries:
                 key = (field, c, slot)
+                if c not in self.present:
+                    continue
                 if key in self.given:
                     self.m.field_lin[key] = Lin({}, self.given[key])
+                    continue
+                if key in self.frozen:
+                    self.m.field_lin[key] = Lin({}, self.frozen[key])
                     continue
                 if "values" in f:
                     if len(f["values"]) == 1:
                         self.m.field_lin[key] = Lin({}, f["values"][0])
                         continue
+                    if f.get("ordered"):
+                        vals = sorted(f["values"])
+                        us = [self.m.new_var(f"{field[0]}_{c}_{slot}_u{j}", 0, 1) for j in range(1, len(vals))]
+                        for lower, upper in zip(us, us[1:]):
+                            self.m.constrain(((upper, 1), (lower, -1)), 0)  # at least v(j+1) -> at least v(j)
+                        self.m.field_lin[key] = Lin({u: vals[j + 1] - vals[j] for j, u in enumerate(us)}, vals[0])
+                        self.m.field_vars[key] = [(u, j + 1) for j, u in enumerate(us)]
+                        continue
                     ys = [self.m.new_var(f"{field[0]}_{c}_{slot}_v{j}", 0, 1) for j in range(len(f["values"]))]
                     self.m.prob += pulp.lpSum(self.m.vars[y][0] for y in ys) == 1
                     self.m.field_lin[key] = Lin({y: v for y, v in zip(ys, f["values"]) if v != 0})
+                    self.m.field_vars[key] = [(y, j) for j, y in enumerate(ys)]
                     continue
                 lo, hi = int(f["lo"] / f["unit"]), int(f["hi"] / f["unit"])
                 if f["unusable"] is not None:
@@ -804,11 +863,41 @@ class Generator:
                     v = self.m.new_var(f"{field[0]}_{c}_{slot}", lo, hi)
                 self.m.field_lin[key] = Lin({v: f["unit"]})
 
+    # -- next value of a field's value list ------------------------------------------------------
+    def next_value(self, field, value):
+        """The value after `value` in the field's list; the last keeps its value. A value that only
+        given entries hold is followed by the next larger value of the list."""
+        series = sorted(self.t.fields[field]["values"])
+        larger = [v for v in series if v > value]
+        return larger[0] if larger else value
+
+    def next_lin(self, key, where):
+        field = key[0]
+        f = self.t.fields[field]
+        if "values" not in f:
+            raise ConstraintError(f"{where}: next() needs a field with a list of values")
+        base = self.m.field_lin[key]
+        if base.is_const():
+            return Lin({}, self.next_value(field, base.const))
+        vals = sorted(f["values"]) if f.get("ordered") else f["values"]
+        if f.get("ordered"):
+            terms = {}
+            for u, j in self.m.field_vars[key]:
+                step = self.next_value(field, vals[j]) - self.next_value(field, vals[j - 1])
+                if step:
+                    terms[u] = step
+            return Lin(terms, self.next_value(field, vals[0]))
+        return Lin({y: self.next_value(field, vals[j]) for y, j in self.m.field_vars[key]
+                    if self.next_value(field, vals[j]) != 0})
+
     # -- expressions ------------------------------------------------------------------------------
     def symbolic(self, node, member, where):
         kind = node[0]
         if kind == "num":
             return Lin({}, node[1])
+        if kind == "next":
+            entry, field = self.field_ref(node[1], member, where)
+            return self.next_lin((field, entry[0], entry[1]), where)
         if kind == "field":
             entry, field = self.field_ref(node[1], member, where)
             return self.m.field_lin[(field, entry[0], entry[1])]
@@ -903,6 +992,9 @@ class Generator:
         if kind == "field":
             entry, field = self.field_ref(node[1], member, where)
             return values[(field, entry[0], entry[1])]
+        if kind == "next":
+            entry, field = self.field_ref(node[1], member, where)
+            return self.next_value(field, values[(field, entry[0], entry[1])])
         if kind == "neg":
             return -self.numeric(node[1], member, values, where)
         op, left, right = node
@@ -921,26 +1013,35 @@ class Generator:
         for word, rest, where in self.t.statements:
             if word != "given":
                 continue
-            domain_text, body = self.split_statement(rest, where)
-            d = self.t.parse_domain(domain_text, where)
-            if d["step"] or d["per"]:
-                raise ConstraintError(f"{where}: 'given' takes a selector only")
-            members = self.t.domain_members(d)
-            if not members:
-                raise ConstraintError(f"{where}: the selector matches no entry")
-            for assignment in body.split(";"):
-                field, eq, values = assignment.partition("=")
-                field = field.strip()
-                if not eq or field not in ("span", "overhang", "bearing"):
-                    raise ConstraintError(f"{where}: 'FIELD = VALUE...' expected, not {assignment.strip()!r}")
-                nums = [parse_number(v, where) for v in values.split()]
-                if len(nums) == 1:
-                    nums = nums * len(members)
-                if len(nums) != len(members):
-                    raise ConstraintError(f"{where}: {len(nums)} values for {len(members)} entries")
-                for (entry,), v in zip(members, nums):
-                    self.set_given((field, entry[0], entry[1]), v, where)
+            self.read_assignments(rest, where, replace=True)
         self.fix_extremes()
+        for word, rest, where in self.t.statements:
+            if word == "otherwise":
+                self.read_assignments(rest, where, replace=False)
+
+    def read_assignments(self, rest, where, replace):
+        """'SELECTOR : FIELD = VALUES ; ...' of a given (replace) or of an 'otherwise', which only
+        fills the entries that nothing else gives."""
+        domain_text, body = self.split_statement(rest, where)
+        d = self.t.parse_domain(domain_text, where)
+        if d["step"] or d["per"]:
+            raise ConstraintError(f"{where}: 'given' takes a selector only")
+        members = self.t.domain_members(d)
+        if not members:
+            raise ConstraintError(f"{where}: the selector matches no entry")
+        for assignment in body.split(";"):
+            field, eq, values = assignment.partition("=")
+            field = field.strip()
+            if not eq or field not in ("span", "overhang", "bearing"):
+                raise ConstraintError(f"{where}: 'FIELD = VALUE...' expected, not {assignment.strip()!r}")
+            nums = [parse_number(v, where) for v in values.split()]
+            if len(nums) == 1:
+                nums = nums * len(members)
+            if len(nums) != len(members):
+                raise ConstraintError(f"{where}: {len(nums)} values for {len(members)} entries")
+            for (entry,), v in zip(members, nums):
+                if replace or (field, entry[0], entry[1]) not in self.given:
+                    self.set_given((field, entry[0], entry[1]), v, where)
 
     def set_given(self, key, v, where):
         field, c, slot = key
@@ -950,26 +1051,58 @@ class Generator:
                             f"{self.given[key]} before and {v} now")
         self.given[key] = v
 
-    def post(self, counts=True):
-        """Posts the statements: first what must hold everywhere, then counts and extremes, which
-        can then lean on it."""
+    def is_present(self, member):
+        return all(e[0] in self.present for e in member)
+
+    def is_current(self, member):
+        return any(e[0] in self.current for e in member)
+
+    @staticmethod
+    def split_when(body):
+        """'CONDITIONS when CONDITIONS' -> (then, when); when is None without 'when'."""
+        then, sep, when = body.partition(" when ")
+        return then, (when if sep else None)
+
+    @staticmethod
+    def count_head(domain_text):
+        """'SPEC [reached] DOMAIN' -> (spec, reached, domain)."""
+        spec, _, rest = domain_text.partition(" ")
+        rest = rest.strip()
+        if rest == "reached" or rest.startswith("reached "):
+            return spec, True, rest[len("reached"):].strip()
+        return spec, False, rest
+
+    def post(self):
+        """Posts the statements: first what must hold everywhere, then counts, implications and
+        extremes, which can then lean on it. In a staged solve a statement is posted in the stage
+        that completes it: an 'all' or a bound member by member as soon as the member's cells are
+        in the programme, a count, a 'reached' or a 'distinct' once all of its members are."""
         later = []
         for word, rest, where in self.t.statements + self.t.checks:
-            if word == "given":
+            if word in ("given", "otherwise"):
+                continue
+            if word == "distinct":
+                later.append(("distinct", rest, where))
                 continue
             domain_text, body = self.split_statement(rest, where)
-            spec = None
+            spec = reached = None
             if word == "count":
-                spec, _, domain_text = domain_text.partition(" ")
+                spec, reached, domain_text = self.count_head(domain_text)
             d = self.t.parse_domain(domain_text, where)
             members = self.t.domain_members(d)
             if not members:
                 raise ConstraintError(f"{where}: the domain holds nothing")
+            live = [m for m in members if self.is_present(m) and self.is_current(m)]
+            whole = self.is_complete(members) and bool(live)
             if word == "all":
                 if d["per"]:
                     raise ConstraintError(f"{where}: 'per' has no meaning for 'all'")
-                for op, left, right in parse_conditions(body, where):
-                    for m in members:
+                then, when = self.split_when(body)
+                if when is not None:
+                    later.append(("implication", then, when, live, where))
+                    continue
+                for op, left, right in parse_conditions(then, where):
+                    for m in live:
                         o, lin = self.difference(op, left, right, m, where)
                         self.m.add(lin, o, f"{where} ({self.describe(m)})")
             elif word == "count":
@@ -979,28 +1112,93 @@ class Generator:
                     op, left, right = conds[0]
                     opposite = {"<": ">=", "<=": ">", "=": "!=", ">=": "<", ">": "<=", "!=": "="}[op]
                     if opposite != "!=":
-                        for m in members:
+                        for m in live:
                             o, lin = self.difference(opposite, left, right, m, where)
                             self.m.add(lin, o, f"{where} ({self.describe(m)})")
                         continue
-                if counts:
-                    later.append(("count", spec, d, members, body, where))
+                if whole:
+                    later.append(("count", spec, reached, d, members, body, where))
             else:
                 for kind, text in self.extreme_parts(word, body, where):
-                    reach = self.post_extreme(kind, d, members, text, where)
+                    reach = self.post_extreme(kind, d, members, text, where, whole)
                     if reach:
                         later.append(("reach",) + reach)
         self.m.propagate()
         for item in later:
+            before = len(self.m.vars)
             if item[0] == "count":
-                before = len(self.m.vars)
                 self.post_count(*item[1:])
-                self.trace(item[-1], len(self.m.vars) - before)
+            elif item[0] == "implication":
+                self.post_implication(*item[1:])
+            elif item[0] == "distinct":
+                self.post_distinct(*item[1:])
+            else:
+                continue
+            self.trace(item[-1], len(self.m.vars) - before)
         for item in later:
             if item[0] == "reach":
                 before = len(self.m.vars)
                 self.post_reach(*item[1:])
                 self.trace(item[-1], len(self.m.vars) - before)
+
+    def is_complete(self, members):
+        return all(self.is_present(m) for m in members)
+
+    def post_implication(self, then, when, members, where):
+        """Per member: when the 'when' conditions hold, the others hold too."""
+        then_conds, when_conds = parse_conditions(then, where), parse_conditions(when, where)
+        for m in members:
+            w = self.m.conjunction([self.m.indicator(*reversed(self.difference(op, l, r, m, where)))
+                                    for op, l, r in when_conds])
+            if w.is_const() and w.const == 0:
+                continue
+            label = f"{where} ({self.describe(m)})"
+            if w.is_const():
+                for op, l, r in then_conds:
+                    o, lin = self.difference(op, l, r, m, where)
+                    self.m.add(lin, o, label)
+                continue
+            t = self.m.conjunction([self.m.indicator(*reversed(self.difference(op, l, r, m, where)))
+                                    for op, l, r in then_conds])
+            self.m.add(w - t, "<=", label)
+
+    def distinct_pairs(self, rest, where):
+        """The pairs of cells of a 'distinct' statement and the fields compared."""
+        head, body = self.split_statement(rest, where)
+        fields = body.split()
+        if not fields or any(f not in ("span", "overhang", "bearing") for f in fields):
+            raise ConstraintError(f"{where}: 'distinct CELLS [against CELLS] [except X=Y,...] : FIELD...' expected")
+        m = re.fullmatch(r"(.*?)(?:\s+against\s+(.*?))?(?:\s+except\s+(\S+))?", head.strip())
+        first = self.cells_of(m.group(1), where)
+        second = self.cells_of(m.group(2), where) if m.group(2) else first
+        allowed = set()
+        for pair in (m.group(3) or "").split(",") if m.group(3) else []:
+            x, y = (int(v) for v in pair.split("="))
+            allowed.add((min(x, y), max(x, y)))
+        pairs = sorted({(min(x, y), max(x, y)) for x in first for y in second if x != y} - allowed)
+        return pairs, fields
+
+    def cells_of(self, text, where):
+        selector = self.t.parse_selector(text.strip(), where)
+        return [c for c in range(1, len(self.t.cells) + 1) if self.t.matches(selector, (c, 1))]
+
+    def post_distinct(self, rest, where):
+        """Two cells of a pair differ in at least one slot, in at least one of the fields."""
+        pairs, fields = self.distinct_pairs(rest, where)
+        for x, y in pairs:
+            if x not in self.present or y not in self.present or not (x in self.current or y in self.current):
+                continue
+            diffs = [self.m.field_lin[(field, x, s.slot)] - self.m.field_lin[(field, y, s.slot)]
+                     for s in self.t.sections for field in fields]
+            if any(diff.is_const() and diff.const != 0 for diff in diffs):
+                continue  # the given values already differ
+            parts = [self.m.indicator(diff, "!=") for diff in diffs if not diff.is_const()]
+            if not parts:
+                raise ConstraintError(f"{where}: cells {x} and {y} are equal in their given values")
+            total = Lin()
+            for p in parts:
+                total = total + p
+            self.require_sum(total, ">=", 1, f"{where} (cells {x} and {y})")
 
     def trace(self, where, added):
         if os.environ.get("SPANGEN_TRACE") and added:
@@ -1040,9 +1238,12 @@ class Generator:
                 if self.t.matches(at, entry):
                     self.set_given((expr[1], entry[0], entry[1]), value, where)
 
-    def post_count(self, spec, d, members, body, where):
+    def post_count(self, spec, reached, d, members, body, where):
         lo, hi = parse_count_spec(spec, where)
+        if reached and (lo is None or hi is None or not d["per"]):
+            raise ConstraintError(f"{where}: 'count LO..HI reached' needs a range and 'per'")
         conds = parse_conditions(body, where)
+        at_lo, at_hi = Lin(), Lin()
         for group in self.t.groups(d, members):
             total = Lin()
             for m in group:
@@ -1056,9 +1257,23 @@ class Generator:
                 self.require_sum(total, ">=", lo, label)
             if hi is not None:
                 self.require_sum(total, "<=", hi, label)
+            if reached:
+                # r = 1: this group's count is lo; s = 1: it is hi. Some group must have each.
+                size = len(group)
+                r = self.m.new_var(f"lo{len(self.m.vars)}", 0, 1)
+                self.m.add(total + Lin({r: Fraction(size)}) - Lin({}, lo + size), "<=", label)
+                at_lo = at_lo + Lin({r: Fraction(1)})
+                t = self.m.new_var(f"hi{len(self.m.vars)}", 0, 1)
+                self.m.add(Lin({t: Fraction(hi)}) - total, "<=", label)
+                at_hi = at_hi + Lin({t: Fraction(1)})
+        if reached:
+            self.require_sum(at_lo, ">=", 1, f"{where} ({lo} reached)")
+            self.require_sum(at_hi, ">=", 1, f"{where} ({hi} reached)")
 
-    def post_extreme(self, word, d, members, body, where):
-        """Posts the bounds of an extreme; returns what remains to be reached, if anything."""
+    def post_extreme(self, word, d, members, body, where, whole=True):
+        """Posts the bounds of an extreme; returns what remains to be reached, if anything. In a
+        staged solve the bounds go in member by member; what compares members with each other
+        (an extreme 'at' without a value, and the reaching) once the group is complete."""
         expr, value, at = self.read_extreme(body, where, self.t)
         if value is None and at is None:
             raise ConstraintError(f"{where}: '{word}' needs '= VALUE', 'at SELECTOR' or both")
@@ -1072,13 +1287,17 @@ class Generator:
             if value is not None:
                 v = ("num", value)
                 for m in hits:
-                    op, lin = self.difference("=", expr, v, m, where)
-                    self.m.add(lin, op, f"{where} ({self.describe(m)})")
+                    if self.is_present(m) and self.is_current(m):
+                        op, lin = self.difference("=", expr, v, m, where)
+                        self.m.add(lin, op, f"{where} ({self.describe(m)})")
                 for m in rest:
-                    op, lin = self.difference(strict if at is not None else within, expr, v, m, where)
-                    self.m.add(lin, op, f"{where} ({self.describe(m)})")
-                if at is None:
+                    if self.is_present(m) and self.is_current(m):
+                        op, lin = self.difference(strict if at is not None else within, expr, v, m, where)
+                        self.m.add(lin, op, f"{where} ({self.describe(m)})")
+                if at is None and whole:
                     reach.append(group)
+            elif not self.is_complete(group) or not any(self.is_current(m) for m in group):
+                continue
             else:
                 first = self.as_lin(self.symbolic(expr, hits[0], where), where)
                 for m in hits[1:]:
@@ -1183,27 +1402,38 @@ class Generator:
     # a quick linear programme.
 
     def solve(self):
+        """Solves the stages in order; each stage's values are fixed for the stages after it."""
         start = time.monotonic()
         targets = self.targets_cached()
+        values = {}
+        for k, cells in enumerate(self.t.stage_cells):
+            self.current = cells
+            self.present = set().union(*self.t.stage_cells[: k + 1])
+            name = f"stage {k + 1} of {len(self.t.stage_cells)}" if len(self.t.stage_cells) > 1 else "table"
+            values = self.solve_stage(targets, name, start)
+            self.frozen = {key: v for key, v in values.items() if key[1] in self.present}
+        return values
+
+    def solve_stage(self, targets, name, start):
         if self.t.header.get("solve", "two_stage") == "direct":
             found = self.attempt(targets, fixed=None)
             if found is None:
-                raise ConstraintError("the solver found no table: the statements conflict")
-            self.log(f"solved in {time.monotonic() - start:.1f} s")
+                raise ConstraintError(f"{name}: the solver found no table: the statements conflict")
+            self.log(f"{name}: solved in {time.monotonic() - start:.1f} s")
             return self.field_values(found)
         first = self.attempt(None, fixed=None, soft=True)
         if first is None:
-            raise ConstraintError("the solver found no table: the statements conflict")
-        unmet = [label for name, label in self.slacks if first[name] != 0]
+            raise ConstraintError(f"{name}: the solver found no table: the statements conflict")
+        unmet = [label for var, label in self.slacks if first[var] != 0]
         if unmet:
-            raise ConstraintError("the statements conflict; the solver could not meet: " + ", ".join(unmet))
-        first = {name: value for name, value in first.items() if not name.startswith("slack")}
-        self.log(f"a table found in {time.monotonic() - start:.1f} s")
-        choices = {name: value for name, value in first.items() if self.m.vars[name][1:] == (0, 1)}
+            raise ConstraintError(f"{name}: the statements conflict; the solver could not meet: " + ", ".join(unmet))
+        first = {var: value for var, value in first.items() if not var.startswith("slack")}
+        self.log(f"{name}: a table found in {time.monotonic() - start:.1f} s ({len(self.m.vars)} variables)")
+        choices = {var: value for var, value in first.items() if self.m.vars[var][1:] == (0, 1)}
         second = self.attempt(targets, fixed=choices)
         if second is None:
             raise AssertionError("the second run lost the first run's table")
-        self.log(f"smoothed in {time.monotonic() - start:.1f} s")
+        self.log(f"{name}: smoothed in {time.monotonic() - start:.1f} s")
         return self.field_values(second)
 
     def log(self, text):
@@ -1262,31 +1492,50 @@ class Generator:
                 self.check_on_grid(key[0], v, "value")
             except ConstraintError as e:
                 problems.append(f"cell {key[1]} slot {key[2]}: {e}")
+            f = self.t.fields[key[0]]
+            if key not in self.given and v in f.get("given_only", []):
+                problems.append(f"cell {key[1]} slot {key[2]}: {key[0]} {v} is for given entries only")
         for key, v in self.given.items():
             if values[key] != v:
                 problems.append(f"given {key} is {values[key]}")
+
+        def true_at(conds, m, where):
+            return all(holds(op, self.numeric(l, m, values, where), self.numeric(r, m, values, where))
+                       for op, l, r in conds)
+
         for word, rest, where in self.t.statements + self.t.checks:
-            if word == "given":
+            if word in ("given", "otherwise"):
+                continue
+            if word == "distinct":
+                pairs, fields = self.distinct_pairs(rest, where)
+                for x, y in pairs:
+                    if all(values[(f, x, s.slot)] == values[(f, y, s.slot)] for f in fields for s in self.t.sections):
+                        problems.append(f"{where}: cells {x} and {y} are equal")
                 continue
             domain_text, body = self.split_statement(rest, where)
-            spec = None
+            spec = reached = None
             if word == "count":
-                spec, _, domain_text = domain_text.partition(" ")
+                spec, reached, domain_text = self.count_head(domain_text)
             d = self.t.parse_domain(domain_text, where)
             members = self.t.domain_members(d)
             if word == "all":
-                for op, left, right in parse_conditions(body, where):
-                    for m in members:
-                        if not holds(op, self.numeric(left, m, values, where), self.numeric(right, m, values, where)):
-                            problems.append(f"{where}: fails at {self.describe(m)}")
+                then, when = self.split_when(body)
+                then_conds = parse_conditions(then, where)
+                when_conds = parse_conditions(when, where) if when is not None else []
+                for m in members:
+                    if true_at(when_conds, m, where) and not true_at(then_conds, m, where):
+                        problems.append(f"{where}: fails at {self.describe(m)}")
             elif word == "count":
                 lo, hi = parse_count_spec(spec, where)
                 conds = parse_conditions(body, where)
+                counts = []
                 for group in self.t.groups(d, members):
-                    n = sum(all(holds(op, self.numeric(l, m, values, where), self.numeric(r, m, values, where))
-                                for op, l, r in conds) for m in group)
+                    n = sum(true_at(conds, m, where) for m in group)
+                    counts.append(n)
                     if (lo is not None and n < lo) or (hi is not None and n > hi):
                         problems.append(f"{where}: count is {n}")
+                if reached and (lo not in counts or hi not in counts):
+                    problems.append(f"{where}: the counts {counts} do not reach both {lo} and {hi}")
             else:
                 if word == "range":
                     mm = re.fullmatch(r"(.+?)\s+from\s+(\S+)\s+to\s+(\S+)", body)
