@@ -283,7 +283,8 @@ void DrawStrutsAbove(QPainter& p, double beamY)
 {
     for (double x : {110.0, 210.0}) Post(p, x, beamY - 70, beamY, 8);
     Member(p, QRectF(40, beamY - 82, 240, 12), false);
-    Text(p, QPointF(160, beamY - 92), QStringLiteral("underpurlin"), Qt::AlignCenter, 10, kGrey);
+    // Named under the underpurlin, between the struts: above it the picture's title may reach down.
+    Text(p, QPointF(160, beamY - 62), QStringLiteral("underpurlin"), Qt::AlignCenter, 10, kGrey);
     Text(p, QPointF(160, beamY - 40), QStringLiteral("struts"), Qt::AlignCenter, 10, kGrey);
 }
 

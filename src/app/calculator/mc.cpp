@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyleOptionHeader>
 #include <QTableWidget>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -22,6 +24,7 @@
 #include "app/frame/program_pictures.h"
 #include "app/frame/window_identity.h"
 #include "app/jobs/jr.h"
+#include "app/platform/dialog_font.h"
 #include "app/platform/messages.h"
 #include "app/platform/units.h"
 #include "core/calculator/result_tables.h"
@@ -80,6 +83,15 @@ QPushButton* Button(const QString& caption, const QString& name, QWidget* parent
     return button;
 }
 
+// Headings are bold and underlined, in the grid's face at `stretch` (0: the face's own width).
+QFont HeadingFont(QFont font, int stretch)
+{
+    font.setBold(true);
+    font.setUnderline(true);
+    font.setStretch(stretch);
+    return font;
+}
+
 QTableWidget* Grid(int columns, const QString& name, QWidget* parent)
 {
     auto* grid = new QTableWidget(0, columns, parent);
@@ -96,11 +108,37 @@ QTableWidget* Grid(int columns, const QString& name, QWidget* parent)
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setWordWrap(true);
     grid->setTabKeyNavigation(false);
-    QFont heading = grid->horizontalHeader()->font();
-    heading.setBold(true);
-    heading.setUnderline(true);
-    grid->horizontalHeader()->setFont(heading);
+    grid->horizontalHeader()->setFont(HeadingFont(grid->font(), grid->font().stretch()));
     return grid;
+}
+
+// A heading line wider than the room its column gives it (a face whose bold runs wide) is set
+// narrower until every heading of the grid fits; the header keeps its height.
+void FitHeadings(QTableWidget* grid)
+{
+    QHeaderView* header = grid->horizontalHeader();
+    const int full = grid->font().stretch() > 0 ? grid->font().stretch() : static_cast<int>(QFont::Unstretched);
+    const auto fits = [grid, header](const QFont& font) {
+        const QFontMetricsF metrics(font);
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            const QTableWidgetItem* heading = grid->horizontalHeaderItem(column);
+            if (grid->isColumnHidden(column) || heading == nullptr) continue;
+            QStyleOptionHeader option;
+            option.initFrom(header);
+            option.rect = QRect(0, 0, header->sectionSize(column), header->height());
+            option.section = column;
+            option.text = heading->text();
+            option.orientation = Qt::Horizontal;
+            const int room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).width();
+            for (const QString& line : heading->text().split(QLatin1Char('\n')))
+                if (metrics.horizontalAdvance(line) > room) return false;
+        }
+        return true;
+    };
+    constexpr int kNarrowest = 50;
+    int stretch = full;
+    while (stretch > kNarrowest && !fits(HeadingFont(grid->font(), stretch))) --stretch;
+    header->setFont(HeadingFont(grid->font(), stretch));
 }
 
 void SetHeadings(QTableWidget* grid, const std::string_view* headings, int count)
@@ -124,12 +162,8 @@ void MC::Form_Load()
     identity_ = NextWindowIdentity();
     setObjectName(QStringLiteral("MC"));
     setWindowTitle(QStringLiteral("Member Calculator"));
-    // A small sans-serif face of the width the layout's twips were measured for.
-    QFont windowFont = font();
-    windowFont.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                            QStringLiteral("Helvetica"), windowFont.family()});
-    windowFont.setPixelSize(kWindowFontPixels);
-    setFont(windowFont);
+    // The font the layout's twips were measured for; the member panel and every grid take it over.
+    setFont(DialogFont(font(), kWindowFontPixels));
     // 2. Its size; the main window keeps it inside its area when it adds it.
     resize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
 
@@ -508,6 +542,7 @@ void MC::SetColumnWidths(QTableWidget* grid, const int* twips, int count)
         grid->setColumnHidden(column, pixels == 0);
         if (pixels > 0) grid->setColumnWidth(column, pixels);
     }
+    FitHeadings(grid);
 }
 
 void MC::ShowFoundMembers(int16_t MembersFoundCount, bool ShowOverhang)

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "app/frame/mdi.h"
+#include "app/platform/dialog_font.h"
 #include "app/platform/units.h"
 
 namespace spanwright {
@@ -19,9 +20,8 @@ constexpr int kButtonLeft[3] = {120, 3840, 7560};
 constexpr int kButtonWidth = 610;
 constexpr int kButtonHeight = 600;
 constexpr int kLabelOffset = 720;
-// Three lines of the label font need a little more than the 615 twips of the design; the next
-// button's label begins 720 below.
-constexpr int kLabelHeight = 705;
+// Three lines of the dialog font; the next button's label begins 720 below.
+constexpr int kLabelHeight = 615;
 constexpr int kHeadingHeight = 375;
 
 struct ButtonPlace {
@@ -69,17 +69,6 @@ void Place(QWidget* widget, int left, int top, int width, int height)
     widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
 }
 
-QFont DialogFont(const QFont& base, int pixels, bool underline)
-{
-    QFont font = base;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                      QStringLiteral("Helvetica"), base.family()});
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    font.setUnderline(underline);
-    return font;
-}
-
 } // namespace
 
 MTS::MTS(QWidget* parent) : QDialog(parent)
@@ -88,11 +77,12 @@ MTS::MTS(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Member Calculator - Select Member Type"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    setFont(DialogFont(font(), 11));
 
     // Every button shows the same plain green picture.
     QPixmap green(32, 32);
     green.fill(QColor(82, 166, 41));
-    const QFont labelFont = DialogFont(font(), 11, false);
+    const QFont labelFont = DialogFont(font(), 11, true);
     for (int k = 0; k <= 19; ++k) {
         const ButtonPlace& place = kPlaces[k];
         auto* button = new QPushButton(this);
@@ -117,7 +107,7 @@ MTS::MTS(QWidget* parent) : QDialog(parent)
     }
     OtherText = lblMemberType[0];
 
-    const QFont headingFont = DialogFont(font(), 16, true);
+    const QFont headingFont = DialogFont(font(), 16, true, true);
     for (std::size_t i = 0; i < Headings.size(); ++i) {
         Headings[i] = new QLabel(QString::fromLatin1(kHeadings[i].text), this);
         Headings[i]->setObjectName(QStringLiteral("Label%1").arg(18 + static_cast<int>(i)));

@@ -7,6 +7,7 @@
 
 #include "app/app_test_support.h"
 #include "app/jobs/mts.h"
+#include "app/layout_checks.h"
 #include "app/platform/units.h"
 
 namespace spanwright {
@@ -64,6 +65,15 @@ TEST(MemberTypeSelection, ButtonsLabelsAndHeadingsStandAsDesigned)
     EXPECT_EQ(dialog.cmdCancel->geometry(),
               QRect(TwipsToPixels(9720), TwipsToPixels(6840), TwipsToPixels(1215), TwipsToPixels(375)));
     EXPECT_EQ(dialog.OtherTitle->y(), TwipsToPixels(5520));
+}
+
+TEST(MemberTypeSelection, EveryLabelHeadingAndCaptionShowsWhole)
+{
+    MainWindowFixture window;
+    MTS dialog(window.mdi.get());
+    dialog.ShowOtherSection(true);
+    const auto problems = CutOffTexts(&dialog);
+    EXPECT_TRUE(problems.empty()) << Listed(problems);
 }
 
 TEST(MemberTypeSelection, FocusRunsThroughTheMemberTypesThenCancelThenTheLastColumnsEnd)
