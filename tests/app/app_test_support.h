@@ -71,4 +71,4 @@ public:
     std::unique_ptr<MDI> mdi;
 };
 
-}  // namespace spanwright::testing_support
+} // namespace spanwright::testing_support

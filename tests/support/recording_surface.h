@@ -17,8 +17,8 @@ public:
     struct Op {
         Kind kind = Kind::Text;
         int page = 1;
-        double x = 0, y = 0, x2 = 0, y2 = 0;  // text: top-left; box and picture: corners
-        std::string text;                     // text; picture: the file name
+        double x = 0, y = 0, x2 = 0, y2 = 0; // text: top-left; box and picture: corners
+        std::string text;                    // text; picture: the file name
         double fontSize = 0;
         bool bold = false;
         bool underline = false;
@@ -88,7 +88,7 @@ public:
     }
 
     std::vector<Op> ops;
-    int failOnPage = 0;  // when set, every output on that page raises PrinterError
+    int failOnPage = 0; // when set, every output on that page raises PrinterError
     bool failPictures = false;
 
 protected:
@@ -125,4 +125,4 @@ private:
     int page_ = 1;
 };
 
-}  // namespace spanwright::testing_support
+} // namespace spanwright::testing_support

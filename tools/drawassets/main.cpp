@@ -121,7 +121,7 @@ void DrawHouseFrame(QPainter& p, QRectF box)
     // wall frame
     for (int i = 0; i <= 8; ++i) {
         const double x = left + 12 + i * (box.width() - 24) / 8;
-        if (i == 3 || i == 4) continue;  // the opening
+        if (i == 3 || i == 4) continue; // the opening
         p.drawLine(QPointF(x, eave), QPointF(x, floorY));
     }
     p.drawLine(QPointF(left + 8, eave), QPointF(right - 8, eave));
@@ -258,7 +258,7 @@ void Page(QPainter& p)
 QImage ToolbarPicture(int n)
 {
     switch (n) {
-    case 1:  // a calculator
+    case 1: // a calculator
         return Tool([](QPainter& p) {
             p.setPen(QPen(QColor(40, 40, 40), 1));
             p.setBrush(QColor(90, 90, 100));
@@ -268,7 +268,7 @@ QImage ToolbarPicture(int n)
                 for (int col = 0; col < 3; ++col)
                     p.fillRect(QRectF(4 + col * 3, 7 + row * 2.7, 2, 1.8), col == 2 && row == 2 ? kGold : Qt::white);
         });
-    case 2:  // a floppy disk
+    case 2: // a floppy disk
         return Tool([](QPainter& p) {
             p.setPen(QPen(QColor(20, 30, 70), 1));
             p.setBrush(QColor(50, 70, 150));
@@ -277,7 +277,7 @@ QImage ToolbarPicture(int n)
             p.fillRect(QRectF(9.5, 2.5, 1.5, 3.5), QColor(50, 70, 150));
             p.fillRect(QRectF(3.5, 9, 9, 5), Qt::white);
         });
-    case 3:  // an open folder
+    case 3: // an open folder
         return Tool([](QPainter& p) {
             p.setPen(QPen(QColor(140, 100, 10), 1));
             p.setBrush(QColor(240, 200, 80));
@@ -286,7 +286,7 @@ QImage ToolbarPicture(int n)
             p.setBrush(QColor(255, 225, 120));
             p.drawPolygon(QPolygonF({QPointF(1.5, 13.5), QPointF(4, 7.5), QPointF(15.5, 7.5), QPointF(13.5, 13.5)}));
         });
-    case 4:  // an information sign
+    case 4: // an information sign
         return Tool([](QPainter& p) {
             p.setPen(QPen(QColor(20, 60, 140), 1));
             p.setBrush(QColor(40, 100, 210));
@@ -296,9 +296,9 @@ QImage ToolbarPicture(int n)
             p.drawEllipse(QRectF(6.8, 3, 2.4, 2.4));
             p.drawRect(QRectF(6.9, 6.5, 2.2, 6.5));
         });
-    case 5:  // a blank page
+    case 5: // a blank page
         return Tool([](QPainter& p) { Page(p); });
-    case 6:  // a dollar sign
+    case 6: // a dollar sign
         return Tool([](QPainter& p) {
             p.setPen(QPen(QColor(20, 110, 30), 1));
             p.setBrush(QColor(210, 240, 200));
@@ -308,7 +308,7 @@ QImage ToolbarPicture(int n)
             p.setFont(font);
             p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("$"));
         });
-    case 7:  // a globe
+    case 7: // a globe
         return Tool([](QPainter& p) {
             p.setPen(QPen(QColor(20, 70, 140), 1));
             p.setBrush(QColor(120, 180, 240));
@@ -320,20 +320,20 @@ QImage ToolbarPicture(int n)
             p.drawLine(QPointF(2, 4.5), QPointF(14, 4.5));
             p.drawLine(QPointF(2, 11.5), QPointF(14, 11.5));
         });
-    case 8:  // lines of text
+    case 8: // lines of text
         return Tool([](QPainter& p) {
             Page(p);
             p.setPen(QPen(QColor(60, 60, 60), 1));
             for (double y : {6.5, 8.5, 10.5, 12.5}) p.drawLine(QPointF(5, y), QPointF(y == 12.5 ? 9 : 12, y));
         });
-    case 9:  // a page with a large question symbol
+    case 9: // a page with a large question symbol
         return Tool([](QPainter& p) {
             Page(p);
             p.setPen(QColor(30, 80, 170));
             p.setFont(Font(12, QFont::Black));
             p.drawText(QRectF(3.5, 3, 10, 12), Qt::AlignCenter, QStringLiteral("?"));
         });
-    case 10:  // a hammer
+    case 10: // a hammer
         return Tool([](QPainter& p) {
             p.setPen(QPen(kTimberDark, 2.2, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(QPointF(4, 14), QPointF(11, 5));
@@ -350,7 +350,7 @@ QImage ToolbarPicture(int n)
     }
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char* argv[])
 {

@@ -36,7 +36,7 @@ bool Save(QWidget& widget, const QDir& out, const char* name)
     return ok;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char* argv[])
 {

@@ -1694,7 +1694,7 @@ def write_cpp(table, values, source_name):
     lines += [
         "};",
         "// clang-format on",
-        "}  // namespace",
+        "} // namespace",
         "",
         f"const SpanTableLayout& {h['layout']}()",
         "{",
@@ -1708,7 +1708,7 @@ def write_cpp(table, values, source_name):
         "",
         f"void {h['loader']}() {{ LoadSpanTable({h['layout']}()); }}",
         "",
-        "}  // namespace spanwright",
+        "} // namespace spanwright",
         "",
     ]
     return "\n".join(lines)

@@ -19,7 +19,6 @@
 #include "core/printing/page_helpers.h"
 #include "core/spantables/span_tables.h"
 
-
 namespace spanwright {
 
 namespace {

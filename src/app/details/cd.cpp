@@ -45,4 +45,4 @@ void ShowConstructionDetails(int16_t group, Qt::WindowState state, MC* calculato
     viewer->ShowChild();
 }
 
-}  // namespace spanwright
+} // namespace spanwright

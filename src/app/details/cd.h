@@ -38,4 +38,4 @@ private:
 // with maximised and no calculator, so each of its commands opens a new viewer.
 void ShowConstructionDetails(int16_t group, Qt::WindowState state, MC* calculator);
 
-}  // namespace spanwright
+} // namespace spanwright

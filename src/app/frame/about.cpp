@@ -34,4 +34,4 @@ void About::resizeEvent(QResizeEvent* event)
     AboutText->setGeometry(0, 0, width(), height() - 2 * AboutText->y());
 }
 
-}  // namespace spanwright
+} // namespace spanwright

@@ -20,4 +20,4 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 };
 
-}  // namespace spanwright
+} // namespace spanwright

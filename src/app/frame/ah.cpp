@@ -57,4 +57,4 @@ void AH::cmdPrint_Click()
     PrintRichTextDocument(RTB, ProgramFilePath(QStringLiteral("AH.rtf")), QString::fromLatin1(kDocumentName));
 }
 
-}  // namespace spanwright
+} // namespace spanwright

@@ -29,4 +29,4 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 };
 
-}  // namespace spanwright
+} // namespace spanwright

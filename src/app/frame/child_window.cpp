@@ -68,4 +68,4 @@ void ChildWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-}  // namespace spanwright
+} // namespace spanwright

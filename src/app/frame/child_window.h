@@ -45,4 +45,4 @@ private:
     bool closeAgreed_ = false;
 };
 
-}  // namespace spanwright
+} // namespace spanwright

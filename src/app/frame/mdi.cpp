@@ -54,7 +54,7 @@ const QString kNoReaderMessage =
                    "Information\" ") +
     QStringLiteral("section of the Spanwright Help.");
 
-}  // namespace
+} // namespace
 
 MDI* MainWindow() { return g_mainWindow; }
 
@@ -125,10 +125,10 @@ MDI::~MDI()
 namespace {
 
 struct MenuItem {
-    int depth;                         // 0 a menu of the bar, 1 an item of it, 2 an item of a submenu
-    const char* name;                  // empty for a separator
-    const char* caption;               // "-" for a separator
-    std::function<void(MDI&)> effect;  // none for a menu heading
+    int depth;                        // 0 a menu of the bar, 1 an item of it, 2 an item of a submenu
+    const char* name;                 // empty for a separator
+    const char* caption;              // "-" for a separator
+    std::function<void(MDI&)> effect; // none for a menu heading
 };
 
 std::function<void(MDI&)> Calculator(int16_t memberType)
@@ -211,12 +211,12 @@ std::vector<MenuItem> MenuTable()
     };
 }
 
-}  // namespace
+} // namespace
 
 void MDI::BuildMenus()
 {
     const auto table = MenuTable();
-    QMenu* menus[3] = {nullptr, nullptr, nullptr};  // the menu that holds items of each depth
+    QMenu* menus[3] = {nullptr, nullptr, nullptr}; // the menu that holds items of each depth
     for (std::size_t i = 0; i < table.size(); ++i) {
         const MenuItem& item = table[i];
         const QString name = QString::fromLatin1(item.name);
@@ -582,4 +582,4 @@ void KeepFormInsideMDI(QWidget* window)
     frame->move(static_cast<int>(inside.Left), static_cast<int>(inside.Top));
 }
 
-}  // namespace spanwright
+} // namespace spanwright

@@ -123,4 +123,4 @@ private:
 // bottom meets the area's bottom, then to the left edge when it reaches past the right edge.
 void KeepFormInsideMDI(QWidget* window);
 
-}  // namespace spanwright
+} // namespace spanwright

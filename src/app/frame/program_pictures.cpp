@@ -31,4 +31,4 @@ QPixmap ToolbarPicture(int image)
     return ProgramPicture(QStringLiteral("Toolbar/%1.png").arg(image, 2, 10, QLatin1Char('0')));
 }
 
-}  // namespace spanwright
+} // namespace spanwright

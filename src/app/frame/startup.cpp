@@ -71,4 +71,4 @@ std::unique_ptr<MDI> Main(const StartUpClock& clock)
     return mdi;
 }
 
-}  // namespace spanwright
+} // namespace spanwright

@@ -38,4 +38,4 @@ struct StartUpClock {
 // main window is shown maximised. Answers the main window.
 std::unique_ptr<MDI> Main(const StartUpClock& clock = {});
 
-}  // namespace spanwright
+} // namespace spanwright

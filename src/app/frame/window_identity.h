@@ -11,4 +11,4 @@ inline std::int64_t NextWindowIdentity()
     return ++last;
 }
 
-}  // namespace spanwright
+} // namespace spanwright

@@ -19,7 +19,7 @@ void SetUp(ChildWindow* window, const QString& caption, int widthTwips, int heig
     layout->addWidget(label);
     window->resize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
 }
-}  // namespace
+} // namespace
 
 LVLCosts::LVLCosts(QWidget* parent) : ChildWindow(parent)
 {
@@ -42,4 +42,4 @@ void OTMT::Unload()
     LoadOtherTimberMemberTypes();
 }
 
-}  // namespace spanwright
+} // namespace spanwright

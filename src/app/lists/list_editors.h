@@ -30,4 +30,4 @@ protected:
     void Unload() override;
 };
 
-}  // namespace spanwright
+} // namespace spanwright

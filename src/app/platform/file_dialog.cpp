@@ -50,7 +50,7 @@ std::optional<QString> Ask(QWidget* parent, const FileDialogRequest& request)
     return dialog.selectedFiles().constFirst();
 }
 
-}  // namespace
+} // namespace
 
 std::optional<QString> FileDialog::Open(QWidget* parent, FileDialogRequest request)
 {
@@ -80,4 +80,4 @@ void FileDialogTestScope::PresetFileName(const QString& path) { State().answers.
 void FileDialogTestScope::PresetCancel() { State().answers.emplace_back(std::nullopt); }
 const std::vector<FileDialogRequest>& FileDialogTestScope::Asked() const { return State().asked; }
 
-}  // namespace spanwright
+} // namespace spanwright

@@ -26,12 +26,12 @@ namespace spanwright {
 
 struct FileDialogRequest {
     QString title;
-    QString fileName;  // proposed name; empty for none
+    QString fileName; // proposed name; empty for none
     // Filter pairs as the program writes them: "Spanwright Job Record|*.sjr", more pairs joined by "|".
     QString filter;
-    int filterIndex = 1;        // from 1
-    bool hideReadOnly = false;  // open: no "open read-only" choice
-    bool save = false;          // set by Save
+    int filterIndex = 1;       // from 1
+    bool hideReadOnly = false; // open: no "open read-only" choice
+    bool save = false;         // set by Save
 };
 
 class FileDialog {
@@ -55,4 +55,4 @@ public:
     const std::vector<FileDialogRequest>& Asked() const;
 };
 
-}  // namespace spanwright
+} // namespace spanwright

@@ -35,7 +35,7 @@ MessageAnswer EscapeAnswer(MessageButtons buttons)
 
 QString WithLineBreaks(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
-}  // namespace
+} // namespace
 
 MessageAnswer Messages::Show(QWidget* parent, MessageIcon icon, const QString& title, const QString& text,
                              MessageButtons buttons)
@@ -120,4 +120,4 @@ void MessagesTestScope::Clear()
     State().answers.clear();
 }
 
-}  // namespace spanwright
+} // namespace spanwright

@@ -65,4 +65,4 @@ public:
     void Clear();
 };
 
-}  // namespace spanwright
+} // namespace spanwright

@@ -131,4 +131,4 @@ void QtPrintSurface::CancelDocument()
         QFile::remove(printer_.outputFileName());
 }
 
-}  // namespace spanwright
+} // namespace spanwright

@@ -61,4 +61,4 @@ private:
     int page_ = 1;
 };
 
-}  // namespace spanwright
+} // namespace spanwright

@@ -36,7 +36,7 @@ Qt::Alignment AlignmentOf(RtfAlignment alignment)
     return Qt::AlignLeft;
 }
 
-}  // namespace
+} // namespace
 
 bool LoadRichText(QTextDocument& document, const QByteArray& rtf)
 {
@@ -120,4 +120,4 @@ void PrintRichTextDocument(QTextEdit* box, const QString& fileName, const QStrin
     QApplication::restoreOverrideCursor();
 }
 
-}  // namespace spanwright
+} // namespace spanwright

@@ -18,4 +18,4 @@ bool LoadRichText(QTextDocument& document, const QByteArray& rtf);
 // printer that cannot print shows the "Printer Error" message naming the document.
 void PrintRichTextDocument(QTextEdit* box, const QString& fileName, const QString& documentName);
 
-}  // namespace spanwright
+} // namespace spanwright

@@ -25,7 +25,7 @@ TestState& State()
     return state;
 }
 
-}  // namespace
+} // namespace
 
 bool ShellExecuteOpen(const QString& fileOrAddress)
 {
@@ -76,4 +76,4 @@ void ShellTestScope::SetPDFReaderPath(const QString& path) { State().pdfReader =
 const QStringList& ShellTestScope::Opened() const { return State().opened; }
 const QStringList& ShellTestScope::Printed() const { return State().printed; }
 
-}  // namespace spanwright
+} // namespace spanwright

@@ -37,4 +37,4 @@ public:
     const QStringList& Printed() const;
 };
 
-}  // namespace spanwright
+} // namespace spanwright

@@ -26,4 +26,4 @@ inline std::uint32_t NumberFromColour(const QColor& colour)
            (static_cast<std::uint32_t>(colour.blue()) << 16);
 }
 
-}  // namespace spanwright
+} // namespace spanwright

@@ -44,4 +44,4 @@ FrameBox KeepInside(FrameBox window, double clientWidth, double clientHeight)
     return window;
 }
 
-}  // namespace spanwright
+} // namespace spanwright

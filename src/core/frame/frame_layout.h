@@ -43,4 +43,4 @@ FrameBox KeepInside(FrameBox window, double clientWidth, double clientHeight);
 inline constexpr std::int64_t kSplashSeconds = 3;
 constexpr bool SplashTimeIsUp(std::int64_t start, std::int64_t now) { return now - start >= kSplashSeconds; }
 
-}  // namespace spanwright
+} // namespace spanwright

@@ -31,7 +31,7 @@ std::optional<std::string> TakeField(std::string_view& rest)
     return text;
 }
 
-}  // namespace
+} // namespace
 
 std::filesystem::path OtherTimberMemberTypesPath() { return ProgramFolder() / "otmt.txt"; }
 
@@ -65,4 +65,4 @@ void LoadOtherTimberMemberTypes()
     OtherTimberMemberTypes.values() = std::move(types);
 }
 
-}  // namespace spanwright
+} // namespace spanwright

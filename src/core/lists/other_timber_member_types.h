@@ -18,8 +18,8 @@ namespace spanwright {
 
 struct OtherTimberMemberType {
     std::string Description;
-    std::string Dimension;  // as typed, e.g. 90x45; may be empty
-    std::string Price;      // price per lineal metre, numeric text as stored
+    std::string Dimension; // as typed, e.g. 90x45; may be empty
+    std::string Price;     // price per lineal metre, numeric text as stored
     bool operator==(const OtherTimberMemberType&) const = default;
 };
 
@@ -42,4 +42,4 @@ std::vector<OtherTimberMemberType> ReadOtherTimberMemberTypeLines(const std::vec
 // that do not fit are passed over without a message; it never fails.
 void LoadOtherTimberMemberTypes();
 
-}  // namespace spanwright
+} // namespace spanwright

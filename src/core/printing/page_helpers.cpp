@@ -50,7 +50,7 @@ bool NeedsWrapping(PrintSurface& printer, std::string_view text, double width)
     return !text.empty() && FirstCharLength(text) < text.size() && printer.TextWidth(text) > width;
 }
 
-}  // namespace
+} // namespace
 
 std::filesystem::path PrintLogoPath() { return ProgramFolder() / "Images" / "Logo.png"; }
 
@@ -213,4 +213,4 @@ std::optional<std::string> RunPrintJob(PrintSurface& printer, std::string_view d
     return PrinterErrorMessage(documentName);
 }
 
-}  // namespace spanwright
+} // namespace spanwright

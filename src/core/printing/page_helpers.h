@@ -80,4 +80,4 @@ inline constexpr std::string_view kPrinterErrorTitle = "Printer Error";
 std::optional<std::string> RunPrintJob(PrintSurface& printer, std::string_view documentName,
                                        const std::function<bool()>& body);
 
-}  // namespace spanwright
+} // namespace spanwright

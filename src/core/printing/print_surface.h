@@ -94,4 +94,4 @@ private:
     WholeSecondClock clock_;
 };
 
-}  // namespace spanwright
+} // namespace spanwright

@@ -96,7 +96,7 @@ constexpr SpanCellRow kHipValleyRafterCells[] = {
      {0.7, 0.8, 1.0, 1.1, 1.3, 1.5, 2.0, 0.7, 0.9, 1.0, 1.2, 1.3, 1.7, 2.1, 2.45, 2.55, 0.7, 1.0, 1.2, 1.3, 1.5, 1.9, 2.3, 2.8, 3.0, 3.4, 3.65}},
 };
 // clang-format on
-}  // namespace
+} // namespace
 
 const SpanTableLayout& HipValleyRafterSpanTableLayout()
 {
@@ -111,4 +111,4 @@ const SpanTableLayout& HipValleyRafterSpanTableLayout()
 
 void LoadHipValleyRafterSpanTable() { LoadSpanTable(HipValleyRafterSpanTableLayout()); }
 
-}  // namespace spanwright
+} // namespace spanwright

@@ -336,7 +336,7 @@ constexpr SpanCellRow kRafterCells[] = {
      {0.5, 0.7, 0.9, 1.0, 1.2, 1.4, 1.4, 0.6, 0.9, 1.1, 1.3, 1.5, 1.8, 2.1, 2.2, 2.2, 0.8, 1.1, 1.3, 1.4, 1.7, 2.0, 2.5, 3.0, 3.2, 3.6, 4.0}},
 };
 // clang-format on
-}  // namespace
+} // namespace
 
 const SpanTableLayout& RafterSpanTableLayout()
 {
@@ -350,4 +350,4 @@ const SpanTableLayout& RafterSpanTableLayout()
 
 void LoadRafterSpanTable() { LoadSpanTable(RafterSpanTableLayout()); }
 
-}  // namespace spanwright
+} // namespace spanwright

@@ -28,4 +28,4 @@ std::string FormatTimeStamp(const LocalDateTime& when)
     return text;
 }
 
-}  // namespace spanwright
+} // namespace spanwright

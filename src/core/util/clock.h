@@ -24,4 +24,4 @@ LocalDateTime ToLocalDateTime(std::int64_t seconds);
 // "d/m/yyyy hh:nn:ss": day and month without leading zeros, four-digit year, 24-hour time.
 std::string FormatTimeStamp(const LocalDateTime& when);
 
-}  // namespace spanwright
+} // namespace spanwright

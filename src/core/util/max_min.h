@@ -7,4 +7,4 @@ template <class T> constexpr T MaxValue(T a, T b) { return a > b ? a : b; }
 
 template <class T> constexpr T MinValue(T a, T b) { return a < b ? a : b; }
 
-}  // namespace spanwright
+} // namespace spanwright

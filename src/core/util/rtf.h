@@ -12,11 +12,11 @@
 namespace spanwright {
 
 struct RtfRun {
-    std::string text;  // UTF-8; a tab is '\t', a line break inside the paragraph '\n'
+    std::string text; // UTF-8; a tab is '\t', a line break inside the paragraph '\n'
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    double fontSize = 12;  // points
+    double fontSize = 12; // points
     bool operator==(const RtfRun&) const = default;
 };
 
@@ -25,10 +25,10 @@ enum class RtfAlignment { Left, Right, Centre, Justify };
 struct RtfParagraph {
     std::vector<RtfRun> runs;
     RtfAlignment alignment = RtfAlignment::Left;
-    int leftIndent = 0;       // twips
-    int firstLineIndent = 0;  // twips, relative to the left indent
-    int spaceBefore = 0;      // twips
-    int spaceAfter = 0;       // twips
+    int leftIndent = 0;      // twips
+    int firstLineIndent = 0; // twips, relative to the left indent
+    int spaceBefore = 0;     // twips
+    int spaceAfter = 0;      // twips
     std::string Text() const;
 };
 
@@ -39,4 +39,4 @@ struct RtfDocument {
 // Nothing when the text is not a rich-text document (it must begin with "{\rtf").
 std::optional<RtfDocument> ParseRtf(std::string_view rtf);
 
-}  // namespace spanwright
+} // namespace spanwright

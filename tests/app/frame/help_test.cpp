@@ -207,7 +207,7 @@ TEST(HelpWindow, APrinterThatCannotPrintShowsThePrinterError)
     EnvironmentScope printToPdf("SPANWRIGHT_PRINT_TO_PDF", "/nonexistent-folder/help.pdf");
     MainWindowFixture f;
     f.mdi->SpanwrightHelp();
-    f.shell.SetPrintSucceeds(true);  // checked before the desktop is asked
+    f.shell.SetPrintSucceeds(true); // checked before the desktop is asked
     f.mdi->ChildWindows<AH>().first()->cmdPrint->click();
     EXPECT_TRUE(f.shell.Printed().isEmpty());
     ASSERT_EQ(f.messages.Shown().size(), 1u);
@@ -259,5 +259,5 @@ TEST(AboutBox, ReadsItsDocumentEachTimeAndFillsTheBox)
     EXPECT_TRUE(f.messages.Shown().empty());
 }
 
-}  // namespace
-}  // namespace spanwright
+} // namespace
+} // namespace spanwright

@@ -268,7 +268,7 @@ TEST(MainWindow, ToolbarDispatchByExactKey)
     EXPECT_EQ(f.shell.Opened(), QStringList{"www.veltora-lvl.example"});
 
     f.mdi->MDIToolbar_ButtonClick("VeltoraHelp");
-    ASSERT_EQ(f.messages.Shown().size(), 1u);  // no PDF viewer in the test scope
+    ASSERT_EQ(f.messages.Shown().size(), 1u); // no PDF viewer in the test scope
     EXPECT_TRUE(f.messages.Shown()[0].text.startsWith("The Adobe Reader is not installed."));
 
     f.mdi->MDIToolbar_ButtonClick("AppAssistance");
@@ -505,7 +505,7 @@ TEST(MainWindow, ExitClosesEverythingWhenEveryJobAgrees)
     ExitFixture f;
     f.messages.PresetAnswer(MessageAnswer::No);
     f.messages.PresetAnswer(MessageAnswer::No);
-    auto* hidden = new JR;  // a window never shown is discarded too
+    auto* hidden = new JR; // a window never shown is discarded too
     f.mdi->AddChild(hidden);
     Item(*f.mdi, "mnu_File_Exit")->trigger();
     Settle(0);
@@ -519,7 +519,7 @@ TEST(MainWindow, ExitWithYesSavesAndGoesOnOnlyWhenTheSaveCompletes)
     {
         ExitFixture f;
         f.messages.PresetAnswer(MessageAnswer::Yes);
-        f.dialogs.PresetCancel();  // the new job has no file name yet: the save is cancelled
+        f.dialogs.PresetCancel(); // the new job has no file name yet: the save is cancelled
         f.mdi->close();
         Settle(0);
         EXPECT_TRUE(f.mdi->isVisible());
@@ -549,7 +549,7 @@ TEST(MainWindow, WindowMenuListsTheOpenWindowsBelowItsCommands)
     QMenu* menu = f.mdi->WindowMenu();
     emit menu->aboutToShow();
     const auto actions = menu->actions();
-    ASSERT_EQ(actions.size(), 7);  // four commands, a separator, two shown windows
+    ASSERT_EQ(actions.size(), 7); // four commands, a separator, two shown windows
     EXPECT_EQ(actions[3]->objectName(), "mnu_Window_ArrangeIcons");
     EXPECT_TRUE(actions[4]->isSeparator());
     EXPECT_EQ(actions[5]->text(), "&1 New Job Record");
@@ -562,7 +562,7 @@ TEST(MainWindow, WindowMenuListsTheOpenWindowsBelowItsCommands)
     EXPECT_EQ(f.mdi->Area()->activeSubWindow(), f.mdi->ChildWindows<JR>().first()->SubWindow());
     EXPECT_FALSE(f.mdi->ChildWindows<JR>().first()->SubWindow()->isMinimized());
     emit menu->aboutToShow();
-    EXPECT_EQ(menu->actions().size(), 7);  // rebuilt, not appended
+    EXPECT_EQ(menu->actions().size(), 7); // rebuilt, not appended
 }
 
 TEST(MainWindow, ArrangeCommandsTileAndLineUpTheWindows)
@@ -599,7 +599,7 @@ TEST(MainWindow, TheBackgroundIsLaidOutAfterEachResizeAndStaysBehind)
     EXPECT_TRUE(area->BackgroundVisible());
     f.mdi->resize(900, 700);
     QApplication::processEvents();
-    EXPECT_FALSE(area->BackgroundVisible());  // hidden until the timer ticks
+    EXPECT_FALSE(area->BackgroundVisible()); // hidden until the timer ticks
     EXPECT_TRUE(area->MDIResizeTimer().isActive());
     EXPECT_EQ(area->MDIResizeTimer().interval(), 10);
     Settle();
@@ -630,5 +630,5 @@ TEST(MainWindow, KeepFormInsideMDIMovesANewWindowIntoTheClientArea)
     EXPECT_EQ(frame->geometry(), QRect(0, client.height() - 200, 300, 200));
 }
 
-}  // namespace
-}  // namespace spanwright
+} // namespace
+} // namespace spanwright

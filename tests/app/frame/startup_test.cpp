@@ -54,8 +54,8 @@ struct SteppingClock {
 TEST(StartUp, TheSplashStaysUntilTheWholeSecondClockReadsThreeMore)
 {
     struct Case {
-        std::int64_t startMillis;  // where in its second the splash appears
-        std::int64_t stepMillis;   // how far the clock moves per reading
+        std::int64_t startMillis; // where in its second the splash appears
+        std::int64_t stepMillis;  // how far the clock moves per reading
     };
     const Case cases[] = {{1'000'000, 50}, {1'000'950, 50}, {1'000'500, 7}};
     TempFolder folder;
@@ -68,7 +68,7 @@ TEST(StartUp, TheSplashStaysUntilTheWholeSecondClockReadsThreeMore)
         const std::int64_t start = c.startMillis / 1000;
         EXPECT_EQ(clock.startSecond, start);
         EXPECT_GE(clock.lastSplashMillis / 1000, start + 2) << c.startMillis;
-        EXPECT_EQ(clock.lastSplashMillis / 1000, start + 3) << c.startMillis;  // the last reading ends the wait
+        EXPECT_EQ(clock.lastSplashMillis / 1000, start + 3) << c.startMillis; // the last reading ends the wait
         EXPECT_LT(clock.lastSplashMillis - c.startMillis, 3000 + c.stepMillis);
         EXPECT_GT(clock.lastSplashMillis - c.startMillis, 2000);
         EXPECT_EQ(OpenSplash(), nullptr);
@@ -86,7 +86,7 @@ TEST(StartUp, WorkLongerThanThreeSecondsAddsNoWait)
     ProgramFolderScope scope(folder.path());
     int readings = 0;
     StartUpClock clock;
-    clock.now = [&] { return std::int64_t{500} + 10 * readings++; };  // the work took ten seconds
+    clock.now = [&] { return std::int64_t{500} + 10 * readings++; }; // the work took ten seconds
     int pauses = 0;
     clock.pause = [&](std::chrono::milliseconds) { ++pauses; };
     auto mdi = Main(clock);
@@ -135,5 +135,5 @@ TEST(StartUp, TheSplashWindowIsExactlyItsPicture)
     EXPECT_EQ(splash.size(), picture.size() + QSize(10, 4));
 }
 
-}  // namespace
-}  // namespace spanwright
+} // namespace
+} // namespace spanwright

@@ -114,5 +114,5 @@ TEST(QtPrintSurface, ACancelledDocumentLeavesNoFile)
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
-}  // namespace
-}  // namespace spanwright
+} // namespace
+} // namespace spanwright

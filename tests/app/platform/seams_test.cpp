@@ -69,5 +69,5 @@ TEST(Seams, TwipsAndColourNumbers)
     EXPECT_EQ(NumberFromColour(QColor(82, 165, 41)), 82u + 165u * 256u + 41u * 65536u);
 }
 
-}  // namespace
-}  // namespace spanwright
+} // namespace
+} // namespace spanwright

@@ -20,7 +20,7 @@ TEST(FrameLayout, BackgroundFillsTheClientAreaWithLogoBandsAndCentredCover)
     EXPECT_EQ(layout.GreenBand, (FrameBox{2535, 0, 465, 2685}));
     EXPECT_EQ(layout.GoldBand, (FrameBox{0, 2685, 2535, 315}));
 
-    LayOutBackground(layout, 20000, 12001);  // halves need not be whole
+    LayOutBackground(layout, 20000, 12001); // halves need not be whole
     EXPECT_DOUBLE_EQ(layout.Cover.Left, 6970);
     EXPECT_DOUBLE_EQ(layout.Cover.Top, 3330.5);
 }
@@ -33,8 +33,8 @@ TEST(FrameLayout, AClientAreaSmallerThanTheLogoKeepsTheBandsPreviousSizes)
     EXPECT_EQ(layout.Background, (FrameBox{0, 0, 400, 150}));
     EXPECT_DOUBLE_EQ(layout.Logo.Top, -165);
     EXPECT_DOUBLE_EQ(layout.Logo.Left, -65);
-    EXPECT_DOUBLE_EQ(layout.GreenBand.Height, 2685);  // kept
-    EXPECT_DOUBLE_EQ(layout.GoldBand.Width, 2535);    // kept
+    EXPECT_DOUBLE_EQ(layout.GreenBand.Height, 2685); // kept
+    EXPECT_DOUBLE_EQ(layout.GoldBand.Width, 2535);   // kept
     EXPECT_DOUBLE_EQ(layout.GoldBand.Top, -165);
 }
 
@@ -44,11 +44,11 @@ TEST(FrameLayout, KeepInsideMovesUpToTheBottomAndLeftToTheEdge)
         FrameBox window, expected;
     };
     const Case cases[] = {
-        {{100, 100, 200, 200}, {100, 100, 200, 200}},   // inside: unchanged
-        {{100, 900, 200, 200}, {100, 800, 200, 200}},   // bottom meets the client's bottom
-        {{900, 100, 200, 200}, {0, 100, 200, 200}},     // to the left edge, not just inside
-        {{50, 50, 1200, 1500}, {0, -500, 1200, 1500}},  // larger than the area
-        {{800, 800, 200, 200}, {800, 800, 200, 200}},   // touching the edges is inside
+        {{100, 100, 200, 200}, {100, 100, 200, 200}},  // inside: unchanged
+        {{100, 900, 200, 200}, {100, 800, 200, 200}},  // bottom meets the client's bottom
+        {{900, 100, 200, 200}, {0, 100, 200, 200}},    // to the left edge, not just inside
+        {{50, 50, 1200, 1500}, {0, -500, 1200, 1500}}, // larger than the area
+        {{800, 800, 200, 200}, {800, 800, 200, 200}},  // touching the edges is inside
     };
     for (const auto& c : cases) EXPECT_EQ(KeepInside(c.window, 1000, 1000), c.expected);
 }
@@ -72,5 +72,5 @@ TEST(FrameLayout, MaxAndMinAnswerTheSecondWhenEqual)
     EXPECT_TRUE(std::signbit(MinValue(0.0, -0.0)));
 }
 
-}  // namespace
-}  // namespace spanwright
+} // namespace
+} // namespace spanwright

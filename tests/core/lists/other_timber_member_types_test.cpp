@@ -10,7 +10,7 @@ namespace {
 using testing_support::ProgramFolderScope;
 using testing_support::TempFolder;
 
-}  // namespace
+} // namespace
 
 void PrintTo(const OtherTimberMemberType& type, std::ostream* out)
 {
@@ -28,17 +28,17 @@ TEST(OtherTimberMemberTypes, ReadsALineByItsLengths)
     const Case cases[] = {
         {"00011Stud Timber,0000590x45,7.85", OtherTimberMemberType{"Stud Timber", "90x45", "7.85"}},
         {"00013Skirting, oak,00000,4.5", OtherTimberMemberType{"Skirting, oak", "", "4.5"}},
-        {"00011Stud Timber;00005a,b,c|12", OtherTimberMemberType{"Stud Timber", "a,b,c", "12"}},  // separators unread
-        {"00004Caf\u00E9,00000,-3", OtherTimberMemberType{"Caf\u00E9", "", "-3"}},  // lengths count characters
+        {"00011Stud Timber;00005a,b,c|12", OtherTimberMemberType{"Stud Timber", "a,b,c", "12"}}, // separators unread
+        {"00004Caf\u00E9,00000,-3", OtherTimberMemberType{"Caf\u00E9", "", "-3"}}, // lengths count characters
         {"00000,00000,0", OtherTimberMemberType{"", "", "0"}},
         {"0001", std::nullopt},
         {"00011Stud", std::nullopt},
         {"000xxStud Timber,00000,5", std::nullopt},
         {"00011Stud Timber,00000,abc", std::nullopt},
-        {"00011Stud Timber,00000,", std::nullopt},  // no price
+        {"00011Stud Timber,00000,", std::nullopt}, // no price
         {"00011Stud Timber,00000", std::nullopt},
-        {"-0001x,00000,5", std::nullopt},            // a negative length
-        {"99999Stud Timber,00000,5", std::nullopt},  // longer than the line
+        {"-0001x,00000,5", std::nullopt},           // a negative length
+        {"99999Stud Timber,00000,5", std::nullopt}, // longer than the line
         {"00011Stud Timber,000xx90x45,7.85", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ReadOtherTimberMemberTypeLine(c.line), c.type) << c.line;
@@ -88,5 +88,5 @@ TEST(OtherTimberMemberTypes, WithoutValidLinesTheListIsOneEmptyRecord)
     EXPECT_EQ(OtherTimberMemberTypes[1], OtherTimberMemberType{});
 }
 
-}  // namespace
-}  // namespace spanwright
+} // namespace
+} // namespace spanwright

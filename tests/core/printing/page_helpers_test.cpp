@@ -29,14 +29,14 @@ TEST(PageHelpers, CountPrintLinesBreaksOnlyAtCrLfAndWraps)
         {"A\r\nB", 10, 2},
         {"A\r\n", 10, 2},
         {"\r\n\r\n", 10, 3},
-        {"A\rB\nC", 10, 1},             // a lone CR or LF is an ordinary character
-        {"nospacesatall", 13, 1},       // fits exactly
-        {"aaa bbb ccc", 8, 2},          // "aaa bbb " fits in 8
-        {"aaa bbb ccc", 6, 3},          // cut back to "aaa "
-        {"abcdefghij", 4, 3},           // a word wider than the line is broken inside it
-        {"ab abcdefghij", 4, 4},        // "ab ", "abcd", "efgh", "ij"
-        {"x\r\nabcdefghij klm", 4, 5},  // "x", "abcd", "efgh", "ij ", "klm"
-        {"abc", 0, 3},                  // even a width of nothing ends
+        {"A\rB\nC", 10, 1},            // a lone CR or LF is an ordinary character
+        {"nospacesatall", 13, 1},      // fits exactly
+        {"aaa bbb ccc", 8, 2},         // "aaa bbb " fits in 8
+        {"aaa bbb ccc", 6, 3},         // cut back to "aaa "
+        {"abcdefghij", 4, 3},          // a word wider than the line is broken inside it
+        {"ab abcdefghij", 4, 4},       // "ab ", "abcd", "efgh", "ij"
+        {"x\r\nabcdefghij klm", 4, 5}, // "x", "abcd", "efgh", "ij ", "klm"
+        {"abc", 0, 3},                 // even a width of nothing ends
     };
     for (const auto& c : cases) {
         RecordingSurface printer;
@@ -87,13 +87,13 @@ TEST(PageHelpers, AlignmentCodesPlaceLinesAndBlocks)
     // Two lines "abc " and "de" in a box 5 wide, 20 high at (100, 50); lines are 5 high.
     const Case cases[] = {
         {kAlignLeft, kAlignTop, 100, 50},
-        {kAlignRight, kAlignTop, 101, 50},  // by the width of "abc " with its blank
+        {kAlignRight, kAlignTop, 101, 50}, // by the width of "abc " with its blank
         {kAlignCentre, kAlignTop, 100.5, 50},
-        {0, 0, 100, 50},                      // unknown codes: left and top
-        {kAlignLeft, kAlignCentre, 100, 55},  // (20 - 2 x 5) / 2
-        {kAlignLeft, kAlignBottom, 100, 60},  // 20 - 2 x 5
-        {kAlignLeft, kAlignLeft, 100, 50},    // 1 is top vertically
-        {kAlignTop, kAlignTop, 100, 50},      // 4 is left horizontally
+        {0, 0, 100, 50},                     // unknown codes: left and top
+        {kAlignLeft, kAlignCentre, 100, 55}, // (20 - 2 x 5) / 2
+        {kAlignLeft, kAlignBottom, 100, 60}, // 20 - 2 x 5
+        {kAlignLeft, kAlignLeft, 100, 50},   // 1 is top vertically
+        {kAlignTop, kAlignTop, 100, 50},     // 4 is left horizontally
     };
     for (const auto& c : cases) {
         RecordingSurface printer;
@@ -139,7 +139,7 @@ TEST(PageHelpers, PageHeaderGeometry)
     EXPECT_TRUE(texts[1].bold);
     EXPECT_EQ(texts[2].text, "Member Calculator Results");
     EXPECT_DOUBLE_EQ(texts[2].x, 0);
-    EXPECT_DOUBLE_EQ(texts[2].y, 13.5);  // one 6 mm line centred on 11 .. 22
+    EXPECT_DOUBLE_EQ(texts[2].y, 13.5); // one 6 mm line centred on 11 .. 22
     EXPECT_EQ(texts[2].fontSize, 12);
     EXPECT_TRUE(texts[2].bold);
 
@@ -158,12 +158,12 @@ TEST(PageHelpers, PageHeaderGeometry)
 
 TEST(PageHelpers, AHeaderTitleTallerThanItsBandIsCentredOnIt)
 {
-    RecordingSurface printer(100, 277);  // the title band is 49 mm wide: 35 characters at 14 points
+    RecordingSurface printer(100, 277); // the title band is 49 mm wide: 35 characters at 14 points
     const std::string title = "Job Summary for the Garage Roof and the Verandah of Number 12";
     ASSERT_TRUE(PrintPageHeader(printer, title, 14));
     printer.SetFontSize(14);
     const int lines = CountPrintLines(printer, title, 49);
-    ASSERT_EQ(lines, 2);  // 14 mm of title on an 11 mm band
+    ASSERT_EQ(lines, 2); // 14 mm of title on an 11 mm band
     const auto texts = printer.Texts();
     EXPECT_DOUBLE_EQ(texts[2].y, 11 + (11 - lines * 7.0) / 2);
 }
@@ -192,7 +192,7 @@ TEST(PageHelpers, PageFooterGeometryAndTheDocumentsTimeStamp)
     const auto boxes = printer.OfKind(Kind::Box);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_DOUBLE_EQ(boxes[0].x, 0);
-    EXPECT_DOUBLE_EQ(boxes[0].y, 273);  // 277 - 3 (a 6-point line) - 1
+    EXPECT_DOUBLE_EQ(boxes[0].y, 273); // 277 - 3 (a 6-point line) - 1
     EXPECT_DOUBLE_EQ(boxes[0].x2, 190);
     EXPECT_DOUBLE_EQ(boxes[0].y2, 273.25);
     const auto texts = printer.Texts();
@@ -262,5 +262,5 @@ TEST(PageHelpers, APrinterFailureOnAnyPageCancelsTheDocument)
     }
 }
 
-}  // namespace
-}  // namespace spanwright
+} // namespace
+} // namespace spanwright

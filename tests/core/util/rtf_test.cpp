@@ -28,12 +28,12 @@ TEST(Rtf, ReadsTheTextOfParagraphsAndEscapes)
     const Case cases[] = {
         {R"({\rtf1 Hello\par World\par})", {"Hello", "World"}},
         {R"({\rtf1 last paragraph without a mark})", {"last paragraph without a mark"}},
-        {"{\\rtf1 two\r\nlines of the file\\par}", {"twolines of the file"}},  // file line ends are no text
+        {"{\\rtf1 two\r\nlines of the file\\par}", {"twolines of the file"}}, // file line ends are no text
         {R"({\rtf1 a\tab b\line c\par})", {"a\tb\nc"}},
         {R"({\rtf1 \{braces\} and \\ backslash\par})", {"{braces} and \\ backslash"}},
         {R"({\rtf1 caf\'e9 \'80 \'93quoted\'94\par})", {"caf\u00E9 \u20AC \u201Cquoted\u201D"}},
         {R"({\rtf1 m\u178?, \uc0\u8364 euro, \uc2\u937 XYOhm\par})", {"m\u00B2, \u20ACeuro, \u03A9Ohm"}},
-        {R"({\rtf1 \u-3999?\par})", {"\uF061"}},  // negative: 16-bit two's complement
+        {R"({\rtf1 \u-3999?\par})", {"\uF061"}}, // negative: 16-bit two's complement
         {R"({\rtf1{\fonttbl{\f0\fswiss Arial;}}{\colortbl;\red255\green0\blue0;}{\*\generator Writer;}Body\par})",
          {"Body"}},
         {R"({\rtf1{\info{\title Secret}{\author Me}}{\*\unknowndest skipped {nested} too}Shown\par})", {"Shown"}},
@@ -96,5 +96,5 @@ TEST(Rtf, RefusesWhatIsNotRichText)
     EXPECT_TRUE(ParseRtf("\r\n{\\rtf1}"));
 }
 
-}  // namespace
-}  // namespace spanwright
+} // namespace
+} // namespace spanwright

@@ -7,7 +7,7 @@ namespace spanwright::finders {
 MemberTypeSpec VerandahBeamSpec()
 {
     MemberTypeSpec s = NewSpec(11, "VB", "Verandah Beam Span");
-    s.finderName = "VBM_FindMembers";  // its controls and finder carry VBM_, its members VB
+    s.finderName = "VBM_FindMembers"; // its controls and finder carry VBM_, its members VB
     s.spanTypeGroup = "VBM_SpanType";
     s.controls = {SpanBox("Verandah Beam Span (m)", "Frame 27"), SpanTypeGroup("VBM"),
                   TextBox("VBM_RoofLoadWidth", "Roof Load Width (m)", "Frame 28", "VBM_RoofLoadWidthCalculator"),
