@@ -1,5 +1,6 @@
-// One search of each member type on its table, every cell of which is filled with the table's
-// sections (spans growing with the depth), as a loaded table is searched when Find Members is pressed.
+// One search of each member type on its table, as a loaded table is searched when Find Members is
+// pressed: the built-in table where its span data is built in, else a table every cell of which is
+// filled with the table's sections (spans growing with the depth).
 #include <benchmark/benchmark.h>
 #include <string>
 #include <vector>
@@ -34,16 +35,20 @@ const std::vector<std::string> kPanels[kMemberTypeCount] = {
     {"Span=4.2", "B1_SpanType=0", "B1_FLW_BearerType=1", "B1_FLW_J1=3.6", "B1_FLW_J2=3.0", "B1_FloorLoadWidth=3.3",
      "B1_FloorWeight=0"},
     {"Span=3.6", "B2_SpanType=1", "B2_RoofLoadWidth=3.6", "B2_FloorLoadWidth=3.3", "B2_RoofWeight=1"},
-    {"Span=4.8", "B3_SpanType=0", "B3_RoofLoadWidth=4.2", "B3_FloorLoadWidth_L2=3.3", "B3_FloorLoadWidth_L1=2.1",
+    {"Span=3", "B3_SpanType=0", "B3_RoofLoadWidth=4.2", "B3_FloorLoadWidth_L2=3.3", "B3_FloorLoadWidth_L1=2.1",
      "B3_RoofWeight=1"},
     {"Span=5", "B4_SpanType=1", "B4_FloorLoadWidth=6", "B4_FloorWeight=1"},
     {"Span=3", "B5_SpanType=0", "B5_RoofLoadWidth=4.5", "B5_FloorLoadWidth=2.4", "B5_RoofWeight=0"},
 };
 
-// The table with the built-in axes and sections, every cell full.
-void FillTable(int table)
+// The built-in table, or one with the built-in axes and sections and every cell full.
+void LoadOrFillTable(int table)
 {
     const SpanTableLayout& layout = LayoutOfTable(table);
+    if (!layout.cells.empty()) {
+        LoaderOfTable(table)();
+        return;
+    }
     const auto sections = SectionSetMembers(layout.sections);
     auto& def = SpanTableDefs[static_cast<std::size_t>(table)];
     def.MakeCells(LayoutAxes(layout), static_cast<int>(sections.size()));
@@ -65,7 +70,7 @@ void BM_FindMembers(benchmark::State& state, int memberType)
 {
     SetUpLVLSections();
     DefineSpanTables();
-    FillTable(memberType);
+    LoadOrFillTable(memberType);
     PanelSnapshot panel;
     for (const auto& pair : kPanels[memberType - 1]) {
         const auto equals = pair.find('=');

@@ -2,8 +2,9 @@
 //   cell;p1;p2;p3;p4;p5;slot;section;span;bearing;overhang;flag
 // Cells are numbered as the table's data numbers them (the order of its cell rows); the entries are
 // read back from the store, not from the data, so the dump shows what the program searches.
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -20,8 +21,10 @@ int main(int argc, char* argv[])
         std::cerr << "usage: spandump TABLE   (TABLE is 1 to 19)\n";
         return 2;
     }
-    const int table = std::atoi(argv[1]);
-    if (table < 1 || table > kSpanTableCount) {
+    int table = 0;
+    const char* end = argv[1] + std::strlen(argv[1]);
+    const auto [last, error] = std::from_chars(argv[1], end, table);
+    if (error != std::errc() || last != end || table < 1 || table > kSpanTableCount) {
         std::cerr << "spandump: no span table " << argv[1] << "\n";
         return 2;
     }

@@ -1,5 +1,6 @@
 #include "core/calculator/result_tables.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/spantables/lvl_sections.h"
@@ -48,7 +49,9 @@ std::vector<SpanTableRow> SpanTableRows(int table, const CellPosition& cell, con
     std::size_t next = 1; // the next found member to look for
     int16_t lastLaminates = 0;
     int16_t lastBreadth = 0;
-    for (int slot = 1; slot <= def.SlotCount(); ++slot) {
+    // The cell's own entries only: a cell that holds fewer than the table's slots shows no empty rows.
+    const int count = std::min<int>(def.CellCount(cell), def.SlotCount());
+    for (int slot = 1; slot <= count; ++slot) {
         const SpanTableEntry& entry = def.Entry(cell, slot);
         SpanTableRow row;
         row.slot = slot;

@@ -16,7 +16,7 @@ bool IsNumeric(std::string_view text);
 std::optional<double> ReadNumber(std::string_view text);
 
 // Rounds half to even at the given number of decimal places. The value is first taken as its
-// decimal text of 15 significant digits, so 1.675 (stored as 1.67499999...) rounds to 1.68, as a
+// decimal text of 15 significant digits, so 2.675 (stored as 2.67499999...) rounds to 2.68, as a
 // reader of the number expects; 3.625 rounds to 3.62 and 3.875 to 3.88.
 double RoundHalfEven(double value, int decimals);
 

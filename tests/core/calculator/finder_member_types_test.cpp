@@ -13,7 +13,7 @@ using namespace spanwright::testing_support;
 
 namespace {
 
-// One complete panel per member type (the Parts' worked examples where they give one) and what a
+// One complete panel per member type (the worked examples of the member types where there is one) and what a
 // search of it on a filled table shows.
 struct Example {
     int type;

@@ -79,6 +79,19 @@ TEST_F(SpanTableRowsTest, EverySlotInOrderWithSeparatorsBetweenFamiliesAndTheFou
     for (const auto& row : SpanTableRows(16, cell, {})) EXPECT_EQ(row.cells[3], "");
 }
 
+TEST_F(SpanTableRowsTest, ACellShowsItsOwnEntriesAndNoEmptySlots)
+{
+    MakeFilledTable(3);
+    auto& def = SpanTableDefs[3];
+    const CellPosition cell{1, 1, 1, 1, 1};
+    def.Entry(cell, 0).SectionIndex = 5; // the cell holds the first five sections only
+    const auto rows = SpanTableRows(3, cell, {});
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[4].cells[0], "200x36");
+    def.Entry(cell, 0).SectionIndex = 0;
+    EXPECT_TRUE(SpanTableRows(3, cell, {}).empty());
+}
+
 TEST_F(SpanTableRowsTest, MemberTypeTextAddsTheSubtypeInParentheses)
 {
     EXPECT_EQ(MemberTypeText(1), "Rafters (Single or Continuous)");
