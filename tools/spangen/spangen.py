@@ -492,7 +492,14 @@ class Table:
 
     # -- domains ----------------------------------------------------------------------------------
     def parse_domain(self, text, where):
-        """'[step KIND] [selector] [except selector] [per KEY]' -> dict."""
+        """'[step KIND] [selector] [except selector] [per KEY]' -> dict. The same text gives the same
+        dict, so that its members are found once however often the programme is built."""
+        cache = self.__dict__.setdefault("_domains", {})
+        if text not in cache:
+            cache[text] = self.read_domain(text, where)
+        return cache[text]
+
+    def read_domain(self, text, where):
         d = {"step": None, "select": None, "except": None, "per": None}
         words = text.split()
         if words[:1] == ["step"]:
@@ -551,6 +558,12 @@ class Table:
 
     def domain_members(self, d):
         """The entries (a,) or pairs (a, b) of a domain, in cell-then-slot order of a."""
+        cache = self.__dict__.setdefault("_members", {})
+        if id(d) not in cache:
+            cache[id(d)] = (d, self.find_members(d))  # d is kept so that its id stays its own
+        return cache[id(d)][1]
+
+    def find_members(self, d):
         out = []
         if d["step"] and d["step"][0] == "cells":
             raw = [((x, s.slot), (y, s.slot)) for x, y in d["step"][1] for s in self.sections]
@@ -601,6 +614,12 @@ class Model:
         self.indicators = {}  # (T, c) -> variable name
         self.rows = []  # (T, c): T + c <= 0
         self.constraint_count = 0
+        # What the auxiliary variables stand for, so that their values follow from a table's values.
+        self.ands = {}  # variable -> the Lins it is the conjunction of
+        self.flags = {}  # variable -> (Lin, value): 1 when the Lin has that value
+        self.slack_defs = {}  # variable -> (Lin, op, bound)
+        self.unusable = {}  # variable -> (field key, unusable value)
+        self.mod_vars = {}  # field key -> (quotient, remainder, modulus in units)
 
     def new_var(self, name, lo, hi, integer=True):
         if name in self.vars:
@@ -773,6 +792,7 @@ class Model:
         if len(live) == 1:
             return live[0]
         z = self.new_var(f"and{len(self.vars)}", 0, 1)
+        self.ands[z] = live
         zv = self.vars[z][0]
         for p in live:
             self.prob += zv <= self.affine(sorted(p.terms.items()), p.const)
@@ -804,6 +824,7 @@ class Generator:
         # Staged solving: the cells whose entries exist in the programme (present), those solved
         # now (current) and the values of the stages solved before (frozen).
         all_cells = set(range(1, len(table.cells) + 1))
+        self.without_counts = False
         self.present = all_cells
         self.current = all_cells
         self.frozen = {}
@@ -856,6 +877,7 @@ class Generator:
                     un = int(f["unusable"] / f["unit"])
                     v = self.m.new_var(f"{field[0]}_{c}_{slot}", un, hi)
                     u = self.m.new_var(f"{field[0]}_{c}_{slot}_u", 0, 1)
+                    self.m.unusable[u] = (key, f["unusable"])
                     vv, uu = self.m.vars[v][0], self.m.vars[u][0]
                     self.m.prob += vv >= lo - (lo - un) * uu
                     self.m.prob += vv <= hi - (hi - un) * uu
@@ -982,6 +1004,7 @@ class Generator:
             r = self.m.new_var(f"r_{field[0]}_{entry[0]}_{entry[1]}", 0, k - 1)
             self.m.prob += self.m.vars[var][0] == k * self.m.vars[q][0] + self.m.vars[r][0]
             self.m.mods[key] = Lin({r: f["unit"]})
+            self.m.mod_vars[key] = (q, r, k)
         return self.m.mods[key]
 
     # -- numbers (for the final check) -----------------------------------------------------------
@@ -1082,7 +1105,8 @@ class Generator:
             if word in ("given", "otherwise"):
                 continue
             if word == "distinct":
-                later.append(("distinct", rest, where))
+                if not self.without_counts:
+                    later.append(("distinct", rest, where))
                 continue
             domain_text, body = self.split_statement(rest, where)
             spec = reached = None
@@ -1116,12 +1140,12 @@ class Generator:
                             o, lin = self.difference(opposite, left, right, m, where)
                             self.m.add(lin, o, f"{where} ({self.describe(m)})")
                         continue
-                if whole:
+                if whole and not self.without_counts:
                     later.append(("count", spec, reached, d, members, body, where))
             else:
                 for kind, text in self.extreme_parts(word, body, where):
                     reach = self.post_extreme(kind, d, members, text, where, whole)
-                    if reach:
+                    if reach and not self.without_counts:
                         later.append(("reach",) + reach)
         self.m.propagate()
         for item in later:
@@ -1261,9 +1285,11 @@ class Generator:
                 # r = 1: this group's count is lo; s = 1: it is hi. Some group must have each.
                 size = len(group)
                 r = self.m.new_var(f"lo{len(self.m.vars)}", 0, 1)
+                self.m.flags[r] = (total, lo)
                 self.m.add(total + Lin({r: Fraction(size)}) - Lin({}, lo + size), "<=", label)
                 at_lo = at_lo + Lin({r: Fraction(1)})
                 t = self.m.new_var(f"hi{len(self.m.vars)}", 0, 1)
+                self.m.flags[t] = (total, hi)
                 self.m.add(Lin({t: Fraction(hi)}) - total, "<=", label)
                 at_hi = at_hi + Lin({t: Fraction(1)})
         if reached:
@@ -1340,11 +1366,16 @@ class Generator:
         shortfall is a slack variable that the objective drives to 0 instead: the solver then has a
         table at every step and the relaxation to guide it, which it handles far better than a pure
         search for a feasible table."""
-        if not self.soft or total.is_const():
+        if total.is_const() and self.soft:
+            return  # settled by fixed values: nothing in this programme can change it
+        if not self.soft:
             self.m.add(total - Lin({}, bound), op, label)
             return
-        slack = self.m.new_var(f"slack{len(self.slacks) + 1}", 0, len(total.terms) + 1)
+        lo, hi = self.m.bounds(sorted(total.terms.items()), total.const)
+        most = max(0, bound - lo) if op == ">=" else max(0, hi - bound)  # the largest possible shortfall
+        slack = self.m.new_var(f"slack{len(self.slacks) + 1}", 0, int(math.ceil(most)))
         self.slacks.append((slack, label))
+        self.m.slack_defs[slack] = (total, op, bound)
         sign = 1 if op == ">=" else -1
         self.m.add(total + Lin({slack: Fraction(sign)}) - Lin({}, bound), op, label)
 
@@ -1415,7 +1446,10 @@ class Generator:
         return values
 
     def solve_stage(self, targets, name, start):
-        if self.t.header.get("solve", "two_stage") == "direct":
+        mode = self.t.header.get("solve", "two_stage").split()
+        if mode[0] == "neighbourhoods":
+            return self.solve_by_neighbourhoods(targets, name, start, int(mode[1]) if len(mode) > 1 else 15)
+        if mode[0] == "direct":
             found = self.attempt(targets, fixed=None)
             if found is None:
                 raise ConstraintError(f"{name}: the solver found no table: the statements conflict")
@@ -1451,8 +1485,11 @@ class Generator:
         self.given = {}
         self.read_givens()
 
-    def attempt(self, goals, fixed, soft=False):
-        """Builds and solves the programme; every variable's value, or None without a solution."""
+    def attempt(self, goals, fixed, soft=False, start=None, nodes=None):
+        """Builds and solves the programme; every variable's value, or None without a solution.
+        `start`: a table's values from which the solver starts (it keeps them unless it finds a
+        better table); `nodes`: a limit on the solver's search, for a programme whose best value
+        need not be proved."""
         self.fresh()
         self.soft = soft
         self.slacks = []
@@ -1467,13 +1504,225 @@ class Generator:
                 var, _, _ = self.m.vars[name]
                 self.m.vars[name] = (var, value, value)
         self.m.finish()
+        if start is not None:
+            for name, value in self.derive(start).items():
+                self.m.vars[name][0].setInitialValue(value)
+        options = ["randomSeed 1", "randomCbcSeed 1"] + ([f"maxNodes {nodes}"] if nodes else [])
         solver = pulp.COIN_CMD(path="/usr/bin/cbc", msg=bool(os.environ.get("SPANGEN_CBC_LOG")), threads=1,
-                               options=["randomSeed 1", "randomCbcSeed 1"])
+                               options=options, warmStart=start is not None)
         status = self.m.prob.solve(solver)
-        if pulp.LpStatus[status] != "Optimal":
+        found = pulp.LpStatus[status] == "Optimal" or (nodes and self.m.prob.sol_status in (1, 2))
+        if not found:
             return None
         return {name: int(round(var.value())) for name, (var, lo, hi) in self.m.vars.items()
                 if var.cat != "Continuous"}
+
+    def derive(self, values):
+        """The value of every integer variable of the programme that follows from a table's values:
+        the fields' own variables, then each indicator, conjunction, flag and slack."""
+        m, val = self.m, {}
+        for key, lin in m.field_lin.items():
+            if lin.is_const():
+                continue
+            f, v = self.t.fields[key[0]], values[key]
+            if key in m.field_vars:
+                vals = sorted(f["values"]) if f.get("ordered") else f["values"]
+                for var, j in m.field_vars[key]:
+                    val[var] = int(v >= vals[j]) if f.get("ordered") else int(v == vals[j])
+            else:
+                (var, unit), = lin.terms.items()
+                val[var] = int(v / unit)
+        for u, (key, unusable) in m.unusable.items():
+            val[u] = int(values[key] == unusable)
+        for key, (q, r, k) in m.mod_vars.items():
+            units = int(values[key] / self.t.fields[key[0]]["unit"])
+            val[q], val[r] = units // k, units % k
+
+        def ev(lin):
+            return lin.const + sum(c * val[v] for v, c in lin.terms.items())
+
+        for (t, c), z in sorted(m.indicators.items(), key=lambda item: item[1]):
+            val[z] = int(sum(k * val[v] for v, k in t) + c <= 0)
+        for z in sorted(m.ands, key=lambda name: int(name[3:])):
+            val[z] = int(all(ev(p) == 1 for p in m.ands[z]))
+        for z, (lin, value) in m.flags.items():
+            val[z] = int(ev(lin) == value)
+        for z, (lin, op, bound) in m.slack_defs.items():
+            total = ev(lin)
+            val[z] = int(max(0, bound - total) if op == ">=" else max(0, total - bound))
+        return val
+
+    def solve_by_neighbourhoods(self, targets, name, start, size):
+        """For a stage too large to solve at once. A first table keeps what must hold everywhere
+        (and stays near the smooth estimate) but no count. Then the stage's cells, `size` at a time
+        in cell order, are solved again with the other cells fixed, each time for the fewest unmet
+        counts; the solver starts from the table it has, so no step makes it worse. Then, for each
+        statement still unmet, the groups of cells it touches are solved together. Rounds repeat
+        while they bring the table nearer; a round that brings nothing ends the search with the
+        unmet statements named. Once every count is met,
+        the table's 0/1 choices are fixed and its values moved toward the estimate, as in run 2."""
+        cells = sorted(self.current)
+        before = dict(self.frozen)
+        self.without_counts = True
+        values = self.field_values(self.attempt(targets, fixed=None))
+        self.without_counts = False
+        table = {key: v for key, v in values.items() if key[1] in self.current}
+        unmet = self.unmet(values)
+        self.log(f"{name}: a first table in {time.monotonic() - start:.1f} s, {len(unmet)} statements unmet")
+        groups = [cells[i : i + size] for i in range(0, len(cells), size)]
+
+        def improve(current, also=(), fields=()):
+            """Solves the cells `current` again, and the `fields` of the cells `also`, the rest
+            fixed; keeps the result unless it is worse."""
+            nonlocal table, unmet
+            self.current = set(current) | set(also)
+            free = set(current)
+            self.frozen = {**before, **{k: v for k, v in table.items()
+                                        if k[1] not in self.current or (k[1] not in free and k[0] not in fields)}}
+            solution = self.attempt(None, fixed=None, soft=True, start={**before, **table}, nodes=20000)
+            if solution is None:
+                raise AssertionError("a neighbourhood lost the table it started from")
+            found = self.field_values(solution)
+            candidate = {**table, **{k: v for k, v in found.items() if k[1] in self.current}}
+            now = self.unmet({**before, **candidate})
+            better = sum(now.values()) < sum(unmet.values())
+            if better or sum(now.values()) == sum(unmet.values()):
+                table, unmet = candidate, now
+            wider = f", the {' and '.join(fields)} of {len(set(also))} cells more" if also else ""
+            self.log(f"{name}: {len(set(current))} cells from {min(current)}{wider}: {sum(unmet.values())} short in "
+                     f"{len(unmet)} statements ({time.monotonic() - start:.1f} s)")
+            return better
+
+        # Groups that some statement ties together: a pair of its members, or a count, spans both.
+        group_of = {c: i for i, g in enumerate(groups) for c in g}
+        coupled = [set() for _ in groups]
+        for word, rest, where in self.t.statements:
+            if word in ("given", "otherwise", "distinct"):
+                continue
+            domain_text, _ = self.split_statement(rest, where)
+            if word == "count":
+                domain_text = self.count_head(domain_text)[2]
+            d = self.t.parse_domain(domain_text, where)
+            members = self.t.domain_members(d)
+            spans = [{group_of[e[0]] for m in members for e in m if e[0] in group_of}] if word == "count" else []
+            spans += [{group_of[e[0]] for e in m if e[0] in group_of} for m in members if len(m) > 1]
+            for ties in spans:
+                if 1 < len(ties) <= 4:
+                    for i in ties:
+                        coupled[i] |= ties - {i}
+
+        rounds = 0
+        while unmet:
+            rounds += 1
+            self.log(f"{name}: round {rounds}, unmet: " + ", ".join(f"{w} ({n})" for w, n in sorted(unmet.items())))
+            progress = False
+            # Each group of cells on its own, then, for each statement still unmet, the groups that
+            # its members touch, together (counts between blocks of cells are met only so).
+            for group in groups:
+                progress |= improve(group)
+                if not unmet:
+                    break
+            for where in sorted(unmet, key=lambda w: int(w.rsplit(":", 1)[1])):
+                touched = {i for i, g in enumerate(groups) if set(g) & self.cells_of_statement(where)}
+                if len(touched) > 4:
+                    continue
+                # The groups it touches, then with each group that a statement ties to them, then
+                # with all of those.
+                near = sorted(set().union(*(coupled[i] for i in touched)) - touched)
+                tries = ([touched] if len(touched) > 1 else []) + [touched | {j} for j in near]
+                if len(touched) + len(near) <= 4 and len(near) > 1:
+                    tries.append(touched | set(near))
+                for chosen in tries:
+                    if where not in unmet:
+                        break
+                    progress |= improve(sorted(set().union(*(groups[i] for i in chosen))))
+                # Still unmet: free the fields the statement is about in the groups two ties away.
+                if where in unmet:
+                    fields = tuple(f for f in ("span", "overhang", "bearing") if f in self.statement_text(where))
+                    second = set().union(*(coupled[j] for j in near)) | set(near)
+                    cells_also = set().union(*(groups[i] for i in second - touched)) if second - touched else set()
+                    if cells_also:
+                        progress |= improve(sorted(set().union(*(groups[i] for i in touched))), cells_also, fields)
+                if not unmet:
+                    break
+            if not progress:
+                raise ConstraintError(f"{name}: the solver could not meet: " + ", ".join(sorted(unmet)))
+        self.current, self.frozen = set(cells), before
+        self.fresh()
+        self.soft, self.slacks = False, []
+        self.make_variables()
+        self.post()
+        complete = {**before, **table}
+        choices = {var: v for var, v in self.derive(complete).items() if self.m.vars[var][1:] == (0, 1)}
+        smooth = self.attempt(targets, fixed=choices)
+        if smooth is None:
+            raise AssertionError("the smoothing lost the table")
+        self.log(f"{name}: smoothed in {time.monotonic() - start:.1f} s")
+        return self.field_values(smooth)
+
+    def statement_text(self, where):
+        """What the statement at `where` says of its members (the part after the domain)."""
+        return next(rest for _, rest, w in self.t.statements + self.t.checks if w == where).partition(":")[2]
+
+    def cells_of_statement(self, where):
+        """The cells that the members of the statement at `where` touch."""
+        for word, rest, w in self.t.statements + self.t.checks:
+            if w != where:
+                continue
+            if word == "distinct":
+                pairs, _ = self.distinct_pairs(rest, where)
+                return {c for pair in pairs for c in pair}
+            domain_text, _ = self.split_statement(rest, where)
+            if word == "count":
+                domain_text = self.count_head(domain_text)[2]
+            members = self.t.domain_members(self.t.parse_domain(domain_text, where))
+            return {e[0] for m in members for e in m}
+        return set()
+
+    def unmet(self, values):
+        """How far a table of the present cells falls short of each count, 'reached', 'distinct' and
+        extreme that it completes: {statement: shortfall}."""
+        short = {}
+        for word, rest, where in self.t.statements + self.t.checks:
+            if word == "distinct":
+                pairs, fields = self.distinct_pairs(rest, where)
+                n = sum(all(values[(f, x, s.slot)] == values[(f, y, s.slot)] for f in fields for s in self.t.sections)
+                        for x, y in pairs if x in self.present and y in self.present)
+                if n:
+                    short[where] = n
+                continue
+            if word not in ("count", "max", "min", "range"):
+                continue
+            domain_text, body = self.split_statement(rest, where)
+            if word == "count":
+                spec, reached, domain_text = self.count_head(domain_text)
+            d = self.t.parse_domain(domain_text, where)
+            members = self.t.domain_members(d)
+            if not self.is_complete(members):
+                continue
+            if word == "count":
+                lo, hi = parse_count_spec(spec, where)
+                conds = parse_conditions(body, where)
+                n_short, counts = 0, []
+                for group in self.t.groups(d, members):
+                    n = sum(all(holds(op, self.numeric(l, m, values, where), self.numeric(r, m, values, where))
+                                for op, l, r in conds) for m in group)
+                    counts.append(n)
+                    n_short += max(0, (lo or 0) - n) + (max(0, n - hi) if hi is not None else 0)
+                if reached:
+                    n_short += (lo not in counts) + (hi not in counts)
+                if n_short:
+                    short[where] = n_short
+            else:
+                problems = []
+                checks = ([("min", f"{m.group(1)} = {m.group(2)}"), ("max", f"{m.group(1)} = {m.group(3)}")]
+                          if word == "range" and (m := re.fullmatch(r"(.+?)\s+from\s+(\S+)\s+to\s+(\S+)", body))
+                          else [(word, body)])
+                for kind, text in checks:
+                    problems += self.verify_extreme(kind, d, members, text, values, where)
+                if problems:
+                    short[where] = len(problems)
+        return short
 
     def field_values(self, solution):
         values = {}

@@ -286,26 +286,6 @@ const SpanTableLayout& SingleStoreyBearerSpanTableLayout()
 }
 void LoadSingleStoreyBearerSpanTable() { LoadSpanTable(SingleStoreyBearerSpanTableLayout()); }
 
-// Table 17
-namespace {
-constexpr double kDoubleStoreyBearerAxis1[] = {40, 90};
-constexpr double kDoubleStoreyBearerAxis2[] = {1.5, 3, 4.5, 6, 7.5};
-constexpr double kDoubleStoreyBearerAxis3[] = {1.2, 2.4, 3.6};
-constexpr double kDoubleStoreyBearerAxis4[] = {1.2, 2.4, 3.6};
-constexpr double kDoubleStoreyBearerAxis5[] = {1, 2};
-} // namespace
-const SpanTableLayout& DoubleStoreyBearerSpanTableLayout()
-{
-    static const SpanTableLayout layout{17,
-                                        false,
-                                        {kDoubleStoreyBearerAxis1, kDoubleStoreyBearerAxis2, kDoubleStoreyBearerAxis3,
-                                         kDoubleStoreyBearerAxis4, kDoubleStoreyBearerAxis5},
-                                        SectionSet::Sections1To43,
-                                        {}};
-    return layout;
-}
-void LoadDoubleStoreyBearerSpanTable() { LoadSpanTable(DoubleStoreyBearerSpanTableLayout()); }
-
 // Table 18
 namespace {
 constexpr double kFloorPoleBearerAxis1[] = {30, 40};

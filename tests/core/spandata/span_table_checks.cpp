@@ -1,8 +1,10 @@
 #include "span_table_checks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "core/spandata/loaders.h"
@@ -197,6 +199,11 @@ Filter DepthBelow(int depth)
     return [=](const Entry& e) { return e.depth < depth; };
 }
 
+Filter CellRange(int first, int last)
+{
+    return [=](const Entry& e) { return e.cell >= first && e.cell <= last; };
+}
+
 Filter operator&&(Filter a, Filter b)
 {
     return [a, b](const Entry& e) { return a(e) && b(e); };
@@ -214,7 +221,9 @@ Filter operator!(Filter a)
 
 Pairing NextDepth() { return {Pairing::Depth}; }
 Pairing NextBreadth() { return {Pairing::Breadth}; }
+Pairing NextLaminates() { return {Pairing::Laminates}; }
 Pairing NextOnAxis(int axis) { return {Pairing::Axis, axis}; }
+Pairing CellPairs(std::vector<std::pair<int, int>> cells) { return {Pairing::Cells, 0, std::move(cells)}; }
 
 std::vector<std::pair<const Entry*, const Entry*>> PairsOf(const CheckedTable& t, Pairing p, const Filter& scope)
 {
@@ -244,6 +253,20 @@ std::vector<std::pair<const Entry*, const Entry*>> PairsOf(const CheckedTable& t
             if (it != byPosition.end()) b = it->second;
             break;
         }
+        case Pairing::Laminates:
+            if (a.laminates == 1) {
+                for (int slot = 1; slot <= t.Slots() && !b; ++slot) {
+                    const auto& other = t.At(a.cell, slot);
+                    if (other.laminates == 2 && other.breadth == a.breadth && other.depth == a.depth) b = &other;
+                }
+            }
+            break;
+        case Pairing::Cells:
+            // One cell may be paired with several; each pair is its own.
+            for (const auto& [from, to] : p.cells) {
+                if (from == a.cell && to >= 1 && to <= t.CellCount()) pairs.emplace_back(&a, &t.At(to, a.slot));
+            }
+            break;
         }
         if (b) pairs.emplace_back(&a, b);
     }
@@ -348,6 +371,127 @@ void Check(const CheckedTable& t, const Given& given)
         ADD_FAILURE() << t.Name(*e) << ": bearing " << e->bearing << ", given " << *given.bearing;
     if (given.overhang && e->rawOverhang != *given.overhang)
         ADD_FAILURE() << t.Name(*e) << ": overhang " << e->rawOverhang << ", given " << *given.overhang;
+}
+
+namespace {
+
+std::string PairName(const CheckedTable& t, const Entry& a, const Entry& b)
+{
+    return t.Name(a) + " -> cell " + std::to_string(b.cell) + ", " + b.section;
+}
+
+std::string Values(const Entry& e) { return "span " + Metres(e.span) + ", bearing " + std::to_string(e.bearing); }
+
+} // namespace
+
+void Check(const CheckedTable& t, const PairTally& tally)
+{
+    const auto pairs = PairsOf(t, tally.pairs, tally.scope);
+    EXPECT_FALSE(pairs.empty()) << "table " << t.Table() << ": no pair for: " << tally.text;
+    int n = 0;
+    for (const auto& [a, b] : pairs) n += tally.holds(*a, *b);
+    EXPECT_TRUE(n >= tally.atLeast && n <= tally.atMost)
+        << "table " << t.Table() << ": " << n << " of " << pairs.size() << " pairs, wanted "
+        << (tally.atLeast == tally.atMost ? std::to_string(tally.atLeast)
+                                          : std::to_string(tally.atLeast) + " to " + std::to_string(tally.atMost))
+        << ": " << tally.text;
+}
+
+void Check(const CheckedTable& t, const PairHolds& rule)
+{
+    const auto pairs = PairsOf(t, rule.pairs, rule.scope);
+    EXPECT_FALSE(pairs.empty()) << "table " << t.Table() << ": no pair for rule: " << rule.text;
+    for (const auto& [a, b] : pairs) {
+        if (!rule.holds(*a, *b))
+            ADD_FAILURE() << PairName(t, *a, *b) << ": " << Values(*a) << " then " << Values(*b)
+                          << " breaks: " << rule.text;
+    }
+}
+
+void Check(const CheckedTable& t, const EntryTally& tally)
+{
+    int n = 0;
+    for (const auto& e : t.Entries())
+        if (tally.scope(e) && tally.holds(e)) ++n;
+    EXPECT_TRUE(n >= tally.atLeast && n <= tally.atMost)
+        << "table " << t.Table() << ": " << n << " entries, wanted "
+        << (tally.atLeast == tally.atMost ? std::to_string(tally.atLeast)
+                                          : std::to_string(tally.atLeast) + " to " + std::to_string(tally.atMost))
+        << ": " << tally.text;
+}
+
+void Check(const CheckedTable& t, const MoveRange& range)
+{
+    const auto scaled = [&](double v) { return range.field == Field::Bearing ? std::lround(v) : Hundredths(v); };
+    const long hi = scaled(range.hi);
+    const bool hasLo = range.lo.has_value();
+    const long lo = hasLo ? scaled(*range.lo) : 0;
+    bool low = !hasLo;
+    bool high = false;
+    for (const auto& [a, b] : PairsOf(t, range.pairs, range.scope)) {
+        const long x = ValueOf(*a, range.field);
+        const long y = ValueOf(*b, range.field);
+        const long move = range.move == Move::Up ? y - x : x - y;
+        if (move <= 0) continue;
+        low = low || move == lo;
+        high = high || move == hi;
+        if (move > hi || (hasLo && move < lo))
+            ADD_FAILURE() << PairName(t, *a, *b) << ": " << FieldName(range.field) << " " << Shown(x, range.field)
+                          << " then " << Shown(y, range.field) << " moves out of " << range.text;
+    }
+    EXPECT_TRUE(low) << "table " << t.Table() << ": the smallest move is never reached: " << range.text;
+    EXPECT_TRUE(high) << "table " << t.Table() << ": the largest move is never reached: " << range.text;
+}
+
+void Check(const CheckedTable& t, const ValueSet& set)
+{
+    std::map<long, int> seen;
+    for (double v : set.values) seen[set.field == Field::Bearing ? std::lround(v) : Hundredths(v)] = 0;
+    bool any = false;
+    for (const auto& e : t.Entries()) {
+        if (!set.scope(e)) continue;
+        any = true;
+        const long v = ValueOf(e, set.field);
+        const auto it = seen.find(v);
+        if (it == seen.end())
+            ADD_FAILURE() << t.Name(e) << ": " << FieldName(set.field) << " " << Shown(v, set.field)
+                          << " is not one of " << set.text;
+        else
+            ++it->second;
+    }
+    EXPECT_TRUE(any) << "table " << t.Table() << ": no entry for: " << set.text;
+    for (const auto& [v, n] : seen)
+        EXPECT_GT(n, 0) << "table " << t.Table() << ": " << FieldName(set.field) << " " << Shown(v, set.field)
+                        << " never occurs: " << set.text;
+}
+
+void Check(const CheckedTable& t, const DistinctCells& distinct)
+{
+    const auto same = [&](int c, int d) {
+        for (int slot = 1; slot <= t.Slots(); ++slot) {
+            const auto& a = t.At(c, slot);
+            const auto& b = t.At(d, slot);
+            if (a.span != b.span || (!distinct.spansOnly && a.bearing != b.bearing)) return false;
+        }
+        return true;
+    };
+    const auto alike = [&](int c, int d) {
+        for (const auto& group : distinct.alike) {
+            const auto in = [&](int x) { return std::find(group.begin(), group.end(), x) != group.end(); };
+            if (in(c) && in(d)) return true;
+        }
+        return false;
+    };
+    std::set<std::pair<int, int>> reported;
+    for (int c : distinct.cells) {
+        for (int d = 1; d <= t.CellCount(); ++d) {
+            if (d == c || alike(c, d) || !same(c, d)) continue;
+            if (!reported.insert({std::min(c, d), std::max(c, d)}).second) continue;
+            ADD_FAILURE() << "table " << t.Table() << ": cells " << std::min(c, d) << " and " << std::max(c, d)
+                          << " hold the same " << (distinct.spansOnly ? "spans" : "spans and bearings") << ": "
+                          << distinct.text;
+        }
+    }
 }
 
 void CheckStructure(int table, bool hasOverhang, const std::array<std::vector<double>, kAxisCount>& axes,

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/spantables/span_tables.h"
@@ -63,8 +64,9 @@ Filter AxisIs(int axis, std::vector<double> values); // axis 1 to 5
 Filter SectionIs(std::vector<std::string> sections);
 Filter CellIs(std::vector<int> cells);
 Filter FamilyIs(int laminates, int breadth);
-Filter DepthFrom(int depth);  // depth >= this
-Filter DepthBelow(int depth); // depth < this
+Filter DepthFrom(int depth);           // depth >= this
+Filter DepthBelow(int depth);          // depth < this
+Filter CellRange(int first, int last); // cells first to last
 Filter operator&&(Filter a, Filter b);
 Filter operator||(Filter a, Filter b);
 Filter operator!(Filter a);
@@ -77,12 +79,15 @@ bool Compare(long x, Cmp cmp, long y);
 
 // How the second entry of a pair follows from the first.
 struct Pairing {
-    enum Kind { Depth, Breadth, Axis } kind;
+    enum Kind { Depth, Breadth, Axis, Laminates, Cells } kind;
     int axis = 0; // for Axis: the same section in the cell one value further on this axis (1 to 5)
+    std::vector<std::pair<int, int>> cells = {}; // for Cells: the same slot in the second cell of each pair
 };
-Pairing NextDepth();   // the next deeper section of the same family, same cell
-Pairing NextBreadth(); // the same depth and laminate count in the next broader breadth, same cell
+Pairing NextDepth();     // the next deeper section of the same family, same cell
+Pairing NextBreadth();   // the same depth and laminate count in the next broader breadth, same cell
+Pairing NextLaminates(); // the two-laminate section of the same breadth and depth, same cell
 Pairing NextOnAxis(int axis);
+Pairing CellPairs(std::vector<std::pair<int, int>> cells); // (first cell, second cell) of each pair
 
 // Every pair (a, b) whose first entry a lies in `scope`.
 std::vector<std::pair<const Entry*, const Entry*>> PairsOf(const CheckedTable& t, Pairing p, const Filter& scope);
@@ -136,13 +141,67 @@ struct Extreme {
     double value;
     Filter at;
 };
+// A condition on a pair of entries.
+using PairTest = std::function<bool(const Entry& a, const Entry& b)>;
+// Between atLeast and atMost pairs in scope (both included) satisfy `holds`.
+struct PairTally {
+    std::string text;
+    Pairing pairs;
+    Filter scope;
+    PairTest holds;
+    int atLeast;
+    int atMost;
+};
+// Every pair in scope satisfies `holds`.
+struct PairHolds {
+    std::string text;
+    Pairing pairs;
+    Filter scope;
+    PairTest holds;
+};
+// Between atLeast and atMost entries in scope (both included) satisfy `holds`.
+struct EntryTally {
+    std::string text;
+    Filter scope;
+    std::function<bool(const Entry&)> holds;
+    int atLeast;
+    int atMost;
+};
+// Of the pairs in scope whose field moves the given way from a to b, the size of the move runs from
+// `lo` to `hi`: none outside, both reached. Without `lo` only the upper end is stated (none above,
+// reached).
+enum class Move { Up, Down };
+struct MoveRange {
+    std::string text;
+    Pairing pairs;
+    Filter scope;
+    Field field;
+    Move move;
+    std::optional<double> lo;
+    double hi;
+};
+// The values the field takes over the scope are exactly `values`, each of them at least once.
+struct ValueSet {
+    std::string text;
+    Filter scope;
+    Field field;
+    std::vector<double> values;
+};
+// No cell of `cells` holds the same spans and bearings, slot for slot, as another cell of the table
+// (the same spans alone with `spansOnly`), but for the cells that share a group of `alike`.
+struct DistinctCells {
+    std::string text;
+    std::vector<int> cells;
+    bool spansOnly;
+    std::vector<std::vector<int>> alike;
+};
 // A value the table must hold; a field left empty is not given.
 struct Given {
     int cell;
     std::string section;
     std::optional<double> span;
     std::optional<int> bearing;
-    std::optional<double> overhang;
+    std::optional<double> overhang = std::nullopt;
 };
 
 void Check(const CheckedTable& t, const PairRule& rule);
@@ -152,6 +211,12 @@ void Check(const CheckedTable& t, const EntryCount& count);
 void Check(const CheckedTable& t, const Range& range);
 void Check(const CheckedTable& t, const Extreme& extreme);
 void Check(const CheckedTable& t, const Given& given);
+void Check(const CheckedTable& t, const PairTally& tally);
+void Check(const CheckedTable& t, const PairHolds& rule);
+void Check(const CheckedTable& t, const EntryTally& tally);
+void Check(const CheckedTable& t, const MoveRange& range);
+void Check(const CheckedTable& t, const ValueSet& set);
+void Check(const CheckedTable& t, const DistinctCells& distinct);
 
 // Structure shared by every table: the loaded flags and axes, N slots, every listed cell full with
 // the sections of `sections` (catalogue numbers) in order, flags 0, the layout's rows in cell order
