@@ -1,8 +1,9 @@
 // Loading a full 43-section table of 180 cells through the store, as the double-storey bearer
-// table is loaded on first use.
+// table is loaded on first use: a generated table of that shape, and the built-in table 17 itself.
 #include <benchmark/benchmark.h>
 #include <vector>
 
+#include "core/spandata/loaders.h"
 #include "core/spandata/table_loader.h"
 #include "core/spantables/lvl_sections.h"
 
@@ -48,5 +49,18 @@ void BM_LoadTableOf180CellsOf43Sections(benchmark::State& state)
     state.counters["entries"] = static_cast<double>(rows.size() * 43);
 }
 BENCHMARK(BM_LoadTableOf180CellsOf43Sections)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadDoubleStoreyBearerSpanTable(benchmark::State& state)
+{
+    SetUpLVLSections();
+    DefineSpanTables();
+    for (auto _ : state) {
+        SpanTableDefs[17].Loaded = false;
+        LoadDoubleStoreyBearerSpanTable();
+        benchmark::DoNotOptimize(SpanTableDefs[17].Entry({2, 5, 3, 3, 2}, 43));
+    }
+    state.counters["entries"] = static_cast<double>(DoubleStoreyBearerSpanTableLayout().cells.size() * 43);
+}
+BENCHMARK(BM_LoadDoubleStoreyBearerSpanTable)->Unit(benchmark::kMicrosecond);
 
 } // namespace

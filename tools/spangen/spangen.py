@@ -249,7 +249,6 @@ class Table:
         self.weights = {}
         self.statements = []
         self.checks = []  # verified on the result, not given to the solver
-        self.stages = []  # [(cell selector, where)]: solved one after another
         self.header = {}
         self.read(open(path, encoding="utf-8").read())
         self.build()
@@ -287,8 +286,6 @@ class Table:
                 self.weights[name] = Fraction(value)
             elif word in ("given", "otherwise", "all", "count", "max", "min", "range", "distinct"):
                 self.statements.append((word, rest, where))
-            elif word == "stage":
-                self.stages.append((rest, where))
             elif word == "check":
                 word, _, rest = rest.partition(" ")
                 if word not in ("all", "count", "max", "min", "range"):
@@ -397,20 +394,6 @@ class Table:
             if name not in self.fields:
                 raise ConstraintError(f"{where}: 'field {name} ...' missing")
         self.entries = [(c, s.slot) for c in range(1, len(self.cells) + 1) for s in self.sections]
-        # The cells of each stage; without 'stage' lines the table is one stage.
-        self.stage_cells = []
-        for text, where_stage in self.stages:
-            selector = self.parse_selector(text, where_stage)
-            cells = {c for c in range(1, len(self.cells) + 1) if self.matches(selector, (c, 1))}
-            if not cells:
-                raise ConstraintError(f"{where_stage}: the stage holds no cell")
-            taken = set().union(*self.stage_cells) if self.stage_cells else set()
-            if cells & taken:
-                raise ConstraintError(f"{where_stage}: a cell of this stage belongs to an earlier stage")
-            self.stage_cells.append(cells)
-        rest = set(range(1, len(self.cells) + 1)) - (set().union(*self.stage_cells) if self.stage_cells else set())
-        if rest:
-            self.stage_cells.append(rest)
 
     def axis_index(self, name):
         for k, a in enumerate(self.axes):
@@ -821,8 +804,8 @@ class Generator:
         self.given = {}  # (field, cell, slot) -> Fraction
         self.soft = False
         self.slacks = []
-        # Staged solving: the cells whose entries exist in the programme (present), those solved
-        # now (current) and the values of the stages solved before (frozen).
+        # Solving by neighbourhoods: the cells whose entries are in the programme (present), those
+        # solved now (current) and the fixed values of the others (frozen).
         all_cells = set(range(1, len(table.cells) + 1))
         self.without_counts = False
         self.present = all_cells
@@ -1097,9 +1080,9 @@ class Generator:
 
     def post(self):
         """Posts the statements: first what must hold everywhere, then counts, implications and
-        extremes, which can then lean on it. In a staged solve a statement is posted in the stage
-        that completes it: an 'all' or a bound member by member as soon as the member's cells are
-        in the programme, a count, a 'reached' or a 'distinct' once all of its members are."""
+        extremes, which can then lean on it. Where only some cells are solved (a neighbourhood), an
+        'all' or a bound goes in for the members that touch them, a count, a 'reached' or a
+        'distinct' when all of its members are in the programme and one of them touches them."""
         later = []
         for word, rest, where in self.t.statements + self.t.checks:
             if word in ("given", "otherwise"):
@@ -1298,8 +1281,8 @@ class Generator:
 
     def post_extreme(self, word, d, members, body, where, whole=True):
         """Posts the bounds of an extreme; returns what remains to be reached, if anything. In a
-        staged solve the bounds go in member by member; what compares members with each other
-        (an extreme 'at' without a value, and the reaching) once the group is complete."""
+        neighbourhood the bounds go in member by member; what compares members with each other
+        (an extreme 'at' without a value, and the reaching) once the group is in the programme."""
         expr, value, at = self.read_extreme(body, where, self.t)
         if value is None and at is None:
             raise ConstraintError(f"{where}: '{word}' needs '= VALUE', 'at SELECTOR' or both")
@@ -1433,20 +1416,11 @@ class Generator:
     # a quick linear programme.
 
     def solve(self):
-        """Solves the stages in order; each stage's values are fixed for the stages after it."""
-        start = time.monotonic()
-        targets = self.targets_cached()
-        values = {}
-        for k, cells in enumerate(self.t.stage_cells):
-            self.current = cells
-            self.present = set().union(*self.t.stage_cells[: k + 1])
-            name = f"stage {k + 1} of {len(self.t.stage_cells)}" if len(self.t.stage_cells) > 1 else "table"
-            values = self.solve_stage(targets, name, start)
-            self.frozen = {key: v for key, v in values.items() if key[1] in self.present}
-        return values
+        return self.solve_table(self.targets_cached(), "table", time.monotonic())
 
-    def solve_stage(self, targets, name, start):
-        mode = self.t.header.get("solve", "two_stage").split()
+    def solve_table(self, targets, name, start):
+        """The table's values by the way its header names ('solve'): the two runs, by default."""
+        mode = self.t.header.get("solve", "two_runs").split()
         if mode[0] == "neighbourhoods":
             return self.solve_by_neighbourhoods(targets, name, start, int(mode[1]) if len(mode) > 1 else 15)
         if mode[0] == "direct":
@@ -1553,8 +1527,8 @@ class Generator:
         return val
 
     def solve_by_neighbourhoods(self, targets, name, start, size):
-        """For a stage too large to solve at once. A first table keeps what must hold everywhere
-        (and stays near the smooth estimate) but no count. Then the stage's cells, `size` at a time
+        """For a table too large to solve at once. A first table keeps what must hold everywhere
+        (and stays near the smooth estimate) but no count. Then the table's cells, `size` at a time
         in cell order, are solved again with the other cells fixed, each time for the fewest unmet
         counts; the solver starts from the table it has, so no step makes it worse. Then, for each
         statement still unmet, the groups of cells it touches are solved together. Rounds repeat

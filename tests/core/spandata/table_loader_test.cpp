@@ -74,6 +74,24 @@ TEST_F(TableLoaderTest, LoadsEveryRowInCatalogueOrderAndOnlyOnce)
     EXPECT_DOUBLE_EQ(def.Entry(a, 1).MaxSpan, 1.0);
 }
 
+TEST_F(TableLoaderTest, ALoadThatStopsPartWayIsDoneAgainByTheNextCall)
+{
+    static const SpanCellRow rows[] = {MakeRow(1.2, 2, 1.0), MakeRow(2.4, 1, 5.0)};
+    const SpanTableLayout layout{
+        18, false, {kAxisA, kAxisB, kUnused, kUnused, kUnused}, SectionSet::TwoLaminates, rows};
+    // Without the section catalogue the first entry cannot be stored: the load stops there.
+    LVLSections.clear();
+    EXPECT_THROW(LoadSpanTable(layout), std::out_of_range);
+    EXPECT_FALSE(SpanTableDefs[18].Loaded);
+
+    SetUpLVLSections();
+    LoadSpanTable(layout);
+    const auto& def = SpanTableDefs[18];
+    ASSERT_TRUE(def.Loaded);
+    EXPECT_EQ(def.CellCount({1, 2, 1, 1, 1}), 27);
+    EXPECT_EQ(def.CellCount({2, 1, 1, 1, 1}), 27);
+}
+
 TEST_F(TableLoaderTest, SectionSetsHoldTheirSectionsInCatalogueOrder)
 {
     struct Case {
