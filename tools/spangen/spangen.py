@@ -317,12 +317,7 @@ class Table:
                 f["lo"], f["hi"] = parse_number(spec[i + 1], where), parse_number(spec[i + 2], where)
                 i += 3
             elif key == "values":
-                vals = []
-                i += 1
-                while i < len(spec) and re.fullmatch(r"-?\d+(\.\d+)?", spec[i]):
-                    vals.append(parse_number(spec[i], where))
-                    i += 1
-                f["values"] = vals
+                f["values"], i = self.number_list(spec, i + 1, where)
             elif key == "fixed":
                 f["values"] = [parse_number(spec[i + 1], where)]
                 i += 2
@@ -331,12 +326,7 @@ class Table:
                 i += 2
             elif key == "given_only":
                 # Values that some given entries hold but that no supplied entry may take.
-                vals = []
-                i += 1
-                while i < len(spec) and re.fullmatch(r"-?\d+(\.\d+)?", spec[i]):
-                    vals.append(parse_number(spec[i], where))
-                    i += 1
-                f["given_only"] = vals
+                f["given_only"], i = self.number_list(spec, i + 1, where)
             elif key == "ordered":
                 # One 0/1 variable per step up the value list ("at least v") instead of one per
                 # value: tighter for fields that are mostly compared for order.
@@ -347,6 +337,15 @@ class Table:
         if "values" not in f and not ("unit" in f and "lo" in f):
             raise ConstraintError(f"{where}: field {name} needs 'unit U within LO HI' or 'values ...' or 'fixed V'")
         self.fields[name] = f
+
+    @staticmethod
+    def number_list(words, i, where):
+        """The numbers from words[i] on, and the position after them."""
+        numbers = []
+        while i < len(words) and re.fullmatch(r"-?\d+(\.\d+)?", words[i]):
+            numbers.append(parse_number(words[i], where))
+            i += 1
+        return numbers, i
 
     def nest_cells(self, names, where):
         axis_names = [a[0] for a in self.axes]
