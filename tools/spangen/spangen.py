@@ -803,12 +803,10 @@ class Generator:
         self.given = {}  # (field, cell, slot) -> Fraction
         self.soft = False
         self.slacks = []
-        # Solving by neighbourhoods: the cells whose entries are in the programme (present), those
-        # solved now (current) and the fixed values of the others (frozen).
-        all_cells = set(range(1, len(table.cells) + 1))
+        # Solving by neighbourhoods: the cells solved now (current) and the fixed values of the
+        # others (frozen).
         self.without_counts = False
-        self.present = all_cells
-        self.current = all_cells
+        self.current = set(range(1, len(table.cells) + 1))
         self.frozen = {}
 
     # -- fields -----------------------------------------------------------------------------------
@@ -829,8 +827,6 @@ class Generator:
             f = self.t.fields[field]
             for c, slot in self.t.entries:
                 key = (field, c, slot)
-                if c not in self.present:
-                    continue
                 if key in self.given:
                     self.m.field_lin[key] = Lin({}, self.given[key])
                     continue
@@ -1018,15 +1014,15 @@ class Generator:
         for word, rest, where in self.t.statements:
             if word != "given":
                 continue
-            self.read_assignments(rest, where, replace=True)
+            self.read_assignments(rest, where, only_missing=False)
         self.fix_extremes()
         for word, rest, where in self.t.statements:
             if word == "otherwise":
-                self.read_assignments(rest, where, replace=False)
+                self.read_assignments(rest, where, only_missing=True)
 
-    def read_assignments(self, rest, where, replace):
-        """'SELECTOR : FIELD = VALUES ; ...' of a given (replace) or of an 'otherwise', which only
-        fills the entries that nothing else gives."""
+    def read_assignments(self, rest, where, only_missing):
+        """'SELECTOR : FIELD = VALUES ; ...' of a given, or of an 'otherwise' (only_missing), which
+        fills only the entries that nothing else gives."""
         domain_text, body = self.split_statement(rest, where)
         d = self.t.parse_domain(domain_text, where)
         if d["step"] or d["per"]:
@@ -1045,7 +1041,7 @@ class Generator:
             if len(nums) != len(members):
                 raise ConstraintError(f"{where}: {len(nums)} values for {len(members)} entries")
             for (entry,), v in zip(members, nums):
-                if replace or (field, entry[0], entry[1]) not in self.given:
+                if not only_missing or (field, entry[0], entry[1]) not in self.given:
                     self.set_given((field, entry[0], entry[1]), v, where)
 
     def set_given(self, key, v, where):
@@ -1055,9 +1051,6 @@ class Generator:
             raise ConstraintError(f"{where}: cell {c} {self.t.sections[slot - 1].desc}: {field} given as "
                             f"{self.given[key]} before and {v} now")
         self.given[key] = v
-
-    def is_present(self, member):
-        return all(e[0] in self.present for e in member)
 
     def is_current(self, member):
         return any(e[0] in self.current for e in member)
@@ -1081,7 +1074,7 @@ class Generator:
         """Posts the statements: first what must hold everywhere, then counts, implications and
         extremes, which can then lean on it. Where only some cells are solved (a neighbourhood), an
         'all' or a bound goes in for the members that touch them, a count, a 'reached' or a
-        'distinct' when all of its members are in the programme and one of them touches them."""
+        'distinct' whole when one of its members touches them."""
         later = []
         for word, rest, where in self.t.statements + self.t.checks:
             if word in ("given", "otherwise"):
@@ -1098,8 +1091,8 @@ class Generator:
             members = self.t.domain_members(d)
             if not members:
                 raise ConstraintError(f"{where}: the domain holds nothing")
-            live = [m for m in members if self.is_present(m) and self.is_current(m)]
-            whole = self.is_complete(members) and bool(live)
+            live = [m for m in members if self.is_current(m)]
+            touches = bool(live)
             if word == "all":
                 if d["per"]:
                     raise ConstraintError(f"{where}: 'per' has no meaning for 'all'")
@@ -1122,11 +1115,11 @@ class Generator:
                             o, lin = self.difference(opposite, left, right, m, where)
                             self.m.add(lin, o, f"{where} ({self.describe(m)})")
                         continue
-                if whole and not self.without_counts:
+                if touches and not self.without_counts:
                     later.append(("count", spec, reached, d, members, body, where))
             else:
                 for kind, text in self.extreme_parts(word, body, where):
-                    reach = self.post_extreme(kind, d, members, text, where, whole)
+                    reach = self.post_extreme(kind, d, members, text, where, touches)
                     if reach and not self.without_counts:
                         later.append(("reach",) + reach)
         self.m.propagate()
@@ -1146,9 +1139,6 @@ class Generator:
                 before = len(self.m.vars)
                 self.post_reach(*item[1:])
                 self.trace(item[-1], len(self.m.vars) - before)
-
-    def is_complete(self, members):
-        return all(self.is_present(m) for m in members)
 
     def post_implication(self, then, when, members, where):
         """Per member: when the 'when' conditions hold, the others hold too."""
@@ -1192,7 +1182,7 @@ class Generator:
         """Two cells of a pair differ in at least one slot, in at least one of the fields."""
         pairs, fields = self.distinct_pairs(rest, where)
         for x, y in pairs:
-            if x not in self.present or y not in self.present or not (x in self.current or y in self.current):
+            if not (x in self.current or y in self.current):
                 continue
             diffs = [self.m.field_lin[(field, x, s.slot)] - self.m.field_lin[(field, y, s.slot)]
                      for s in self.t.sections for field in fields]
@@ -1278,10 +1268,11 @@ class Generator:
             self.require_sum(at_lo, ">=", 1, f"{where} ({lo} reached)")
             self.require_sum(at_hi, ">=", 1, f"{where} ({hi} reached)")
 
-    def post_extreme(self, word, d, members, body, where, whole=True):
+    def post_extreme(self, word, d, members, body, where, touches=True):
         """Posts the bounds of an extreme; returns what remains to be reached, if anything. In a
-        neighbourhood the bounds go in member by member; what compares members with each other
-        (an extreme 'at' without a value, and the reaching) once the group is in the programme."""
+        neighbourhood the bounds go in for the members solved; what compares members with each
+        other (an extreme 'at' without a value, and the reaching) for each group that one of them
+        touches."""
         expr, value, at = self.read_extreme(body, where, self.t)
         if value is None and at is None:
             raise ConstraintError(f"{where}: '{word}' needs '= VALUE', 'at SELECTOR' or both")
@@ -1295,16 +1286,16 @@ class Generator:
             if value is not None:
                 v = ("num", value)
                 for m in hits:
-                    if self.is_present(m) and self.is_current(m):
+                    if self.is_current(m):
                         op, lin = self.difference("=", expr, v, m, where)
                         self.m.add(lin, op, f"{where} ({self.describe(m)})")
                 for m in rest:
-                    if self.is_present(m) and self.is_current(m):
+                    if self.is_current(m):
                         op, lin = self.difference(strict if at is not None else within, expr, v, m, where)
                         self.m.add(lin, op, f"{where} ({self.describe(m)})")
-                if at is None and whole:
+                if at is None and touches:
                     reach.append(group)
-            elif not self.is_complete(group) or not any(self.is_current(m) for m in group):
+            elif not any(self.is_current(m) for m in group):
                 continue
             else:
                 first = self.as_lin(self.symbolic(expr, hits[0], where), where)
@@ -1530,12 +1521,12 @@ class Generator:
         (and stays near the smooth estimate) but no count. Then the table's cells, `size` at a time
         in cell order, are solved again with the other cells fixed, each time for the fewest unmet
         counts; the solver starts from the table it has, so no step makes it worse. Then, for each
-        statement still unmet, the groups of cells it touches are solved together. Rounds repeat
-        while they bring the table nearer; a round that brings nothing ends the search with the
-        unmet statements named. Once every count is met,
-        the table's 0/1 choices are fixed and its values moved toward the estimate, as in run 2."""
+        statement still unmet, the groups of cells it touches are solved together, with each group
+        tied to them, and last with its field free in the groups two ties away. Rounds repeat while
+        they bring the table nearer; a round that brings nothing names the unmet statements. Once
+        every count is met, the table's 0/1 choices are fixed and its values moved toward the
+        estimate, as in run 2."""
         cells = sorted(self.current)
-        before = dict(self.frozen)
         self.without_counts = True
         values = self.field_values(self.attempt(targets, fixed=None))
         self.without_counts = False
@@ -1550,14 +1541,14 @@ class Generator:
             nonlocal table, unmet
             self.current = set(current) | set(also)
             free = set(current)
-            self.frozen = {**before, **{k: v for k, v in table.items()
-                                        if k[1] not in self.current or (k[1] not in free and k[0] not in fields)}}
-            solution = self.attempt(None, fixed=None, soft=True, start={**before, **table}, nodes=20000)
+            self.frozen = {k: v for k, v in table.items()
+                           if k[1] not in self.current or (k[1] not in free and k[0] not in fields)}
+            solution = self.attempt(None, fixed=None, soft=True, start=table, nodes=20000)
             if solution is None:
                 raise AssertionError("a neighbourhood lost the table it started from")
             found = self.field_values(solution)
             candidate = {**table, **{k: v for k, v in found.items() if k[1] in self.current}}
-            now = self.unmet({**before, **candidate})
+            now = self.unmet(candidate)
             better = sum(now.values()) < sum(unmet.values())
             if better or sum(now.values()) == sum(unmet.values()):
                 table, unmet = candidate, now
@@ -1620,13 +1611,12 @@ class Generator:
                     break
             if not progress:
                 raise ConstraintError(f"{name}: the solver could not meet: " + ", ".join(sorted(unmet)))
-        self.current, self.frozen = set(cells), before
+        self.current, self.frozen = set(cells), {}
         self.fresh()
         self.soft, self.slacks = False, []
         self.make_variables()
         self.post()
-        complete = {**before, **table}
-        choices = {var: v for var, v in self.derive(complete).items() if self.m.vars[var][1:] == (0, 1)}
+        choices = {var: v for var, v in self.derive(table).items() if self.m.vars[var][1:] == (0, 1)}
         smooth = self.attempt(targets, fixed=choices)
         if smooth is None:
             raise AssertionError("the smoothing lost the table")
@@ -1653,14 +1643,14 @@ class Generator:
         return set()
 
     def unmet(self, values):
-        """How far a table of the present cells falls short of each count, 'reached', 'distinct' and
-        extreme that it completes: {statement: shortfall}."""
+        """How far a table falls short of each count, 'reached', 'distinct' and extreme:
+        {statement: shortfall}."""
         short = {}
         for word, rest, where in self.t.statements + self.t.checks:
             if word == "distinct":
                 pairs, fields = self.distinct_pairs(rest, where)
                 n = sum(all(values[(f, x, s.slot)] == values[(f, y, s.slot)] for f in fields for s in self.t.sections)
-                        for x, y in pairs if x in self.present and y in self.present)
+                        for x, y in pairs)
                 if n:
                     short[where] = n
                 continue
@@ -1671,8 +1661,6 @@ class Generator:
                 spec, reached, domain_text = self.count_head(domain_text)
             d = self.t.parse_domain(domain_text, where)
             members = self.t.domain_members(d)
-            if not self.is_complete(members):
-                continue
             if word == "count":
                 lo, hi = parse_count_spec(spec, where)
                 conds = parse_conditions(body, where)
