@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/calculator/finders/spec_builders.h"
+#include "core/calculator/finders/description_builders.h"
 
 namespace spanwright {
 

@@ -1,7 +1,7 @@
 // Bearers and pole bearers: supporting floor joists only (B1 and B4, span tables 15 and 18), single
 // storey (B2 and B5, tables 16 and 19) and double storey (B3, table 17). Every bearer finder keeps
 // only entries whose flag byte is 0.
-#include "core/calculator/finders/spec_builders.h"
+#include "core/calculator/finders/description_builders.h"
 
 namespace spanwright::finders {
 

@@ -1,6 +1,6 @@
 // Ceiling runner beams (CB1, span table 8) and ceiling counter beams (CB2, table 9), from a ceiling
 // load width; ceiling beams used as ceiling joists (CB3, table 10), from a spacing and a span type.
-#include "core/calculator/finders/spec_builders.h"
+#include "core/calculator/finders/description_builders.h"
 
 namespace spanwright::finders {
 

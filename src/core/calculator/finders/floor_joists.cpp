@@ -1,6 +1,6 @@
 // Floor joists (FJ, span table 14): an overhang, blocking notes, and the shortened span of a
 // flagged entry when an overhang is asked for.
-#include "core/calculator/finders/spec_builders.h"
+#include "core/calculator/finders/description_builders.h"
 
 namespace spanwright::finders {
 

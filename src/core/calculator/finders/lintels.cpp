@@ -1,6 +1,6 @@
 // Lintels, single or upper storey (L1, span table 12) and lower or two storey (L2, table 13). Their
 // width calculators take half the first span plus the second.
-#include "core/calculator/finders/spec_builders.h"
+#include "core/calculator/finders/description_builders.h"
 
 namespace spanwright::finders {
 

@@ -1,5 +1,5 @@
 // Rafters, single or continuous (R1) and hip or valley (R2): span tables 1 and 2, with an overhang.
-#include "core/calculator/finders/spec_builders.h"
+#include "core/calculator/finders/description_builders.h"
 
 namespace spanwright::finders {
 

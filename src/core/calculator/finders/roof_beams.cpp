@@ -1,6 +1,6 @@
 // Ridge and intermediate beams (RB1, span table 3, with an overhang) and underpurlins (RB2, span
 // table 4), each with a roof load width calculator that takes the mean of two rafter spans.
-#include "core/calculator/finders/spec_builders.h"
+#include "core/calculator/finders/description_builders.h"
 
 namespace spanwright::finders {
 

@@ -1,6 +1,6 @@
 // Strutting beams (RB3, span table 5), counter strutting beams (RB4, table 6) and combined hanging
 // strutting beams (RB5, table 7): a roof area supported, and for RB4 and RB5 a ceiling load width.
-#include "core/calculator/finders/spec_builders.h"
+#include "core/calculator/finders/description_builders.h"
 
 namespace spanwright::finders {
 

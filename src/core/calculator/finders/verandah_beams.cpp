@@ -1,6 +1,6 @@
 // Verandah beams (VB, span table 11). The panel's controls carry the prefix VBM_; the members carry
 // no construction notes.
-#include "core/calculator/finders/spec_builders.h"
+#include "core/calculator/finders/description_builders.h"
 
 namespace spanwright::finders {
 

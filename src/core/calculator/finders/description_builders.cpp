@@ -1,4 +1,4 @@
-#include "core/calculator/finders/spec_builders.h"
+#include "core/calculator/finders/description_builders.h"
 
 #include "core/util/numbers.h"
 
