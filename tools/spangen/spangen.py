@@ -1061,6 +1061,15 @@ class Generator:
         then, sep, when = body.partition(" when ")
         return then, (when if sep else None)
 
+    def read_statement(self, word, rest, where):
+        """A statement's parts: (count spec or None, 'reached', domain, members, body)."""
+        domain_text, body = self.split_statement(rest, where)
+        spec = reached = None
+        if word == "count":
+            spec, reached, domain_text = self.count_head(domain_text)
+        d = self.t.parse_domain(domain_text, where)
+        return spec, reached, d, self.t.domain_members(d), body
+
     @staticmethod
     def count_head(domain_text):
         """'SPEC [reached] DOMAIN' -> (spec, reached, domain)."""
@@ -1083,12 +1092,7 @@ class Generator:
                 if not self.without_counts:
                     later.append(("distinct", rest, where))
                 continue
-            domain_text, body = self.split_statement(rest, where)
-            spec = reached = None
-            if word == "count":
-                spec, reached, domain_text = self.count_head(domain_text)
-            d = self.t.parse_domain(domain_text, where)
-            members = self.t.domain_members(d)
+            spec, reached, d, members, body = self.read_statement(word, rest, where)
             if not members:
                 raise ConstraintError(f"{where}: the domain holds nothing")
             live = [m for m in members if self.is_current(m)]
@@ -1563,11 +1567,7 @@ class Generator:
         for word, rest, where in self.t.statements:
             if word in ("given", "otherwise", "distinct"):
                 continue
-            domain_text, _ = self.split_statement(rest, where)
-            if word == "count":
-                domain_text = self.count_head(domain_text)[2]
-            d = self.t.parse_domain(domain_text, where)
-            members = self.t.domain_members(d)
+            members = self.read_statement(word, rest, where)[3]
             spans = [{group_of[e[0]] for m in members for e in m if e[0] in group_of}] if word == "count" else []
             spans += [{group_of[e[0]] for e in m if e[0] in group_of} for m in members if len(m) > 1]
             for ties in spans:
@@ -1635,10 +1635,7 @@ class Generator:
             if word == "distinct":
                 pairs, _ = self.distinct_pairs(rest, where)
                 return {c for pair in pairs for c in pair}
-            domain_text, _ = self.split_statement(rest, where)
-            if word == "count":
-                domain_text = self.count_head(domain_text)[2]
-            members = self.t.domain_members(self.t.parse_domain(domain_text, where))
+            members = self.read_statement(word, rest, where)[3]
             return {e[0] for m in members for e in m}
         return set()
 
@@ -1656,11 +1653,7 @@ class Generator:
                 continue
             if word not in ("count", "max", "min", "range"):
                 continue
-            domain_text, body = self.split_statement(rest, where)
-            if word == "count":
-                spec, reached, domain_text = self.count_head(domain_text)
-            d = self.t.parse_domain(domain_text, where)
-            members = self.t.domain_members(d)
+            spec, reached, d, members, body = self.read_statement(word, rest, where)
             if word == "count":
                 lo, hi = parse_count_spec(spec, where)
                 conds = parse_conditions(body, where)
@@ -1722,12 +1715,7 @@ class Generator:
                     if all(values[(f, x, s.slot)] == values[(f, y, s.slot)] for f in fields for s in self.t.sections):
                         problems.append(f"{where}: cells {x} and {y} are equal")
                 continue
-            domain_text, body = self.split_statement(rest, where)
-            spec = reached = None
-            if word == "count":
-                spec, reached, domain_text = self.count_head(domain_text)
-            d = self.t.parse_domain(domain_text, where)
-            members = self.t.domain_members(d)
+            spec, reached, d, members, body = self.read_statement(word, rest, where)
             if word == "all":
                 then, when = self.split_when(body)
                 then_conds = parse_conditions(then, where)
