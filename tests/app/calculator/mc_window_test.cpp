@@ -8,13 +8,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QProcess>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextList>
 
 #include "app/calculator/calculator_test_support.h"
 #include "app/details/cd.h"
+#include "app/pdf_reading.h"
 #include "app/platform/units.h"
 #include "core/calculator/result_tables.h"
 
@@ -285,14 +285,6 @@ TEST_F(CalculatorWindow, MaximisedItShowsTheLogoAndBands)
     EXPECT_TRUE(calculator.VeltoraPicture->isHidden());
     EXPECT_TRUE(calculator.GreenBand->isHidden());
     EXPECT_TRUE(calculator.GoldBand->isHidden());
-}
-
-QString PdfText(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 TEST_F(CalculatorWindow, PrintAndPrintSpanTableGoToThePrinterUnderTheirTitles)

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QMdiSubWindow>
-#include <QProcess>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -12,6 +11,7 @@
 #include "app/frame/about.h"
 #include "app/frame/ah.h"
 #include "app/frame/mdi.h"
+#include "app/pdf_reading.h"
 #include "app/platform/rich_text.h"
 #include "app/platform/units.h"
 #include "support/temp_folder.h"
@@ -21,6 +21,7 @@ namespace {
 
 using testing_support::AnswerNextModal;
 using testing_support::MainWindowFixture;
+using testing_support::PdfText;
 using testing_support::ProgramFolderScope;
 using testing_support::Settle;
 using testing_support::TempFolder;
@@ -34,14 +35,6 @@ public:
 private:
     const char* name_;
 };
-
-QString PdfText(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 TEST(HelpCommands, WebSiteOpensTheAddressOrReportsTheFailure)
 {

@@ -2,8 +2,8 @@
 
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 
+#include "app/pdf_reading.h"
 #include "app/platform/qt_print_surface.h"
 #include "core/printing/page_helpers.h"
 #include "support/temp_folder.h"
@@ -11,17 +11,8 @@
 namespace spanwright {
 namespace {
 
+using testing_support::PdfText;
 using testing_support::TempFolder;
-
-QString PdfText(const QString& pdf, int page)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
-                   QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 std::unique_ptr<QPrinter> PdfPrinter(const QString& file)
 {

@@ -5,9 +5,9 @@
 
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 
+#include "app/pdf_reading.h"
 #include "app/platform/qt_print_surface.h"
 #include "core/printing/calculator_printouts.h"
 #include "core/printing/page_helpers.h"
@@ -19,29 +19,11 @@
 namespace spanwright {
 namespace {
 
+using testing_support::PdfPages;
+using testing_support::PdfText;
 using testing_support::RafterPrintout;
 using testing_support::SpanRow;
 using testing_support::TempFolder;
-
-QString PdfText(const QString& pdf, int page)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
-                   QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int PdfPages(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {pdf});
-    process.waitForFinished(30000);
-    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                           .match(QString::fromUtf8(process.readAllStandardOutput()));
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
-}
 
 // Blanks collapsed, so that a line of the layout reads as words.
 QString Words(const QString& text) { return QString(text).replace(QRegularExpression(QStringLiteral("\\s+")), " "); }
