@@ -199,7 +199,7 @@ int MemberPanel::BuildMainColumn(int width)
             break;
         }
         case ControlKind::OptionGroup: {
-            OptionGroupWidgets& widgets = MakeOptionGroup(control, this, false);
+            OptionGroupWidgets& widgets = MakeOptionGroup(control, this, control.stacked);
             widgets.frame->move(0, y);
             lastFrame = widgets.frame->geometry();
             y += widgets.frame->height() + kGap;
@@ -379,28 +379,16 @@ PanelSnapshot MemberPanel::Snapshot() const
 
 void MemberPanel::Restore(std::string_view parameters)
 {
-    const CalculatorParametersFields stored = ReadCalculatorParameters(spec_.memberType, parameters);
-    for (std::size_t i = 0; i < stored.fields.size() && i < spec_.parameterFields.size(); ++i) {
-        const std::string& name = spec_.parameterFields[i];
-        const std::string& field = stored.fields[i];
-        const ControlDescription* control = spec_.FindControl(name);
-        if (control == nullptr) continue;
-        switch (control->kind) {
-        case ControlKind::TextBox: {
-            QLineEdit* box = TextBox(name);
-            // The stored width is the one its calculator's stored spans give (or the user's own, typed
-            // after the spans were cleared): written as the calculator writes, it leaves them be.
-            const bool target = CalculatorWriting(name) != nullptr;
-            if (target) SetTag(box, QStringLiteral("!"));
-            box->setText(Q(field));
-            if (target) SetTag(box, QString());
+    for (const RestoreStep& step : RestoreSteps(spec_.memberType, parameters)) {
+        switch (step.kind) {
+        case ControlKind::TextBox:
+            if (QLineEdit* box = TextBox(step.control)) box->setText(Q(step.text));
             break;
-        }
         case ControlKind::CheckBox:
-            CheckBox(name)->setChecked(ReadNumber(field).value_or(0) != 0);
+            if (QCheckBox* check = CheckBox(step.control)) check->setChecked(step.checked);
             break;
         case ControlKind::OptionGroup:
-            if (const auto option = OptionOfParameterField(*control, field)) SelectOption(name, *option);
+            SelectOption(step.control, step.option);
             break;
         }
     }

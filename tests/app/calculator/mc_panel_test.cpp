@@ -259,17 +259,60 @@ TEST_F(CalculatorPanel, FloorWeight70AndJoistSpacings400And600ExcludeEachOther)
     EXPECT_FALSE(Panel(modifying).Option("FJ_JoistSpacing", 1)->isEnabled());
 }
 
-TEST_F(CalculatorPanel, TheRestoreKeepsACalculatorsSpansBesideTheWidthStoredWithThem)
+TEST_F(CalculatorPanel, AStoredWidthOrAreaKeepsTheSpansThatGiveItAndClearsThoseThatDoNot)
 {
     JobRecordDouble& job = NewJob();
-    // The width was typed after one span: the restored spans and width stay as they were stored.
+    const struct {
+        int type;
+        const char* stored;
+        std::vector<std::pair<const char*, const char*>> boxes; // box, text after the restore
+        const char* bearerTypeGroup;                            // empty: none to check
+        std::optional<int> bearerType;
+    } cases[] = {
+        // A roof area that its four spans do not give: the spans are emptied, the area stays.
+        {5,
+         "3.6,2.5,3.5,3,4,9,20,1,",
+         {{"RB3_RAS_L1", ""},
+          {"RB3_RAS_L2", ""},
+          {"RB3_RAS_R1", ""},
+          {"RB3_RAS_R2", ""},
+          {"RB3_RoofAreaSupported", "9"}},
+         "",
+         std::nullopt},
+        // The spans that give the stored area stay.
+        {5,
+         "3.6,2.5,3.5,3,4,10.5,20,1,",
+         {{"RB3_RAS_L1", "2.5"}, {"RB3_RAS_R2", "4"}, {"RB3_RoofAreaSupported", "10.5"}},
+         "",
+         std::nullopt},
+        // A width typed after one span: the span goes, the width stays.
+        {3, "4.2,1,1,0.45,3,,4,40,2,", {{"RB1_RLW_R1", ""}, {"RB1_RLW_R2", ""}, {"RB1_RoofLoadWidth", "4"}}, "", {}},
+        // A bearer's floor load width that its joist spans do not give also loses its bearer type.
+        {15,
+         "2.4,1,2,3.6,3.0,2.5,30,",
+         {{"B1_FLW_J1", ""}, {"B1_FLW_J2", ""}, {"B1_FloorLoadWidth", "2.5"}},
+         "B1_FLW_BearerType",
+         std::nullopt},
+        {15,
+         "2.4,1,2,3.6,3.0,3.3,30,",
+         {{"B1_FLW_J1", "3.6"}, {"B1_FLW_J2", "3.0"}, {"B1_FloorLoadWidth", "3.3"}},
+         "B1_FLW_BearerType",
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        MC& calculator = OpenForJob(job, c.type, 1, 1, 1, 240, 45, 0, 0, 0, QString::fromLatin1(c.stored) + "00000");
+        for (const auto& [box, text] : c.boxes) EXPECT_EQ(Text(calculator, box), text) << box;
+        if (*c.bearerTypeGroup) EXPECT_EQ(Panel(calculator).SelectedOption(c.bearerTypeGroup), c.bearerType);
+        calculator.Discard();
+    }
     MC& ridge = OpenForJob(job, 3, 1, 1, 1, 240, 45, 0, 0, 0, QStringLiteral("4.2,1,1,0.45,3,,4,40,2,00000"));
-    EXPECT_EQ(Text(ridge, "RB1_RLW_R1"), "3");
-    EXPECT_EQ(Text(ridge, "RB1_RLW_R2"), "");
-    EXPECT_EQ(Text(ridge, "RB1_RoofLoadWidth"), "4");
     EXPECT_TRUE(Panel(ridge).CheckBox("RB1_Overhang")->isChecked());
     EXPECT_EQ(Text(ridge, "RB1_OverhangSpan"), "0.45");
     EXPECT_EQ(Panel(ridge).SelectedOption("RB1_WindZone"), 1);
+    EXPECT_TRUE(Panel(OpenForJob(job, 15, 1, 1, 1, 240, 45, 0, 0, 0, QStringLiteral("2.4,1,2,3.6,3.0,2.5,30,00000")))
+                    .TextBox("B1_FLW_J1")
+                    ->isHidden());
 
     // A bearer stored without a bearer type, and one with the upper floor's Joist With Overhang.
     MC& bearer =
