@@ -567,7 +567,7 @@ void MDI::ArrangeIcons()
 
 void MDI::VeltoraWebSite()
 {
-    if (!ShellExecuteOpen(QString::fromLatin1(kWebSiteAddress)))
+    if (!ShellOpenWebAddress(QString::fromLatin1(kWebSiteAddress)))
         Messages::Error(this, QStringLiteral("Unable to launch Internet Browser to go to Veltora Industries Limited "
                                              "Web Site"));
 }

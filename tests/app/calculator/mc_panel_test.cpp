@@ -1,6 +1,7 @@
 // The reactions of the input panels, driven through their real widgets: the four-character boxes,
 // the "Overhang?" box, the load-width and roof-area calculators with their frames, the bearer type,
 // the floor joist's interlock, the pictures of the focused input and the restore of stored inputs.
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -379,6 +380,38 @@ TEST_F(CalculatorPanel, EveryPictureKeyOfThePanelsHasItsPicture)
         EXPECT_LE(picture.width(), 321) << key;
         EXPECT_LE(picture.height(), 322) << key;
     }
+}
+
+TEST_F(CalculatorPanel, TabAndShiftTabWalkOneChainThroughTheWholeWindowBothWays)
+{
+    JobRecordDouble& job = NewJob();
+    MC& calculator = OpenForJob(job, 1, 0);
+    Enter(calculator, TypicalSearches().front().inputs);
+    PressFindMembers(calculator);
+    ASSERT_GT(calculator.MemberListGrid->rowCount(), 0);
+    Panel(calculator).TextBox("Span")->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), Panel(calculator).TextBox("Span"));
+
+    const auto walk = [](Qt::Key key, int presses) {
+        QStringList names;
+        for (int i = 0; i < presses; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key,
+                            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            names << QApplication::focusWidget()->objectName();
+        }
+        return names;
+    };
+    const QStringList forward = walk(Qt::Key_Tab, 14);
+    // The panel from the span box (an option group is one stop: its chosen option), then the window.
+    EXPECT_EQ(forward,
+              (QStringList{"R1_SpanType_0", "R1_Overhang", "R1_OverhangSpan", "R1_RafterSpacing_1", "R1_RoofWeight_1",
+                           "R1_WindZone_0", "FindMembers1", "cmdCancel", "ShowCosts", "MemberListGrid", "cmdShowTable",
+                           "cmdPrint", "cmdUpdateJob", "cmdConstructionDets"}));
+    EXPECT_EQ(walk(Qt::Key_Tab, 1), QStringList{"Span1"}); // round again
+    // Back from the span box: the same stops in the opposite order.
+    QStringList backward = walk(Qt::Key_Backtab, 14);
+    std::reverse(backward.begin(), backward.end());
+    EXPECT_EQ(backward, forward);
 }
 
 } // namespace

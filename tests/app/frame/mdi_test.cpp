@@ -265,7 +265,7 @@ TEST(MainWindow, ToolbarDispatchByExactKey)
     EXPECT_EQ(f.mdi->ChildWindows<LVLCosts>().size(), 1);
 
     f.mdi->MDIToolbar_ButtonClick("VeltoraWeb");
-    EXPECT_EQ(f.shell.Opened(), QStringList{"www.veltora-lvl.example"});
+    EXPECT_EQ(f.shell.Opened(), QStringList{"http://www.veltora-lvl.example"});
 
     f.mdi->MDIToolbar_ButtonClick("VeltoraHelp");
     ASSERT_EQ(f.messages.Shown().size(), 1u); // no PDF viewer in the test scope
