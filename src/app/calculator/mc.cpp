@@ -30,6 +30,7 @@
 #include "app/platform/messages.h"
 #include "app/platform/units.h"
 #include "core/calculator/result_tables.h"
+#include "core/printing/calculator_printouts.h"
 #include "core/spandata/loaders.h"
 #include "core/spantables/span_tables.h"
 #include "core/util/numbers.h"
@@ -66,11 +67,7 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 QString Shown(const std::string& text) { return Q(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
 // A label shows the caption's "&&" as one "&".
-QString LabelText(QString caption)
-{
-    while (caption.contains(QStringLiteral("&&"))) caption.replace(QStringLiteral("&&"), QStringLiteral("&"));
-    return caption;
-}
+QString LabelText(const QString& caption) { return Q(RemoveDoubleAmpersands(caption.toStdString())); }
 
 void Place(QWidget* widget, int left, int top, int width, int height)
 {
@@ -534,30 +531,10 @@ bool MC::focusNextPrevChild(bool next)
 
 void MC::RunFinder(int memberType)
 {
-    using Finder = SearchResult (*)(const PanelSnapshot&, const std::optional<JobMemberSection>&);
-    static constexpr Finder kFinders[kMemberTypeCount] = {R1_FindMembers,
-                                                          R2_FindMembers,
-                                                          RB1_FindMembers,
-                                                          RB2_FindMembers,
-                                                          RB3_FindMembers,
-                                                          RB4_FindMembers,
-                                                          RB5_FindMembers,
-                                                          CB1_FindMembers,
-                                                          CB2_FindMembers,
-                                                          CB3_FindMembers,
-                                                          VBM_FindMembers,
-                                                          L1_FindMembers,
-                                                          L2_FindMembers,
-                                                          FJ_FindMembers,
-                                                          B1_FindMembers,
-                                                          B2_FindMembers,
-                                                          B3_FindMembers,
-                                                          spanwright::B4_FindMembers,
-                                                          spanwright::B5_FindMembers};
     if (panel_ == nullptr) return;
     std::optional<JobMemberSection> jobSection;
     if (modify_) jobSection = JobMemberSection{jobMember_.LaminateCount, jobMember_.Depth, jobMember_.Breadth};
-    const SearchResult result = kFinders[memberType - 1](panel_->Snapshot(), jobSection);
+    const SearchResult result = FindMembers(memberType, panel_->Snapshot(), jobSection);
 
     if (result.outcome != SearchOutcome::MembersFound) {
         Messages::Show(this, MessageIcon::Exclamation, Q(result.messageTitle), Q(result.message));
