@@ -1,6 +1,7 @@
 // Grabs the frame's windows as PNG pictures, drawn offscreen, for looking at them in review:
 // splash.png, main.png (the main window as it opens), main_help.png (with a job record window and
-// the help window), about.png, help_small.png (the help window in a small main window).
+// the help window), about.png, main_small.png (the help window in a small main window),
+// main_cascade.png (calculators and the others cascaded).
 // Usage: framegrab <program folder> <output folder>
 #include <cstdio>
 
@@ -83,5 +84,13 @@ int main(int argc, char* argv[])
     mdi.resize(640, 420);
     Wait(100);
     ok &= Save(mdi, out, "main_small.png");
+
+    // Three calculators cascaded over the others.
+    mdi.resize(1280, 800);
+    mdi.ShowMemberCalculator(1);
+    mdi.ShowMemberCalculator(17);
+    mdi.Cascade();
+    Wait(100);
+    ok &= Save(mdi, out, "main_cascade.png");
     return ok ? 0 : 1;
 }
