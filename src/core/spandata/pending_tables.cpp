@@ -286,26 +286,6 @@ const SpanTableLayout& SingleStoreyBearerSpanTableLayout()
 }
 void LoadSingleStoreyBearerSpanTable() { LoadSpanTable(SingleStoreyBearerSpanTableLayout()); }
 
-// Table 18
-namespace {
-constexpr double kFloorPoleBearerAxis1[] = {30, 40};
-constexpr double kFloorPoleBearerAxis2[] = {1.2, 1.8, 2.4, 3, 3.6, 4.2, 4.8, 5.4, 6};
-constexpr double kFloorPoleBearerAxis3[] = {1, 2};
-constexpr double kFloorPoleBearerAxis4[] = {0};
-constexpr double kFloorPoleBearerAxis5[] = {0};
-} // namespace
-const SpanTableLayout& FloorPoleBearerSpanTableLayout()
-{
-    static const SpanTableLayout layout{18,
-                                        false,
-                                        {kFloorPoleBearerAxis1, kFloorPoleBearerAxis2, kFloorPoleBearerAxis3,
-                                         kFloorPoleBearerAxis4, kFloorPoleBearerAxis5},
-                                        SectionSet::TwoLaminates,
-                                        {}};
-    return layout;
-}
-void LoadFloorPoleBearerSpanTable() { LoadSpanTable(FloorPoleBearerSpanTableLayout()); }
-
 // Table 19
 namespace {
 constexpr double kSingleStoreyPoleBearerAxis1[] = {40, 90};
