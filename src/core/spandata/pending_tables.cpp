@@ -286,25 +286,4 @@ const SpanTableLayout& SingleStoreyBearerSpanTableLayout()
 }
 void LoadSingleStoreyBearerSpanTable() { LoadSpanTable(SingleStoreyBearerSpanTableLayout()); }
 
-// Table 19
-namespace {
-constexpr double kSingleStoreyPoleBearerAxis1[] = {40, 90};
-constexpr double kSingleStoreyPoleBearerAxis2[] = {1.5, 3, 4.5, 6, 7.5};
-constexpr double kSingleStoreyPoleBearerAxis3[] = {1.2, 2.4, 3.6};
-constexpr double kSingleStoreyPoleBearerAxis4[] = {1, 2};
-constexpr double kSingleStoreyPoleBearerAxis5[] = {0};
-} // namespace
-const SpanTableLayout& SingleStoreyPoleBearerSpanTableLayout()
-{
-    static const SpanTableLayout layout{19,
-                                        false,
-                                        {kSingleStoreyPoleBearerAxis1, kSingleStoreyPoleBearerAxis2,
-                                         kSingleStoreyPoleBearerAxis3, kSingleStoreyPoleBearerAxis4,
-                                         kSingleStoreyPoleBearerAxis5},
-                                        SectionSet::TwoLaminates,
-                                        {}};
-    return layout;
-}
-void LoadSingleStoreyPoleBearerSpanTable() { LoadSpanTable(SingleStoreyPoleBearerSpanTableLayout()); }
-
 } // namespace spanwright
