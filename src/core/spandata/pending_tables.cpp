@@ -246,26 +246,6 @@ const SpanTableLayout& FloorJoistSpanTableLayout()
 }
 void LoadFloorJoistSpanTable() { LoadSpanTable(FloorJoistSpanTableLayout()); }
 
-// Table 15
-namespace {
-constexpr double kFloorBearerAxis1[] = {30, 40};
-constexpr double kFloorBearerAxis2[] = {1.2, 1.8, 2.4, 3, 3.6, 4.2, 4.8, 5.4, 6};
-constexpr double kFloorBearerAxis3[] = {1, 2};
-constexpr double kFloorBearerAxis4[] = {0};
-constexpr double kFloorBearerAxis5[] = {0};
-} // namespace
-const SpanTableLayout& FloorBearerSpanTableLayout()
-{
-    static const SpanTableLayout layout{
-        15,
-        false,
-        {kFloorBearerAxis1, kFloorBearerAxis2, kFloorBearerAxis3, kFloorBearerAxis4, kFloorBearerAxis5},
-        SectionSet::Sections1To43,
-        {}};
-    return layout;
-}
-void LoadFloorBearerSpanTable() { LoadSpanTable(FloorBearerSpanTableLayout()); }
-
 // Table 16
 namespace {
 constexpr double kSingleStoreyBearerAxis1[] = {40, 90};
