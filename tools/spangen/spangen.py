@@ -1896,11 +1896,7 @@ def write_cpp(table, values, source_name):
         "",
         f"const SpanTableLayout& {h['layout']}()",
         "{",
-        f"    static const SpanTableLayout layout{{{h['table']},",
-        f"                                        {h['has_overhang']},",
-        *wrapped([f"k{prefix}Axis{k}" for k in range(1, 6)], 40),
-        f"                                        {SECTION_SET_ENUM[h['sections']]},",
-        f"                                        k{prefix}Cells}};",
+        *layout_initializer(h, prefix),
         "    return layout;",
         "}",
         "",
@@ -1910,6 +1906,30 @@ def write_cpp(table, values, source_name):
         "",
     ]
     return "\n".join(lines)
+
+
+def layout_initializer(h, prefix):
+    """The layout's braced initializer as clang-format lays it out: aligned after the brace, unless
+    the axes need a second line there but fit on one line when the list starts on a line of its own."""
+    axes = [f"k{prefix}Axis{k}" for k in range(1, 6)]
+    aligned = wrapped(axes, 40)
+    own_line = wrapped(axes, 8)
+    if len(aligned) > 1 and len(own_line) == 1:
+        return [
+            "    static const SpanTableLayout layout{",
+            f"        {h['table']},",
+            f"        {h['has_overhang']},",
+            *own_line,
+            f"        {SECTION_SET_ENUM[h['sections']]},",
+            f"        k{prefix}Cells}};",
+        ]
+    return [
+        f"    static const SpanTableLayout layout{{{h['table']},",
+        f"                                        {h['has_overhang']},",
+        *aligned,
+        f"                                        {SECTION_SET_ENUM[h['sections']]},",
+        f"                                        k{prefix}Cells}};",
+    ]
 
 
 def wrapped(items, indent, limit=120):

@@ -246,26 +246,6 @@ const SpanTableLayout& FloorJoistSpanTableLayout()
 }
 void LoadFloorJoistSpanTable() { LoadSpanTable(FloorJoistSpanTableLayout()); }
 
-// Table 15
-namespace {
-constexpr double kFloorBearerAxis1[] = {30, 40};
-constexpr double kFloorBearerAxis2[] = {1.2, 1.8, 2.4, 3, 3.6, 4.2, 4.8, 5.4, 6};
-constexpr double kFloorBearerAxis3[] = {1, 2};
-constexpr double kFloorBearerAxis4[] = {0};
-constexpr double kFloorBearerAxis5[] = {0};
-} // namespace
-const SpanTableLayout& FloorBearerSpanTableLayout()
-{
-    static const SpanTableLayout layout{
-        15,
-        false,
-        {kFloorBearerAxis1, kFloorBearerAxis2, kFloorBearerAxis3, kFloorBearerAxis4, kFloorBearerAxis5},
-        SectionSet::Sections1To43,
-        {}};
-    return layout;
-}
-void LoadFloorBearerSpanTable() { LoadSpanTable(FloorBearerSpanTableLayout()); }
-
 // Table 16
 namespace {
 constexpr double kSingleStoreyBearerAxis1[] = {40, 90};
@@ -285,46 +265,5 @@ const SpanTableLayout& SingleStoreyBearerSpanTableLayout()
     return layout;
 }
 void LoadSingleStoreyBearerSpanTable() { LoadSpanTable(SingleStoreyBearerSpanTableLayout()); }
-
-// Table 18
-namespace {
-constexpr double kFloorPoleBearerAxis1[] = {30, 40};
-constexpr double kFloorPoleBearerAxis2[] = {1.2, 1.8, 2.4, 3, 3.6, 4.2, 4.8, 5.4, 6};
-constexpr double kFloorPoleBearerAxis3[] = {1, 2};
-constexpr double kFloorPoleBearerAxis4[] = {0};
-constexpr double kFloorPoleBearerAxis5[] = {0};
-} // namespace
-const SpanTableLayout& FloorPoleBearerSpanTableLayout()
-{
-    static const SpanTableLayout layout{18,
-                                        false,
-                                        {kFloorPoleBearerAxis1, kFloorPoleBearerAxis2, kFloorPoleBearerAxis3,
-                                         kFloorPoleBearerAxis4, kFloorPoleBearerAxis5},
-                                        SectionSet::TwoLaminates,
-                                        {}};
-    return layout;
-}
-void LoadFloorPoleBearerSpanTable() { LoadSpanTable(FloorPoleBearerSpanTableLayout()); }
-
-// Table 19
-namespace {
-constexpr double kSingleStoreyPoleBearerAxis1[] = {40, 90};
-constexpr double kSingleStoreyPoleBearerAxis2[] = {1.5, 3, 4.5, 6, 7.5};
-constexpr double kSingleStoreyPoleBearerAxis3[] = {1.2, 2.4, 3.6};
-constexpr double kSingleStoreyPoleBearerAxis4[] = {1, 2};
-constexpr double kSingleStoreyPoleBearerAxis5[] = {0};
-} // namespace
-const SpanTableLayout& SingleStoreyPoleBearerSpanTableLayout()
-{
-    static const SpanTableLayout layout{19,
-                                        false,
-                                        {kSingleStoreyPoleBearerAxis1, kSingleStoreyPoleBearerAxis2,
-                                         kSingleStoreyPoleBearerAxis3, kSingleStoreyPoleBearerAxis4,
-                                         kSingleStoreyPoleBearerAxis5},
-                                        SectionSet::TwoLaminates,
-                                        {}};
-    return layout;
-}
-void LoadSingleStoreyPoleBearerSpanTable() { LoadSpanTable(SingleStoreyPoleBearerSpanTableLayout()); }
 
 } // namespace spanwright
