@@ -498,6 +498,9 @@ class Table:
                 words = words[1:]
             elif kind in ("depth", "breadth", "laminates"):
                 d["step"] = (kind, None)
+            elif kind == "within":
+                # Every ordered pair of two different entries of one cell.
+                d["step"] = ("within", None)
             elif self.axis_index(kind) is not None:
                 d["step"] = ("axis", self.axis_index(kind))
             else:
@@ -549,6 +552,8 @@ class Table:
         out = []
         if d["step"] and d["step"][0] == "cells":
             raw = [((x, s.slot), (y, s.slot)) for x, y in d["step"][1] for s in self.sections]
+        elif d["step"] and d["step"][0] == "within":
+            raw = [((c, slot), (c, s.slot)) for c, slot in self.entries for s in self.sections if s.slot != slot]
         elif d["step"]:
             raw = []
             for e in self.entries:

@@ -246,24 +246,4 @@ const SpanTableLayout& FloorJoistSpanTableLayout()
 }
 void LoadFloorJoistSpanTable() { LoadSpanTable(FloorJoistSpanTableLayout()); }
 
-// Table 16
-namespace {
-constexpr double kSingleStoreyBearerAxis1[] = {40, 90};
-constexpr double kSingleStoreyBearerAxis2[] = {1.5, 3, 4.5, 6, 7.5};
-constexpr double kSingleStoreyBearerAxis3[] = {1.2, 2.4, 3.6};
-constexpr double kSingleStoreyBearerAxis4[] = {1, 2};
-constexpr double kSingleStoreyBearerAxis5[] = {0};
-} // namespace
-const SpanTableLayout& SingleStoreyBearerSpanTableLayout()
-{
-    static const SpanTableLayout layout{16,
-                                        false,
-                                        {kSingleStoreyBearerAxis1, kSingleStoreyBearerAxis2, kSingleStoreyBearerAxis3,
-                                         kSingleStoreyBearerAxis4, kSingleStoreyBearerAxis5},
-                                        SectionSet::Sections1To43,
-                                        {}};
-    return layout;
-}
-void LoadSingleStoreyBearerSpanTable() { LoadSpanTable(SingleStoreyBearerSpanTableLayout()); }
-
 } // namespace spanwright
