@@ -14,6 +14,7 @@
 #include "app/frame/mdi.h"
 #include "app/frame/program_pictures.h"
 #include "app/frame/startup.h"
+#include "core/details/construction_details.h"
 #include "core/lists/other_timber_member_types.h"
 #include "core/spantables/lvl_sections.h"
 #include "core/spantables/span_tables.h"
@@ -53,6 +54,7 @@ int main(int argc, char* argv[])
     out.mkpath(QStringLiteral("."));
     spanwright::SetUpLVLSections();
     spanwright::DefineSpanTables();
+    spanwright::SetUpConstructionDetails();
     spanwright::LoadOtherTimberMemberTypes();
 
     bool ok = true;
