@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyleOptionHeader>
 #include <QTableWidget>
 #include <QValidator>
 
@@ -27,6 +28,25 @@ constexpr int kRowHeightTwips = 240;
 constexpr int kBorderWidthTwips = 120;
 constexpr int kBorderHeightTwips = 390;
 
+// The standard row height: 240 twips, or the least height in which the heading row shows a line
+// of the font whole, where the font needs more.
+int StandardRowHeight(const QHeaderView* header)
+{
+    const int line = QFontMetrics(header->font())
+                         .boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignLeft, QStringLiteral("Xg"))
+                         .height();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.orientation = Qt::Horizontal;
+    option.text = QStringLiteral("Xg");
+    int height = TwipsToPixels(kRowHeightTwips);
+    for (; height < 4 * line; ++height) {
+        option.rect = QRect(0, 0, 100, height);
+        if (header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).height() >= line) break;
+    }
+    return height;
+}
+
 void Place(QWidget* widget, int left, int top, int width, int height)
 {
     widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
@@ -37,19 +57,23 @@ void Place(QWidget* widget, int left, int top, int width, int height)
 // characters, are refused as they are typed or pasted.
 class TypedTextValidator : public QValidator {
 public:
-    TypedTextValidator(int limit, QLineEdit* box) : QValidator(box), limit_(limit), box_(box) {}
+    TypedTextValidator(int limit, QLineEdit* box) : QValidator(box), limit_(limit)
+    {
+        // The text before an edit: the box already holds the edited text while it is validated.
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { previous_ = text.size(); });
+    }
     State validate(QString& input, int&) const override
     {
         for (const QChar c : input)
             if (c.unicode() < 0x20 || c.unicode() == 0x7F) return Invalid;
         if (!IsCp1252Text(input.toStdString())) return Invalid;
-        if (input.size() > limit_ && input.size() > box_->text().size()) return Invalid;
+        if (input.size() > limit_ && input.size() > previous_) return Invalid;
         return Acceptable;
     }
 
 private:
     int limit_;
-    QLineEdit* box_;
+    qsizetype previous_ = 0;
 };
 
 } // namespace
@@ -76,16 +100,19 @@ QTableWidget* ListEditor::MakeGrid(const QString& name, int columns, int left, i
     auto* grid = new QTableWidget(1, columns, this);
     grid->setObjectName(name);
     Place(grid, left, top, width, height);
+    QHeaderView* header = grid->horizontalHeader();
+    // Headings in the window's font, not the desktop's font for headings.
+    header->setFont(font());
+    const int rowHeight = StandardRowHeight(header);
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setMinimumSectionSize(0);
-    grid->verticalHeader()->setDefaultSectionSize(TwipsToPixels(kRowHeightTwips));
+    grid->verticalHeader()->setDefaultSectionSize(rowHeight);
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    QHeaderView* header = grid->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setMinimumSectionSize(0);
     header->setHighlightSections(false);
     header->setSectionsClickable(false);
-    header->setFixedHeight(TwipsToPixels(kRowHeightTwips));
+    header->setFixedHeight(rowHeight);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
