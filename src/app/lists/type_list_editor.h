@@ -37,13 +37,11 @@ public:
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdClose = nullptr;
 
-    const TypeList& List() const { return list_; }
-
 protected:
     explicit TypeListEditor(TypeListKind kind, QWidget* parent = nullptr);
 
-    // Wires the buttons and the grid once the window has made its controls; `extraInputs` are
-    // shown and hidden with the boxes (the labels).
+    // Wires the buttons and the grid once the window has made its controls. `inputs` are the input
+    // labels and boxes that input mode shows; the grid's room is given as for ModeControls.
     void Connect(QTableWidget* grid, const std::vector<QWidget*>& inputs, int gridTop, int inputTop, int listBottom);
     // Reads the file into the grid; row 1 current; list mode.
     void LoadList();
