@@ -95,6 +95,32 @@ TEST(TypeListFiles, MaterialFilesWithoutEntries)
     }
 }
 
+// A file cut anywhere, or with bytes of every value, is read without fault: the entries before the
+// cut, then at most one more taken from the cut line.
+TEST(TypeListFiles, CutFilesAreReadAsFarAsTheyGo)
+{
+    TempFolder folder;
+    ProgramFolderScope scope(folder.path());
+    const std::string timber = kSignatureLine + "00011Stud Timber,0000590x45,7.85\r\n00013Skirting, oak,00000,4.5\r\n";
+    const std::string materials = kSignatureLine + "00017Bolt, M12 x 150mm,3\r\n00005Nails,12.5\r\n";
+    for (std::size_t cut = 0; cut <= timber.size(); ++cut) {
+        folder.Write("otmt.txt", timber.substr(0, cut));
+        EXPECT_LE(ReadOtherTimberMemberTypesFile().size(), 2u) << cut;
+    }
+    for (std::size_t cut = 0; cut <= materials.size(); ++cut) {
+        folder.Write("ocmt.txt", materials.substr(0, cut));
+        const auto read = ReadConstructionMaterialTypes();
+        EXPECT_LE(read.size(), 2u) << cut;
+        if (cut >= kSignatureLine.size() + 27) EXPECT_EQ(read.at(0).Description, "Bolt, M12 x 150mm") << cut;
+    }
+    std::string everyByte = kSignatureLine;
+    for (int c = 0; c < 256; ++c) everyByte += static_cast<char>(c);
+    folder.Write("otmt.txt", everyByte);
+    EXPECT_TRUE(ReadOtherTimberMemberTypesFile().empty());
+    folder.Write("ocmt.txt", everyByte);
+    EXPECT_FALSE(ReadConstructionMaterialTypes().empty()); // every line is some material
+}
+
 // Both list files: a file the program did not write is kept as "<name>.bak" before it is replaced,
 // once; a file it wrote is replaced without a copy.
 TEST(TypeListFiles, AForeignFileIsKeptBeforeItIsOverwritten)
