@@ -336,7 +336,9 @@ TEST_P(TypeEditorTest, AddModifyAndDeleteKeepTheGridAndTheFileInStep)
     EXPECT_GT(grid->rowHeight(0), 0);
     EXPECT_EQ(Cell(grid, 1, 0), "Stud Timber");
     EXPECT_EQ(Cell(grid, 1, price), "$7.85");
-    if (editor.Dimension) EXPECT_EQ(Cell(grid, 1, 1), "90x45");
+    if (editor.Dimension) {
+        EXPECT_EQ(Cell(grid, 1, 1), "90x45");
+    }
     EXPECT_EQ(File(), kSignatureLine + Line("Stud Timber", "90x45", "7.85"));
 
     TypeEntry(editor, "Batten", "", "12");
@@ -355,7 +357,9 @@ TEST_P(TypeEditorTest, AddModifyAndDeleteKeepTheGridAndTheFileInStep)
     EXPECT_EQ(editor.EditMode, 2);
     EXPECT_EQ(editor.Description->text(), "Stud Timber");
     EXPECT_EQ(editor.Price->text(), "7.85");
-    if (editor.Dimension) EXPECT_EQ(editor.Dimension->text(), "90x45");
+    if (editor.Dimension) {
+        EXPECT_EQ(editor.Dimension->text(), "90x45");
+    }
     TypeEntry(editor, "STUD TIMBER", "90x45", "-4");
     Click(editor.cmdOk);
     EXPECT_TRUE(Messages().empty());

@@ -111,7 +111,9 @@ TEST(TypeListFiles, CutFilesAreReadAsFarAsTheyGo)
         folder.Write("ocmt.txt", materials.substr(0, cut));
         const auto read = ReadConstructionMaterialTypes();
         EXPECT_LE(read.size(), 2u) << cut;
-        if (cut >= kSignatureLine.size() + 27) EXPECT_EQ(read.at(0).Description, "Bolt, M12 x 150mm") << cut;
+        if (cut >= kSignatureLine.size() + 27) {
+            EXPECT_EQ(read.at(0).Description, "Bolt, M12 x 150mm") << cut;
+        }
     }
     std::string everyByte = kSignatureLine;
     for (int c = 0; c < 256; ++c) everyByte += static_cast<char>(c);
