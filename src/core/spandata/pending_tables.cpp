@@ -106,66 +106,6 @@ const SpanTableLayout& HangingStruttingBeamSpanTableLayout()
 }
 void LoadHangingStruttingBeamSpanTable() { LoadSpanTable(HangingStruttingBeamSpanTableLayout()); }
 
-// Table 8
-namespace {
-constexpr double kCeilingRunnerBeamAxis1[] = {1.8, 2.4, 3, 3.6, 4.2, 4.8, 5.4, 6};
-constexpr double kCeilingRunnerBeamAxis2[] = {0};
-constexpr double kCeilingRunnerBeamAxis3[] = {0};
-constexpr double kCeilingRunnerBeamAxis4[] = {0};
-constexpr double kCeilingRunnerBeamAxis5[] = {0};
-} // namespace
-const SpanTableLayout& CeilingRunnerBeamSpanTableLayout()
-{
-    static const SpanTableLayout layout{8,
-                                        false,
-                                        {kCeilingRunnerBeamAxis1, kCeilingRunnerBeamAxis2, kCeilingRunnerBeamAxis3,
-                                         kCeilingRunnerBeamAxis4, kCeilingRunnerBeamAxis5},
-                                        SectionSet::OneLaminate,
-                                        {}};
-    return layout;
-}
-void LoadCeilingRunnerBeamSpanTable() { LoadSpanTable(CeilingRunnerBeamSpanTableLayout()); }
-
-// Table 9
-namespace {
-constexpr double kCeilingCounterBeamAxis1[] = {1.8, 2.4, 3, 3.6, 4.2, 4.8};
-constexpr double kCeilingCounterBeamAxis2[] = {0};
-constexpr double kCeilingCounterBeamAxis3[] = {0};
-constexpr double kCeilingCounterBeamAxis4[] = {0};
-constexpr double kCeilingCounterBeamAxis5[] = {0};
-} // namespace
-const SpanTableLayout& CeilingCounterBeamSpanTableLayout()
-{
-    static const SpanTableLayout layout{9,
-                                        false,
-                                        {kCeilingCounterBeamAxis1, kCeilingCounterBeamAxis2, kCeilingCounterBeamAxis3,
-                                         kCeilingCounterBeamAxis4, kCeilingCounterBeamAxis5},
-                                        SectionSet::OneLaminate,
-                                        {}};
-    return layout;
-}
-void LoadCeilingCounterBeamSpanTable() { LoadSpanTable(CeilingCounterBeamSpanTableLayout()); }
-
-// Table 10
-namespace {
-constexpr double kCeilingJoistBeamAxis1[] = {450, 600, 900, 1200};
-constexpr double kCeilingJoistBeamAxis2[] = {1, 2};
-constexpr double kCeilingJoistBeamAxis3[] = {0};
-constexpr double kCeilingJoistBeamAxis4[] = {0};
-constexpr double kCeilingJoistBeamAxis5[] = {0};
-} // namespace
-const SpanTableLayout& CeilingJoistBeamSpanTableLayout()
-{
-    static const SpanTableLayout layout{10,
-                                        false,
-                                        {kCeilingJoistBeamAxis1, kCeilingJoistBeamAxis2, kCeilingJoistBeamAxis3,
-                                         kCeilingJoistBeamAxis4, kCeilingJoistBeamAxis5},
-                                        SectionSet::OneLaminate,
-                                        {}};
-    return layout;
-}
-void LoadCeilingJoistBeamSpanTable() { LoadSpanTable(CeilingJoistBeamSpanTableLayout()); }
-
 // Table 11
 namespace {
 constexpr double kVerandahBeamAxis1[] = {20, 40, 60, 90};
