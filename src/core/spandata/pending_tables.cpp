@@ -64,27 +64,6 @@ const SpanTableLayout& StruttingBeamSpanTableLayout()
 }
 void LoadStruttingBeamSpanTable() { LoadSpanTable(StruttingBeamSpanTableLayout()); }
 
-// Table 6
-namespace {
-constexpr double kCounterStruttingBeamAxis1[] = {40, 90};
-constexpr double kCounterStruttingBeamAxis2[] = {2, 4, 6, 8, 10, 12};
-constexpr double kCounterStruttingBeamAxis3[] = {1.8, 3.6};
-constexpr double kCounterStruttingBeamAxis4[] = {1, 2};
-constexpr double kCounterStruttingBeamAxis5[] = {0};
-} // namespace
-const SpanTableLayout& CounterStruttingBeamSpanTableLayout()
-{
-    static const SpanTableLayout layout{6,
-                                        false,
-                                        {kCounterStruttingBeamAxis1, kCounterStruttingBeamAxis2,
-                                         kCounterStruttingBeamAxis3, kCounterStruttingBeamAxis4,
-                                         kCounterStruttingBeamAxis5},
-                                        SectionSet::OneLaminate,
-                                        {}};
-    return layout;
-}
-void LoadCounterStruttingBeamSpanTable() { LoadSpanTable(CounterStruttingBeamSpanTableLayout()); }
-
 // Table 7
 namespace {
 constexpr double kHangingStruttingBeamAxis1[] = {40, 90};
