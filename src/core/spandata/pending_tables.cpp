@@ -85,26 +85,6 @@ const SpanTableLayout& HangingStruttingBeamSpanTableLayout()
 }
 void LoadHangingStruttingBeamSpanTable() { LoadSpanTable(HangingStruttingBeamSpanTableLayout()); }
 
-// Table 11
-namespace {
-constexpr double kVerandahBeamAxis1[] = {20, 40, 60, 90};
-constexpr double kVerandahBeamAxis2[] = {1.8, 2.7, 3.6, 4.2};
-constexpr double kVerandahBeamAxis3[] = {1, 2};
-constexpr double kVerandahBeamAxis4[] = {1, 2};
-constexpr double kVerandahBeamAxis5[] = {0};
-} // namespace
-const SpanTableLayout& VerandahBeamSpanTableLayout()
-{
-    static const SpanTableLayout layout{
-        11,
-        false,
-        {kVerandahBeamAxis1, kVerandahBeamAxis2, kVerandahBeamAxis3, kVerandahBeamAxis4, kVerandahBeamAxis5},
-        SectionSet::OneLaminate,
-        {}};
-    return layout;
-}
-void LoadVerandahBeamSpanTable() { LoadSpanTable(VerandahBeamSpanTableLayout()); }
-
 // Table 12
 namespace {
 constexpr double kUpperStoreyLintelAxis1[] = {40, 90};
