@@ -64,27 +64,6 @@ const SpanTableLayout& StruttingBeamSpanTableLayout()
 }
 void LoadStruttingBeamSpanTable() { LoadSpanTable(StruttingBeamSpanTableLayout()); }
 
-// Table 7
-namespace {
-constexpr double kHangingStruttingBeamAxis1[] = {40, 90};
-constexpr double kHangingStruttingBeamAxis2[] = {2, 4, 6, 8, 10, 12};
-constexpr double kHangingStruttingBeamAxis3[] = {1.8, 3.6};
-constexpr double kHangingStruttingBeamAxis4[] = {1, 2};
-constexpr double kHangingStruttingBeamAxis5[] = {0};
-} // namespace
-const SpanTableLayout& HangingStruttingBeamSpanTableLayout()
-{
-    static const SpanTableLayout layout{7,
-                                        false,
-                                        {kHangingStruttingBeamAxis1, kHangingStruttingBeamAxis2,
-                                         kHangingStruttingBeamAxis3, kHangingStruttingBeamAxis4,
-                                         kHangingStruttingBeamAxis5},
-                                        SectionSet::OneLaminate,
-                                        {}};
-    return layout;
-}
-void LoadHangingStruttingBeamSpanTable() { LoadSpanTable(HangingStruttingBeamSpanTableLayout()); }
-
 // Table 12
 namespace {
 constexpr double kUpperStoreyLintelAxis1[] = {40, 90};
