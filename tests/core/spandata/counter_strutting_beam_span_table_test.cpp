@@ -1,5 +1,6 @@
 // Span table 6 (roof counter strutting beams), checked against what is known of its data.
 // The statements are written out here on their own, apart from the data's generator.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "core/spandata/loaders.h"
