@@ -1906,11 +1906,7 @@ def write_cpp(table, values, source_name):
         "",
         f"const SpanTableLayout& {h['layout']}()",
         "{",
-        f"    static const SpanTableLayout layout{{{h['table']},",
-        f"                                        {h['has_overhang']},",
-        *wrapped([f"k{prefix}Axis{k}" for k in range(1, 6)], 40),
-        f"                                        {SECTION_SET_ENUM[h['sections']]},",
-        f"                                        k{prefix}Cells}};",
+        *layout_lines(h, prefix),
         "    return layout;",
         "}",
         "",
@@ -1920,6 +1916,29 @@ def write_cpp(table, values, source_name):
         "",
     ]
     return "\n".join(lines)
+
+
+def layout_lines(h, prefix):
+    """The layout's braced initialiser as clang-format lays it out: aligned after the brace, but on
+    lines of their own one level in when the axis list then fits on one line and aligned would not."""
+    axes = [f"k{prefix}Axis{k}" for k in range(1, 6)]
+    listed = "{" + ", ".join(axes) + "},"
+    if 40 + len(listed) > 120 and 8 + len(listed) <= 120:
+        return [
+            "    static const SpanTableLayout layout{",
+            f"        {h['table']},",
+            f"        {h['has_overhang']},",
+            "        " + listed,
+            f"        {SECTION_SET_ENUM[h['sections']]},",
+            f"        k{prefix}Cells}};",
+        ]
+    return [
+        f"    static const SpanTableLayout layout{{{h['table']},",
+        f"                                        {h['has_overhang']},",
+        *wrapped(axes, 40),
+        f"                                        {SECTION_SET_ENUM[h['sections']]},",
+        f"                                        k{prefix}Cells}};",
+    ]
 
 
 def wrapped(items, indent, limit=120):

@@ -340,12 +340,12 @@ constexpr SpanCellRow kVerandahBeamCells[] = {
 
 const SpanTableLayout& VerandahBeamSpanTableLayout()
 {
-    static const SpanTableLayout layout{11,
-                                        false,
-                                        {kVerandahBeamAxis1, kVerandahBeamAxis2, kVerandahBeamAxis3, kVerandahBeamAxis4,
-                                         kVerandahBeamAxis5},
-                                        SectionSet::OneLaminate,
-                                        kVerandahBeamCells};
+    static const SpanTableLayout layout{
+        11,
+        false,
+        {kVerandahBeamAxis1, kVerandahBeamAxis2, kVerandahBeamAxis3, kVerandahBeamAxis4, kVerandahBeamAxis5},
+        SectionSet::OneLaminate,
+        kVerandahBeamCells};
     return layout;
 }
 
