@@ -249,6 +249,7 @@ class Table:
         self.weights = {}
         self.statements = []
         self.checks = []  # verified on the result, not given to the solver
+        self.verified = []  # 'check distinct': only evaluated on the result
         self.header = {}
         self.read(open(path, encoding="utf-8").read())
         self.build()
@@ -288,8 +289,13 @@ class Table:
                 self.statements.append((word, rest, where))
             elif word == "check":
                 word, _, rest = rest.partition(" ")
+                if word == "distinct":
+                    # Never posted: a table whose cells are kept apart by its own relations but for
+                    # a few pairs does not need thousands of indicators to show it.
+                    self.verified.append((word, rest.strip(), where))
+                    continue
                 if word not in ("all", "count", "max", "min", "range"):
-                    raise ConstraintError(f"{where}: 'check' takes all, count, max, min or range")
+                    raise ConstraintError(f"{where}: 'check' takes all, count, max, min, range or distinct")
                 self.checks.append((word, rest.strip(), where))
             else:
                 raise ConstraintError(f"{where}: unknown statement {word!r}")
@@ -324,6 +330,10 @@ class Table:
             elif key == "unusable":
                 f["unusable"] = parse_number(spec[i + 1], where)
                 i += 2
+                if spec[i : i + 1] == ["given_only"]:
+                    # Only given entries hold the unusable value: no supplied entry gets the choice.
+                    f["unusable_given_only"] = True
+                    i += 1
             elif key == "given_only":
                 # Values that some given entries hold but that no supplied entry may take.
                 f["given_only"], i = self.number_list(spec, i + 1, where)
@@ -856,7 +866,7 @@ class Generator:
                     self.m.field_vars[key] = [(y, j) for j, y in enumerate(ys)]
                     continue
                 lo, hi = int(f["lo"] / f["unit"]), int(f["hi"] / f["unit"])
-                if f["unusable"] is not None:
+                if f["unusable"] is not None and not f.get("unusable_given_only"):
                     un = int(f["unusable"] / f["unit"])
                     v = self.m.new_var(f"{field[0]}_{c}_{slot}", un, hi)
                     u = self.m.new_var(f"{field[0]}_{c}_{slot}_u", 0, 1)
@@ -1711,7 +1721,7 @@ class Generator:
             return all(holds(op, self.numeric(l, m, values, where), self.numeric(r, m, values, where))
                        for op, l, r in conds)
 
-        for word, rest, where in self.t.statements + self.t.checks:
+        for word, rest, where in self.t.statements + self.t.checks + self.t.verified:
             if word in ("given", "otherwise"):
                 continue
             if word == "distinct":
