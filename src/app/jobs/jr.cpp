@@ -1,6 +1,5 @@
 #include "app/jobs/jr.h"
 
-#include <QFile>
 #include <QFormLayout>
 #include <QLineEdit>
 
@@ -9,6 +8,7 @@
 #include "app/frame/window_identity.h"
 #include "app/platform/file_dialog.h"
 #include "app/platform/messages.h"
+#include "core/jobs/job_file.h"
 #include "core/util/text.h"
 
 namespace spanwright {
@@ -26,27 +26,17 @@ void JR::SetUpButtonsAndTotals() {}
 
 bool JR::OpenJobRecord(const QString& FileName)
 {
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const OpenedJob opened = spanwright::OpenJobRecord(FileName.toStdString());
+    if (!opened.job) {
         hide();
-        Messages::Show(this, MessageIcon::Exclamation, QStringLiteral("File Open Error"),
-                       QStringLiteral("Unable to open the Job Record file \"%1\"").arg(FileName));
+        Messages::Show(
+            this, MessageIcon::Exclamation,
+            QString::fromUtf8(kFileOpenErrorTitle.data(), static_cast<qsizetype>(kFileOpenErrorTitle.size())),
+            QString::fromStdString(opened.message));
         return false;
     }
-    const std::string bytes = file.readAll().toStdString();
-    const std::size_t signature = DataFileSignature.size();
-    const auto invalid = [&] {
-        hide();
-        Messages::Show(this, MessageIcon::Exclamation, QStringLiteral("File Open Error"),
-                       QStringLiteral("File \"%1\" is an invalid Job Record file format").arg(FileName));
-        return false;
-    };
-    if (bytes.size() <= signature || bytes.compare(0, signature, DataFileSignature) != 0) return invalid();
-    // The job record: its 5-digit length, "01", then the job title as a 5-digit length and its text.
-    const std::string record = bytes.substr(signature + 5);
-    if (record.compare(0, 2, "01") != 0 || record.size() < 7) return invalid();
-    const int titleLength = std::atoi(record.substr(2, 5).c_str());
-    JobTitle->setText(QString::fromStdString(DecodeCp1252(record.substr(7, static_cast<std::size_t>(titleLength)))));
+    job_ = *opened.job;
+    JobTitle->setText(QString::fromStdString(job_.Details.JobTitle));
     fileName_ = FileName;
     Tag.clear();
     return true;

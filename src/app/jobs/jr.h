@@ -1,13 +1,14 @@
 #pragma once
 // The job record window `JR`. STAND-IN: the job record window's own work replaces this class,
 // keeping its name and the members below, which the main window calls. It holds a job title and an
-// edited flag, reads the job title of a job file and asks to save unsaved changes when it closes;
-// it writes no job file (Save only takes a file name).
+// edited flag, reads a job file through the job core (showing its job title) and asks to save unsaved changes when it
+// closes; it writes no job file (Save only takes a file name).
 #include <cstdint>
 
 #include <QString>
 
 #include "app/frame/child_window.h"
+#include "core/jobs/job.h"
 
 class QLineEdit;
 
@@ -52,6 +53,7 @@ protected:
 
 private:
     QString fileName_;
+    Job job_;
     std::int64_t identity_;
 };
 
