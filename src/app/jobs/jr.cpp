@@ -156,7 +156,8 @@ QTableWidget* ListGrid(const QString& name, QWidget* parent, const Column (&colu
         grid->setColumnWidth(c, TwipsToPixels(width));
         if (width == 0) grid->setColumnHidden(c, true);
         auto* heading = new QTableWidgetItem(QString::fromUtf8(column.heading));
-        const Qt::Alignment horizontal = column.right ? Qt::AlignRight : Qt::AlignLeft;
+        // The material grid's headings stand left, as designed; the others over their columns.
+        const Qt::Alignment horizontal = column.right && doubleHeading ? Qt::AlignRight : Qt::AlignLeft;
         heading->setTextAlignment(horizontal | (doubleHeading ? Qt::AlignBottom : Qt::AlignVCenter));
         grid->setHorizontalHeaderItem(c, heading);
     }

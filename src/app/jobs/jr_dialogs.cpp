@@ -185,6 +185,7 @@ JR_OthLVLMembrs::JR_OthLVLMembrs(QWidget* parent) : JobDialog(parent, 4320, 2685
     setObjectName(QStringLiteral("JR_OthLVLMembrs"));
     MemberType = Combo(QStringLiteral("MemberType"), QStringLiteral("Member Type"), 120, 120, 1815, 1920, 2300);
     MemberType->setEditable(true);
+    MemberType->setCompleter(nullptr); // a typed text stays as typed
     MemberType->setInsertPolicy(QComboBox::NoInsert);
     LimitTyping(MemberType->lineEdit(), 0);
     Dimension = Combo(QStringLiteral("Dimension"), QStringLiteral("Member Dimension (mm)"), 480, 120, 1815, 1920, 975);
@@ -227,6 +228,7 @@ JR_OthMembrs::JR_OthMembrs(QWidget* parent) : JobDialog(parent, 7680, 2685)
     setWindowTitle(QStringLiteral("Other Member Maintenance"));
     MemberType = Combo(QStringLiteral("MemberType"), QStringLiteral("Member Type"), 120, 120, 1815, 1920, 2775);
     MemberType->setEditable(true);
+    MemberType->setCompleter(nullptr); // a typed text stays as typed
     MemberType->setInsertPolicy(QComboBox::NoInsert);
     LimitTyping(MemberType->lineEdit(), 0);
     Dimension = Box(QStringLiteral("Dimension"), QStringLiteral("Member Dimension (mm)"), 480, 120, 1815, 1920, 855, 8);
@@ -282,6 +284,7 @@ JR_Materials::JR_Materials(QWidget* parent) : JobDialog(parent, 7680, 1965)
     Description =
         Combo(QStringLiteral("Description"), QStringLiteral("Construction Material"), 120, 120, 1815, 1920, 2775);
     Description->setEditable(true);
+    Description->setCompleter(nullptr); // a typed text stays as typed
     Description->setInsertPolicy(QComboBox::NoInsert);
     LimitTyping(Description->lineEdit(), 0);
     Qty = Box(QStringLiteral("Qty"), QStringLiteral("Quantity"), 480, 120, 1815, 1920, 500, 4);
