@@ -409,6 +409,105 @@ TEST_F(JobWindow, AJobThatCannotBeWrittenStaysEditedAndTheOldFileStays)
     EXPECT_EQ(ReadFileBytes(path).value_or(""), "old job");
 }
 
+TEST_F(JobWindow, QtyPriceAsksForTheSelectedCalculatorMemberOnly)
+{
+    JR& job = FilledJob();
+    job.LVLMemberGrid->setCurrentCell(2, 0); // the other LVL member
+    EXPECT_FALSE(job.cmdLVLModifyQtyPrice->isEnabled());
+    job.LVLMemberGrid->setCurrentCell(0, 0);
+    ASSERT_TRUE(job.cmdLVLModifyQtyPrice->isEnabled());
+    QString caption;
+    bool note = false;
+    QString shownLength;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<JR_QtyCost*>(modal);
+        caption = dialog->windowTitle();
+        note = dialog->NoteDetail->isVisibleTo(dialog);
+        shownLength = dialog->OrderLength->text();
+        dialog->OrderLength->clear();
+        dialog->Qty->setText("2.5");
+        dialog->cmdOk->click();
+    });
+    job.cmdLVLModifyQtyPrice->click();
+    Settle(0);
+    EXPECT_EQ(caption, "Rafter 1 Order Length, Quantity & Price");
+    // The note about nail laminated beams shows for a member of two laminates only.
+    EXPECT_EQ(note, MemberRecord_LaminateCount(job.TheJob().LVLMembers()[0].Record).value_or(0) > 1);
+    EXPECT_EQ(shownLength, "4.8");
+    const auto rafter = Rows(*job.LVLMemberGrid)[0];
+    EXPECT_EQ(rafter[5], "0.0");
+    EXPECT_EQ(rafter[6], "2"); // 2.5 rounds to the even 2
+    EXPECT_EQ(rafter[8], "$0.00");
+
+    // A new member of two laminates shows the note; Cancel leaves it as it came, with quantity 0.
+    bool twoLaminateNote = false;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<JR_QtyCost*>(modal);
+        twoLaminateNote = dialog->NoteDetail->isVisibleTo(dialog);
+        dialog->cmdCancel->click();
+    });
+    job.SetUpLVLMember(1, 0, 0, 2, 300, 45, 5.1, 45, 0, 0, 61.75, "5.1,1,0,,600,40,2,00000", true);
+    Settle(0);
+    EXPECT_TRUE(twoLaminateNote);
+    const auto added = Rows(*job.LVLMemberGrid)[1];
+    EXPECT_EQ(added[0], "Rafter 2");
+    EXPECT_EQ(added[2], "2/300x45");
+    EXPECT_EQ(added[6], "0");
+    EXPECT_EQ(added[7], "$61.75");
+}
+
+TEST_F(JobWindow, SaveAsWritesANewFileAndDeleteRemovesIt)
+{
+    JR& job = NewJobWindow();
+    QTest::keyClicks(job.JobTitle, "Shed");
+    const QString first = QString::fromStdString((folder / "Shed.sjr").string());
+    const QString second = QString::fromStdString((folder / "Shed copy.sjr").string());
+    window.dialogs.PresetFileName(first);
+    job.cmdSaveJob->click();
+    const std::string saved = folder.Read("Shed.sjr");
+
+    // Save As, cancelled: nothing changes.
+    window.dialogs.PresetCancel();
+    job.cmdCopyJob->click();
+    EXPECT_EQ(job.EditedJobRecordFileName(), first);
+    EXPECT_EQ(job.windowTitle(), "Modify Job Record Shed.sjr");
+    EXPECT_EQ(window.dialogs.Asked().back().title, "Save Job Record As");
+    EXPECT_EQ(window.dialogs.Asked().back().fileName, "");
+
+    QTest::keyClicks(job.ClientName, "Client B");
+    window.dialogs.PresetFileName(second);
+    job.cmdCopyJob->click();
+    EXPECT_EQ(job.EditedJobRecordFileName(), second);
+    EXPECT_EQ(job.windowTitle(), "Modify Job Record Shed copy.sjr");
+    EXPECT_EQ(job.Tag, "");
+    EXPECT_EQ(folder.Read("Shed.sjr"), saved);
+    EXPECT_NE(folder.Read("Shed copy.sjr").find("Client B"), std::string::npos);
+
+    // Saving over an existing file asks first; No shows the dialog again.
+    JR& other = NewJobWindow();
+    QTest::keyClicks(other.JobTitle, "Shed");
+    window.dialogs.PresetFileName(first);
+    window.messages.PresetAnswer(MessageAnswer::No);
+    window.dialogs.PresetCancel();
+    other.cmdSaveJob->click();
+    EXPECT_EQ(window.messages.Shown().back().text,
+              "File \"" + first + "\" already exists.  Do you want to replace it?");
+    EXPECT_EQ(window.dialogs.Asked().back().fileName, first);
+    EXPECT_EQ(folder.Read("Shed.sjr"), saved);
+    other.Discard();
+
+    // Delete.
+    window.messages.PresetAnswer(MessageAnswer::Yes);
+    job.cmdRemoveJob->click();
+    Settle(0);
+    EXPECT_FALSE(std::filesystem::exists(folder / "Shed copy.sjr"));
+    const auto& shown = window.messages.Shown();
+    EXPECT_EQ(shown[shown.size() - 2].text, "Are you sure you want to delete Job Record Shed?");
+    EXPECT_EQ(shown.back().text, "Job Record Shed has been deleted");
+    EXPECT_EQ(shown.back().icon, MessageIcon::Information);
+    EXPECT_TRUE(window.mdi->ChildWindows<JR>().isEmpty());
+}
+
 TEST_F(JobWindow, ScreenshotOfAJobWithMembers)
 {
     JR& job = FilledJob();
