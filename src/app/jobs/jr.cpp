@@ -568,6 +568,9 @@ void JR::SetUpLVLMember(int16_t MemberType, int16_t GridIdx, int16_t MemberID, i
                         double MinimumBearingLength, double OrderLength, int16_t Quantity, double Cost,
                         const QString& CalculatorParameters, bool ShowQtyCost)
 {
+    // The rows cannot change while a calculator of this window is open; a row that is gone all the
+    // same takes the member as a new one rather than losing it.
+    if (GridIdx < 0 || GridIdx > static_cast<int>(job_.LVLMembers().size())) GridIdx = 0;
     const LVLMemberSetUp set =
         job_.SetUpLVLMember(MemberType, GridIdx, MemberID, LaminateCount, DepthDimension, BreadthDimension, SpanLength,
                             MinimumBearingLength, OrderLength, Quantity, Cost, S(CalculatorParameters));
