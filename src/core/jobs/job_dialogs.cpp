@@ -11,6 +11,14 @@ namespace spanwright {
 
 namespace {
 
+// A number the record can hold: its text in the record reads back (a value next to the largest
+// double would round past it when written with 15 digits).
+bool Storable(std::string_view text)
+{
+    const auto value = ReadNumber(text);
+    return value && ReadNumber(ShortestDecimal(*value)).has_value();
+}
+
 // Checks boxes in order; the first refusal sticks.
 class Checker {
 public:
@@ -50,7 +58,7 @@ public:
             return;
         }
         Set(box, text);
-        const bool fits = wholeNumber ? QuantityOfText(text).has_value() : IsNumeric(text);
+        const bool fits = wholeNumber ? QuantityOfText(text).has_value() : Storable(text);
         if (!fits) Refuse(box, numericMessage);
     }
 
