@@ -1,0 +1,653 @@
+// Draws the construction-detail drawings that the construction-details viewer and its printout
+// show, and writes them as GIF files:
+//   <output folder>/Drawing1.gif ... Drawing11.gif, 480 x 480 pixels.
+// Each drawing is a labelled line drawing of the detail, in the style of the member calculator's
+// input pictures (mcpictures): LVL in gold with its veneers, other timber in light brown, walls
+// grey, and the sizes the detail asks for as red dimensions. The drawings carry no title: the
+// viewer and the printout print the detail's title above them.
+// The drawings are laid out on a 320-unit square and painted at 1.5 times that size, so that they
+// read as the calculator's pictures do when the viewer shows them in its 320-pixel square, and
+// print sharper on the printout's 85 mm square.
+// Qt writes no GIF, so each drawing is painted into a PNG and turned into a GIF by ImageMagick's
+// `convert`, which must be on the path.
+// Usage: cddrawings [--png] <output folder>   (the repository's assets/Images/cd)
+//   --png  keeps the PNG files next to the GIF files, for looking at them.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int kSize = 480;
+constexpr double kUnits = 320; // the layout square
+
+const QColor kBackground(252, 252, 248);
+const QColor kInk(45, 45, 45);
+const QColor kGrey(130, 130, 130);
+const QColor kTitle(38, 92, 24);
+const QColor kTimber(214, 184, 140);
+const QColor kTimberEdge(140, 100, 60);
+const QColor kLvl(240, 180, 40);
+const QColor kLvlEdge(165, 110, 10);
+const QColor kLvlText = kLvlEdge.darker(150);
+const QColor kRed(200, 30, 30);
+const QColor kWall(228, 228, 228);
+const QColor kGround(150, 125, 95);
+const QColor kSteel(150, 160, 172);
+const QColor kSteelEdge(80, 88, 100);
+const QColor kNail(70, 70, 78);
+
+constexpr double kPi = 3.14159265358979;
+
+QFont Font(int pixels, bool bold = false, bool italic = false)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing primitives
+
+void Text(QPainter& p, QPointF at, const QString& text, int flags = Qt::AlignCenter, int pixels = 11,
+          QColor colour = kInk, bool bold = false)
+{
+    p.save();
+    p.setFont(Font(pixels, bold));
+    p.setPen(colour);
+    QRectF box(at.x() - 150, at.y() - 30, 300, 60);
+    if (flags & Qt::AlignLeft) box.moveLeft(at.x());
+    if (flags & Qt::AlignRight) box.moveRight(at.x());
+    if (flags & Qt::AlignTop) box.moveTop(at.y());
+    if (flags & Qt::AlignBottom) box.moveBottom(at.y());
+    p.drawText(box, flags, text);
+    p.restore();
+}
+
+// Text on a pale patch, for a label that sits on a member.
+void TextOnPatch(QPainter& p, QPointF centre, const QString& text, int pixels = 11, QColor colour = kRed,
+                 bool bold = true)
+{
+    p.save();
+    p.setFont(Font(pixels, bold));
+    const QRectF bounds = p.fontMetrics().boundingRect(QRect(0, 0, 300, 60), Qt::AlignCenter, text);
+    QRectF patch(0, 0, bounds.width() + 6, bounds.height() + 2);
+    patch.moveCenter(centre);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 250, 225));
+    p.drawRoundedRect(patch, 2, 2);
+    p.setPen(colour);
+    p.drawText(patch, Qt::AlignCenter, text);
+    p.restore();
+}
+
+// The name of one view of the drawing ("SECTION", "PLAN"...).
+void ViewName(QPainter& p, QPointF at, const QString& text, int flags = Qt::AlignCenter)
+{
+    Text(p, at, text, flags, 10, kTitle, true);
+}
+
+// A label with thin lines from it to the parts it names, each ending in a dot on the part. The
+// label starts at `label` (AlignLeft), ends there (AlignRight) or is centred on it (AlignHCenter),
+// and each line leaves the label on the side that faces its part.
+void Leader(QPainter& p, QPointF label, const std::vector<QPointF>& targets, const QString& text,
+            int flags = Qt::AlignLeft, QColor colour = kInk, bool bold = false)
+{
+    p.save();
+    p.setFont(Font(10, bold));
+    const QRectF size = p.fontMetrics().boundingRect(QRect(0, 0, 300, 100), Qt::AlignCenter, text);
+    QRectF box(0, 0, size.width(), size.height());
+    box.moveCenter(label);
+    if (flags & Qt::AlignLeft) box.moveLeft(label.x());
+    if (flags & Qt::AlignRight) box.moveRight(label.x());
+    for (const QPointF& target : targets) {
+        QPointF from;
+        if (target.x() > box.right() + 2)
+            from = QPointF(box.right() + 2, label.y());
+        else if (target.x() < box.left() - 2)
+            from = QPointF(box.left() - 2, label.y());
+        else
+            from = QPointF(label.x(), target.y() > label.y() ? box.bottom() + 1 : box.top() - 1);
+        p.setPen(QPen(kInk, 0.7));
+        p.drawLine(from, target);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kInk);
+        p.drawEllipse(target, 1.6, 1.6);
+    }
+    p.restore();
+    Text(p, label, text, flags | Qt::AlignVCenter, 10, colour, bold);
+}
+
+void Leader(QPainter& p, QPointF label, QPointF target, const QString& text, int flags = Qt::AlignLeft,
+            QColor colour = kInk, bool bold = false)
+{
+    Leader(p, label, std::vector<QPointF>{target}, text, flags, colour, bold);
+}
+
+// Lines parallel to `angle` (degrees, counter-clockwise from the x axis), `pitch` apart, drawn
+// over the polygon and clipped to it.
+void Hatch(QPainter& p, const QPolygonF& shape, double angle, double pitch, QPen pen)
+{
+    const QRectF box = shape.boundingRect();
+    const QPointF c = box.center();
+    const double reach = std::hypot(box.width(), box.height()) / 2 + 2;
+    const double a = -angle * kPi / 180; // screen y runs down
+    const QPointF along(std::cos(a), std::sin(a));
+    const QPointF across(-along.y(), along.x());
+    QPainterPath clip;
+    clip.addPolygon(shape);
+    clip.closeSubpath();
+    p.save();
+    p.setClipPath(clip, Qt::IntersectClip);
+    p.setPen(pen);
+    for (double d = -reach + pitch / 2; d < reach; d += pitch) {
+        const QPointF mid = c + across * d;
+        p.drawLine(mid - along * reach, mid + along * reach);
+    }
+    p.restore();
+}
+
+// An LVL member of any outline, its veneers drawn parallel to `grain` (degrees): along the member
+// in a side view, upright in the end view of a member standing on edge.
+void Lvl(QPainter& p, const QPolygonF& shape, double grain = 0)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(kLvl);
+    p.drawPolygon(shape);
+    Hatch(p, shape, grain, 3, QPen(kLvlEdge.lighter(130), 0.6));
+    p.setPen(QPen(kLvlEdge, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(shape);
+    p.restore();
+}
+
+void LvlRect(QPainter& p, QRectF r, bool endView = false) { Lvl(p, QPolygonF(r), endView ? 90 : 0); }
+
+// Other timber of any outline; an end view shows the end grain as a cross.
+void Timber(QPainter& p, const QPolygonF& shape)
+{
+    p.save();
+    p.setPen(QPen(kTimberEdge, 1));
+    p.setBrush(kTimber);
+    p.drawPolygon(shape);
+    p.restore();
+}
+
+void TimberRect(QPainter& p, QRectF r, bool endView = false)
+{
+    Timber(p, QPolygonF(r));
+    if (endView) {
+        p.save();
+        p.setPen(QPen(kTimberEdge, 0.6));
+        p.drawLine(r.topLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomLeft());
+        p.restore();
+    }
+}
+
+// A straight member along a line (a rafter, a brace), `thickness` wide.
+QPolygonF Band(QPointF a, QPointF b, double thickness)
+{
+    const QLineF line(a, b);
+    QLineF normal = line.normalVector();
+    normal.setLength(thickness / 2);
+    const QPointF n = normal.p2() - normal.p1();
+    return QPolygonF({a + n, b + n, b - n, a - n});
+}
+
+void Strut(QPainter& p, QPointF a, QPointF b, double thickness) { Timber(p, Band(a, b, thickness)); }
+
+// Steel: brackets, straps, plates.
+void Steel(QPainter& p, const QPolygonF& shape)
+{
+    p.save();
+    p.setPen(QPen(kSteelEdge, 0.8));
+    p.setBrush(kSteel);
+    p.drawPolygon(shape);
+    p.restore();
+}
+
+// A stud wall cut across (seen from its end), from `top` down to `bottom`.
+void Wall(QPainter& p, double x, double top, double bottom, double width = 12)
+{
+    p.save();
+    p.setPen(QPen(kGrey, 1));
+    p.setBrush(kWall);
+    p.drawRect(QRectF(x - width / 2, top, width, bottom - top));
+    p.setPen(QPen(kGrey, 0.6));
+    p.drawLine(QPointF(x - width / 2, top), QPointF(x + width / 2, bottom));
+    p.drawLine(QPointF(x + width / 2, top), QPointF(x - width / 2, bottom));
+    p.restore();
+}
+
+void Ground(QPainter& p, double y, double left = 12, double right = 308)
+{
+    p.save();
+    p.setPen(QPen(kGround, 2));
+    p.drawLine(QPointF(left, y), QPointF(right, y));
+    p.setPen(QPen(kGround, 1));
+    for (double x = left + 4; x < right; x += 9) p.drawLine(QPointF(x, y), QPointF(x - 6, y + 6));
+    p.restore();
+}
+
+void ArrowHead(QPainter& p, QPointF tip, QPointF from, QColor colour, double size = 7)
+{
+    QLineF back(tip, from);
+    back.setLength(size);
+    QLineF left = back;
+    left.setAngle(back.angle() + 22);
+    QLineF right = back;
+    right.setAngle(back.angle() - 22);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(QPolygonF({tip, left.p2(), right.p2()}));
+    p.restore();
+}
+
+// A load pressing down on a point.
+void Load(QPainter& p, QPointF tip, double length = 24)
+{
+    p.save();
+    p.setPen(QPen(kInk, 1.4));
+    p.drawLine(tip - QPointF(0, length), tip - QPointF(0, 4));
+    p.restore();
+    ArrowHead(p, tip, tip - QPointF(0, length), kInk);
+}
+
+// A dimension between two points with its arrowheads and its label beside the middle. A stated
+// size (`limit`) is red; other dimensions are grey.
+void Dimension(QPainter& p, QPointF a, QPointF b, const QString& label, bool limit, QPointF labelOffset = {0, -9},
+               bool bold = true)
+{
+    const QColor colour = limit ? kRed : kGrey;
+    p.save();
+    p.setPen(QPen(colour, limit ? 1.4 : 1));
+    p.drawLine(a, b);
+    ArrowHead(p, a, b, colour, 6);
+    ArrowHead(p, b, a, colour, 6);
+    p.restore();
+    if (!label.isEmpty()) Text(p, (a + b) / 2 + labelOffset, label, Qt::AlignCenter, 11, colour, limit && bold);
+}
+
+// A thin dashed line from a member to a dimension.
+void Extension(QPainter& p, QPointF a, QPointF b)
+{
+    p.save();
+    p.setPen(QPen(kGrey, 0.8, Qt::DashLine));
+    p.drawLine(a, b);
+    p.restore();
+}
+
+// A nail seen from its side: head at `head`, driven towards `point`.
+void Nail(QPainter& p, QPointF head, QPointF point)
+{
+    const QLineF shank(head, point);
+    QLineF cap = shank.normalVector();
+    cap.setLength(3.2);
+    const QPointF n = cap.p2() - cap.p1();
+    p.save();
+    p.setPen(QPen(kNail, 1.3, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(head, point);
+    p.setPen(QPen(kNail, 1.8, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(head + n, head - n);
+    p.restore();
+}
+
+// A bolt seen from its side, through everything between `a` and `b`, with a nut and washer at each end.
+void Bolt(QPainter& p, QPointF a, QPointF b)
+{
+    const QLineF shank(a, b);
+    QLineF unit = shank.unitVector();
+    const QPointF u = unit.p2() - unit.p1();
+    const QPointF n(-u.y(), u.x());
+    p.save();
+    p.setPen(QPen(kNail, 1.6));
+    p.drawLine(a - u * 5, b + u * 5);
+    p.setPen(QPen(kSteelEdge, 0.8));
+    p.setBrush(kSteel);
+    for (const QPointF& end : {a, b}) {
+        const QPointF out = (end == a) ? -u : u;
+        p.drawPolygon(QPolygonF({end + n * 6, end + n * 6 + out * 1.5, end - n * 6 + out * 1.5, end - n * 6}));
+        p.drawPolygon(
+            QPolygonF({end + out * 1.5 + n * 4, end + out * 5 + n * 4, end + out * 5 - n * 4, end + out * 1.5 - n * 4}));
+    }
+    p.restore();
+}
+
+// A bolt seen end on: washer and head.
+void BoltHead(QPainter& p, QPointF at)
+{
+    p.save();
+    p.setPen(QPen(kSteelEdge, 0.8));
+    p.setBrush(kSteel);
+    p.drawEllipse(at, 5, 5);
+    p.drawPolygon(QPolygonF({at + QPointF(-3, 0), at + QPointF(-1.5, -2.6), at + QPointF(1.5, -2.6),
+                             at + QPointF(3, 0), at + QPointF(1.5, 2.6), at + QPointF(-1.5, 2.6)}));
+    p.restore();
+}
+
+// A red cross over a detail that is not acceptable.
+void Cross(QPainter& p, QRectF r)
+{
+    p.save();
+    p.setPen(QPen(kRed, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(r.topLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomLeft());
+    p.restore();
+}
+
+// A zigzag across a member where the drawing breaks it off.
+void BreakLine(QPainter& p, QPointF a, QPointF b)
+{
+    const QLineF line(a, b);
+    QLineF unit = line.unitVector();
+    const QPointF u = unit.p2() - unit.p1();
+    const QPointF n(-u.y(), u.x());
+    const QPointF m = (a + b) / 2;
+    p.save();
+    p.setPen(QPen(kInk, 0.9));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({a - u * 4, m - u * 3, m - u * 1 + n * 4, m + u * 1 - n * 4, m + u * 3, b + u * 4}));
+    p.restore();
+}
+
+// A round pole seen from the side, from `top` down past the ground.
+void Pole(QPainter& p, double x, double top, double bottom, double radius = 22)
+{
+    p.save();
+    QLinearGradient shade(x - radius, 0, x + radius, 0);
+    shade.setColorAt(0, kTimberEdge);
+    shade.setColorAt(0.5, kTimber.lighter(110));
+    shade.setColorAt(1, kTimberEdge);
+    p.setPen(QPen(kTimberEdge, 1));
+    p.setBrush(shade);
+    p.drawRect(QRectF(x - radius, top, 2 * radius, bottom - top));
+    p.restore();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The drawings
+
+// 1. A rafter seated on the wall's top plate through a birdsmouth cut in its underside.
+void DrawBirdsmouth(QPainter& p)
+{
+    const double angle = 22.5 * kPi / 180;
+    const QPointF u(std::cos(angle), -std::sin(angle)); // up the rafter
+    const QPointF n(-std::sin(angle), -std::cos(angle)); // across it, towards its top edge
+    const double depth = 100, seat = 34;
+    const double a = 120, plateTop = 176, plateWidth = 56, plateHeight = 26;
+    const double b = a + seat; // where the underside meets the top of the plate
+    const auto underside = [&](double x) { return plateTop - (x - b) * std::tan(angle); };
+    const double left = 14, right = 282;
+
+    // The wall: top plate on a stud, cut across.
+    TimberRect(p, QRectF(a, plateTop, plateWidth, plateHeight), true);
+    TimberRect(p, QRectF(a, plateTop + plateHeight, plateWidth, 300 - plateTop - plateHeight));
+    Ground(p, 300, 90, 206);
+
+    // The rafter, with the seat cut on the plate and the plumb cut against its outer face.
+    const QPointF lowEnd(left, underside(left));
+    const QPointF highEnd(right, underside(right));
+    const QPointF topAtRight = highEnd + n * depth;
+    const QPointF topAtLeft(left, topAtRight.y() + (topAtRight.x() - left) * std::tan(angle)); // eaves cut plumb
+    const QPolygonF shape(
+        {lowEnd, QPointF(a, underside(a)), QPointF(a, plateTop), QPointF(b, plateTop), highEnd, topAtRight, topAtLeft});
+    Lvl(p, shape, 22.5);
+    p.save();
+    p.setPen(QPen(kLvlEdge, 0.8, Qt::DashLine));
+    p.drawLine(QPointF(a, underside(a)), QPointF(b, plateTop));
+    p.restore();
+    BreakLine(p, highEnd, topAtRight);
+
+    // Dimensions: the seat, the whole depth and the depth left above the cut.
+    const QPointF corner(a, plateTop);
+    const double notch = seat * std::sin(angle);
+    Extension(p, corner, QPointF(a, plateTop + 16));
+    Extension(p, QPointF(b, plateTop), QPointF(b, plateTop + 16));
+    Dimension(p, QPointF(a, plateTop + 12), QPointF(b, plateTop + 12), QString(), true);
+    Text(p, QPointF(a + plateWidth + 8, plateTop + 12), QStringLiteral("seat\nmin. 36mm"),
+         Qt::AlignLeft | Qt::AlignVCenter, 11, kRed, true);
+    p.save();
+    p.setPen(QPen(kRed, 0.8));
+    p.drawLine(QPointF(b + 4, plateTop + 12), QPointF(a + plateWidth + 6, plateTop + 12));
+    p.restore();
+
+    const QPointF above = corner + n * (depth - notch);
+    Dimension(p, corner, above, QString(), true);
+    TextOnPatch(p, (corner + above) / 2 + QPointF(-6, -8), QStringLiteral("min. 80% of D\nand min. 65mm"));
+
+    const QPointF d0 = QPointF(236, underside(236)), d1 = d0 + n * depth;
+    Dimension(p, d0, d1, QString(), false);
+    TextOnPatch(p, (d0 + d1) / 2 + QPointF(9, 0), QStringLiteral("D"), 12, kInk);
+
+    // Names.
+    Leader(p, QPointF(196, 262), QPointF(a + plateWidth - 6, plateTop + 20), QStringLiteral("top plate"));
+    Leader(p, QPointF(196, 286), QPointF(a + plateWidth - 6, 270), QStringLiteral("stud wall"));
+    Leader(p, QPointF(100, 262), QPointF(a - 1, plateTop + 9), QStringLiteral("birdsmouth cut"), Qt::AlignRight,
+           kInk, true);
+    Text(p, QPointF(40, 60), QStringLiteral("LVL rafter"), Qt::AlignLeft | Qt::AlignVCenter, 12, kLvlText, true);
+}
+
+// 2. Two LVL members nailed together: the section shows how far the fixings reach, the side view
+// the nailing pattern.
+void DrawNailLamination(QPainter& p)
+{
+    const double x0 = 44, t = 54, top = 62, bottom = 206;
+    ViewName(p, QPointF(x0 + t / 2, 26), QStringLiteral("SECTION"));
+    LvlRect(p, QRectF(x0, top, t / 2, bottom - top), true);
+    LvlRect(p, QRectF(x0 + t / 2, top, t / 2, bottom - top), true);
+    const double reach = 0.9 * t;
+    const double rowsThisSide[] = {96, 172};
+    const double rowFarSide = 134;
+    for (double y : rowsThisSide) Nail(p, QPointF(x0, y), QPointF(x0 + reach, y));
+    Nail(p, QPointF(x0 + t, rowFarSide), QPointF(x0 + t - reach, rowFarSide));
+
+    Extension(p, QPointF(x0, top), QPointF(x0, 42));
+    Extension(p, QPointF(x0 + t, top), QPointF(x0 + t, 42));
+    Dimension(p, QPointF(x0, 46), QPointF(x0 + t, 46), QStringLiteral("t"), false, {0, -8});
+    Extension(p, QPointF(x0, bottom), QPointF(x0, 226));
+    Extension(p, QPointF(x0 + reach, rowsThisSide[1]), QPointF(x0 + reach, 226));
+    Dimension(p, QPointF(x0, 222), QPointF(x0 + reach, 222), QStringLiteral("about 0.9 t"), true, {2, 11});
+
+    // The side of the member: heads of the nails driven from this side, and where the nails from
+    // the far side lie, staggered between them.
+    const double left = 132, right = 306;
+    ViewName(p, QPointF((left + right) / 2, 26), QStringLiteral("SIDE VIEW"));
+    LvlRect(p, QRectF(left, top, right - left, bottom - top));
+    BreakLine(p, QPointF(right, top), QPointF(right, bottom));
+    p.save();
+    for (double x = left + 16; x < right - 8; x += 36) {
+        p.setPen(QPen(kNail, 1));
+        p.setBrush(kNail);
+        for (double y : rowsThisSide) p.drawEllipse(QPointF(x, y), 3, 3);
+        if (x + 18 < right - 8) {
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(kNail, 1.2));
+            p.drawEllipse(QPointF(x + 18, rowFarSide), 3, 3);
+        }
+    }
+    p.restore();
+    for (double y : {rowsThisSide[0], rowFarSide, rowsThisSide[1]}) {
+        p.save();
+        p.setPen(QPen(kGrey, 0.6, Qt::DotLine));
+        p.drawLine(QPointF(x0 + t + 6, y), QPointF(left - 4, y));
+        p.restore();
+    }
+
+    // Key.
+    p.save();
+    p.setPen(QPen(kNail, 1));
+    p.setBrush(kNail);
+    p.drawEllipse(QPointF(140, 232), 3, 3);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kNail, 1.2));
+    p.drawEllipse(QPointF(140, 250), 3, 3);
+    p.restore();
+    Text(p, QPointF(150, 232), QStringLiteral("nail driven from this side"), Qt::AlignLeft | Qt::AlignVCenter, 10);
+    Text(p, QPointF(150, 250), QStringLiteral("nail driven from the far side"), Qt::AlignLeft | Qt::AlignVCenter, 10);
+
+    Text(p, QPointF(160, 288),
+         QStringLiteral("\u00D83.75mm nails from each side, or\n10 gauge screws from alternate sides;\n"
+                        "fixings about 90% of the combined thickness t"),
+         Qt::AlignCenter, 11, kRed, true);
+}
+
+// 3. A member bearing on the top plate between two studs, on a second top plate that runs from
+// the stud on one side of it to the stud on the other.
+void DrawTopPlateStiffening(QPainter& p)
+{
+    const double plateTop = 146, plate = 10, floor = 286;
+    ViewName(p, QPointF(160, 22), QStringLiteral("WALL FRAME ELEVATION"));
+    // Wall frame.
+    TimberRect(p, QRectF(14, floor, 292, plate));
+    const double studs[] = {34, 108, 212, 286};
+    for (double x : studs) TimberRect(p, QRectF(x - 5, plateTop + plate, 10, floor - plateTop - plate));
+    TimberRect(p, QRectF(14, plateTop, 292, plate));
+    Ground(p, floor + plate + 2, 8, 312);
+    // The second top plate, stud to stud.
+    const double from = studs[1] - 5, to = studs[2] + 5;
+    TimberRect(p, QRectF(from, plateTop - plate, to - from, plate));
+    // The member, seen end on, between the studs.
+    const QRectF member(152, plateTop - plate - 70, 16, 70);
+    LvlRect(p, member, true);
+    Load(p, QPointF(160, member.top() - 2), 22);
+
+    Leader(p, QPointF(206, 64), QPointF(member.right() - 2, 90), QStringLiteral("LVL member"), Qt::AlignLeft,
+           kLvlText, true);
+    Leader(p, QPointF(206, 100), QPointF(to - 16, plateTop - plate / 2),
+           QStringLiteral("double top plate\nfrom stud to stud"), Qt::AlignLeft, kInk, true);
+    Leader(p, QPointF(58, 110), QPointF(64, plateTop + plate / 2), QStringLiteral("top plate"), Qt::AlignHCenter);
+    Leader(p, QPointF(248, 220), {QPointF(studs[2] + 3, 240), QPointF(studs[3] - 3, 240)}, QStringLiteral("studs"),
+           Qt::AlignHCenter);
+    Text(p, QPointF(160, 222), QStringLiteral("no stud\nunder the\nmember"), Qt::AlignCenter, 10, kGrey);
+}
+
+// 4. An underpurlin on a strut, braced at the support back to the rafters beside it: a section
+// across the underpurlin and a plan of the support.
+void DrawSupportBracing(QPainter& p)
+{
+    const double angle = 25 * kPi / 180;
+    const double cx = 158, upTop = 102, upDepth = 50, upWidth = 16;
+    const auto underside = [&](double x) { return upTop - (x - cx) * std::tan(angle); };
+    const double rafterDepth = 14 / std::cos(angle);
+    ViewName(p, QPointF(14, 20), QStringLiteral("SECTION AT A SUPPORT"), Qt::AlignLeft | Qt::AlignVCenter);
+
+    // Strut down to the wall or beam below.
+    Wall(p, cx, 204, 226, 16);
+    Text(p, QPointF(cx + 14, 216), QStringLiteral("wall or strutting beam"), Qt::AlignLeft | Qt::AlignVCenter, 10,
+         kGrey);
+    TimberRect(p, QRectF(cx - 5, upTop + upDepth, 10, 204 - upTop - upDepth));
+    // Braces from the underside of the underpurlin up to the rafter on each side.
+    const QPointF lowEnd(84, underside(84) + 3), highEnd(220, underside(220) + 3);
+    Strut(p, QPointF(cx - upWidth / 2 + 2, upTop + upDepth - 3), lowEnd, 7);
+    Strut(p, QPointF(cx + upWidth / 2 - 2, upTop + upDepth - 3), highEnd, 7);
+    // Rafter over the underpurlin.
+    const double l = 14, r = 306;
+    LvlRect(p, QRectF(cx - upWidth / 2, upTop, upWidth, upDepth), true);
+    Timber(p, QPolygonF({QPointF(l, underside(l)), QPointF(r, underside(r)), QPointF(r, underside(r) - rafterDepth),
+                         QPointF(l, underside(l) - rafterDepth)}));
+
+    Text(p, QPointF(70, underside(70) - rafterDepth - 12), QStringLiteral("rafter"), Qt::AlignCenter, 10, kGrey);
+    Leader(p, QPointF(196, 150), QPointF(cx + upWidth / 2 - 1, upTop + 14), QStringLiteral("LVL underpurlin"),
+           Qt::AlignLeft, kLvlText, true);
+    Leader(p, QPointF(196, 178), QPointF(cx + 4, 184), QStringLiteral("strut"), Qt::AlignLeft);
+    Leader(p, QPointF(234, 118), (QPointF(cx + upWidth / 2, upTop + upDepth) + highEnd) / 2,
+           QStringLiteral("brace"), Qt::AlignLeft, kInk, true);
+    Leader(p, QPointF(60, 172), (QPointF(cx - upWidth / 2, upTop + upDepth) + lowEnd) / 2, QStringLiteral("brace"),
+           Qt::AlignRight, kInk, true);
+
+    // Plan: the braces are fixed to the rafters either side of the strut.
+    ViewName(p, QPointF(14, 244), QStringLiteral("PLAN"), Qt::AlignLeft | Qt::AlignVCenter);
+    const double py = 280;
+    LvlRect(p, QRectF(14, py - 5, 292, 10));
+    const double rafters[] = {35, 85, 135, 185, 235, 285};
+    for (double x : rafters) TimberRect(p, QRectF(x - 3, 252, 6, 58));
+    p.save();
+    p.setPen(QPen(kInk, 1, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(cx - 5, py - 5, 10, 10));
+    p.restore();
+    Strut(p, QPointF(135 + 6, py + 2), QPointF(135 + 6, 306), 5);
+    Strut(p, QPointF(185 - 6, py - 2), QPointF(185 - 6, 254), 5);
+    Leader(p, QPointF(226, 244), {QPointF(185 - 6, 262), QPointF(135 + 6, 298)},
+           QStringLiteral("braces, fixed to the rafters\neither side of the strut"), Qt::AlignLeft, kInk, true);
+    Leader(p, QPointF(212, 308), QPointF(cx + 4, py + 3), QStringLiteral("strut below"), Qt::AlignLeft);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+struct Drawing {
+    const char* key;
+    std::function<void(QPainter&)> draw;
+};
+
+std::vector<Drawing> Drawings()
+{
+    return {
+        {"Drawing1", DrawBirdsmouth},
+        {"Drawing2", DrawNailLamination},
+        {"Drawing3", DrawTopPlateStiffening},
+        {"Drawing4", DrawSupportBracing},
+    };
+}
+
+QImage Paint(const Drawing& drawing)
+{
+    QImage image(kSize, kSize, QImage::Format_RGB32);
+    image.fill(kBackground);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(kSize / kUnits, kSize / kUnits);
+    drawing.draw(p);
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const bool keepPng = argc == 3 && std::strcmp(argv[1], "--png") == 0;
+    if (argc != 2 && !keepPng) {
+        std::fprintf(stderr, "usage: cddrawings [--png] <output folder>\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[argc - 1]));
+    out.mkpath(QStringLiteral("."));
+    QTemporaryDir work;
+    bool ok = true;
+    for (const Drawing& drawing : Drawings()) {
+        const QString name = QString::fromLatin1(drawing.key);
+        const QString png =
+            keepPng ? out.filePath(name + QStringLiteral(".png")) : work.filePath(name + QStringLiteral(".png"));
+        const QString gif = out.filePath(name + QStringLiteral(".gif"));
+        if (!Paint(drawing).save(png, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(png));
+            ok = false;
+            continue;
+        }
+        // A palette of 64 colours keeps the files small and the lines clean.
+        const int status =
+            QProcess::execute(QStringLiteral("convert"), {png, QStringLiteral("-colors"), QStringLiteral("64"), gif});
+        std::printf("%s %s\n", status == 0 ? "wrote" : "FAILED", qPrintable(gif));
+        ok = ok && status == 0;
+    }
+    return ok ? 0 : 1;
+}
