@@ -388,7 +388,8 @@ void DrawBirdsmouth(QPainter& p)
     const auto underside = [&](double x) { return plateTop - (x - b) * std::tan(angle); };
     const double left = 14, right = 282;
 
-    // The wall: top plate on a stud, cut across.
+    // The wall: top plate on a stud, cut across. The dashed line in the plate is where the rafter's
+    // underside ran before the cut.
     TimberRect(p, QRectF(a, plateTop, plateWidth, plateHeight), true);
     TimberRect(p, QRectF(a, plateTop + plateHeight, plateWidth, 300 - plateTop - plateHeight));
     Ground(p, 300, 90, 206);
@@ -402,7 +403,7 @@ void DrawBirdsmouth(QPainter& p)
         {lowEnd, QPointF(a, underside(a)), QPointF(a, plateTop), QPointF(b, plateTop), highEnd, topAtRight, topAtLeft});
     Lvl(p, shape, 22.5);
     p.save();
-    p.setPen(QPen(kLvlEdge, 0.8, Qt::DashLine));
+    p.setPen(QPen(kLvlEdge.darker(130), 1.2, Qt::DashLine));
     p.drawLine(QPointF(a, underside(a)), QPointF(b, plateTop));
     p.restore();
     BreakLine(p, highEnd, topAtRight);
@@ -410,14 +411,16 @@ void DrawBirdsmouth(QPainter& p)
     // Dimensions: the seat, the whole depth and the depth left above the cut.
     const QPointF corner(a, plateTop);
     const double notch = seat * std::sin(angle);
-    Extension(p, corner, QPointF(a, plateTop + 16));
-    Extension(p, QPointF(b, plateTop), QPointF(b, plateTop + 16));
-    Dimension(p, QPointF(a, plateTop + 12), QPointF(b, plateTop + 12), QString(), true);
-    Text(p, QPointF(a + plateWidth + 8, plateTop + 12), QStringLiteral("seat\nmin. 36mm"),
-         Qt::AlignLeft | Qt::AlignVCenter, 11, kRed, true);
+    // The seat is measured below the plate, clear of the notch.
+    const double seatY = plateTop + plateHeight + 12;
+    Extension(p, corner, QPointF(a, seatY + 4));
+    Extension(p, QPointF(b, plateTop), QPointF(b, seatY + 4));
+    Dimension(p, QPointF(a, seatY), QPointF(b, seatY), QString(), true);
+    Text(p, QPointF(a + plateWidth + 8, seatY), QStringLiteral("seat\nmin. 36mm"), Qt::AlignLeft | Qt::AlignVCenter, 11,
+         kRed, true);
     p.save();
     p.setPen(QPen(kRed, 0.8));
-    p.drawLine(QPointF(b + 4, plateTop + 12), QPointF(a + plateWidth + 6, plateTop + 12));
+    p.drawLine(QPointF(b + 4, seatY), QPointF(a + plateWidth + 6, seatY));
     p.restore();
 
     const QPointF above = corner + n * (depth - notch);
