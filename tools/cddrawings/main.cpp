@@ -380,7 +380,6 @@ void BreakLine(QPainter& p, QPointF a, QPointF b)
 void DrawBirdsmouth(QPainter& p)
 {
     const double angle = 22.5 * kPi / 180;
-    const QPointF u(std::cos(angle), -std::sin(angle));  // up the rafter
     const QPointF n(-std::sin(angle), -std::cos(angle)); // across it, towards its top edge
     const double depth = 100, seat = 34;
     const double a = 120, plateTop = 176, plateWidth = 56, plateHeight = 26;
@@ -825,14 +824,15 @@ void Block(QPainter& p, const std::vector<double>& joists, std::size_t i, double
     p.restore();
 }
 
-// A block cut across: its 40mm thickness seen against the joist behind it, on the support.
-void BlockSection(QPainter& p, double x, double top, double depth, double supportName)
+// A block cut across: its 40mm thickness seen against the joist behind it, on the support when
+// `onSupport`.
+void BlockSection(QPainter& p, double x, double top, double depth, bool onSupport)
 {
     LvlRect(p, QRectF(x - 66, top, 132, depth));
     BreakLine(p, QPointF(x - 66, top), QPointF(x - 66, top + depth));
     BreakLine(p, QPointF(x + 66, top), QPointF(x + 66, top + depth));
     TimberRect(p, QRectF(x - 6, top, 12, depth), true);
-    if (supportName > 0) TimberRect(p, QRectF(x - 12, top + depth, 24, 20), true);
+    if (onSupport) TimberRect(p, QRectF(x - 12, top + depth, 24, 20), true);
     Extension(p, QPointF(x - 6, top), QPointF(x - 6, top - 14));
     Extension(p, QPointF(x + 6, top), QPointF(x + 6, top - 14));
     Dimension(p, QPointF(x - 24, top - 9), QPointF(x - 6, top - 9), QString(), true);
@@ -872,7 +872,7 @@ void DrawBlockingAtSupports(QPainter& p)
          true);
 
     ViewName(p, QPointF(14, 238), QStringLiteral("SECTION THROUGH A BLOCK"), Qt::AlignLeft | Qt::AlignVCenter);
-    BlockSection(p, 110, 264, 30, 1);
+    BlockSection(p, 110, 264, 30, true);
     Text(p, QPointF(136, 310), QStringLiteral("support"), Qt::AlignLeft | Qt::AlignVCenter, 10, kGrey);
     Leader(p, QPointF(212, 280), QPointF(114, 270), QStringLiteral("solid block"), Qt::AlignLeft, kInk, true);
 }
@@ -911,7 +911,7 @@ void DrawBlockingAtMidspan(QPainter& p)
               {0, -8});
     Text(p, QPointF(88, 286), QStringLiteral("d / b > 4"), Qt::AlignLeft | Qt::AlignVCenter, 11, kRed, true);
     ViewName(p, QPointF(306, 238), QStringLiteral("SECTION THROUGH A BLOCK"), Qt::AlignRight | Qt::AlignVCenter);
-    BlockSection(p, 214, 272, 30, 0);
+    BlockSection(p, 214, 272, 30, false);
 }
 
 // A pole cut short above the ground, as a shaded outline.
