@@ -1,7 +1,8 @@
 // Grabs the frame's windows as PNG pictures, drawn offscreen, for looking at them in review:
 // splash.png, main.png (the main window as it opens), main_help.png (with a job record window and
 // the help window), about.png, main_small.png (the help window in a small main window),
-// main_cascade.png (calculators and the others cascaded).
+// main_cascade.png (calculators and the others cascaded), cd_group.png and cd_summary.png (the
+// construction-details viewer of the floor joists, and the summary maximised).
 // Usage: framegrab <program folder> <output folder>
 #include <cstdio>
 
@@ -10,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
+#include "app/details/cd.h"
 #include "app/frame/about.h"
 #include "app/frame/mdi.h"
 #include "app/frame/program_pictures.h"
@@ -94,5 +96,15 @@ int main(int argc, char* argv[])
     mdi.Cascade();
     Wait(100);
     ok &= Save(mdi, out, "main_cascade.png");
+
+    // A construction-details viewer of one group, then the summary maximised.
+    spanwright::ShowConstructionDetails(9, Qt::WindowNoState, nullptr);
+    Wait(100);
+    ok &= Save(*mdi.ChildWindows<spanwright::CD>().last(), out, "cd_group.png");
+    spanwright::ShowConstructionDetails(0, Qt::WindowMaximized, nullptr);
+    Wait(100);
+    ok &= Save(mdi, out, "cd_summary.png");
+    // With SPANWRIGHT_PRINT_TO_PDF set, the summary's first detail is printed into that file.
+    if (!qgetenv("SPANWRIGHT_PRINT_TO_PDF").isEmpty()) mdi.ChildWindows<spanwright::CD>().last()->cmdPrint_Click();
     return ok ? 0 : 1;
 }
