@@ -13,6 +13,7 @@
 #include <QTableWidget>
 
 #include "app/calculator/mc.h"
+#include "app/frame/decorations.h"
 #include "app/frame/mdi.h"
 #include "app/frame/program_pictures.h"
 #include "app/platform/dialog_font.h"
@@ -98,28 +99,14 @@ CD::CD(QWidget* parent) : ChildWindow(parent)
     cmdPrint->setAutoDefault(false);
     Place(cmdPrint, 7080, 6480, 735, 375);
 
-    VeltoraPicture = new QLabel(this);
-    VeltoraPicture->setObjectName(QStringLiteral("VeltoraPicture"));
-    VeltoraPicture->setPixmap(SmallLogoPicture());
-    VeltoraPicture->resize(VeltoraPicture->pixmap().isNull() ? QSize(31, 21) : VeltoraPicture->pixmap().size());
-    GreenBand = new QWidget(this);
-    GreenBand->setObjectName(QStringLiteral("GreenBand"));
-    GoldBand = new QWidget(this);
-    GoldBand->setObjectName(QStringLiteral("GoldBand"));
-    for (auto [band, colour] :
-         {std::pair{GreenBand, QColor(MDIBackground::kGreen)}, {GoldBand, QColor(MDIBackground::kGold)}}) {
-        QPalette palette = band->palette();
-        palette.setColor(QPalette::Window, colour);
-        band->setPalette(palette);
-        band->setAutoFillBackground(true);
-    }
-    GreenBand->resize(VeltoraPicture->width(), 0);
-    GoldBand->resize(0, VeltoraPicture->height());
+    decorations_ = MakeWindowDecorations(this);
+    VeltoraPicture = decorations_.VeltoraPicture;
+    GreenBand = decorations_.GreenBand;
+    GoldBand = decorations_.GoldBand;
 
     for (QWidget* hidden :
          {static_cast<QWidget*>(CD_Label[0]), static_cast<QWidget*>(CD_Label[1]), static_cast<QWidget*>(CD_Picture),
-          static_cast<QWidget*>(CD_Text), static_cast<QWidget*>(cmdPrint), static_cast<QWidget*>(VeltoraPicture),
-          static_cast<QWidget*>(GreenBand), static_cast<QWidget*>(GoldBand)})
+          static_cast<QWidget*>(CD_Text), static_cast<QWidget*>(cmdPrint)})
         hidden->hide();
 
     connect(TOC, &QTableWidget::currentCellChanged, this, [this] { TOC_SelChange(); });
@@ -228,27 +215,7 @@ void CD::Form_Resize()
 {
     const QMdiSubWindow* frame = SubWindow();
     if (frame != nullptr && frame->isMinimized()) return; // the background is painted behind every window
-    const bool maximised = frame != nullptr && frame->isMaximized();
-    int usable = height();
-    if (maximised) {
-        VeltoraPicture->move(width() - VeltoraPicture->width(), height() - VeltoraPicture->height());
-        GreenBand->setGeometry(width() - VeltoraPicture->width(), 0, VeltoraPicture->width(),
-                               std::max(0, height() - VeltoraPicture->height()));
-        GoldBand->setGeometry(0, height() - VeltoraPicture->height(), std::max(0, width() - VeltoraPicture->width()),
-                              VeltoraPicture->height());
-        if (VeltoraPicture->isHidden()) {
-            VeltoraPicture->show();
-            GreenBand->show();
-            GoldBand->show();
-            GreenBand->lower();
-            GoldBand->lower();
-        }
-        usable = GoldBand->y();
-    } else if (!VeltoraPicture->isHidden()) {
-        VeltoraPicture->hide();
-        GreenBand->hide();
-        GoldBand->hide();
-    }
+    const int usable = ArrangeWindowDecorations(decorations_, this, frame != nullptr && frame->isMaximized());
     const int margin = TwipsToPixels(kMargin);
     cmdClose->move(cmdClose->x(), usable - cmdClose->height() - margin);
     const int listHeight = cmdClose->y() - 2 * margin;

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "app/frame/child_window.h"
+#include "app/frame/decorations.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -72,6 +73,7 @@ private:
     QPointer<MC> calculator_;
     QString pictureTag_;
     QString picturePath_; // the file the drawing area shows; empty when none
+    WindowDecorations decorations_;
 };
 
 // Focuses the viewer that serves the request (a calculator's own viewer of the group, restored when
