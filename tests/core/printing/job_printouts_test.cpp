@@ -9,6 +9,7 @@
 #include "core/jobs/job.h"
 #include "core/jobs/job_records.h"
 #include "core/jobs/job_rows.h"
+#include "core/printing/construction_detail_printout.h"
 #include "core/printing/job_printouts.h"
 #include "core/printing/page_helpers.h"
 #include "core/spantables/span_tables.h"
@@ -335,6 +336,45 @@ TEST_F(JobPrintouts, JobSheetTotalRowAndTotalLineThatDoNotFitMoveToANewPage)
         EXPECT_EQ(line->page, 2);
         EXPECT_DOUBLE_EQ(line->y, 25 + 2 * 6);
         EXPECT_EQ(FindText(printer, "Other Materials", 2), nullptr);
+    }
+}
+
+TEST_F(JobPrintouts, AnOtherTablesHeadingNeverStandsAloneAtTheFootOfAPage)
+{
+    // The other member table needs its empty line and title (2 x 6 mm), the half line, heading row
+    // and one row (4.5 x 4 mm) and three rules (0.75) above 269 (two 8 pt "Page" heights). After 20
+    // LVL rows the pen is at 65.5 + 20 x 8.25 = 230.5 and it fits; after 22, at 247, it does not and
+    // the section starts on the next page with its empty line.
+    const struct {
+        int lvlRows;
+        int page;
+        double titleY;
+    } cases[] = {{20, 1, 230.5 + 6}, {22, 2, 25 + 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lvlRows);
+        Job job = RafterJob(c.lvlRows);
+        job.PutOtherMemberInGrid(CreateMemberRecord(0, 0, "Noggings", "Timber", 1, 70, 35, 0, 0, 2.4, 20, 3.1, ""), 0);
+        RecordingSurface printer;
+        ASSERT_TRUE(PrintJobSheetDocument(printer, job, false));
+        const Op* title = FindText(printer, "Other Members");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->page, c.page);
+        EXPECT_DOUBLE_EQ(title->y, c.titleY);
+        EXPECT_EQ(FindText(printer, "Noggings")->page, c.page);
+    }
+}
+
+TEST_F(JobPrintouts, AMissingDrawingLeavesItsFrameEmptyAndTheNoteInPlace)
+{
+    for (const bool missing : {false, true}) {
+        RecordingSurface printer;
+        printer.failPictures = missing;
+        PrintFramedDrawingAndNote(printer, "/program/Images/cd/Drawing1.gif", "A note.", 40);
+        EXPECT_EQ(printer.OfKind(Kind::Picture).size(), missing ? 0u : 1u);
+        EXPECT_EQ(printer.OfKind(Kind::Box).size(), 4u);
+        const Op* note = FindText(printer, "A note.");
+        ASSERT_NE(note, nullptr);
+        EXPECT_DOUBLE_EQ(note->y, 40 + 85 + 2); // half an 8 pt line below the square
     }
 }
 
