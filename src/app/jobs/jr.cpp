@@ -34,6 +34,7 @@
 #include "core/jobs/job_file.h"
 #include "core/jobs/job_rows.h"
 #include "core/lists/other_timber_member_types.h"
+#include "core/printing/job_printouts.h"
 #include "core/printing/page_helpers.h"
 #include "core/spantables/lvl_sections.h"
 #include "core/util/numbers.h"
@@ -997,10 +998,13 @@ void JR::cmdPrintJobSheet_Click()
     {
         const auto printer = MakePrinter();
         QtPrintSurface surface(*printer);
-        failure = RunPrintJob(surface, "Job Sheet", [&] {
-            if (!PrintPageHeader(surface, "Job Sheet", 14)) return false;
-            PrintPageFooter(surface);
-            return true;
+        const QFontMetrics metrics(LVLMemberGrid->font());
+        const int typeColumn = LVLMemberGrid->columnWidth(1) - 6;
+        const bool costs = answer == MessageAnswer::Yes;
+        failure = RunPrintJob(surface, kJobSheetDocument, [&] {
+            return PrintJobSheetDocument(surface, job_, costs, [&](const std::string& full) {
+                return metrics.horizontalAdvance(Q(full)) <= typeColumn;
+            });
         });
     }
     QApplication::restoreOverrideCursor();
@@ -1014,16 +1018,18 @@ void JR::cmdPrintJobSummary_Click()
                                                           "Summary"),
                                            MessageButtons::YesNoCancel);
     if (answer == MessageAnswer::Cancel) return;
-    const std::string title = "Job Summary - \"" + TrimBlanks(S(JobTitle->text())) + "\"";
     QApplication::setOverrideCursor(Qt::WaitCursor);
     std::optional<std::string> failure;
     {
         const auto printer = MakePrinter();
         QtPrintSurface surface(*printer);
-        failure = RunPrintJob(surface, "Job Summary", [&] {
-            if (!PrintPageHeader(surface, title, 14)) return false;
-            PrintPageFooter(surface);
-            return true;
+        const QFontMetrics metrics(LVLMemberGrid->font());
+        const int typeColumn = LVLMemberGrid->columnWidth(1) - 6;
+        const bool details = answer == MessageAnswer::Yes;
+        failure = RunPrintJob(surface, kJobSummaryDocument, [&] {
+            return PrintJobSummaryDocument(surface, job_, details, [&](const std::string& full) {
+                return metrics.horizontalAdvance(Q(full)) <= typeColumn;
+            });
         });
     }
     QApplication::restoreOverrideCursor();

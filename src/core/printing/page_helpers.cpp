@@ -139,44 +139,44 @@ WrappedLine WrapOffLine(PrintSurface& printer, std::string_view text, double wid
     return {std::string(line), std::string(text.substr(line.size()))};
 }
 
-int16_t CountPrintLines(PrintSurface& printer, std::string_view text, double width)
+std::vector<std::string> WrapTextLines(PrintSurface& printer, std::string_view text, double width)
 {
-    long count = 0;
-    for (std::size_t at = text.find(kCrLf); at != std::string_view::npos; at = text.find(kCrLf)) {
-        count += CountPrintLines(printer, text.substr(0, at), width);
+    std::vector<std::string> lines;
+    for (;;) {
+        const std::size_t at = text.find(kCrLf);
+        std::string rest(text.substr(0, at));
+        while (NeedsWrapping(printer, rest, width)) {
+            WrappedLine wrapped = WrapOffLine(printer, rest, width);
+            lines.push_back(std::move(wrapped.line));
+            rest = std::move(wrapped.remainder);
+        }
+        lines.push_back(std::move(rest));
+        if (at == std::string_view::npos) break;
         text.remove_prefix(at + kCrLf.size());
     }
-    count += 1;
-    std::string rest(text);
-    while (NeedsWrapping(printer, rest, width)) {
-        rest = WrapOffLine(printer, rest, width).remainder;
-        count += 1;
-    }
-    if (count > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
+    return lines;
+}
+
+int16_t CountPrintLines(PrintSurface& printer, std::string_view text, double width)
+{
+    const std::size_t count = WrapTextLines(printer, text, width).size();
+    if (count > static_cast<std::size_t>(std::numeric_limits<int16_t>::max()))
+        return std::numeric_limits<int16_t>::max();
     return static_cast<int16_t>(count);
 }
 
 float PrintWrappedText(PrintSurface& printer, std::string_view text, double width, double boxHeight, double left,
                        double top, int16_t horizontal, int16_t vertical)
 {
-    const int lines = CountPrintLines(printer, text, width);
+    const std::vector<std::string> lines = WrapTextLines(printer, text, width);
     const double lineHeight = printer.TextHeight("Text To Print");
+    const double height = static_cast<double>(lines.size()) * lineHeight;
     if (vertical == kAlignBottom)
-        top = top + boxHeight - lines * lineHeight;
+        top = top + boxHeight - height;
     else if (vertical == kAlignCentre)
-        top = top + (boxHeight - lines * lineHeight) / 2;
-
-    for (std::size_t at = text.find(kCrLf); at != std::string_view::npos; at = text.find(kCrLf)) {
-        top = PrintWrappedText(printer, text.substr(0, at), width, boxHeight, left, top, horizontal, kAlignTop);
-        text.remove_prefix(at + kCrLf.size());
-    }
-    std::string rest(text);
-    while (NeedsWrapping(printer, rest, width)) {
-        WrappedLine wrapped = WrapOffLine(printer, rest, width);
-        top = PrintTextLine(printer, wrapped.line, width, left, top, horizontal);
-        rest = std::move(wrapped.remainder);
-    }
-    return PrintTextLine(printer, rest, width, left, top, horizontal);
+        top = top + (boxHeight - height) / 2;
+    for (const std::string& line : lines) top = PrintTextLine(printer, line, width, left, top, horizontal);
+    return static_cast<float>(top);
 }
 
 float PrintTextLine(PrintSurface& printer, std::string_view text, double width, double left, double top,
