@@ -446,6 +446,20 @@ TEST_F(JobWindow, QtyPriceAsksForTheSelectedCalculatorMemberOnly)
     EXPECT_EQ(rafter[6], "2"); // 2.5 rounds to the even 2
     EXPECT_EQ(rafter[8], "$0.00");
 
+    // Enter presses Ok once: a refused box is reported once; Escape cancels.
+    const std::size_t messages = window.messages.Shown().size();
+    AnswerNextModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<JR_QtyCost*>(modal);
+        dialog->Cost->setText("abc");
+        QTest::keyClick(dialog->Cost, Qt::Key_Return);
+        QTest::keyClick(dialog->Cost, Qt::Key_Escape);
+    });
+    job.cmdLVLModifyQtyPrice->click();
+    Settle(0);
+    ASSERT_EQ(window.messages.Shown().size(), messages + 1);
+    EXPECT_EQ(window.messages.Shown().back().text, "Cost must be a valid numeric");
+    EXPECT_EQ(Rows(*job.LVLMemberGrid)[0], rafter);
+
     // A new member of two laminates shows the note; Cancel leaves it as it came, with quantity 0.
     bool twoLaminateNote = false;
     AnswerNextModal([&](QWidget* modal) {
