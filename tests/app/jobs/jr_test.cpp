@@ -198,6 +198,11 @@ TEST_F(JobWindow, ANewJobShowsEmptyListsAndOnlyTheAlwaysAvailableButtons)
     QKeyEvent wide(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\u4E2D"));
     QApplication::sendEvent(job.ClientName, &wide); // no 8-bit character: refused
     EXPECT_EQ(job.ClientName->text(), "");
+    // A line break of a multi-line box counts as its two characters, CR LF.
+    QTest::keyClicks(job.Description, QString(97, 'd'));
+    QTest::keyClick(job.Description, Qt::Key_Return);
+    QTest::keyClicks(job.Description, "ef");
+    EXPECT_EQ(job.Description->toPlainText().toStdString(), std::string(97, 'd') + "\ne");
     job.JobTitle->setText(QString(40, 'x'));
     EXPECT_EQ(job.JobTitle->text().size(), 40);
 }
