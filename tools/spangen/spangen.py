@@ -249,6 +249,7 @@ class Table:
         self.weights = {}
         self.statements = []
         self.checks = []  # verified on the result, not given to the solver
+        self.verified = []  # 'check distinct': only evaluated on the result
         self.header = {}
         self.read(open(path, encoding="utf-8").read())
         self.build()
@@ -288,8 +289,13 @@ class Table:
                 self.statements.append((word, rest, where))
             elif word == "check":
                 word, _, rest = rest.partition(" ")
+                if word == "distinct":
+                    # Never posted: a table whose cells are kept apart by its own relations but for
+                    # a few pairs does not need thousands of indicators to show it.
+                    self.verified.append((word, rest.strip(), where))
+                    continue
                 if word not in ("all", "count", "max", "min", "range"):
-                    raise ConstraintError(f"{where}: 'check' takes all, count, max, min or range")
+                    raise ConstraintError(f"{where}: 'check' takes all, count, max, min, range or distinct")
                 self.checks.append((word, rest.strip(), where))
             else:
                 raise ConstraintError(f"{where}: unknown statement {word!r}")
@@ -324,6 +330,10 @@ class Table:
             elif key == "unusable":
                 f["unusable"] = parse_number(spec[i + 1], where)
                 i += 2
+                if spec[i : i + 1] == ["given_only"]:
+                    # Only given entries hold the unusable value: no supplied entry gets the choice.
+                    f["unusable_given_only"] = True
+                    i += 1
             elif key == "given_only":
                 # Values that some given entries hold but that no supplied entry may take.
                 f["given_only"], i = self.number_list(spec, i + 1, where)
@@ -498,6 +508,9 @@ class Table:
                 words = words[1:]
             elif kind in ("depth", "breadth", "laminates"):
                 d["step"] = (kind, None)
+            elif kind == "within":
+                # Every ordered pair of two different entries of one cell.
+                d["step"] = ("within", None)
             elif self.axis_index(kind) is not None:
                 d["step"] = ("axis", self.axis_index(kind))
             else:
@@ -549,6 +562,8 @@ class Table:
         out = []
         if d["step"] and d["step"][0] == "cells":
             raw = [((x, s.slot), (y, s.slot)) for x, y in d["step"][1] for s in self.sections]
+        elif d["step"] and d["step"][0] == "within":
+            raw = [((c, slot), (c, s.slot)) for c, slot in self.entries for s in self.sections if s.slot != slot]
         elif d["step"]:
             raw = []
             for e in self.entries:
@@ -851,7 +866,7 @@ class Generator:
                     self.m.field_vars[key] = [(y, j) for j, y in enumerate(ys)]
                     continue
                 lo, hi = int(f["lo"] / f["unit"]), int(f["hi"] / f["unit"])
-                if f["unusable"] is not None:
+                if f["unusable"] is not None and not f.get("unusable_given_only"):
                     un = int(f["unusable"] / f["unit"])
                     v = self.m.new_var(f"{field[0]}_{c}_{slot}", un, hi)
                     u = self.m.new_var(f"{field[0]}_{c}_{slot}_u", 0, 1)
@@ -1706,7 +1721,7 @@ class Generator:
             return all(holds(op, self.numeric(l, m, values, where), self.numeric(r, m, values, where))
                        for op, l, r in conds)
 
-        for word, rest, where in self.t.statements + self.t.checks:
+        for word, rest, where in self.t.statements + self.t.checks + self.t.verified:
             if word in ("given", "otherwise"):
                 continue
             if word == "distinct":
@@ -1896,11 +1911,7 @@ def write_cpp(table, values, source_name):
         "",
         f"const SpanTableLayout& {h['layout']}()",
         "{",
-        f"    static const SpanTableLayout layout{{{h['table']},",
-        f"                                        {h['has_overhang']},",
-        *wrapped([f"k{prefix}Axis{k}" for k in range(1, 6)], 40),
-        f"                                        {SECTION_SET_ENUM[h['sections']]},",
-        f"                                        k{prefix}Cells}};",
+        *layout_initializer(h, prefix),
         "    return layout;",
         "}",
         "",
@@ -1910,6 +1921,30 @@ def write_cpp(table, values, source_name):
         "",
     ]
     return "\n".join(lines)
+
+
+def layout_initializer(h, prefix):
+    """The layout's braced initializer as clang-format lays it out: aligned after the brace, unless
+    the axes need a second line there but fit on one line when the list starts on a line of its own."""
+    axes = [f"k{prefix}Axis{k}" for k in range(1, 6)]
+    aligned = wrapped(axes, 40)
+    own_line = wrapped(axes, 8)
+    if len(aligned) > 1 and len(own_line) == 1:
+        return [
+            "    static const SpanTableLayout layout{",
+            f"        {h['table']},",
+            f"        {h['has_overhang']},",
+            *own_line,
+            f"        {SECTION_SET_ENUM[h['sections']]},",
+            f"        k{prefix}Cells}};",
+        ]
+    return [
+        f"    static const SpanTableLayout layout{{{h['table']},",
+        f"                                        {h['has_overhang']},",
+        *aligned,
+        f"                                        {SECTION_SET_ENUM[h['sections']]},",
+        f"                                        k{prefix}Cells}};",
+    ]
 
 
 def wrapped(items, indent, limit=120):

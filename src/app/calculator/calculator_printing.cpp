@@ -18,6 +18,7 @@
 #include "core/printing/calculator_printouts.h"
 #include "core/printing/page_helpers.h"
 #include "core/spantables/span_tables.h"
+#include "core/util/text.h"
 
 namespace spanwright {
 
@@ -40,14 +41,6 @@ void RunCalculatorPrintJob(MC& window, std::string_view documentName, const std:
             QString::fromStdString(*failure));
 }
 
-std::string CellText(const QString& text)
-{
-    QString kept = text;
-    kept.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    kept.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return kept.toStdString();
-}
-
 // A grid as the printouts read it: the heading row, then every data row; each cell's text, back
 // colour and weight; the column widths in twips.
 GridSnapshot SnapshotOfGrid(const QTableWidget& grid, const int* widths, int columns)
@@ -56,7 +49,7 @@ GridSnapshot SnapshotOfGrid(const QTableWidget& grid, const int* widths, int col
     std::vector<GridCellSnapshot> headings;
     for (int column = 0; column < columns; ++column) {
         const QTableWidgetItem* heading = grid.horizontalHeaderItem(column);
-        headings.push_back({heading ? CellText(heading->text()) : std::string(), kPlainBackColour, true});
+        headings.push_back({heading ? WithCrLf(heading->text().toStdString()) : std::string(), kPlainBackColour, true});
     }
     snapshot.rows.push_back(std::move(headings));
     for (int row = 0; row < grid.rowCount(); ++row) {
@@ -64,7 +57,7 @@ GridSnapshot SnapshotOfGrid(const QTableWidget& grid, const int* widths, int col
         for (int column = 0; column < columns; ++column) {
             GridCellSnapshot cell;
             if (const QTableWidgetItem* item = grid.item(row, column)) {
-                cell.text = CellText(item->text());
+                cell.text = WithCrLf(item->text().toStdString());
                 if (item->background().style() != Qt::NoBrush)
                     cell.backColour = NumberFromColour(item->background().color());
                 cell.bold = item->font().bold();

@@ -1,6 +1,7 @@
 #include "app/calculator/mc.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontMetricsF>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QShortcut>
 #include <QStyleOptionHeader>
 #include <QTableWidget>
@@ -28,6 +30,7 @@
 #include "app/platform/messages.h"
 #include "app/platform/units.h"
 #include "core/calculator/result_tables.h"
+#include "core/printing/calculator_printouts.h"
 #include "core/spandata/loaders.h"
 #include "core/spantables/span_tables.h"
 #include "core/util/numbers.h"
@@ -64,11 +67,7 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 QString Shown(const std::string& text) { return Q(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
 // A label shows the caption's "&&" as one "&".
-QString LabelText(QString caption)
-{
-    while (caption.contains(QStringLiteral("&&"))) caption.replace(QStringLiteral("&&"), QStringLiteral("&"));
-    return caption;
-}
+QString LabelText(const QString& caption) { return Q(RemoveDoubleAmpersands(caption.toStdString())); }
 
 void Place(QWidget* widget, int left, int top, int width, int height)
 {
@@ -83,16 +82,21 @@ QPushButton* Button(const QString& caption, const QString& name, QWidget* parent
     return button;
 }
 
-// Headings are bold and underlined, in the grid's face at `stretch` (0: the face's own width).
-QFont HeadingFont(QFont font, int stretch)
+// The span table's headings are bold and underlined, the found members' plain; both in the grid's
+// face at `stretch` (0: the face's own width).
+const char* const kEmphasisedHeadings = "emphasisedHeadings";
+
+QFont HeadingFont(const QTableWidget* grid, int stretch)
 {
-    font.setBold(true);
-    font.setUnderline(true);
+    QFont font = grid->font();
+    const bool emphasised = grid->property(kEmphasisedHeadings).toBool();
+    font.setBold(emphasised);
+    font.setUnderline(emphasised);
     font.setStretch(stretch);
     return font;
 }
 
-QTableWidget* Grid(int columns, const QString& name, QWidget* parent)
+QTableWidget* Grid(int columns, const QString& name, QWidget* parent, bool emphasisedHeadings)
 {
     auto* grid = new QTableWidget(0, columns, parent);
     grid->setObjectName(name);
@@ -108,7 +112,8 @@ QTableWidget* Grid(int columns, const QString& name, QWidget* parent)
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setWordWrap(true);
     grid->setTabKeyNavigation(false);
-    grid->horizontalHeader()->setFont(HeadingFont(grid->font(), grid->font().stretch()));
+    grid->setProperty(kEmphasisedHeadings, emphasisedHeadings);
+    grid->horizontalHeader()->setFont(HeadingFont(grid, grid->font().stretch()));
     return grid;
 }
 
@@ -137,8 +142,8 @@ void FitHeadings(QTableWidget* grid)
     };
     constexpr int kNarrowest = 50;
     int stretch = full;
-    while (stretch > kNarrowest && !fits(HeadingFont(grid->font(), stretch))) --stretch;
-    header->setFont(HeadingFont(grid->font(), stretch));
+    while (stretch > kNarrowest && !fits(HeadingFont(grid, stretch))) --stretch;
+    header->setFont(HeadingFont(grid, stretch));
 }
 
 void SetHeadings(QTableWidget* grid, const std::string_view* headings, int count)
@@ -185,7 +190,7 @@ void MC::Form_Load()
     ShowCosts->setObjectName(QStringLiteral("ShowCosts"));
     Place(ShowCosts, 3465, 5115, 1650, 255);
 
-    MemberListGrid = Grid(kMemberListColumns, QStringLiteral("MemberListGrid"), this);
+    MemberListGrid = Grid(kMemberListColumns, QStringLiteral("MemberListGrid"), this, false);
     Place(MemberListGrid, 120, 5400, 4935, 1190);
     MemberListGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     MemberListGrid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -243,7 +248,7 @@ void MC::Form_Load()
         SpanTableParameterTitle[j]->hide();
         SpanTableParameterValue[j]->hide();
     }
-    SpanTableGrid = Grid(kSpanTableColumns, QStringLiteral("SpanTableGrid"), SpanTable);
+    SpanTableGrid = Grid(kSpanTableColumns, QStringLiteral("SpanTableGrid"), SpanTable, true);
     Place(SpanTableGrid, kSpanTableGridLeft, kSpanTableGridTop, kSpanTableGridWidth, kSpanTableGridHeight);
     SpanTableGrid->setSelectionMode(QAbstractItemView::NoSelection);
     SpanTableGrid->setFocusPolicy(Qt::NoFocus);
@@ -474,32 +479,62 @@ void MC::FindMembers_Click(int Index)
 void MC::B4_FindMembers() { FindMembers_Click(18); }
 void MC::B5_FindMembers() { FindMembers_Click(19); }
 
+QList<QWidget*> MC::TabChain() const
+{
+    const auto canTakeFocus = [](QWidget* widget) {
+        return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus);
+    };
+    QList<QWidget*> chain;
+    if (panel_ != nullptr) {
+        // The panel's inputs in the order they were made, which is the order of its description.
+        QList<const QButtonGroup*> groupsSeen;
+        for (QWidget* widget = panel_->nextInFocusChain(); widget != panel_ && panel_->isAncestorOf(widget);
+             widget = widget->nextInFocusChain()) {
+            if (!canTakeFocus(widget)) continue;
+            if (auto* option = qobject_cast<QRadioButton*>(widget); option && option->group()) {
+                const QButtonGroup* group = option->group();
+                if (groupsSeen.contains(group)) continue;
+                groupsSeen << group;
+                QAbstractButton* stop = group->checkedButton();
+                if (stop == nullptr || !canTakeFocus(stop)) stop = option;
+                chain << stop;
+                continue;
+            }
+            chain << widget;
+        }
+    }
+    for (QWidget* widget :
+         {static_cast<QWidget*>(cmdCancel), static_cast<QWidget*>(ShowCosts), static_cast<QWidget*>(MemberListGrid),
+          static_cast<QWidget*>(cmdShowTable), static_cast<QWidget*>(cmdPrint), static_cast<QWidget*>(cmdUpdateJob),
+          static_cast<QWidget*>(cmdConstructionDets), static_cast<QWidget*>(cmdPrintTable)})
+        if (canTakeFocus(widget)) chain << widget;
+    return chain;
+}
+
+bool MC::focusNextPrevChild(bool next)
+{
+    const QList<QWidget*> chain = TabChain();
+    if (chain.isEmpty()) return ChildWindow::focusNextPrevChild(next);
+    const qsizetype count = chain.size();
+    // A focused option stands for its group's stop.
+    QWidget* focused = QApplication::focusWidget();
+    qsizetype at = chain.indexOf(focused);
+    if (at < 0)
+        if (auto* option = qobject_cast<QRadioButton*>(focused); option && option->group())
+            for (qsizetype i = 0; i < count; ++i)
+                if (auto* stop = qobject_cast<QRadioButton*>(chain[i]); stop && stop->group() == option->group())
+                    at = i;
+    const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    chain[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 void MC::RunFinder(int memberType)
 {
-    using Finder = SearchResult (*)(const PanelSnapshot&, const std::optional<JobMemberSection>&);
-    static constexpr Finder kFinders[kMemberTypeCount] = {R1_FindMembers,
-                                                          R2_FindMembers,
-                                                          RB1_FindMembers,
-                                                          RB2_FindMembers,
-                                                          RB3_FindMembers,
-                                                          RB4_FindMembers,
-                                                          RB5_FindMembers,
-                                                          CB1_FindMembers,
-                                                          CB2_FindMembers,
-                                                          CB3_FindMembers,
-                                                          VBM_FindMembers,
-                                                          L1_FindMembers,
-                                                          L2_FindMembers,
-                                                          FJ_FindMembers,
-                                                          B1_FindMembers,
-                                                          B2_FindMembers,
-                                                          B3_FindMembers,
-                                                          spanwright::B4_FindMembers,
-                                                          spanwright::B5_FindMembers};
     if (panel_ == nullptr) return;
     std::optional<JobMemberSection> jobSection;
     if (modify_) jobSection = JobMemberSection{jobMember_.LaminateCount, jobMember_.Depth, jobMember_.Breadth};
-    const SearchResult result = kFinders[memberType - 1](panel_->Snapshot(), jobSection);
+    const SearchResult result = FindMembers(memberType, panel_->Snapshot(), jobSection);
 
     if (result.outcome != SearchOutcome::MembersFound) {
         Messages::Show(this, MessageIcon::Exclamation, Q(result.messageTitle), Q(result.message));

@@ -14,6 +14,7 @@
 
 #include "core/calculator/calculator_parameters.h"
 #include "core/calculator/load_width.h"
+#include "core/calculator/panel_reactions.h"
 #include "core/util/numbers.h"
 #include "core/util/text.h"
 
@@ -199,7 +200,7 @@ int MemberPanel::BuildMainColumn(int width)
             break;
         }
         case ControlKind::OptionGroup: {
-            OptionGroupWidgets& widgets = MakeOptionGroup(control, this, false);
+            OptionGroupWidgets& widgets = MakeOptionGroup(control, this, control.stacked);
             widgets.frame->move(0, y);
             lastFrame = widgets.frame->geometry();
             y += widgets.frame->height() + kGap;
@@ -379,28 +380,16 @@ PanelSnapshot MemberPanel::Snapshot() const
 
 void MemberPanel::Restore(std::string_view parameters)
 {
-    const CalculatorParametersFields stored = ReadCalculatorParameters(spec_.memberType, parameters);
-    for (std::size_t i = 0; i < stored.fields.size() && i < spec_.parameterFields.size(); ++i) {
-        const std::string& name = spec_.parameterFields[i];
-        const std::string& field = stored.fields[i];
-        const ControlDescription* control = spec_.FindControl(name);
-        if (control == nullptr) continue;
-        switch (control->kind) {
-        case ControlKind::TextBox: {
-            QLineEdit* box = TextBox(name);
-            // The stored width is the one its calculator's stored spans give (or the user's own, typed
-            // after the spans were cleared): written as the calculator writes, it leaves them be.
-            const bool target = CalculatorWriting(name) != nullptr;
-            if (target) SetTag(box, QStringLiteral("!"));
-            box->setText(Q(field));
-            if (target) SetTag(box, QString());
+    for (const RestoreStep& step : RestoreSteps(spec_.memberType, parameters)) {
+        switch (step.kind) {
+        case ControlKind::TextBox:
+            if (QLineEdit* box = TextBox(step.control)) box->setText(Q(step.text));
             break;
-        }
         case ControlKind::CheckBox:
-            CheckBox(name)->setChecked(ReadNumber(field).value_or(0) != 0);
+            if (QCheckBox* check = CheckBox(step.control)) check->setChecked(step.checked);
             break;
         case ControlKind::OptionGroup:
-            if (const auto option = OptionOfParameterField(*control, field)) SelectOption(name, *option);
+            SelectOption(step.control, step.option);
             break;
         }
     }
@@ -546,24 +535,17 @@ void MemberPanel::WorkOut(CalculatorWidgets& calculator)
 
 void MemberPanel::ClearCalculatorAfterEdit(CalculatorWidgets& calculator)
 {
-    const CalculatorDescription& description = *calculator.description;
-    bool holdsSomething = false;
-    for (const auto& name : description.spanBoxes) holdsSomething = holdsSomething || !TextBox(name)->text().isEmpty();
-    if (description.routine != CalculatorRoutine::ByBearerType) {
-        if (!holdsSomething) return;
-        for (const auto& name : description.spanBoxes) TextBox(name)->clear();
-        return;
+    const auto clearing = ClearingAfterWidthEdit(*calculator.description, Snapshot());
+    if (!clearing) return;
+    if (clearing->clearsBearerType) {
+        for (QWidget* widget :
+             {static_cast<QWidget*>(calculator.joistSpanLabel), static_cast<QWidget*>(calculator.span1Label),
+              static_cast<QWidget*>(calculator.span2Label)})
+            widget->hide();
+        for (const auto& name : clearing->spanBoxes) TextBox(name)->hide();
+        SelectOption(calculator.description->bearerTypeGroup, -1);
     }
-    if (!holdsSomething && !SelectedOption(description.bearerTypeGroup)) return;
-    QLineEdit* j1 = TextBox(description.spanBoxes.at(0));
-    QLineEdit* j2 = TextBox(description.spanBoxes.at(1));
-    for (QWidget* widget :
-         {static_cast<QWidget*>(calculator.joistSpanLabel), static_cast<QWidget*>(calculator.span1Label),
-          static_cast<QWidget*>(j1), static_cast<QWidget*>(calculator.span2Label), static_cast<QWidget*>(j2)})
-        widget->hide();
-    SelectOption(description.bearerTypeGroup, -1);
-    j1->clear();
-    j2->clear();
+    for (const auto& name : clearing->spanBoxes) TextBox(name)->clear();
 }
 
 void MemberPanel::OnOptionClick(const ControlDescription& control, int index)
@@ -579,40 +561,18 @@ void MemberPanel::OnOptionClick(const ControlDescription& control, int index)
             calculator.span1Label->show();
             j1->show();
         }
-        const bool secondSpan = index == 1 || index == 2;
+        const bool secondSpan = BearerTypeNeedsSecondJoistSpan(index);
         calculator.span2Label->setVisible(secondSpan);
         j2->setVisible(secondSpan);
         WorkOut(calculator);
         j1->setFocus(Qt::OtherFocusReason); // does nothing while the frame is closed
     }
 
-    // Options that exclude each other: the reaction looks at the groups' state, not at the click.
-    for (const auto& exclusion : spec_.optionExclusions) {
-        if (exclusion.group == control.name) {
-            const bool excluding = SelectedOption(exclusion.group) == exclusion.option;
-            const bool disabled = !exclusion.otherOptions.empty() &&
-                                  !Option(exclusion.otherGroup, exclusion.otherOptions.front())->isEnabled();
-            if (excluding) {
-                for (int other : exclusion.otherOptions)
-                    if (Option(exclusion.otherGroup, other)->isChecked()) SelectOption(exclusion.otherGroup, -1);
-                for (int other : exclusion.otherOptions) Option(exclusion.otherGroup, other)->setEnabled(false);
-            } else if (disabled) {
-                for (int other : exclusion.otherOptions) Option(exclusion.otherGroup, other)->setEnabled(true);
-            }
-        }
-        if (exclusion.otherGroup == control.name) {
-            const auto selected = SelectedOption(exclusion.otherGroup);
-            const bool excluding = selected && std::find(exclusion.otherOptions.begin(), exclusion.otherOptions.end(),
-                                                         *selected) != exclusion.otherOptions.end();
-            QRadioButton* excluded = Option(exclusion.group, exclusion.option);
-            if (excluding) {
-                if (excluded->isChecked()) SelectOption(exclusion.group, -1);
-                excluded->setEnabled(false);
-            } else if (!excluded->isEnabled()) {
-                excluded->setEnabled(true);
-            }
-        }
-    }
+    // Options that exclude each other.
+    const OptionChangeReaction reaction = ReactToOptionChange(spec_, control.name, Snapshot());
+    for (const auto& group : reaction.groupsToClear) SelectOption(group, -1);
+    for (const auto& change : reaction.availability)
+        if (QRadioButton* option = Option(change.group, change.option)) option->setEnabled(change.enabled);
 }
 
 } // namespace spanwright

@@ -64,12 +64,10 @@ public:
     // The panel as the finder reads it.
     PanelSnapshot Snapshot() const;
 
-    // Writes the inputs of a stored calculator parameters text back, field by field in its layout
-    // order, each as a user's change would (the reactions of each input run before the next field
-    // is read). A text field goes into its box as it stands; a width or area box is written as the
-    // calculator writes it, so that the calculator's own boxes keep their restored spans. A field
-    // that no option carries leaves its group as it is; a text that ends early stops at the missing
-    // field.
+    // Writes the inputs of a stored calculator parameters text back, making the core's restore
+    // writes one at a time as a user's change would (the reactions of each input run before the
+    // next is written). A stored width or area that differs from what its calculator's restored
+    // spans give therefore clears those spans (and a bearer's bearer type), as a user's edit does.
     void Restore(std::string_view parameters);
 
     // Gives the focus to a control after an input error (its focus reaction runs).

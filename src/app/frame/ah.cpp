@@ -23,7 +23,7 @@ AH::AH(QWidget* parent)
     RTB->setObjectName(QStringLiteral("RTB"));
     RTB->setReadOnly(true);
     MenuBar->setGeometry(0, 0, width(), TwipsToPixels(495));
-    cmdPrint->setGeometry(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(855) + 12, TwipsToPixels(255) + 8);
+    cmdPrint->setGeometry(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(855), TwipsToPixels(255));
     connect(cmdPrint, &QPushButton::clicked, this, &AH::cmdPrint_Click);
 }
 

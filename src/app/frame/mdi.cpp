@@ -1,5 +1,6 @@
 #include "app/frame/mdi.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolBar>
 
 #include "app/calculator/mc.h"
@@ -125,93 +127,129 @@ MDI::~MDI()
 namespace {
 
 struct MenuItem {
-    int depth;                        // 0 a menu of the bar, 1 an item of it, 2 an item of a submenu
-    const char* name;                 // empty for a separator
-    const char* caption;              // "-" for a separator
-    std::function<void(MDI&)> effect; // none for a menu heading
+    int depth;                       // 0 a menu of the bar, 1 an item of it, 2 an item of a submenu
+    const char* name;                // empty for a separator
+    const char* caption;             // "-" for a separator
+    void (MDI::*effect)() = nullptr; // none for a menu heading
 };
-
-std::function<void(MDI&)> Calculator(int16_t memberType)
-{
-    return [memberType](MDI& mdi) { mdi.ShowMemberCalculator(memberType); };
-}
-
-std::function<void(MDI&)> Details(int16_t group)
-{
-    return [group](MDI&) { ShowConstructionDetails(group, Qt::WindowMaximized, nullptr); };
-}
 
 std::vector<MenuItem> MenuTable()
 {
     return {
-        {0, "mnu_File", "File", {}},
-        {1, "mnu_File_NewJob", "New Job Record...", [](MDI& m) { m.NewJobRecord(); }},
-        {1, "mnu_File_OpenJob", "Open Job Record...", [](MDI& m) { m.OpenJobRecord(); }},
-        {1, "", "-", {}},
-        {1, "mnu_File_Costs", "Veltora LVL Prices...", [](MDI& m) { m.ShowLVLCosts(); }},
-        {1, "", "-", {}},
-        {1, "mnu_File_MaterialTypes", "Other Construction Materials...", [](MDI& m) { m.ShowMaterialTypes(); }},
-        {1, "mnu_File_OtherMemberTypes", "Other Timber Member Types...",
-         [](MDI& m) { m.ShowOtherTimberMemberTypes(); }},
-        {1, "", "-", {}},
-        {1, "mnu_File_Exit", "Exit", [](MDI& m) { m.close(); }},
-        {0, "mnu_MC", "Member Calculator", {}},
-        {1, "mnu_MC_R", "Rafters", {}},
-        {2, "mnu_MC_R1", "Single or Continuous", Calculator(1)},
-        {2, "mnu_MC_R2", "Hip or Valley", Calculator(2)},
-        {1, "mnu_MC_RB", "Roof Beams", {}},
-        {2, "mnu_MC_RB1", "Ridge and Intermediate Beams", Calculator(3)},
-        {2, "mnu_MC_RB2", "Underpurlins", Calculator(4)},
-        {2, "mnu_MC_RB3", "Strutting Beams", Calculator(5)},
-        {2, "mnu_MC_RB4", "Counter Strutting Beams", Calculator(6)},
-        {2, "mnu_MC_RB5", "Combined Hanging Strutting Beams", Calculator(7)},
-        {1, "mnu_MC_CB", "Ceiling Beams", {}},
-        {2, "mnu_MC_CB1", "Ceiling Runners", Calculator(8)},
-        {2, "mnu_MC_CB2", "Counter Beams", Calculator(9)},
-        {2, "mnu_MC_CB3", "Ceiling Joists", Calculator(10)},
-        {1, "mnu_MC_VB", "Verandah Beams", Calculator(11)},
-        {1, "mnu_MC_L", "Lintels", {}},
-        {2, "MNU_MC_L1", "Single or Upper Storey", Calculator(12)},
-        {2, "mnu_MC_L2", "Lower or Two Storey", Calculator(13)},
-        {1, "mnu_MC_FJ", "Floor Joists", Calculator(14)},
-        {1, "mnu_MC_B", "Bearers", {}},
-        {2, "mnu_MC_B1", "Supporting Floor Joists Only", Calculator(15)},
-        {2, "mnu_MC_B2", "Single Storey Light or Heavy Roof", Calculator(16)},
-        {2, "mnu_MC_B3", "Double Storey Light or Heavy Roof", Calculator(17)},
-        {2, "mnu_MC_B4", "Pole Bearers - Supporting Floor Joists Only", Calculator(18)},
-        {2, "mnu_MC_B5", "Pole Bearers - Single Storey Light or Heavy Roof", Calculator(19)},
-        {0, "mnu_CD", "Construction Details", {}},
-        {1, "mnu_CD_Summary", "Summary", Details(0)},
-        {1, "", "-", {}},
-        {1, "mnu_CD_R", "Rafters", Details(1)},
-        {1, "mnu_CD_RB", "Roof Beams", {}},
-        {2, "mnu_CD_RB1", "Ridge and Intermediate Beams", Details(2)},
-        {2, "mnu_CB_RB2", "Underpurlins", Details(3)},
-        {2, "mnu_CD_RB3", "Strutting Beams", Details(4)},
-        {2, "mnu_CD_RB4", "Counter Strutting Beams", Details(5)},
-        {2, "mnu_CD_RB5", "Combined Hanging Strutting Beams", Details(6)},
-        {1, "mnu_CD_CB", "Ceiling Beams", Details(7)},
-        {1, "mnu_CD_L", "Lintels", Details(8)},
-        {1, "mnu_CD_FJ", "Floor Joists", Details(9)},
-        {1, "mnu_CD_B", "Bearers (Excluding Pole Bearers)", Details(10)},
-        {1, "mnu_CD_PB", "Pole Bearers", Details(11)},
-        {0, "mnu_Window", "Window", {}},
-        {1, "mnu_Window_TileHorizontally", "Tile Horizontally", [](MDI& m) { m.TileHorizontally(); }},
-        {1, "mnu_Window_TileVertically", "Tile Vertically", [](MDI& m) { m.TileVertically(); }},
-        {1, "mnu_Window_Cascade", "Cascade", [](MDI& m) { m.Cascade(); }},
-        {1, "mnu_Window_ArrangeIcons", "Arrange Icons", [](MDI& m) { m.ArrangeIcons(); }},
-        {0, "mnu_Help", "Help", {}},
-        {1, "mnu_Help_Index", "Veltora LVL Design Information", [](MDI& m) { m.VeltoraHelp(); }},
-        {1, "", "-", {}},
-        {1, "mnu_Help_Appl", "Spanwright Help", [](MDI& m) { m.SpanwrightHelp(); }},
-        {1, "", "-", {}},
-        {1, "Mnu_Help_Web", "Veltora Industries Limited Web Site", [](MDI& m) { m.VeltoraWebSite(); }},
-        {1, "", "-", {}},
-        {1, "Mnu_Help_About", "About Spanwright", [](MDI& m) { m.ShowAbout(); }},
+        {0, "mnu_File", "File", nullptr},
+        {1, "mnu_File_NewJob", "New Job Record...", &MDI::mnu_File_NewJob_Click},
+        {1, "mnu_File_OpenJob", "Open Job Record...", &MDI::mnu_File_OpenJob_Click},
+        {1, "", "-", nullptr},
+        {1, "mnu_File_Costs", "Veltora LVL Prices...", &MDI::mnu_File_Costs_Click},
+        {1, "", "-", nullptr},
+        {1, "mnu_File_MaterialTypes", "Other Construction Materials...", &MDI::mnu_File_MaterialTypes_Click},
+        {1, "mnu_File_OtherMemberTypes", "Other Timber Member Types...", &MDI::mnu_File_OtherMemberTypes_Click},
+        {1, "", "-", nullptr},
+        {1, "mnu_File_Exit", "Exit", &MDI::mnu_File_Exit_Click},
+        {0, "mnu_MC", "Member Calculator", nullptr},
+        {1, "mnu_MC_R", "Rafters", nullptr},
+        {2, "mnu_MC_R1", "Single or Continuous", &MDI::mnu_MC_R1_Click},
+        {2, "mnu_MC_R2", "Hip or Valley", &MDI::mnu_MC_R2_Click},
+        {1, "mnu_MC_RB", "Roof Beams", nullptr},
+        {2, "mnu_MC_RB1", "Ridge and Intermediate Beams", &MDI::mnu_MC_RB1_Click},
+        {2, "mnu_MC_RB2", "Underpurlins", &MDI::mnu_MC_RB2_Click},
+        {2, "mnu_MC_RB3", "Strutting Beams", &MDI::mnu_MC_RB3_Click},
+        {2, "mnu_MC_RB4", "Counter Strutting Beams", &MDI::mnu_MC_RB4_Click},
+        {2, "mnu_MC_RB5", "Combined Hanging Strutting Beams", &MDI::mnu_MC_RB5_Click},
+        {1, "mnu_MC_CB", "Ceiling Beams", nullptr},
+        {2, "mnu_MC_CB1", "Ceiling Runners", &MDI::mnu_MC_CB1_Click},
+        {2, "mnu_MC_CB2", "Counter Beams", &MDI::mnu_MC_CB2_Click},
+        {2, "mnu_MC_CB3", "Ceiling Joists", &MDI::mnu_MC_CB3_Click},
+        {1, "mnu_MC_VB", "Verandah Beams", &MDI::mnu_MC_VB_Click},
+        {1, "mnu_MC_L", "Lintels", nullptr},
+        {2, "MNU_MC_L1", "Single or Upper Storey", &MDI::MNU_MC_L1_Click},
+        {2, "mnu_MC_L2", "Lower or Two Storey", &MDI::mnu_MC_L2_Click},
+        {1, "mnu_MC_FJ", "Floor Joists", &MDI::mnu_MC_FJ_Click},
+        {1, "mnu_MC_B", "Bearers", nullptr},
+        {2, "mnu_MC_B1", "Supporting Floor Joists Only", &MDI::mnu_MC_B1_Click},
+        {2, "mnu_MC_B2", "Single Storey Light or Heavy Roof", &MDI::mnu_MC_B2_Click},
+        {2, "mnu_MC_B3", "Double Storey Light or Heavy Roof", &MDI::mnu_MC_B3_Click},
+        {2, "mnu_MC_B4", "Pole Bearers - Supporting Floor Joists Only", &MDI::mnu_MC_B4_Click},
+        {2, "mnu_MC_B5", "Pole Bearers - Single Storey Light or Heavy Roof", &MDI::mnu_MC_B5_Click},
+        {0, "mnu_CD", "Construction Details", nullptr},
+        {1, "mnu_CD_Summary", "Summary", &MDI::mnu_CD_Summary_Click},
+        {1, "", "-", nullptr},
+        {1, "mnu_CD_R", "Rafters", &MDI::mnu_CD_R_Click},
+        {1, "mnu_CD_RB", "Roof Beams", nullptr},
+        {2, "mnu_CD_RB1", "Ridge and Intermediate Beams", &MDI::mnu_CD_RB1_Click},
+        {2, "mnu_CB_RB2", "Underpurlins", &MDI::mnu_CB_RB2_Click},
+        {2, "mnu_CD_RB3", "Strutting Beams", &MDI::mnu_CD_RB3_Click},
+        {2, "mnu_CD_RB4", "Counter Strutting Beams", &MDI::mnu_CD_RB4_Click},
+        {2, "mnu_CD_RB5", "Combined Hanging Strutting Beams", &MDI::mnu_CD_RB5_Click},
+        {1, "mnu_CD_CB", "Ceiling Beams", &MDI::mnu_CD_CB_Click},
+        {1, "mnu_CD_L", "Lintels", &MDI::mnu_CD_L_Click},
+        {1, "mnu_CD_FJ", "Floor Joists", &MDI::mnu_CD_FJ_Click},
+        {1, "mnu_CD_B", "Bearers (Excluding Pole Bearers)", &MDI::mnu_CD_B_Click},
+        {1, "mnu_CD_PB", "Pole Bearers", &MDI::mnu_CD_PB_Click},
+        {0, "mnu_Window", "Window", nullptr},
+        {1, "mnu_Window_TileHorizontally", "Tile Horizontally", &MDI::mnu_Window_TileHorizontally_Click},
+        {1, "mnu_Window_TileVertically", "Tile Vertically", &MDI::mnu_Window_TileVertically_Click},
+        {1, "mnu_Window_Cascade", "Cascade", &MDI::mnu_Window_Cascade_Click},
+        {1, "mnu_Window_ArrangeIcons", "Arrange Icons", &MDI::mnu_Window_ArrangeIcons_Click},
+        {0, "mnu_Help", "Help", nullptr},
+        {1, "mnu_Help_Index", "Veltora LVL Design Information", &MDI::mnu_Help_Index_Click},
+        {1, "", "-", nullptr},
+        {1, "mnu_Help_Appl", "Spanwright Help", &MDI::mnu_Help_Appl_Click},
+        {1, "", "-", nullptr},
+        {1, "Mnu_Help_Web", "Veltora Industries Limited Web Site", &MDI::Mnu_Help_Web_Click},
+        {1, "", "-", nullptr},
+        {1, "Mnu_Help_About", "About Spanwright", &MDI::Mnu_Help_About_Click},
     };
 }
 
 } // namespace
+
+// The menu items' handlers, one for each item that does something.
+void MDI::mnu_File_NewJob_Click() { NewJobRecord(); }
+void MDI::mnu_File_OpenJob_Click() { OpenJobRecord(); }
+void MDI::mnu_File_Costs_Click() { ShowLVLCosts(); }
+void MDI::mnu_File_MaterialTypes_Click() { ShowMaterialTypes(); }
+void MDI::mnu_File_OtherMemberTypes_Click() { ShowOtherTimberMemberTypes(); }
+void MDI::mnu_File_Exit_Click() { close(); }
+void MDI::mnu_MC_R1_Click() { ShowMemberCalculator(1); }
+void MDI::mnu_MC_R2_Click() { ShowMemberCalculator(2); }
+void MDI::mnu_MC_RB1_Click() { ShowMemberCalculator(3); }
+void MDI::mnu_MC_RB2_Click() { ShowMemberCalculator(4); }
+void MDI::mnu_MC_RB3_Click() { ShowMemberCalculator(5); }
+void MDI::mnu_MC_RB4_Click() { ShowMemberCalculator(6); }
+void MDI::mnu_MC_RB5_Click() { ShowMemberCalculator(7); }
+void MDI::mnu_MC_CB1_Click() { ShowMemberCalculator(8); }
+void MDI::mnu_MC_CB2_Click() { ShowMemberCalculator(9); }
+void MDI::mnu_MC_CB3_Click() { ShowMemberCalculator(10); }
+void MDI::mnu_MC_VB_Click() { ShowMemberCalculator(11); }
+void MDI::MNU_MC_L1_Click() { ShowMemberCalculator(12); }
+void MDI::mnu_MC_L2_Click() { ShowMemberCalculator(13); }
+void MDI::mnu_MC_FJ_Click() { ShowMemberCalculator(14); }
+void MDI::mnu_MC_B1_Click() { ShowMemberCalculator(15); }
+void MDI::mnu_MC_B2_Click() { ShowMemberCalculator(16); }
+void MDI::mnu_MC_B3_Click() { ShowMemberCalculator(17); }
+void MDI::mnu_MC_B4_Click() { ShowMemberCalculator(18); }
+void MDI::mnu_MC_B5_Click() { ShowMemberCalculator(19); }
+void MDI::mnu_CD_Summary_Click() { ShowConstructionDetails(0, Qt::WindowMaximized, nullptr); }
+void MDI::mnu_CD_R_Click() { ShowConstructionDetails(1, Qt::WindowMaximized, nullptr); }
+void MDI::mnu_CD_RB1_Click() { ShowConstructionDetails(2, Qt::WindowMaximized, nullptr); }
+void MDI::mnu_CB_RB2_Click() { ShowConstructionDetails(3, Qt::WindowMaximized, nullptr); }
+void MDI::mnu_CD_RB3_Click() { ShowConstructionDetails(4, Qt::WindowMaximized, nullptr); }
+void MDI::mnu_CD_RB4_Click() { ShowConstructionDetails(5, Qt::WindowMaximized, nullptr); }
+void MDI::mnu_CD_RB5_Click() { ShowConstructionDetails(6, Qt::WindowMaximized, nullptr); }
+void MDI::mnu_CD_CB_Click() { ShowConstructionDetails(7, Qt::WindowMaximized, nullptr); }
+void MDI::mnu_CD_L_Click() { ShowConstructionDetails(8, Qt::WindowMaximized, nullptr); }
+void MDI::mnu_CD_FJ_Click() { ShowConstructionDetails(9, Qt::WindowMaximized, nullptr); }
+void MDI::mnu_CD_B_Click() { ShowConstructionDetails(10, Qt::WindowMaximized, nullptr); }
+void MDI::mnu_CD_PB_Click() { ShowConstructionDetails(11, Qt::WindowMaximized, nullptr); }
+void MDI::mnu_Window_TileHorizontally_Click() { TileHorizontally(); }
+void MDI::mnu_Window_TileVertically_Click() { TileVertically(); }
+void MDI::mnu_Window_Cascade_Click() { Cascade(); }
+void MDI::mnu_Window_ArrangeIcons_Click() { ArrangeIcons(); }
+void MDI::mnu_Help_Index_Click() { VeltoraHelp(); }
+void MDI::mnu_Help_Appl_Click() { SpanwrightHelp(); }
+void MDI::Mnu_Help_Web_Click() { VeltoraWebSite(); }
+void MDI::Mnu_Help_About_Click() { ShowAbout(); }
 
 void MDI::BuildMenus()
 {
@@ -246,7 +284,7 @@ void MDI::BuildMenus()
         QAction* action = holder->addAction(shown);
         action->setObjectName(name);
         const auto effect = item.effect;
-        connect(action, &QAction::triggered, this, [this, effect] { effect(*this); });
+        connect(action, &QAction::triggered, this, effect);
     }
     connect(windowMenu_, &QMenu::aboutToShow, this, &MDI::FillWindowMenu);
 }
@@ -453,41 +491,63 @@ void MDI::ShowAbout()
     about.exec();
 }
 
-void MDI::TileHorizontally()
+namespace {
+
+// The child windows an arrangement moves: shown and not minimised, in the order they were created.
+QList<QMdiSubWindow*> ArrangedWindows(QMdiArea* area)
 {
-    // One above the other, each as wide as the area.
     QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* frame : area_->subWindowList(QMdiArea::CreationOrder))
+    for (QMdiSubWindow* frame : area->subWindowList(QMdiArea::CreationOrder))
         if (!frame->isHidden() && !frame->isMinimized()) windows << frame;
+    return windows;
+}
+
+// One window after another along the area's height (one above the other) or its width (side by
+// side), each taking an equal share of that and the whole of the other extent.
+void Tile(QMdiArea* area, Qt::Orientation along)
+{
+    const QList<QMdiSubWindow*> windows = ArrangedWindows(area);
     if (windows.isEmpty()) return;
-    const QSize client = area_->viewport()->size();
-    const int height = client.height() / static_cast<int>(windows.size());
-    int top = 0;
+    const QSize client = area->viewport()->size();
+    const int count = static_cast<int>(windows.size());
+    const bool stacked = along == Qt::Vertical;
+    const int share = (stacked ? client.height() : client.width()) / count;
+    int offset = 0;
     for (QMdiSubWindow* frame : windows) {
         if (frame->isMaximized()) frame->showNormal();
-        frame->setGeometry(0, top, client.width(), height);
-        top += height;
+        if (stacked)
+            frame->setGeometry(0, offset, client.width(), share);
+        else
+            frame->setGeometry(offset, 0, share, client.height());
+        offset += share;
     }
 }
 
-void MDI::TileVertically()
+} // namespace
+
+void MDI::TileHorizontally() { Tile(area_, Qt::Vertical); }
+
+void MDI::TileVertically() { Tile(area_, Qt::Horizontal); }
+
+void MDI::Cascade()
 {
-    // Side by side, each as high as the area.
-    QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* frame : area_->subWindowList(QMdiArea::CreationOrder))
-        if (!frame->isHidden() && !frame->isMinimized()) windows << frame;
+    // Each window keeps its own size; each next one lies a title bar's height lower and further
+    // right, and the steps start again at the top left before a title bar would leave the area.
+    const QList<QMdiSubWindow*> windows = ArrangedWindows(area_);
     if (windows.isEmpty()) return;
     const QSize client = area_->viewport()->size();
-    const int width = client.width() / static_cast<int>(windows.size());
-    int left = 0;
+    const int step =
+        std::max(1, windows.first()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.first()) + 4);
+    int offset = 0;
     for (QMdiSubWindow* frame : windows) {
         if (frame->isMaximized()) frame->showNormal();
-        frame->setGeometry(left, 0, width, client.height());
-        left += width;
+        if (offset > 0 && (offset + step > client.width() || offset + step > client.height())) offset = 0;
+        frame->move(offset, offset);
+        frame->raise();
+        offset += step;
     }
+    area_->setActiveSubWindow(windows.last());
 }
-
-void MDI::Cascade() { area_->cascadeSubWindows(); }
 
 void MDI::ArrangeIcons()
 {
@@ -507,7 +567,7 @@ void MDI::ArrangeIcons()
 
 void MDI::VeltoraWebSite()
 {
-    if (!ShellExecuteOpen(QString::fromLatin1(kWebSiteAddress)))
+    if (!ShellOpenWebAddress(QString::fromLatin1(kWebSiteAddress)))
         Messages::Error(this, QStringLiteral("Unable to launch Internet Browser to go to Veltora Industries Limited "
                                              "Web Site"));
 }

@@ -7,6 +7,8 @@
 
 #include "app/frame/mdi.h"
 #include "app/frame/program_pictures.h"
+#include "app/platform/shell.h"
+#include "core/details/construction_details.h"
 #include "core/frame/frame_layout.h"
 #include "core/lists/other_timber_member_types.h"
 #include "core/spantables/lvl_sections.h"
@@ -46,10 +48,12 @@ std::unique_ptr<MDI> Main(const StartUpClock& clock)
     splash->repaint();
     QApplication::processEvents();
 
+    // The desktop is asked for its PDF viewer while the splash shows, so the design-information
+    // command never waits for it.
+    StartPDFReaderLookUp();
     SetUpLVLSections();
     DefineSpanTables();
-    // SetUpConstructionDetails() is called here, between the span-table definitions and the other
-    // timber member types, once the construction-details catalogue exists.
+    SetUpConstructionDetails();
     LoadOtherTimberMemberTypes();
 
     // The splash stays until the whole-second clock reads 3 more than when it appeared. The wait

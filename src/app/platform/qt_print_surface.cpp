@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLocale>
 #include <QPrinter>
 
 #include "app/platform/units.h"
+#include "core/util/text.h"
 
 namespace spanwright {
 
@@ -26,8 +28,25 @@ std::unique_ptr<QPrinter> MakePrinter()
     return printer;
 }
 
+std::pair<std::string, std::string> DateTimeSeparatorsOf(const QString& dateFormat, const QString& timeFormat)
+{
+    const auto separatorOf = [](const QString& format, const char* otherwise) {
+        for (const QChar c : format) {
+            if (c.isLetter() || c.isSpace()) continue;
+            const std::string text = QString(c).toStdString();
+            return IsCp1252Text(text) ? text : std::string(otherwise);
+        }
+        return std::string(otherwise);
+    };
+    return {separatorOf(dateFormat, "/"), separatorOf(timeFormat, ":")};
+}
+
 QtPrintSurface::QtPrintSurface(QPrinter& printer) : printer_(printer)
 {
+    const QLocale desktop = QLocale::system();
+    auto [date, time] =
+        DateTimeSeparatorsOf(desktop.dateFormat(QLocale::ShortFormat), desktop.timeFormat(QLocale::ShortFormat));
+    SetDateTimeSeparators(std::move(date), std::move(time));
     started_ = printer_.isValid() && painter_.begin(&printer_);
 }
 

@@ -11,9 +11,12 @@
 //     if (auto failure = RunPrintJob(surface, "Job Sheet", [&] { return PrintJobSheet(surface); }))
 //         Messages::Show(this, MessageIcon::Exclamation, "Printer Error", QString::fromStdString(*failure));
 #include <memory>
+#include <string>
+#include <utility>
 
 #include <QFont>
 #include <QPainter>
+#include <QString>
 
 #include "core/printing/print_surface.h"
 
@@ -22,6 +25,11 @@ class QPrinter;
 namespace spanwright {
 
 std::unique_ptr<QPrinter> MakePrinter();
+
+// The date and time separators of a desktop's short date and time formats ("d.M.yyyy", "HH:mm"):
+// the first character of each that is no letter and no blank; "/" and ":" when a format has none
+// or its separator has no place in the program's 8-bit text.
+std::pair<std::string, std::string> DateTimeSeparatorsOf(const QString& dateFormat, const QString& timeFormat);
 
 class QtPrintSurface : public PrintSurface {
 public:

@@ -1,8 +1,10 @@
 #include "app/platform/shell.h"
 
+#include <cstdio>
+#include <future>
+
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -27,15 +29,31 @@ TestState& State()
 
 } // namespace
 
-bool ShellExecuteOpen(const QString& fileOrAddress)
+bool ShellExecuteOpen(const QString& file)
 {
     TestState& state = State();
     if (state.active) {
-        state.opened << fileOrAddress;
+        state.opened << file;
         return state.openSucceeds;
     }
-    const QUrl url =
-        QFileInfo::exists(fileOrAddress) ? QUrl::fromLocalFile(fileOrAddress) : QUrl::fromUserInput(fileOrAddress);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
+
+QUrl WebAddressUrl(const QString& address)
+{
+    const QUrl given(address, QUrl::StrictMode);
+    if (given.isValid() && !given.scheme().isEmpty() && !given.host().isEmpty()) return given;
+    return QUrl(QStringLiteral("http://") + address, QUrl::StrictMode);
+}
+
+bool ShellOpenWebAddress(const QString& address)
+{
+    TestState& state = State();
+    const QUrl url = WebAddressUrl(address);
+    if (state.active) {
+        state.opened << url.toString();
+        return state.openSucceeds && url.isValid();
+    }
     return url.isValid() && QDesktopServices::openUrl(url);
 }
 
@@ -49,19 +67,43 @@ bool ShellExecutePrint(const QString& file)
     return false;
 }
 
+namespace {
+
+// Asks the desktop for its PDF viewer. Runs outside the user-interface thread, so it uses no Qt
+// object that needs an event loop.
+QString LookUpPDFReader()
+{
+    FILE* query = popen("xdg-mime query default application/pdf 2>/dev/null", "r");
+    if (query == nullptr) return {};
+    QByteArray answer;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, query) != nullptr && answer.size() < 4096) answer += buffer;
+    if (pclose(query) != 0) return {};
+    const QString entry = QString::fromLocal8Bit(answer).trimmed();
+    if (entry.isEmpty()) return {};
+    const QString path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entry);
+    return QFileInfo::exists(path) ? path : QString();
+}
+
+// The look-up runs once, in the background from the moment it is first wanted.
+std::shared_future<QString>& PDFReaderLookUp()
+{
+    static std::shared_future<QString> lookUp = std::async(std::launch::async, LookUpPDFReader).share();
+    return lookUp;
+}
+
+} // namespace
+
+void StartPDFReaderLookUp()
+{
+    if (!State().active) PDFReaderLookUp();
+}
+
 QString GetPDFReaderPath()
 {
     TestState& state = State();
     if (state.active) return state.pdfReader;
-
-    QProcess query;
-    query.start(QStringLiteral("xdg-mime"),
-                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/pdf")});
-    if (!query.waitForFinished(3000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) return {};
-    const QString entry = QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
-    if (entry.isEmpty()) return {};
-    const QString path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entry);
-    return QFileInfo::exists(path) ? path : QString();
+    return PDFReaderLookUp().get();
 }
 
 ShellTestScope::ShellTestScope()

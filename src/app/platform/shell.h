@@ -2,13 +2,16 @@
 // Handing documents and web addresses to the desktop, and finding out whether a PDF viewer is
 // installed, behind one seam so that tests never launch anything.
 //
-//   ShellExecuteOpen(file or address)  opens it with the desktop's associated program; true when
-//                                      the desktop took it (a bare host name opens as a web page).
+//   ShellExecuteOpen(file)             opens a document with the desktop's associated program; true
+//                                      when the desktop took it.
+//   ShellOpenWebAddress(address)       opens a web address ("www.example.com" as http) in the
+//                                      desktop's browser, never a local file of that name.
 //   ShellExecutePrint(file)            asks the desktop to print a document; the Linux desktop has
 //                                      no print verb, so this answers false and the caller prints
 //                                      the document itself.
 //   GetPDFReaderPath()                 the desktop entry of the default PDF viewer when one is
-//                                      installed (xdg-mime), else empty.
+//                                      installed (xdg-mime), else empty. Looked up once per run,
+//                                      in the background from StartPDFReaderLookUp() at start-up.
 //
 // In a test, a ShellTestScope is made first: nothing is launched, every call is recorded, and the
 // answers are the scope's settings (open succeeds, print fails, no PDF viewer, unless set).
@@ -17,7 +20,9 @@
 
 namespace spanwright {
 
-bool ShellExecuteOpen(const QString& fileOrAddress);
+bool ShellExecuteOpen(const QString& file);
+bool ShellOpenWebAddress(const QString& address);
+void StartPDFReaderLookUp();
 bool ShellExecutePrint(const QString& file);
 QString GetPDFReaderPath();
 

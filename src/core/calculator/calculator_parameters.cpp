@@ -91,28 +91,33 @@ std::optional<int> OptionOfParameterField(const ControlDescription& group, std::
     return std::nullopt;
 }
 
-PanelSnapshot RestorePanelSnapshot(int memberType, std::string_view text)
+std::vector<RestoreStep> RestoreSteps(int memberType, std::string_view text)
 {
     const auto& spec = MemberTypeSpecOf(memberType);
-    PanelSnapshot panel = InitialPanelSnapshot(spec);
     const auto stored = ReadCalculatorParameters(memberType, text);
+    std::vector<RestoreStep> steps;
     for (std::size_t i = 0; i < stored.fields.size(); ++i) {
         const auto& name = spec.parameterFields[i];
         const auto& field = stored.fields[i];
         const auto& control = ControlOf(spec, name);
+        RestoreStep step{name, control.kind};
         switch (control.kind) {
         case ControlKind::TextBox:
-            panel.SetText(name, field);
+            step.text = field;
             break;
         case ControlKind::CheckBox:
-            panel.SetChecked(name, ReadNumber(field).value_or(0.0) != 0.0);
+            step.checked = ReadNumber(field).value_or(0.0) != 0.0;
             break;
-        case ControlKind::OptionGroup:
-            if (const auto option = OptionOfParameterField(control, field)) panel.SelectOption(name, *option);
+        case ControlKind::OptionGroup: {
+            const auto option = OptionOfParameterField(control, field);
+            if (!option) continue;
+            step.option = *option;
             break;
         }
+        }
+        steps.push_back(std::move(step));
     }
-    return panel;
+    return steps;
 }
 
 } // namespace spanwright

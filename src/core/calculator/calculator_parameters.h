@@ -48,10 +48,21 @@ CalculatorParametersFields ReadCalculatorParameters(int memberType, std::string_
 // a number (0 for an empty field, so the bearer type's "0" selects none); nothing when none does.
 std::optional<int> OptionOfParameterField(const ControlDescription& group, std::string_view field);
 
-// The panel a stored text restores, field by field in layout order: a text field into its box as it
-// stands, a check box ticked for a field whose number is not 0, an option group by
-// OptionOfParameterField. Controls of missing fields, and groups whose field matches no option, are
-// left as the window opens them (InitialPanelSnapshot).
-PanelSnapshot RestorePanelSnapshot(int memberType, std::string_view text);
+// One write of a restore: a control set as a user's change would set it.
+struct RestoreStep {
+    std::string control;
+    ControlKind kind = ControlKind::TextBox;
+    std::string text;     // a text box: the field as it stands
+    bool checked = false; // a check box: ticked for a field whose number is not 0
+    int option = -1;      // an option group: the option to switch on (OptionOfParameterField)
+};
+
+// The writes that put a stored text back into a member type's panel, in the layout's order. The
+// panel makes them one at a time, each as a user's change (its reactions run before the next), so
+// a calculator's spans and bearer type come before the width or area they give: a stored width
+// equal to what they give leaves them be, and one that differs clears them as a user's edit does.
+// A text that ends early stops at the missing field; a group whose field no option carries gets no
+// write and stays as the window opened it.
+std::vector<RestoreStep> RestoreSteps(int memberType, std::string_view text);
 
 } // namespace spanwright

@@ -33,6 +33,7 @@ struct ControlDescription {
     std::string frameCaption;
     std::vector<OptionDescription> options; // option group: option 0 first
     int initialOption = -1;                 // the option selected when the window opens; -1 none
+    bool stacked = false;                   // options one above the other (else side by side when they fit)
     std::string noneParameterText;          // parameters field of a group with nothing selected
     // The picture shown when the control gains the focus; empty: the picture shown before stays.
     std::string pictureKey;

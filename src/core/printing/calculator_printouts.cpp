@@ -5,6 +5,7 @@
 #include "core/printing/page_helpers.h"
 #include "core/util/max_min.h"
 #include "core/util/numbers.h"
+#include "core/util/text.h"
 
 namespace spanwright {
 
@@ -15,18 +16,6 @@ constexpr double kThinLine = 0.1;   // the span table's lines: a hairline, centr
 constexpr int kMaxLeaderDots = 500; // a leader never grows past this, whatever the font measures
 
 const GridCellSnapshot kEmptyCell{};
-
-// The program keeps line breaks as CR LF; a widget may hand over a lone LF.
-std::string WithCrLf(std::string_view text)
-{
-    std::string result;
-    result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) result += '\r';
-        result += text[i];
-    }
-    return result;
-}
 
 std::string Dots(int count) { return std::string(static_cast<std::size_t>(count), '.'); }
 

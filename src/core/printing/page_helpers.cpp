@@ -91,7 +91,9 @@ bool PrintContinuationPageHeader(PrintSurface& printer)
 
 void PrintPageFooter(PrintSurface& printer)
 {
-    if (printer.TimeStamp().empty()) printer.SetTimeStamp(FormatTimeStamp(ToLocalDateTime(printer.Now())));
+    if (printer.TimeStamp().empty())
+        printer.SetTimeStamp(
+            FormatTimeStamp(ToLocalDateTime(printer.Now()), printer.DateSeparator(), printer.TimeSeparator()));
     const double size = printer.FontSize();
     const bool bold = printer.FontBold();
     printer.SetFontSize(6);

@@ -76,6 +76,14 @@ public:
     // The print time stamp of this document: empty until its first page footer sets it.
     const std::string& TimeStamp() const { return timeStamp_; }
     void SetTimeStamp(std::string stamp) { timeStamp_ = std::move(stamp); }
+    // The desktop's date and time separators, which the time stamp uses ("/" and ":" unless set).
+    void SetDateTimeSeparators(std::string date, std::string time)
+    {
+        dateSeparator_ = std::move(date);
+        timeSeparator_ = std::move(time);
+    }
+    const std::string& DateSeparator() const { return dateSeparator_; }
+    const std::string& TimeSeparator() const { return timeSeparator_; }
     // The clock the footer reads; the system clock unless a test sets another.
     void SetClock(WholeSecondClock clock) { clock_ = std::move(clock); }
     std::int64_t Now() const { return clock_ ? clock_() : WholeSecondsNow(); }
@@ -85,6 +93,8 @@ protected:
     virtual void DrawText(double x, double y, std::string_view text) = 0;
 
 private:
+    std::string dateSeparator_ = "/";
+    std::string timeSeparator_ = ":";
     double x_ = 0;
     double y_ = 0;
     double fontSize_ = 10;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace spanwright {
 
@@ -21,7 +22,9 @@ struct LocalDateTime {
 };
 LocalDateTime ToLocalDateTime(std::int64_t seconds);
 
-// "d/m/yyyy hh:nn:ss": day and month without leading zeros, four-digit year, 24-hour time.
-std::string FormatTimeStamp(const LocalDateTime& when);
+// "d/m/yyyy hh:nn:ss": day and month without leading zeros, four-digit year, 24-hour time; the
+// slash and colon stand for the desktop's date and time separators, given here.
+std::string FormatTimeStamp(const LocalDateTime& when, std::string_view dateSeparator = "/",
+                            std::string_view timeSeparator = ":");
 
 } // namespace spanwright

@@ -134,6 +134,17 @@ std::string CharSubstr(std::string_view utf8, std::size_t start, std::size_t cou
     return std::string(utf8.substr(from, to - from));
 }
 
+std::string WithCrLf(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) result += '\r';
+        result += text[i];
+    }
+    return result;
+}
+
 std::string TrimBlanks(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(' ');

@@ -37,6 +37,10 @@ std::string CharSubstr(std::string_view utf8, std::size_t start, std::size_t cou
 // breaks and tabs are kept.
 std::string TrimBlanks(std::string_view text);
 
+// The text with every lone LF made CR LF, the line break the program keeps (a widget may hand
+// over a lone LF).
+std::string WithCrLf(std::string_view text);
+
 // The data-file signature: the first line of every data text file and the first 39 characters of
 // every job file. Readers compare it exactly.
 inline constexpr std::string_view DataFileSignature = "5B7A2C1-E90D4F3-A6C8B05-1F3E7D9-C42A86E";

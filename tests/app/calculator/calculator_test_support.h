@@ -245,6 +245,7 @@ inline const std::vector<TypicalSearch>& TypicalSearches()
          "2.4,1,,,4.5,0,,,1.8,40,"},
         {17,
          {{"Span", "2.4"},
+          {"B3_SpanType", "0"},
           {"B3_RoofLoadWidth", "4.5"},
           {"B3_FLW2_BearerType", "2"},
           {"B3_FLW2_J1", "3.6"},

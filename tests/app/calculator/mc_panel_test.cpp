@@ -1,6 +1,7 @@
 // The reactions of the input panels, driven through their real widgets: the four-character boxes,
 // the "Overhang?" box, the load-width and roof-area calculators with their frames, the bearer type,
 // the floor joist's interlock, the pictures of the focused input and the restore of stored inputs.
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -259,17 +260,60 @@ TEST_F(CalculatorPanel, FloorWeight70AndJoistSpacings400And600ExcludeEachOther)
     EXPECT_FALSE(Panel(modifying).Option("FJ_JoistSpacing", 1)->isEnabled());
 }
 
-TEST_F(CalculatorPanel, TheRestoreKeepsACalculatorsSpansBesideTheWidthStoredWithThem)
+TEST_F(CalculatorPanel, AStoredWidthOrAreaKeepsTheSpansThatGiveItAndClearsThoseThatDoNot)
 {
     JobRecordDouble& job = NewJob();
-    // The width was typed after one span: the restored spans and width stay as they were stored.
+    const struct {
+        int type;
+        const char* stored;
+        std::vector<std::pair<const char*, const char*>> boxes; // box, text after the restore
+        const char* bearerTypeGroup;                            // empty: none to check
+        std::optional<int> bearerType;
+    } cases[] = {
+        // A roof area that its four spans do not give: the spans are emptied, the area stays.
+        {5,
+         "3.6,2.5,3.5,3,4,9,20,1,",
+         {{"RB3_RAS_L1", ""},
+          {"RB3_RAS_L2", ""},
+          {"RB3_RAS_R1", ""},
+          {"RB3_RAS_R2", ""},
+          {"RB3_RoofAreaSupported", "9"}},
+         "",
+         std::nullopt},
+        // The spans that give the stored area stay.
+        {5,
+         "3.6,2.5,3.5,3,4,10.5,20,1,",
+         {{"RB3_RAS_L1", "2.5"}, {"RB3_RAS_R2", "4"}, {"RB3_RoofAreaSupported", "10.5"}},
+         "",
+         std::nullopt},
+        // A width typed after one span: the span goes, the width stays.
+        {3, "4.2,1,1,0.45,3,,4,40,2,", {{"RB1_RLW_R1", ""}, {"RB1_RLW_R2", ""}, {"RB1_RoofLoadWidth", "4"}}, "", {}},
+        // A bearer's floor load width that its joist spans do not give also loses its bearer type.
+        {15,
+         "2.4,1,2,3.6,3.0,2.5,30,",
+         {{"B1_FLW_J1", ""}, {"B1_FLW_J2", ""}, {"B1_FloorLoadWidth", "2.5"}},
+         "B1_FLW_BearerType",
+         std::nullopt},
+        {15,
+         "2.4,1,2,3.6,3.0,3.3,30,",
+         {{"B1_FLW_J1", "3.6"}, {"B1_FLW_J2", "3.0"}, {"B1_FloorLoadWidth", "3.3"}},
+         "B1_FLW_BearerType",
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        MC& calculator = OpenForJob(job, c.type, 1, 1, 1, 240, 45, 0, 0, 0, QString::fromLatin1(c.stored) + "00000");
+        for (const auto& [box, text] : c.boxes) EXPECT_EQ(Text(calculator, box), text) << box;
+        if (*c.bearerTypeGroup) EXPECT_EQ(Panel(calculator).SelectedOption(c.bearerTypeGroup), c.bearerType);
+        calculator.Discard();
+    }
     MC& ridge = OpenForJob(job, 3, 1, 1, 1, 240, 45, 0, 0, 0, QStringLiteral("4.2,1,1,0.45,3,,4,40,2,00000"));
-    EXPECT_EQ(Text(ridge, "RB1_RLW_R1"), "3");
-    EXPECT_EQ(Text(ridge, "RB1_RLW_R2"), "");
-    EXPECT_EQ(Text(ridge, "RB1_RoofLoadWidth"), "4");
     EXPECT_TRUE(Panel(ridge).CheckBox("RB1_Overhang")->isChecked());
     EXPECT_EQ(Text(ridge, "RB1_OverhangSpan"), "0.45");
     EXPECT_EQ(Panel(ridge).SelectedOption("RB1_WindZone"), 1);
+    EXPECT_TRUE(Panel(OpenForJob(job, 15, 1, 1, 1, 240, 45, 0, 0, 0, QStringLiteral("2.4,1,2,3.6,3.0,2.5,30,00000")))
+                    .TextBox("B1_FLW_J1")
+                    ->isHidden());
 
     // A bearer stored without a bearer type, and one with the upper floor's Joist With Overhang.
     MC& bearer =
@@ -336,6 +380,38 @@ TEST_F(CalculatorPanel, EveryPictureKeyOfThePanelsHasItsPicture)
         EXPECT_LE(picture.width(), 321) << key;
         EXPECT_LE(picture.height(), 322) << key;
     }
+}
+
+TEST_F(CalculatorPanel, TabAndShiftTabWalkOneChainThroughTheWholeWindowBothWays)
+{
+    JobRecordDouble& job = NewJob();
+    MC& calculator = OpenForJob(job, 1, 0);
+    Enter(calculator, TypicalSearches().front().inputs);
+    PressFindMembers(calculator);
+    ASSERT_GT(calculator.MemberListGrid->rowCount(), 0);
+    Panel(calculator).TextBox("Span")->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), Panel(calculator).TextBox("Span"));
+
+    const auto walk = [](Qt::Key key, int presses) {
+        QStringList names;
+        for (int i = 0; i < presses; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key,
+                            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            names << QApplication::focusWidget()->objectName();
+        }
+        return names;
+    };
+    const QStringList forward = walk(Qt::Key_Tab, 14);
+    // The panel from the span box (an option group is one stop: its chosen option), then the window.
+    EXPECT_EQ(forward,
+              (QStringList{"R1_SpanType_0", "R1_Overhang", "R1_OverhangSpan", "R1_RafterSpacing_1", "R1_RoofWeight_1",
+                           "R1_WindZone_0", "FindMembers1", "cmdCancel", "ShowCosts", "MemberListGrid", "cmdShowTable",
+                           "cmdPrint", "cmdUpdateJob", "cmdConstructionDets"}));
+    EXPECT_EQ(walk(Qt::Key_Tab, 1), QStringList{"Span1"}); // round again
+    // Back from the span box: the same stops in the opposite order.
+    QStringList backward = walk(Qt::Key_Backtab, 14);
+    std::reverse(backward.begin(), backward.end());
+    EXPECT_EQ(backward, forward);
 }
 
 } // namespace

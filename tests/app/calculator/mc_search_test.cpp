@@ -103,8 +103,10 @@ TEST_F(CalculatorSearch, AnInputErrorIsReportedAndPutsTheFocusWhereItsRuleSays)
          {{"Span", "3"}, {"RB3_RoofAreaSupported", "13"}},
          "Roof Area Supported may be no more than 12m²",
          "RB3_RoofAreaSupported"},
+        // The double-storey bearer opens with no span type chosen.
+        {17, {{"Span", "3"}}, "Span Type must be selected from the options available", ""},
         {17,
-         {{"Span", "3"}, {"B3_RoofLoadWidth", "3"}, {"B3_FloorLoadWidth_L2", "3.7"}},
+         {{"Span", "3"}, {"B3_SpanType", "0"}, {"B3_RoofLoadWidth", "3"}, {"B3_FloorLoadWidth_L2", "3.7"}},
          "Floor Load Width (Upper) may be no more than 3.6m",
          "B3_FloorLoadWidth_L2"},
         {15, {{"Span", "3"}}, "Floor Load Width must be input", "B1_FloorLoadWidth"},

@@ -337,5 +337,16 @@ TEST_F(CalculatorWindow, PrintAndPrintSpanTableGoToThePrinterUnderTheirTitles)
     }
 }
 
+TEST_F(CalculatorWindow, OnlyTheSpanTableHeadingsAreBoldAndUnderlined)
+{
+    MC& calculator = Open(10);
+    const QFont results = calculator.MemberListGrid->horizontalHeader()->font();
+    const QFont table = calculator.SpanTableGrid->horizontalHeader()->font();
+    EXPECT_FALSE(results.bold());
+    EXPECT_FALSE(results.underline());
+    EXPECT_TRUE(table.bold());
+    EXPECT_TRUE(table.underline());
+}
+
 } // namespace
 } // namespace spanwright

@@ -11,6 +11,7 @@
 #include "app/frame/about.h"
 #include "app/frame/ah.h"
 #include "app/frame/mdi.h"
+#include "app/layout_checks.h"
 #include "app/pdf_reading.h"
 #include "app/platform/rich_text.h"
 #include "app/platform/units.h"
@@ -40,7 +41,7 @@ TEST(HelpCommands, WebSiteOpensTheAddressOrReportsTheFailure)
 {
     MainWindowFixture f;
     f.mdi->VeltoraWebSite();
-    EXPECT_EQ(f.shell.Opened(), QStringList{"www.veltora-lvl.example"});
+    EXPECT_EQ(f.shell.Opened(), QStringList{"http://www.veltora-lvl.example"});
     EXPECT_TRUE(f.messages.Shown().empty());
 
     f.shell.SetOpenSucceeds(false);
@@ -108,6 +109,10 @@ TEST(HelpWindow, ShowsTheHelpDocumentFormattedAgainstTheRightEdge)
     EXPECT_EQ(help->windowTitle(), "Spanwright Help");
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->cmdPrint->text(), "Print");
+    EXPECT_EQ(help->cmdPrint->geometry(),
+              QRect(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(855), TwipsToPixels(255)));
+    EXPECT_TRUE(testing_support::CutOffTexts(help).empty())
+        << testing_support::Listed(testing_support::CutOffTexts(help));
 
     const QSize client = f.mdi->Area()->viewport()->size();
     const QRect frame = help->SubWindow()->geometry();

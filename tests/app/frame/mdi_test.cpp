@@ -265,7 +265,7 @@ TEST(MainWindow, ToolbarDispatchByExactKey)
     EXPECT_EQ(f.mdi->ChildWindows<LVLCosts>().size(), 1);
 
     f.mdi->MDIToolbar_ButtonClick("VeltoraWeb");
-    EXPECT_EQ(f.shell.Opened(), QStringList{"www.veltora-lvl.example"});
+    EXPECT_EQ(f.shell.Opened(), QStringList{"http://www.veltora-lvl.example"});
 
     f.mdi->MDIToolbar_ButtonClick("VeltoraHelp");
     ASSERT_EQ(f.messages.Shown().size(), 1u); // no PDF viewer in the test scope
@@ -592,6 +592,35 @@ TEST(MainWindow, ArrangeCommandsTileAndLineUpTheWindows)
     EXPECT_EQ(frames[0]->geometry().bottom(), client.height() - 1);
     EXPECT_EQ(frames[0]->x(), 0);
     EXPECT_EQ(frames[1]->x(), frames[0]->width());
+}
+
+TEST(MainWindow, CascadedCalculatorsKeepTheirOwnSizeEachATitleBarFurtherOn)
+{
+    MainWindowFixture f;
+    f.mdi->resize(1200, 900);
+    for (int16_t type : {1, 6, 17}) f.mdi->ShowMemberCalculator(type);
+    const auto frames = f.mdi->Area()->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(frames.size(), 3);
+    QList<QSize> sizes;
+    for (QMdiSubWindow* frame : frames) sizes << frame->size();
+    Item(*f.mdi, "mnu_Window_Cascade")->trigger();
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(frames[i]->size(), sizes[i]);
+        EXPECT_GT(frames[i]->width(), 300);
+        EXPECT_GT(frames[i]->height(), 300);
+        if (i > 0) {
+            EXPECT_GT(frames[i]->x(), frames[i - 1]->x());
+            EXPECT_GT(frames[i]->y(), frames[i - 1]->y());
+            EXPECT_EQ(frames[i]->y() - frames[i - 1]->y(), frames[i]->x() - frames[i - 1]->x());
+        }
+    }
+    EXPECT_EQ(f.mdi->Area()->activeSubWindow(), frames.last());
+    // A maximised window comes back to its own size too.
+    frames[0]->showMaximized();
+    Item(*f.mdi, "mnu_Window_Cascade")->trigger();
+    EXPECT_FALSE(frames[0]->isMaximized());
+    EXPECT_EQ(frames[0]->size(), sizes[0]);
 }
 
 TEST(MainWindow, TheBackgroundIsLaidOutAfterEachResizeAndStaysBehind)

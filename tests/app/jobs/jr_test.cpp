@@ -84,6 +84,7 @@ protected:
         EXPECT_TRUE(calculator.windowTitle().startsWith("Add Veltora LVL Member To Job - "));
         if (type == 17)
             Enter(calculator, {{"Span", "2.4"},
+                               {"B3_SpanType", "0"},
                                {"B3_RoofLoadWidth", "4.5"},
                                {"B3_FloorLoadWidth_L2", "2.4"},
                                {"B3_FloorLoadWidth_L1", "1.8"},

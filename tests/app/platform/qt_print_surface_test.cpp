@@ -78,6 +78,24 @@ TEST(QtPrintSurface, PrintsPagesWithHeaderBodyAndFooterThatAPdfReaderFinds)
     EXPECT_TRUE(second.contains(stamp));
 }
 
+TEST(QtPrintSurface, TheTimeStampTakesTheDesktopsDateAndTimeSeparators)
+{
+    const struct {
+        const char* date;
+        const char* time;
+        std::pair<std::string, std::string> separators;
+    } cases[] = {
+        {"d/MM/yyyy", "h:mm AP", {"/", ":"}},
+        {"dd.MM.yy", "HH:mm", {".", ":"}},
+        {"yyyy-MM-dd", "HH.mm", {"-", "."}},
+        {"d MMM yyyy", "HHmm", {"/", ":"}}, // no separator: the defaults
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date);
+        EXPECT_EQ(DateTimeSeparatorsOf(QString::fromLatin1(c.date), QString::fromLatin1(c.time)), c.separators);
+    }
+}
+
 TEST(QtPrintSurface, APrinterThatCannotStartRaisesOnEveryCall)
 {
     auto printer = PdfPrinter("/nonexistent-folder/document.pdf");

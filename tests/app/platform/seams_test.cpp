@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
 #include "app/platform/file_dialog.h"
 #include "app/platform/messages.h"
 #include "app/platform/shell.h"
 #include "app/platform/units.h"
+#include "support/temp_folder.h"
 
 namespace spanwright {
 namespace {
@@ -52,11 +56,21 @@ TEST(Seams, ShellScopeLaunchesNothing)
 {
     ShellTestScope shell;
     EXPECT_TRUE(ShellExecuteOpen("www.veltora-lvl.example"));
+    // A web address opens as one, even beside a local file of its name.
+    testing_support::TempFolder folder;
+    const QString local = QString::fromStdString((folder.path() / "www.veltora-lvl.example").string());
+    QFile(local).open(QIODevice::WriteOnly);
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(folder.path().string()));
+    EXPECT_TRUE(ShellOpenWebAddress("www.veltora-lvl.example"));
+    EXPECT_TRUE(ShellOpenWebAddress("https://www.veltora-lvl.example/design"));
+    QDir::setCurrent(before);
     EXPECT_FALSE(ShellExecutePrint("/x/AH.rtf"));
     EXPECT_TRUE(GetPDFReaderPath().isEmpty());
     shell.SetPDFReaderPath("/usr/share/applications/viewer.desktop");
     EXPECT_EQ(GetPDFReaderPath(), "/usr/share/applications/viewer.desktop");
-    EXPECT_EQ(shell.Opened(), QStringList{"www.veltora-lvl.example"});
+    EXPECT_EQ(shell.Opened(), (QStringList{"www.veltora-lvl.example", "http://www.veltora-lvl.example",
+                                           "https://www.veltora-lvl.example/design"}));
     EXPECT_EQ(shell.Printed(), QStringList{"/x/AH.rtf"});
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/calculator/calculator_parameters.h"
 #include "support/finder_fixture.h"
@@ -10,6 +12,39 @@ using spanwright::testing_support::Panel;
 namespace {
 
 const std::string kBirdsmouth = "Birdsmouth in accordance with Construction Details is acceptable.";
+
+// The state a panel reaches when the restore's writes are made without the inputs' reactions.
+PanelSnapshot RestorePanelSnapshot(int memberType, std::string_view text)
+{
+    PanelSnapshot panel = InitialPanelSnapshot(MemberTypeSpecOf(memberType));
+    for (const RestoreStep& step : RestoreSteps(memberType, text)) {
+        switch (step.kind) {
+        case ControlKind::TextBox:
+            panel.SetText(step.control, step.text);
+            break;
+        case ControlKind::CheckBox:
+            panel.SetChecked(step.control, step.checked);
+            break;
+        case ControlKind::OptionGroup:
+            panel.SelectOption(step.control, step.option);
+            break;
+        }
+    }
+    return panel;
+}
+
+TEST(CalculatorParameters, RestoreWritesACalculatorsSpansBeforeTheWidthTheyGive)
+{
+    // The bearer type and joist spans come before the floor load width, so the panel can tell a
+    // stored width that matches them from one that does not.
+    const auto steps = RestoreSteps(15, "2.4,1,2,3.6,3.0,2.5,30,");
+    std::vector<std::string> order;
+    for (const auto& step : steps) order.push_back(step.control);
+    EXPECT_EQ(order, (std::vector<std::string>{"Span", "B1_SpanType", "B1_FLW_BearerType", "B1_FLW_J1", "B1_FLW_J2",
+                                               "B1_FloorLoadWidth", "B1_FloorWeight"}));
+    EXPECT_EQ(steps[2].option, 1);
+    EXPECT_EQ(steps[5].text, "2.5");
+}
 
 TEST(CalculatorParameters, LayoutsHaveTheirFieldCounts)
 {

@@ -187,7 +187,7 @@ TEST(MemberTypes, CaptionsAndRoutinesAreThePanelsOwn)
               (std::vector<std::string>{"Underpurlin Span:", "Rafter Span:"}));
 }
 
-TEST(MemberTypes, PanelOpensWithSingleSelectedAndNothingElse)
+TEST(MemberTypes, PanelOpensWithSingleSelectedAndNothingElseButTheDoubleStoreyBearerWithNothing)
 {
     for (int type = 1; type <= kMemberTypeCount; ++type) {
         const MemberTypeSpec& spec = MemberTypeSpecOf(type);
@@ -195,7 +195,7 @@ TEST(MemberTypes, PanelOpensWithSingleSelectedAndNothingElse)
         const PanelSnapshot panel = InitialPanelSnapshot(spec);
         for (const auto& control : spec.controls) {
             if (control.kind != ControlKind::OptionGroup) continue;
-            const bool spanType = control.name == spec.spanTypeGroup;
+            const bool spanType = control.name == spec.spanTypeGroup && spec.memberType != 17;
             EXPECT_EQ(panel.SelectedOption(control.name), spanType ? std::optional<int>(0) : std::nullopt);
         }
     }

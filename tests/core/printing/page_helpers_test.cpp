@@ -227,6 +227,15 @@ TEST(PageHelpers, TimeStampFormat)
 {
     EXPECT_EQ(FormatTimeStamp({2024, 3, 5, 7, 4, 9}), "5/3/2024 07:04:09");
     EXPECT_EQ(FormatTimeStamp({2025, 12, 31, 23, 59, 0}), "31/12/2025 23:59:00");
+    // The desktop's separators stand in for the slash and the colon.
+    EXPECT_EQ(FormatTimeStamp({2024, 3, 5, 7, 4, 9}, ".", "."), "5.3.2024 07.04.09");
+    EXPECT_EQ(FormatTimeStamp({2024, 3, 5, 7, 4, 9}, "-", ":"), "5-3-2024 07:04:09");
+
+    RecordingSurface printer;
+    printer.SetClock([] { return std::int64_t{0}; });
+    printer.SetDateTimeSeparators(".", ".");
+    PrintPageFooter(printer);
+    EXPECT_EQ(printer.Texts()[0].text, FormatTimeStamp(ToLocalDateTime(0), ".", "."));
 }
 
 // A two-page document with a header and footer on each page.

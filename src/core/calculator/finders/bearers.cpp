@@ -7,19 +7,26 @@ namespace spanwright::finders {
 
 namespace {
 
+// Light above heavy, with Find Members at the right of the frame.
 ControlDescription RoofTypeGroup(const std::string& prefix)
 {
-    return OptionGroup(
+    ControlDescription group = OptionGroup(
         prefix + "_RoofWeight", "Roof Type",
         CaptionedOptions({{Squared("Light Roof (40kg/m") + ")", "40"}, {Squared("Heavy Roof (90kg/m") + ")", "90"}}),
         "Frame 7a");
+    group.stacked = true;
+    return group;
 }
 
-void AddRoofLoadWidthCalculator(MemberTypeSpec& s, const std::string& p)
+// The floor without ceiling above the floor with one, with Find Members at the right of the frame.
+ControlDescription FloorTypeGroup(const std::string& prefix)
 {
-    AddTwoSpanCalculator(s, p + "_RoofLoadWidthCalculator", "Roof Load Width Calculator",
-                         "Rafter Span:", CalculatorRoutine::HalfSpanPlusSpan, p + "_RLW_R1", "Frame 44a", p + "_RLW_R2",
-                         "Frame 44b", p + "_RoofLoadWidth");
+    ControlDescription group = OptionGroup(prefix + "_FloorWeight", "Floor Type",
+                                           CaptionedOptions({{Squared("Without Ceiling (30kg/m") + ")", "30"},
+                                                             {Squared("With Ceiling (40kg/m") + ")", "40"}}),
+                                           "Frame 38");
+    group.stacked = true;
+    return group;
 }
 
 // B1 and B4: one design on controls of their own prefix, differing in the note.
@@ -31,10 +38,7 @@ MemberTypeSpec FloorOnlyBearerSpec(int memberType, const std::string& p, const s
     s.keepsOnlyUnflaggedEntries = true;
     s.controls = {SpanBox("Bearer Span (m)", spanPicture), SpanTypeGroup(p),
                   TextBox(p + "_FloorLoadWidth", "Floor Load Width (m)", "Frame 37", p + "_FloorLoadWidthCalculator"),
-                  OptionGroup(p + "_FloorWeight", "Floor Type",
-                              CaptionedOptions({{Squared("Without Ceiling (30kg/m") + ")", "30"},
-                                                {Squared("With Ceiling (40kg/m") + ")", "40"}}),
-                              "Frame 38")};
+                  FloorTypeGroup(p)};
     AddBearerCalculator(s, p + "_FloorLoadWidthCalculator", p + "_FLW", p + "_FloorLoadWidth");
     s.resultParameterNames = {"Bearer Span", "Floor Load Width", "Floor Type", "", ""};
     s.spanTableParameterTitles = {Squared("Floor Weight (kg/m") + ")", "Floor Load Width (m)", "Span"};
@@ -65,7 +69,7 @@ MemberTypeSpec SingleStoreySpec(int memberType, const std::string& p, const std:
                   TextBox(p + "_RoofLoadWidth", "Roof Load Width (m)", "Frame 43", p + "_RoofLoadWidthCalculator"),
                   TextBox(p + "_FloorLoadWidth", "Floor Load Width (m)", "Frame 37", p + "_FloorLoadWidthCalculator"),
                   RoofTypeGroup(p)};
-    AddRoofLoadWidthCalculator(s, p);
+    AddRoofLoadWidthCalculator(s, p, CalculatorRoutine::HalfSpanPlusSpan, "Frame 44a", "Frame 44b");
     AddBearerCalculator(s, p + "_FloorLoadWidthCalculator", p + "_FLW", p + "_FloorLoadWidth");
     s.resultParameterNames = {"Bearer Span", "Roof Load Width", "Floor Load Width", "Roof Type", ""};
     s.spanTableParameterTitles = {Squared("Roof Weight (kg/m") + ")", "Roof Load Width (m)", "Floor Load Width (m)",
@@ -120,14 +124,17 @@ MemberTypeSpec DoubleStoreyBearerSpec()
     MemberTypeSpec s = NewSpec(17, "B3", "Bearer Span");
     s.spanTypeGroup = "B3_SpanType";
     s.keepsOnlyUnflaggedEntries = true;
+    // Unlike the other bearers, the double-storey bearer opens with no span type chosen.
+    ControlDescription spanType = SpanTypeGroup("B3");
+    spanType.initialOption = -1;
     s.controls = {
         SpanBox("Bearer Span (m)", "Frame 42"),
-        SpanTypeGroup("B3"),
+        spanType,
         TextBox("B3_RoofLoadWidth", "Roof Load Width (m)", "Frame 43", "B3_RoofLoadWidthCalculator"),
         TextBox("B3_FloorLoadWidth_L2", "Floor Load Width - Upper (m)", "Frame 37", "B3_FloorLoadWidthCalculator_L2"),
         TextBox("B3_FloorLoadWidth_L1", "Floor Load Width - Lower (m)", "Frame 37", "B3_FloorLoadWidthCalculator_L1"),
         RoofTypeGroup("B3")};
-    AddRoofLoadWidthCalculator(s, "B3");
+    AddRoofLoadWidthCalculator(s, "B3", CalculatorRoutine::HalfSpanPlusSpan, "Frame 44a", "Frame 44b");
     AddBearerCalculator(s, "B3_FloorLoadWidthCalculator_L1", "B3_FLW1", "B3_FloorLoadWidth_L1");
     AddBearerCalculator(s, "B3_FloorLoadWidthCalculator_L2", "B3_FLW2", "B3_FloorLoadWidth_L2");
     for (auto& control : s.controls)

@@ -167,6 +167,14 @@ void AddTwoSpanCalculator(MemberTypeSpec& spec, std::string name, std::string ca
     spec.calculators.push_back(std::move(calculator));
 }
 
+void AddRoofLoadWidthCalculator(MemberTypeSpec& spec, const std::string& prefix, CalculatorRoutine routine,
+                                std::string picture1, std::string picture2)
+{
+    AddTwoSpanCalculator(spec, prefix + "_RoofLoadWidthCalculator", "Roof Load Width Calculator",
+                         "Rafter Span:", routine, prefix + "_RLW_R1", std::move(picture1), prefix + "_RLW_R2",
+                         std::move(picture2), prefix + "_RoofLoadWidth");
+}
+
 void AddRoofAreaCalculator(MemberTypeSpec& spec, const std::string& prefix)
 {
     const std::string name = prefix + "_RoofAreaSupportedCalculator";

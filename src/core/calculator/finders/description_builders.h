@@ -46,6 +46,11 @@ MemberTypeSpec NewSpec(int memberType, const std::string& code, const std::strin
 void AddTwoSpanCalculator(MemberTypeSpec& spec, std::string name, std::string caption, std::string rowLabel,
                           CalculatorRoutine routine, std::string box1, std::string picture1, std::string box2,
                           std::string picture2, std::string target);
+// The roof load width calculator of a member type ("<prefix>_RoofLoadWidthCalculator"): two rafter
+// spans, "<prefix>_RLW_R1" and "_R2" with their pictures, written into "<prefix>_RoofLoadWidth" by
+// the member type's routine.
+void AddRoofLoadWidthCalculator(MemberTypeSpec& spec, const std::string& prefix, CalculatorRoutine routine,
+                                std::string picture1, std::string picture2);
 // The roof area supported calculator: underpurlin spans L1, L2 and rafter spans R1, R2.
 void AddRoofAreaCalculator(MemberTypeSpec& spec, const std::string& prefix);
 // The bearer floor load width calculator: the bearer type group and two joist span boxes, whose

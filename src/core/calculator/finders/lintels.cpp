@@ -4,17 +4,6 @@
 
 namespace spanwright::finders {
 
-namespace {
-
-void AddRoofLoadWidthCalculator(MemberTypeSpec& s, const std::string& p)
-{
-    AddTwoSpanCalculator(s, p + "_RoofLoadWidthCalculator", "Roof Load Width Calculator",
-                         "Rafter Span:", CalculatorRoutine::HalfSpanPlusSpan, p + "_RLW_R1", "Frame 44a", p + "_RLW_R2",
-                         "Frame 44b", p + "_RoofLoadWidth");
-}
-
-} // namespace
-
 MemberTypeSpec UpperStoreyLintelSpec()
 {
     MemberTypeSpec s = NewSpec(12, "L1", "Lintel Span");
@@ -22,7 +11,7 @@ MemberTypeSpec UpperStoreyLintelSpec()
                   TextBox("L1_RoofLoadWidth", "Roof Load Width (m)", "Frame 43", "L1_RoofLoadWidthCalculator"),
                   OptionGroup("L1_RoofWeight", Squared("Roof Weight (kg/m") + ")",
                               ValueOptions({"40", "90"}, Squared("kg/m")), "Frame 7a")};
-    AddRoofLoadWidthCalculator(s, "L1");
+    AddRoofLoadWidthCalculator(s, "L1", CalculatorRoutine::HalfSpanPlusSpan, "Frame 44a", "Frame 44b");
     s.resultParameterNames = {"Lintel Span", "Roof Load Width", "Roof Weight", "", ""};
     s.spanTableParameterTitles = {Squared("Roof Weight (kg/m") + ")", "Roof Load Width (m)"};
     s.checks = {SpanCheck("Lintel Span"), WidthCheck("L1_RoofLoadWidth", "Roof Load Width", 2),
@@ -49,7 +38,7 @@ MemberTypeSpec LowerStoreyLintelSpec()
                   TextBox("L2_RoofLoadWidth", "Roof Load Width (m)", "Frame 43", "L2_RoofLoadWidthCalculator"),
                   TextBox("L2_FloorLoadWidth", "Floor Load Width (m)", "Frame 32", "L2_FloorLoadWidthCalculator"),
                   roofWeight};
-    AddRoofLoadWidthCalculator(s, "L2");
+    AddRoofLoadWidthCalculator(s, "L2", CalculatorRoutine::HalfSpanPlusSpan, "Frame 44a", "Frame 44b");
     AddTwoSpanCalculator(s, "L2_FloorLoadWidthCalculator", "Floor Load Width Calculator",
                          "Floor Joist Span:", CalculatorRoutine::HalfSpanPlusSpan, "L2_FLW_R1", "Frame 33a",
                          "L2_FLW_R2", "Frame 33b", "L2_FloorLoadWidth");

@@ -6,13 +6,6 @@ namespace spanwright::finders {
 
 namespace {
 
-void AddRoofLoadWidthCalculator(MemberTypeSpec& s, const std::string& prefix)
-{
-    AddTwoSpanCalculator(s, prefix + "_RoofLoadWidthCalculator", "Roof Load Width Calculator",
-                         "Rafter Span:", CalculatorRoutine::MeanOfSpans, prefix + "_RLW_R1", "Frame 10a",
-                         prefix + "_RLW_R2", "Frame 10b", prefix + "_RoofLoadWidth");
-}
-
 ControlDescription RoofWeightGroup(const std::string& prefix)
 {
     return OptionGroup(prefix + "_RoofWeight", Squared("Roof Weight (kg/m") + ")",
@@ -34,7 +27,7 @@ MemberTypeSpec RidgeBeamSpec()
                   TextBox("RB1_RoofLoadWidth", "Roof Load Width (m)", "Frame 9", "RB1_RoofLoadWidthCalculator"),
                   RoofWeightGroup("RB1"),
                   WindZoneGroup("RB1")};
-    AddRoofLoadWidthCalculator(s, "RB1");
+    AddRoofLoadWidthCalculator(s, "RB1", CalculatorRoutine::MeanOfSpans, "Frame 10a", "Frame 10b");
     s.resultParameterNames = {"Beam Span", "Overhang", "Roof Load Width", "Roof Weight", "Wind Zone"};
     s.spanTableParameterTitles = {Squared("Roof Weight (kg/m") + ")", "Roof Load Width (m)", "Span", "Wind Zone"};
     s.checks = {SpanCheck("Beam Span"),
@@ -69,7 +62,7 @@ MemberTypeSpec UnderpurlinSpec()
     s.controls = {SpanBox("Underpurlin Span (m)", "Frame 11"), SpanTypeGroup("RB2"),
                   TextBox("RB2_RoofLoadWidth", "Roof Load Width (m)", "Frame 9", "RB2_RoofLoadWidthCalculator"),
                   RoofWeightGroup("RB2"), WindZoneGroup("RB2")};
-    AddRoofLoadWidthCalculator(s, "RB2");
+    AddRoofLoadWidthCalculator(s, "RB2", CalculatorRoutine::MeanOfSpans, "Frame 10a", "Frame 10b");
     s.resultParameterNames = {"Underpurlin Span", "Roof Load Width", "Roof Weight", "Wind Zone", ""};
     s.spanTableParameterTitles = {Squared("Roof Weight (kg/m") + ")", "Roof Load Width (m)", "Span", "Wind Zone"};
     s.checks = {SpanCheck("Underpurlin Span"), OptionCheck("RB2_SpanType", "Span Type"),

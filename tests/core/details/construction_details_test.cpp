@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "core/details/construction_details.h"
+#include "core/printing/construction_detail_printout.h"
+#include "core/spantables/span_tables.h"
+#include "support/recording_surface.h"
+
+using namespace spanwright;
+using spanwright::testing_support::RecordingSurface;
+
+namespace {
+
+class ConstructionDetails : public ::testing::Test {
+protected:
+    void SetUp() override { SetUpConstructionDetails(); }
+};
+
+TEST_F(ConstructionDetails, TitlesDrawingsAndGroupsAreTheCatalogues)
+{
+    const char* titles[] = {"",
+                            "Birdsmouth",
+                            "Nail Lamination",
+                            "Top Plate Stiffening",
+                            "Support Bracing (single span members)",
+                            "Support Bracing (continuous span members)",
+                            "Chamfer",
+                            "End Bracing",
+                            "Midspan Bracing",
+                            "End Blocking",
+                            "Blocking At Supports",
+                            "Blocking At Midspan",
+                            "Pole Bearer Support",
+                            "Nail Lamination"};
+    const char* drawings[] = {"",         "Drawing1", "Drawing2", "Drawing3", "Drawing4",  "Drawing4",  "Drawing5",
+                              "Drawing6", "Drawing7", "Drawing8", "Drawing9", "Drawing10", "Drawing11", "Drawing2"};
+    for (int i = 1; i <= kConstructionDetailItemCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(ConstructionDetailItems[i].Title, titles[i]);
+        EXPECT_EQ(ConstructionDetailItems[i].ImageKey, drawings[i]);
+    }
+    const std::vector<std::pair<std::string, std::vector<int16_t>>> groups = {
+        {"Rafters", {1}},
+        {"Roof Beams (Ridge and Intermediate)", {2, 3}},
+        {"Roof Beams (Underpurlins)", {3, 4, 5}},
+        {"Roof Beams (Strutting Beams)", {3, 6, 7, 8}},
+        {"Roof Beams (Counter Strutting Beams)", {3, 6, 7, 8}},
+        {"Roof Beams (Combined Hanging Strutting Beams)", {3, 6, 7, 8}},
+        {"Ceiling Beams", {3, 6, 7}},
+        {"Lintels", {2}},
+        {"Floor Joists", {9, 10, 11}},
+        {"Bearers (Excluding Pole Bearers)", {13}},
+        {"Pole Bearers", {12}}};
+    for (int g = 1; g <= kConstructionDetailGroupCount; ++g) {
+        SCOPED_TRACE(g);
+        EXPECT_EQ(ConstructionDetailGroups[g].Title, groups[g - 1].first);
+        EXPECT_EQ(ConstructionDetailGroups[g].Items, groups[g - 1].second);
+    }
+    // Every group a span table names exists; member types 10 and 11 name none.
+    DefineSpanTables();
+    const int named[] = {0, 1, 1, 2, 3, 4, 5, 6, 7, 7, 0, 0, 8, 8, 9, 10, 10, 10, 11, 11};
+    for (int type = 1; type <= 19; ++type)
+        EXPECT_EQ(SpanTableDefs[type].ConstructionDetailGroupIdx, named[type]) << type;
+}
+
+TEST_F(ConstructionDetails, NotesKeepTheirExactBlanksLineBreaksAndCharacters)
+{
+    const auto& items = ConstructionDetailItems;
+    // Notes 4 and 5 end with one blank; 10 and 12 have two blanks after their first sentence.
+    EXPECT_EQ(items[4].Note.back(), ' ');
+    EXPECT_NE(items[4].Note[items[4].Note.size() - 2], ' ');
+    EXPECT_EQ(items[5].Note.back(), ' ');
+    EXPECT_NE(items[10].Note.find("centres.  Additional"), std::string::npos);
+    EXPECT_NE(items[12].Note.find("above.  The bearing"), std::string::npos);
+    EXPECT_TRUE(items[1].Note.starts_with("Where required to enable seating"));
+    EXPECT_TRUE(items[1].Note.ends_with("with a minimum depth of 65mm."));
+    // Nail lamination: two paragraphs joined by two line breaks, the diameter sign kept; item 13 is
+    // item 2 with a third paragraph.
+    const std::string& two = items[2].Note;
+    EXPECT_NE(two.find("single member.\r\n\r\nFor the purposes"), std::string::npos);
+    EXPECT_NE(two.find("either \xC3\x98"
+                       "3.75mm nails"),
+              std::string::npos);
+    EXPECT_EQ(two.find("\r\n\r\n"), two.rfind("\r\n\r\n"));
+    EXPECT_EQ(items[13].Note, two + "\r\n\r\nVeltora recommend putting a bead of elastomeric adhesive at the top "
+                                    "and bottom edges of the interface, to prevent member cupping when moisture gets "
+                                    "trapped between members.");
+    for (int i = 1; i <= kConstructionDetailItemCount; ++i) {
+        EXPECT_EQ(items[i].Note.find('\n'),
+                  items[i].Note.find("\r\n") == std::string::npos ? std::string::npos : items[i].Note.find("\r\n") + 1);
+    }
+}
+
+TEST_F(ConstructionDetails, ContentsListGroupTitlesAndIndentedDetailsWithTheirRowData)
+{
+    const auto summary = ConstructionDetailsContents(0);
+    EXPECT_EQ(summary.size(), 38u);
+    int headings = 0;
+    for (const auto& row : summary) headings += row.Heading() ? 1 : 0;
+    EXPECT_EQ(headings, 11);
+    EXPECT_EQ(summary[0], (ContentsRow{"Rafters", 0}));
+    EXPECT_EQ(summary[1], (ContentsRow{"     Birdsmouth", 1001}));
+
+    EXPECT_EQ(ConstructionDetailsContents(3),
+              (std::vector<ContentsRow>{{"Roof Beams (Underpurlins)", 0},
+                                        {"     Top Plate Stiffening", 3003},
+                                        {"     Support Bracing (single span members)", 3004},
+                                        {"     Support Bracing (continuous span members)", 3005}}));
+    EXPECT_EQ(ConstructionDetailsContents(9)[1].rowData, 9009);
+    EXPECT_EQ(ConstructionDetailsContents(8)[1].rowData, 8002);
+    EXPECT_TRUE(ConstructionDetailsContents(12).empty());
+    EXPECT_TRUE(ConstructionDetailsContents(-1).empty());
+
+    EXPECT_EQ(DetailOfRowData(9009), (ConstructionDetailRef{9, 9}));
+    EXPECT_EQ(DetailOfRowData(10013), (ConstructionDetailRef{10, 13}));
+    for (int32_t nothing : {0, -5, 999, 12001, 1014, 1000})
+        EXPECT_EQ(DetailOfRowData(nothing), std::nullopt) << nothing;
+}
+
+TEST(ConstructionDetailsViewers, ACalculatorsOwnViewerOfTheGroupIsReusedAndNoOtherEver)
+{
+    const std::vector<DetailsViewerIdentity> open = {
+        {1, std::nullopt}, // opened from the menu
+        {7, 111},          // calculator 111 (ceiling runners)
+        {1, 222},          // calculator 222 (a rafter)
+        {7, 333},          // calculator 333 (counter beams, the same group as 111)
+        {1, 222},          // a second of 222's (never made, but the first is the one served)
+    };
+    const struct {
+        const char* why;
+        int group;
+        std::optional<std::int64_t> calculator;
+        std::optional<std::size_t> served;
+    } cases[] = {
+        {"the menu never reuses a viewer", 1, std::nullopt, std::nullopt},
+        {"the menu's own viewer never serves a calculator", 1, 111, std::nullopt},
+        {"a calculator's viewer of its group is reused", 1, 222, 2},
+        {"two calculators of one group each have their own", 7, 333, 3},
+        {"nor does a viewer of another group", 7, 222, std::nullopt},
+        {"the summary is a group of its own", 0, 222, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(ViewerServingRequest(open, c.group, c.calculator), c.served);
+    }
+}
+
+TEST_F(ConstructionDetails, PrintsTheTitlesTheFramedDrawingAndTheWrappedNote)
+{
+    RecordingSurface printer;
+    printer.SetCurrentY(25);
+    const auto& item = ConstructionDetailItems[9];
+    PrintConstructionDetail(printer, {"Floor Joists", item.Title, "/program/Images/cd/Drawing8.gif", item.Note});
+    const auto texts = printer.Texts();
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, "Floor Joists");
+    EXPECT_TRUE(texts[0].bold);
+    EXPECT_TRUE(texts[0].underline);
+    EXPECT_EQ(texts[0].fontSize, 10);
+    EXPECT_DOUBLE_EQ(texts[0].y, 25);
+    EXPECT_EQ(texts[1].text, "End Blocking");
+    EXPECT_FALSE(texts[1].bold);
+    EXPECT_FALSE(texts[1].underline);
+    const double top = 25 + 5 + 5; // two 10-point lines
+    const auto pictures = printer.OfKind(RecordingSurface::Kind::Picture);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].text, "Drawing8.gif");
+    EXPECT_DOUBLE_EQ(pictures[0].x, 0);
+    EXPECT_DOUBLE_EQ(pictures[0].y, top);
+    EXPECT_DOUBLE_EQ(pictures[0].x2, 85);
+    EXPECT_DOUBLE_EQ(pictures[0].y2, top + 85);
+    // The frame's four sides lie on the square's edges.
+    const auto boxes = printer.OfKind(RecordingSurface::Kind::Box);
+    ASSERT_EQ(boxes.size(), 4u);
+    double left = 1e9, right = -1e9, upper = 1e9, lower = -1e9;
+    for (const auto& box : boxes) {
+        left = std::min(left, box.x);
+        right = std::max(right, box.x2);
+        upper = std::min(upper, box.y);
+        lower = std::max(lower, box.y2);
+    }
+    EXPECT_DOUBLE_EQ(left, 0);
+    EXPECT_DOUBLE_EQ(right, 85);
+    EXPECT_DOUBLE_EQ(upper, top);
+    EXPECT_DOUBLE_EQ(lower, top + 85);
+    // The note in 8 point, wrapped to 85 mm, from half a line below the square.
+    std::string note;
+    for (std::size_t i = 2; i < texts.size(); ++i) {
+        EXPECT_EQ(texts[i].fontSize, 8);
+        EXPECT_LE(texts[i].x2, 85.0 + 1e-9);
+        note += texts[i].text;
+    }
+    EXPECT_DOUBLE_EQ(texts[2].y, top + 85 + 2);
+    EXPECT_EQ(texts.size(), 4u); // the note takes two lines
+    EXPECT_EQ(note, item.Note);
+}
+
+TEST_F(ConstructionDetails, ADetailWithoutADrawingPrintsAnEmptyFrame)
+{
+    RecordingSurface printer;
+    PrintConstructionDetail(printer, {"Rafters", "Birdsmouth", {}, ConstructionDetailItems[1].Note});
+    EXPECT_TRUE(printer.OfKind(RecordingSurface::Kind::Picture).empty());
+    EXPECT_EQ(printer.OfKind(RecordingSurface::Kind::Box).size(), 4u);
+}
+
+} // namespace
