@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -250,10 +251,12 @@ JR::JR(QWidget* parent) : ChildWindow(parent), identity_(NextWindowIdentity())
     JRTab->addTab(members, QStringLiteral("Members"));
     JRTab->addTab(design, QStringLiteral("Veltora LVL Member Design Record"));
     JRTab->addTab(materials, QStringLiteral("Other Construction Materials"));
-    // Page controls are placed relative to the page control; the tab strip takes the first 300 twips.
-    const int tabs = 300;
-    const auto onPage = [tabs](QWidget* widget, int left, int top, int width, int height) {
-        Place(widget, left - 15, top - tabs, width, height);
+    // Page controls are placed relative to the page control, whose tab strip and frame a page lies
+    // below and within.
+    const int stripHeight = JRTab->tabBar()->sizeHint().height() + 2;
+    const auto onPage = [stripHeight](QWidget* widget, int left, int top, int width, int height) {
+        widget->setGeometry(TwipsToPixels(left) - 2, std::max(0, TwipsToPixels(top) - stripHeight),
+                            TwipsToPixels(width), TwipsToPixels(height));
     };
 
     auto* lvlTitle = new QLabel(QStringLiteral("Veltora LVL Members"), members);

@@ -92,7 +92,6 @@ QLineEdit* JobDialog::Box(const QString& name, const QString& label, int top, in
     box->setObjectName(name);
     Place(box, boxLeft, top, boxWidth, 285);
     LimitTyping(box, typingLimit);
-    connect(box, &QLineEdit::returnPressed, this, [this] { cmdOk_Click(); });
     return box;
 }
 

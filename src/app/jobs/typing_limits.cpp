@@ -22,21 +22,29 @@ protected:
     {
         if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
+        auto* line = qobject_cast<QLineEdit*>(watched);
+        auto* plain = qobject_cast<QPlainTextEdit*>(watched);
         QString typed;
         if (key->matches(QKeySequence::Paste)) {
             typed = QApplication::clipboard()->text();
+        } else if (plain != nullptr && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            typed = QStringLiteral("\n");
         } else if (!key->text().isEmpty() && key->text().at(0).isPrint()) {
             typed = key->text();
         } else {
             return false;
         }
-        auto* line = qobject_cast<QLineEdit*>(watched);
-        auto* plain = qobject_cast<QPlainTextEdit*>(watched);
         if (plain != nullptr) typed.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        const qsizetype length = line ? line->text().size() : plain->toPlainText().size();
-        const qsizetype selected = line ? line->selectedText().size() : plain->textCursor().selectedText().size();
-        qsizetype room = limit_ > 0 ? std::max<qsizetype>(0, limit_ - (length - selected)) : typed.size();
-        QString fits = typed.left(room);
+        // A line break of a multi-line box is stored as CR LF: two characters.
+        const auto units = [plain](const QString& text) { return text.size() + (plain ? text.count('\n') : 0); };
+        const QString text = line ? line->text() : plain->toPlainText();
+        QString selected = line ? line->selectedText() : plain->textCursor().selectedText();
+        selected.replace(QChar(0x2029), QLatin1Char('\n')); // a text cursor's paragraph separator
+        QString fits = typed;
+        if (limit_ > 0) {
+            const qsizetype room = std::max<qsizetype>(0, limit_ - (units(text) - units(selected)));
+            while (units(fits) > room) fits.chop(1);
+        }
         if (!IsCp1252Text(fits.toStdString())) return true;
         if (fits == typed && !key->matches(QKeySequence::Paste)) return false;
         if (fits.isEmpty()) return true;

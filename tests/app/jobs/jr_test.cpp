@@ -6,16 +6,19 @@
 #include <unistd.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTabWidget>
 
 #include "app/calculator/calculator_test_support.h"
 #include "app/jobs/jr.h"
 #include "app/jobs/jr_dialogs.h"
 #include "app/jobs/mts.h"
+#include "app/pdf_reading.h"
 #include "app/platform/units.h"
 #include "core/lists/other_timber_member_types.h"
 #include "core/util/text.h"
@@ -39,12 +42,16 @@ protected:
     {
         CalculatorTest::SetUp();
         OtherTimberMemberTypes.values() = {{"Stud Timber", "90x45", "7.85"}, {"Noggings", "", "3.1"}};
+        // The page header's logo.
+        std::filesystem::create_directories(folder / "Images");
+        std::filesystem::copy_file(programFiles / "Images" / "Logo.png", folder / "Images" / "Logo.png");
         folder.Write("ocmt.txt",
                      std::string(DataFileSignature) + "\r\n00005Nails,12.5\r\n00017Bolt, M12 x 150mm,3\r\n");
     }
     void TearDown() override { OtherTimberMemberTypes.values() = {{}}; }
 
     TempFolder folder;
+    std::filesystem::path programFiles = ProgramFolder();
     ProgramFolderScope programFolder{folder.path()};
 
     // Everything the window shows of its job: the cells of the three list grids, the totals and the
@@ -192,6 +199,11 @@ TEST_F(JobWindow, ANewJobShowsEmptyListsAndOnlyTheAlwaysAvailableButtons)
     QKeyEvent wide(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\u4E2D"));
     QApplication::sendEvent(job.ClientName, &wide); // no 8-bit character: refused
     EXPECT_EQ(job.ClientName->text(), "");
+    // A line break of a multi-line box counts as its two characters, CR LF.
+    QTest::keyClicks(job.Description, QString(97, 'd'));
+    QTest::keyClick(job.Description, Qt::Key_Return);
+    QTest::keyClicks(job.Description, "ef");
+    EXPECT_EQ(job.Description->toPlainText().toStdString(), std::string(97, 'd') + "\ne");
     job.JobTitle->setText(QString(40, 'x'));
     EXPECT_EQ(job.JobTitle->text().size(), 40);
 }
@@ -440,6 +452,20 @@ TEST_F(JobWindow, QtyPriceAsksForTheSelectedCalculatorMemberOnly)
     EXPECT_EQ(rafter[6], "2"); // 2.5 rounds to the even 2
     EXPECT_EQ(rafter[8], "$0.00");
 
+    // Enter presses Ok once: a refused box is reported once; Escape cancels.
+    const std::size_t messages = window.messages.Shown().size();
+    AnswerNextModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<JR_QtyCost*>(modal);
+        dialog->Cost->setText("abc");
+        QTest::keyClick(dialog->Cost, Qt::Key_Return);
+        QTest::keyClick(dialog->Cost, Qt::Key_Escape);
+    });
+    job.cmdLVLModifyQtyPrice->click();
+    Settle(0);
+    ASSERT_EQ(window.messages.Shown().size(), messages + 1);
+    EXPECT_EQ(window.messages.Shown().back().text, "Cost must be a valid numeric");
+    EXPECT_EQ(Rows(*job.LVLMemberGrid)[0], rafter);
+
     // A new member of two laminates shows the note; Cancel leaves it as it came, with quantity 0.
     bool twoLaminateNote = false;
     AnswerNextModal([&](QWidget* modal) {
@@ -507,6 +533,69 @@ TEST_F(JobWindow, SaveAsWritesANewFileAndDeleteRemovesIt)
     EXPECT_EQ(shown.back().text, "Job Record Shed has been deleted");
     EXPECT_EQ(shown.back().icon, MessageIcon::Information);
     EXPECT_TRUE(window.mdi->ChildWindows<JR>().isEmpty());
+}
+
+TEST_F(JobWindow, PrintCommandsAskThenPrintTheirDocumentOrNothing)
+{
+    JR& job = NewJobWindow();
+    QTest::keyClicks(job.JobTitle, " Shed ");
+    const QString pdf = QString::fromStdString((folder / "job.pdf").string());
+    qputenv("SPANWRIGHT_PRINT_TO_PDF", pdf.toLocal8Bit());
+    window.messages.PresetAnswer(MessageAnswer::Cancel);
+    job.cmdPrintJobSheet->click();
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(window.messages.Shown().back().text, "Do you want to show Costs on the Job Sheet");
+    EXPECT_EQ(window.messages.Shown().back().buttons, MessageButtons::YesNoCancel);
+
+    window.messages.PresetAnswer(MessageAnswer::No);
+    job.cmdPrintJobSheet->click();
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(PdfText(pdf).contains("Job Sheet"));
+    QFile::remove(pdf);
+
+    window.messages.PresetAnswer(MessageAnswer::Yes);
+    job.cmdPrintJobSummary->click();
+    qunsetenv("SPANWRIGHT_PRINT_TO_PDF");
+    EXPECT_EQ(window.messages.Shown().back().text, "Do you want to include Construction Details on the Job Summary");
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(PdfText(pdf).contains("Job Summary - \"Shed\""));
+}
+
+TEST_F(JobWindow, ActivationClosesOnlyTheCalculatorsTheWindowOpened)
+{
+    JR& first = NewJobWindow();
+    JR& second = NewJobWindow();
+    MC& ofFirst = OpenForJob(first, 1, 0);
+    MC& ofSecond = OpenForJob(second, 1, 0);
+    window.mdi->ShowMemberCalculator(1);
+    const QPointer<MC> firstCalculator(&ofFirst), secondCalculator(&ofSecond);
+    first.ShowChild();
+    Settle(0);
+    EXPECT_TRUE(firstCalculator.isNull());
+    EXPECT_FALSE(secondCalculator.isNull());
+    EXPECT_EQ(window.mdi->ChildWindows<MC>().size(), 2); // the other job's and the free-standing one
+
+    second.cmdClose->click();
+    Settle(0);
+    EXPECT_TRUE(secondCalculator.isNull());
+    EXPECT_EQ(window.mdi->ChildWindows<MC>().size(), 1);
+}
+
+TEST_F(JobWindow, MaximisedTheWindowShowsTheLogoAndBands)
+{
+    JR& job = NewJobWindow();
+    job.SubWindow()->showMaximized();
+    Settle(0);
+    ASSERT_TRUE(job.VeltoraPicture->isVisible());
+    EXPECT_EQ(job.VeltoraPicture->geometry().bottomRight(), QPoint(job.width() - 1, job.height() - 1));
+    EXPECT_EQ(job.GreenBand->geometry(), QRect(job.VeltoraPicture->x(), 0, job.VeltoraPicture->width(),
+                                               job.height() - job.VeltoraPicture->height()));
+    EXPECT_EQ(job.GoldBand->geometry(),
+              QRect(0, job.VeltoraPicture->y(), job.VeltoraPicture->x(), job.VeltoraPicture->height()));
+    job.SubWindow()->showNormal();
+    Settle(0);
+    EXPECT_FALSE(job.VeltoraPicture->isVisible());
+    EXPECT_FALSE(job.GreenBand->isVisible());
 }
 
 TEST_F(JobWindow, ScreenshotOfAJobWithMembers)
