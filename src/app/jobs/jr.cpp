@@ -19,6 +19,7 @@
 #include <QTableWidget>
 
 #include "app/calculator/mc.h"
+#include "app/frame/decorations.h"
 #include "app/frame/mdi.h"
 #include "app/frame/program_pictures.h"
 #include "app/frame/window_identity.h"
@@ -358,24 +359,10 @@ JR::JR(QWidget* parent) : ChildWindow(parent), identity_(NextWindowIdentity())
         Button(QStringLiteral("Print Summary"), QStringLiteral("cmdPrintJobSummary"), this, 6840, 6480, 1335, 375);
     cmdClose = Button(QStringLiteral("Close"), QStringLiteral("cmdClose"), this, 9240, 6480, 1335, 375);
 
-    VeltoraPicture = new QLabel(this);
-    VeltoraPicture->setObjectName(QStringLiteral("VeltoraPicture"));
-    VeltoraPicture->setPixmap(SmallLogoPicture());
-    VeltoraPicture->resize(VeltoraPicture->pixmap().isNull() ? QSize(31, 21) : VeltoraPicture->pixmap().size());
-    GreenBand = new QWidget(this);
-    GreenBand->setObjectName(QStringLiteral("GreenBand"));
-    GoldBand = new QWidget(this);
-    GoldBand->setObjectName(QStringLiteral("GoldBand"));
-    for (auto [band, colour] :
-         {std::pair{GreenBand, QColor(MDIBackground::kGreen)}, {GoldBand, QColor(MDIBackground::kGold)}}) {
-        QPalette palette = band->palette();
-        palette.setColor(QPalette::Window, colour);
-        band->setPalette(palette);
-        band->setAutoFillBackground(true);
-    }
-    VeltoraPicture->hide();
-    GreenBand->hide();
-    GoldBand->hide();
+    decorations_ = MakeWindowDecorations(this);
+    VeltoraPicture = decorations_.VeltoraPicture;
+    GreenBand = decorations_.GreenBand;
+    GoldBand = decorations_.GoldBand;
 
     connect(cmdSaveJob, &QPushButton::clicked, this, [this] { cmdSaveJob_Click(); });
     connect(cmdCopyJob, &QPushButton::clicked, this, [this] { cmdCopyJob_Click(); });
@@ -1072,26 +1059,7 @@ void JR::resizeEvent(QResizeEvent* event)
 void JR::Form_Resize()
 {
     const QMdiSubWindow* frame = SubWindow();
-    if (frame != nullptr && frame->isMaximized()) {
-        VeltoraPicture->move(width() - VeltoraPicture->width(), height() - VeltoraPicture->height());
-        GreenBand->setGeometry(width() - VeltoraPicture->width(), 0, VeltoraPicture->width(),
-                               std::max(0, height() - VeltoraPicture->height()));
-        GoldBand->setGeometry(0, height() - VeltoraPicture->height(), std::max(0, width() - VeltoraPicture->width()),
-                              VeltoraPicture->height());
-        if (VeltoraPicture->isHidden()) {
-            VeltoraPicture->show();
-            GreenBand->show();
-            GoldBand->show();
-            GreenBand->lower();
-            GoldBand->lower();
-        }
-        return;
-    }
-    if (!VeltoraPicture->isHidden()) {
-        VeltoraPicture->hide();
-        GreenBand->hide();
-        GoldBand->hide();
-    }
+    ArrangeWindowDecorations(decorations_, this, frame != nullptr && frame->isMaximized());
 }
 
 void JR::Unload()

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "app/frame/child_window.h"
+#include "app/frame/decorations.h"
 #include "core/jobs/job.h"
 
 class QLabel;
@@ -149,6 +150,7 @@ private:
     QString fileName_;
     std::int64_t identity_;
     bool activationConnected_ = false;
+    WindowDecorations decorations_;
 };
 
 } // namespace spanwright

@@ -299,7 +299,7 @@ JR_Materials::JR_Materials(QWidget* parent) : JobDialog(parent, 7680, 1965)
                                   "added, modified, or deleted using the Other Construction Materials item of the "
                                   "File menu."));
     Place(Notelbl, 4920, 420, 2640, 1500);
-    Materials = ReadStandardMaterials();
+    Materials = ReadConstructionMaterialTypes();
     connect(Description, &QComboBox::editTextChanged, this, [this] { FindMaterialPrice(); });
     connect(Description, &QComboBox::activated, this, [this] { FindMaterialPrice(); });
     Description->setFocus();

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include "core/jobs/job_dialogs.h"
+#include "core/lists/construction_material_types.h"
 
 class QComboBox;
 class QLabel;
@@ -102,7 +103,7 @@ public:
     QLineEdit* Qty;
     QLineEdit* Cost;
     QLabel* Notelbl;
-    std::vector<StandardMaterial> Materials; // read from "ocmt.txt" when the dialog opens
+    std::vector<ConstructionMaterialType> Materials; // read from "ocmt.txt" when the dialog opens
     void FindMaterialPrice();
     void cmdOk_Click() override;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/jobs/job_rows.h"
+#include "core/lists/timber_dimension.h"
 #include "core/util/files.h"
 #include "core/util/numbers.h"
 #include "core/util/text.h"
@@ -115,33 +116,6 @@ DialogCheck CheckOtherLVLMember(std::string_view memberType, bool sizeChosen, st
     return check.Result();
 }
 
-DimensionCheck CheckOtherMemberDimension(std::string_view dimension)
-{
-    DimensionCheck result;
-    const std::string trimmed = TrimBlanks(dimension);
-    const std::size_t x = trimmed.find('x');
-    if (x == std::string::npos) {
-        result.message = "Invalid format for Dimension";
-        return result;
-    }
-    result.depth = trimmed.substr(0, x);
-    result.breadth = trimmed.substr(x + 1);
-    const std::pair<const char*, const std::string*> parts[] = {{"Depth", &result.depth}, {"Breadth", &result.breadth}};
-    for (const auto& [name, text] : parts) {
-        const auto value = ReadNumber(*text);
-        const std::string part = name;
-        if (!value) {
-            result.message = part + " portion of Dimension must be numeric";
-        } else if (*value <= 0) {
-            result.message = part + " portion of Dimension must be greater than zero";
-        } else if (*value > 9999) {
-            result.message = part + " portion of Dimension is too large (9999 is maximum)";
-        }
-        if (!result.message.empty()) return result;
-    }
-    return result;
-}
-
 DialogCheck CheckOtherTimberMember(std::string_view memberType, std::string_view dimension,
                                    std::string_view orderLength, std::string_view quantity, std::string_view price)
 {
@@ -149,12 +123,13 @@ DialogCheck CheckOtherTimberMember(std::string_view memberType, std::string_view
     check.Required(0, memberType, "Member Type must be selected from the list available, or input");
     check.Required(1, dimension, "Member Dimension must be input");
     if (!check.Refused()) {
-        const DimensionCheck parts = CheckOtherMemberDimension(dimension);
-        if (!parts.message.empty()) {
-            check.Refuse(1, parts.message);
+        // The same rule as the other timber member type list's.
+        const TimberDimensionCheck parts = CheckTimberDimension(dimension);
+        if (!parts) {
+            check.Refuse(1, parts.Message);
         } else {
-            check.Set(5, parts.depth);
-            check.Set(6, parts.breadth);
+            check.Set(5, BoxTextOfNumber(parts.Dimension->Depth));
+            check.Set(6, BoxTextOfNumber(parts.Dimension->Breadth));
         }
     }
     check.Number(2, orderLength, "Order Length must be input", "Order Length must be numeric");
@@ -178,29 +153,5 @@ DialogCheck CheckMaterial(std::string_view description, std::string_view quantit
 }
 
 std::string BoxTextOfNumber(double value) { return ShortestDecimal(value); }
-
-std::vector<StandardMaterial> ReadStandardMaterials()
-{
-    std::vector<StandardMaterial> materials;
-    const auto lines = ReadTextFileLines(ProgramFolder() / "ocmt.txt");
-    if (!lines || lines->empty() || (*lines)[0] != DataFileSignature) return materials;
-    for (std::size_t i = 1; i < lines->size(); ++i) {
-        const std::string& line = (*lines)[i];
-        StandardMaterial material{line, "0"};
-        if (line.size() > 5 && line.find_first_not_of("0123456789") >= 5) {
-            const std::size_t count = static_cast<std::size_t>(std::stoul(line.substr(0, 5)));
-            const std::string_view rest = std::string_view(line).substr(5);
-            if (count <= CharCount(rest)) {
-                const std::size_t end = CharOffset(rest, count);
-                material.Description = rest.substr(0, end);
-                std::string_view price = rest.substr(end);
-                if (!price.empty() && price.front() == ',') price.remove_prefix(1);
-                material.Price = price;
-            }
-        }
-        materials.push_back(std::move(material));
-    }
-    return materials;
-}
 
 } // namespace spanwright

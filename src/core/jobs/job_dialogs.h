@@ -41,26 +41,7 @@ DialogCheck CheckOtherTimberMember(std::string_view memberType, std::string_view
 // Material: boxes 0 description, 1 quantity, 2 price.
 DialogCheck CheckMaterial(std::string_view description, std::string_view quantity, std::string_view price);
 
-// The dimension of an other timber member, depth "x" breadth (lower-case x; blanks around allowed),
-// as a depth and breadth text, or the message of the first rule it breaks.
-struct DimensionCheck {
-    std::string depth;
-    std::string breadth;
-    std::string message; // empty when it passes
-};
-DimensionCheck CheckOtherMemberDimension(std::string_view dimension);
-
 // A number as a text box shows it: shortest decimal text, at most 15 significant digits.
 std::string BoxTextOfNumber(double value);
-
-// One material of the standard construction material list "ocmt.txt" of the program folder.
-struct StandardMaterial {
-    std::string Description;
-    std::string Price; // as stored
-};
-// The materials of "ocmt.txt" in file order; none when the file is missing, unreadable or does not
-// begin with the signature line. A line without a fitting 5-digit length prefix is a material whose
-// description is the whole line, priced "0".
-std::vector<StandardMaterial> ReadStandardMaterials();
 
 } // namespace spanwright

@@ -410,9 +410,13 @@ TEST_F(JobWindow, AJobThatCannotBeWrittenStaysEditedAndTheOldFileStays)
                                              std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
     // Root writes into read-only folders: the save runs as "nobody" then.
     const bool root = geteuid() == 0;
-    if (root) ASSERT_EQ(seteuid(65534), 0);
+    if (root) {
+        ASSERT_EQ(seteuid(65534), 0);
+    }
     job.cmdSaveJob->click();
-    if (root) ASSERT_EQ(seteuid(0), 0);
+    if (root) {
+        ASSERT_EQ(seteuid(0), 0);
+    }
     std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
     EXPECT_EQ(job.Tag, "!");
     EXPECT_TRUE(job.cmdSaveJob->isEnabled());

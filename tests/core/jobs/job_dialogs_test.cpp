@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/jobs/job_dialogs.h"
+#include "core/lists/construction_material_types.h"
 #include "core/util/text.h"
 #include "support/temp_folder.h"
 
@@ -145,10 +146,10 @@ TEST(JobDialogs, StandardMaterialsComeFromTheFileOfTheProgramFolder)
 {
     testing_support::TempFolder folder;
     testing_support::ProgramFolderScope scope(folder.path());
-    EXPECT_TRUE(ReadStandardMaterials().empty());
+    EXPECT_TRUE(ReadConstructionMaterialTypes().empty());
     folder.Write("ocmt.txt", std::string(DataFileSignature) + "\r\n00005Nails,12.5\r\n00017Bolt, M12 x 150mm,3\r\n"
                                                               "Loose line\r\n0009x,1\r\n00020short,1\r\n");
-    const auto materials = ReadStandardMaterials();
+    const auto materials = ReadConstructionMaterialTypes();
     ASSERT_EQ(materials.size(), 5u);
     EXPECT_EQ(materials[0].Description, "Nails");
     EXPECT_EQ(materials[0].Price, "12.5");
@@ -160,7 +161,7 @@ TEST(JobDialogs, StandardMaterialsComeFromTheFileOfTheProgramFolder)
     EXPECT_EQ(materials[4].Description, "00020short,1");
 
     folder.Write("ocmt.txt", "foreign\r\n00005Nails,12.5\r\n");
-    EXPECT_TRUE(ReadStandardMaterials().empty());
+    EXPECT_TRUE(ReadConstructionMaterialTypes().empty());
 }
 
 } // namespace
