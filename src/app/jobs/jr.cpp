@@ -788,15 +788,25 @@ void JR::cmdLVLModify_Click()
     calculator->ShowChild();
 }
 
+namespace {
+
+// The grid's current row (from 1) once the user has agreed to remove it: the question names the
+// row's first cell. 0 when the grid is empty or the answer is not Yes.
+int RowToRemove(QWidget* parent, const QTableWidget* grid, const QString& title, const QString& question)
+{
+    const int row = CurrentRow(grid);
+    if (row < 1) return 0;
+    const QString name = grid->item(row - 1, 0)->text();
+    return Messages::Question(parent, title, question.arg(name)) == MessageAnswer::Yes ? row : 0;
+}
+
+} // namespace
+
 void JR::cmdLVLRemove_Click()
 {
-    const int row = CurrentRow(LVLMemberGrid);
+    const int row = RowToRemove(this, LVLMemberGrid, QStringLiteral("Remove Veltora LVL Member?"),
+                                QStringLiteral("Are you sure you want to remove Veltora LVL Member %1?"));
     if (row < 1) return;
-    const QString id = LVLMemberGrid->item(row - 1, 0)->text();
-    if (Messages::Question(this, QStringLiteral("Remove Veltora LVL Member?"),
-                           QStringLiteral("Are you sure you want to remove Veltora LVL Member %1?").arg(id)) !=
-        MessageAnswer::Yes)
-        return;
     job_.RemoveLVLMember(row);
     ShowLVLMembers(row);
     FlagJobAsEdited();
@@ -807,13 +817,9 @@ void JR::cmdLVLRemove_Click()
 
 void JR::cmdOthRemove_Click()
 {
-    const int row = CurrentRow(OtherMemberGrid);
+    const int row = RowToRemove(this, OtherMemberGrid, QStringLiteral("Remove Other Member?"),
+                                QStringLiteral("Are you sure you want to remove Other Member %1?"));
     if (row < 1) return;
-    const QString description = OtherMemberGrid->item(row - 1, 0)->text();
-    if (Messages::Question(this, QStringLiteral("Remove Other Member?"),
-                           QStringLiteral("Are you sure you want to remove Other Member %1?").arg(description)) !=
-        MessageAnswer::Yes)
-        return;
     job_.RemoveOtherMember(row);
     ShowOtherMembers(row);
     FlagJobAsEdited();
@@ -823,14 +829,9 @@ void JR::cmdOthRemove_Click()
 
 void JR::cmdMaterialRemove_Click()
 {
-    const int row = CurrentRow(MaterialsGrid);
+    const int row = RowToRemove(this, MaterialsGrid, QStringLiteral("Remove Construction Material"),
+                                QStringLiteral("Are you sure you want to remove Construction Material %1?"));
     if (row < 1) return;
-    const QString description = MaterialsGrid->item(row - 1, 0)->text();
-    if (Messages::Question(
-            this, QStringLiteral("Remove Construction Material"),
-            QStringLiteral("Are you sure you want to remove Construction Material %1?").arg(description)) !=
-        MessageAnswer::Yes)
-        return;
     job_.RemoveMaterial(row);
     ShowMaterials(row);
     FlagJobAsEdited();
