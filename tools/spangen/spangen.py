@@ -137,7 +137,7 @@ class Mod:
 # ---------------------------------------------------------------------------------------------
 # Expressions: parsed once, read either symbolically (for the programme) or on numbers (to check).
 
-TOKEN = re.compile(r"\s*(?:(\d+(?:\.\d+)?)|([ab]\.[a-z_]+|[a-z_]+)|(<=|>=|!=|[-+*/%()<>=]))")
+TOKEN = re.compile(r"\s*(?:(\d+(?:\.\d+)?)|([ab]\.[a-z_]+|[a-z_]+)|(<=|>=|!=|[-+*/%()<>=,]))")
 COMPARISONS = ("<=", ">=", "!=", "<", ">", "=")
 
 
@@ -183,6 +183,8 @@ class ExprParser:
         if kind == "num":
             return ("num", value)
         if kind == "name" and self.peek() == ("op", "("):
+            if value == "along":
+                return self.along()
             if value != "next":
                 raise ConstraintError(f"{self.where}: unknown function {value!r}")
             self.take()
@@ -200,6 +202,17 @@ class ExprParser:
                 raise ConstraintError(f"{self.where}: ')' expected")
             return node
         raise ConstraintError(f"{self.where}: unexpected {value!r}")
+
+    def along(self):
+        """'along(AXIS, FIELD)': the field of the same section in the cell one value further on AXIS."""
+        self.take()
+        axis = self.take()
+        if axis[0] != "name" or self.take() != ("op", ","):
+            raise ConstraintError(f"{self.where}: 'along(AXIS, FIELD)' expected")
+        arg = self.expr()
+        if self.take() != ("op", ")") or arg[0] != "field":
+            raise ConstraintError(f"{self.where}: 'along(AXIS, FIELD)' expected")
+        return ("along", axis[1], arg[1])
 
     def done(self):
         if self.i != len(self.t):
@@ -506,11 +519,11 @@ class Table:
                     pairs.append((int(x), int(y)))
                 d["step"] = ("cells", pairs)
                 words = words[1:]
-            elif kind in ("depth", "breadth", "laminates"):
+            elif kind in ("depth", "breadth", "laminates", "within"):
                 d["step"] = (kind, None)
-            elif kind == "within":
+            elif kind == "within_all":
                 # Every ordered pair of two different entries of one cell.
-                d["step"] = ("within", None)
+                d["step"] = ("within_all", None)
             elif self.axis_index(kind) is not None:
                 d["step"] = ("axis", self.axis_index(kind))
             else:
@@ -562,8 +575,13 @@ class Table:
         out = []
         if d["step"] and d["step"][0] == "cells":
             raw = [((x, s.slot), (y, s.slot)) for x, y in d["step"][1] for s in self.sections]
-        elif d["step"] and d["step"][0] == "within":
+        elif d["step"] and d["step"][0] == "within_all":
             raw = [((c, slot), (c, s.slot)) for c, slot in self.entries for s in self.sections if s.slot != slot]
+        elif d["step"] and d["step"][0] == "within":
+            # Every two entries of one cell, the first in the lower slot.
+            n = len(self.sections)
+            raw = [((c, i), (c, j)) for c in range(1, len(self.cells) + 1)
+                   for i in range(1, n + 1) for j in range(i + 1, n + 1)]
         elif d["step"]:
             raw = []
             for e in self.entries:
@@ -916,6 +934,9 @@ class Generator:
         if kind == "field":
             entry, field = self.field_ref(node[1], member, where)
             return self.m.field_lin[(field, entry[0], entry[1])]
+        if kind == "along":
+            entry, field = self.along_ref(node, member, where)
+            return self.m.field_lin[(field, entry[0], entry[1])]
         if kind == "neg":
             return self.as_lin(self.symbolic(node[1], member, where), where).scale(-1)
         op, left, right = node
@@ -945,6 +966,17 @@ class Generator:
         if not isinstance(v, Lin):
             raise ConstraintError(f"{where}: a ratio or '%' may only be compared with a number")
         return v
+
+    def along_ref(self, node, member, where):
+        """The entry and field that 'along(AXIS, FIELD)' names for a member."""
+        k = self.t.axis_index(node[1])
+        if k is None:
+            raise ConstraintError(f"{where}: along(): no axis {node[1]!r}")
+        entry, field = self.field_ref(node[2], member, where)
+        other = self.t.next_entry(("axis", k), entry)
+        if other is None:
+            raise ConstraintError(f"{where}: along(): cell {entry[0]} is the last on axis {node[1]}")
+        return other, field
 
     def field_ref(self, name, member, where):
         side, _, field = name.rpartition(".")
@@ -1011,6 +1043,9 @@ class Generator:
         if kind == "next":
             entry, field = self.field_ref(node[1], member, where)
             return self.next_value(field, values[(field, entry[0], entry[1])])
+        if kind == "along":
+            entry, field = self.along_ref(node, member, where)
+            return values[(field, entry[0], entry[1])]
         if kind == "neg":
             return -self.numeric(node[1], member, values, where)
         op, left, right = node
@@ -1332,13 +1367,15 @@ class Generator:
         v = ("num", value)
         toward = ">=" if word == "max" else "<="
         for group in groups:
-            lins = [self.as_lin(self.symbolic(expr, m, where), where) for m in group]
             if any(self.m.implied(*reversed(self.difference(toward, expr, v, m, where))) for m in group):
                 continue
+            # A ratio has no linear form to compare members by: every member is a candidate.
+            lins = [self.symbolic(expr, m, where) for m in group]
+            ratio = any(not isinstance(x, Lin) for x in lins)
             candidates = []
             for i, x in enumerate(lins):
                 dominated = False
-                for j, y in enumerate(lins):
+                for j, y in enumerate([] if ratio else lins):
                     if i == j:
                         continue
                     below = self.m.implied(x - y, "<=" if word == "max" else ">=")

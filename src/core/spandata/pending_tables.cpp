@@ -44,26 +44,6 @@ const SpanTableLayout& UnderpurlinSpanTableLayout()
 }
 void LoadUnderpurlinSpanTable() { LoadSpanTable(UnderpurlinSpanTableLayout()); }
 
-// Table 5
-namespace {
-constexpr double kStruttingBeamAxis1[] = {20, 60};
-constexpr double kStruttingBeamAxis2[] = {2, 4, 6, 8, 10, 12};
-constexpr double kStruttingBeamAxis3[] = {1, 2};
-constexpr double kStruttingBeamAxis4[] = {0};
-constexpr double kStruttingBeamAxis5[] = {0};
-} // namespace
-const SpanTableLayout& StruttingBeamSpanTableLayout()
-{
-    static const SpanTableLayout layout{
-        5,
-        false,
-        {kStruttingBeamAxis1, kStruttingBeamAxis2, kStruttingBeamAxis3, kStruttingBeamAxis4, kStruttingBeamAxis5},
-        SectionSet::OneLaminate,
-        {}};
-    return layout;
-}
-void LoadStruttingBeamSpanTable() { LoadSpanTable(StruttingBeamSpanTableLayout()); }
-
 // Table 12
 namespace {
 constexpr double kUpperStoreyLintelAxis1[] = {40, 90};
