@@ -291,6 +291,12 @@ class Table:
                 if word not in ("all", "count", "max", "min", "range"):
                     raise ConstraintError(f"{where}: 'check' takes all, count, max, min or range")
                 self.checks.append((word, rest.strip(), where))
+            elif word == "verify":
+                # Evaluated on the result only; the programme never sees it.
+                word, _, rest = rest.partition(" ")
+                if word not in ("all", "count", "max", "min", "range"):
+                    raise ConstraintError(f"{where}: 'verify' takes all, count, max, min or range")
+                self.__dict__.setdefault("verified", []).append((word, rest.strip(), where))
             else:
                 raise ConstraintError(f"{where}: unknown statement {word!r}")
         for key in ("table", "output", "prefix", "layout", "loader", "has_overhang", "sections"):
@@ -630,6 +636,7 @@ class JointTable(Table):
             raise ConstraintError(f"{os.path.basename(path)}: the tables of one file need the same sections")
         self.fields, self.targets, self.weights = first.fields, first.targets, first.weights
         self.statements, self.checks = first.statements, first.checks
+        self.verified = getattr(first, "verified", [])
         self.header = {k: v for k, v in first.header.items() if k == "solve"}
         self.axes = []
         self.sections, self.section_by_desc = first.sections, first.section_by_desc
@@ -1586,7 +1593,15 @@ class Generator:
             raise ConstraintError(f"{name}: the statements conflict; the solver could not meet: " + ", ".join(unmet))
         first = {var: value for var, value in first.items() if not var.startswith("slack")}
         self.log(f"{name}: a table found in {time.monotonic() - start:.1f} s ({len(self.m.vars)} variables)")
-        choices = {var: value for var, value in first.items() if self.m.vars[var][1:] == (0, 1)}
+        # Run 2's choices are read off run 1's table in run 2's own programme: run 1 has slack
+        # variables, so an auxiliary variable numbered by the count of variables before it (a
+        # conjunction, a 'reached' flag) may carry another name there.
+        table = self.field_values(first)
+        self.fresh()
+        self.soft, self.slacks = False, []
+        self.make_variables()
+        self.post()
+        choices = {var: v for var, v in self.derive(table).items() if self.m.vars[var][1:] == (0, 1)}
         second = self.attempt(targets, fixed=choices)
         if second is None:
             raise AssertionError("the second run lost the first run's table")
@@ -1861,7 +1876,7 @@ class Generator:
             return all(holds(op, self.numeric(l, m, values, where), self.numeric(r, m, values, where))
                        for op, l, r in conds)
 
-        for word, rest, where in self.t.statements + self.t.checks:
+        for word, rest, where in self.t.statements + self.t.checks + getattr(self.t, "verified", []):
             if word in ("given", "otherwise"):
                 continue
             if word == "distinct":
