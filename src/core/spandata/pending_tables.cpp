@@ -44,46 +44,6 @@ const SpanTableLayout& UnderpurlinSpanTableLayout()
 }
 void LoadUnderpurlinSpanTable() { LoadSpanTable(UnderpurlinSpanTableLayout()); }
 
-// Table 12
-namespace {
-constexpr double kUpperStoreyLintelAxis1[] = {40, 90};
-constexpr double kUpperStoreyLintelAxis2[] = {1.5, 3, 4.5, 6, 7.5};
-constexpr double kUpperStoreyLintelAxis3[] = {0};
-constexpr double kUpperStoreyLintelAxis4[] = {0};
-constexpr double kUpperStoreyLintelAxis5[] = {0};
-} // namespace
-const SpanTableLayout& UpperStoreyLintelSpanTableLayout()
-{
-    static const SpanTableLayout layout{12,
-                                        false,
-                                        {kUpperStoreyLintelAxis1, kUpperStoreyLintelAxis2, kUpperStoreyLintelAxis3,
-                                         kUpperStoreyLintelAxis4, kUpperStoreyLintelAxis5},
-                                        SectionSet::Sections1To43,
-                                        {}};
-    return layout;
-}
-void LoadUpperStoreyLintelSpanTable() { LoadSpanTable(UpperStoreyLintelSpanTableLayout()); }
-
-// Table 13
-namespace {
-constexpr double kLowerStoreyLintelAxis1[] = {40, 90};
-constexpr double kLowerStoreyLintelAxis2[] = {2.4, 3.6, 4.8};
-constexpr double kLowerStoreyLintelAxis3[] = {1.5, 3, 4.5, 6, 7.5};
-constexpr double kLowerStoreyLintelAxis4[] = {0};
-constexpr double kLowerStoreyLintelAxis5[] = {0};
-} // namespace
-const SpanTableLayout& LowerStoreyLintelSpanTableLayout()
-{
-    static const SpanTableLayout layout{13,
-                                        false,
-                                        {kLowerStoreyLintelAxis1, kLowerStoreyLintelAxis2, kLowerStoreyLintelAxis3,
-                                         kLowerStoreyLintelAxis4, kLowerStoreyLintelAxis5},
-                                        SectionSet::Sections1To43,
-                                        {}};
-    return layout;
-}
-void LoadLowerStoreyLintelSpanTable() { LoadSpanTable(LowerStoreyLintelSpanTableLayout()); }
-
 // Table 14
 namespace {
 constexpr double kFloorJoistAxis1[] = {30, 40, 70};
