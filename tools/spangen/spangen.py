@@ -260,7 +260,8 @@ class Table:
             where = f"{os.path.basename(self.path)}:{number}"
             word, _, rest = line.partition(" ")
             rest = rest.strip()
-            if word in ("table", "output", "prefix", "layout", "loader", "has_overhang", "sections", "solve"):
+            if word in ("table", "output", "prefix", "layout", "loader", "has_overhang", "sections", "solve",
+                        "smooth_cbc"):
                 self.header[word] = rest
             elif word == "axis":
                 parts = rest.split()
@@ -637,7 +638,7 @@ class JointTable(Table):
         self.fields, self.targets, self.weights = first.fields, first.targets, first.weights
         self.statements, self.checks = first.statements, first.checks
         self.verified = getattr(first, "verified", [])
-        self.header = {k: v for k, v in first.header.items() if k == "solve"}
+        self.header = {k: v for k, v in first.header.items() if k in ("solve", "smooth_cbc")}
         self.axes = []
         self.sections, self.section_by_desc = first.sections, first.section_by_desc
         self.cells, self.cell_literals, self.part_of, self.local, self.cell_pos = [], [], {}, {}, {}
@@ -1646,6 +1647,8 @@ class Generator:
             for name, value in self.derive(start).items():
                 self.m.vars[name][0].setInitialValue(value)
         options = ["randomSeed 1", "randomCbcSeed 1"] + ([f"maxNodes {nodes}"] if nodes else [])
+        if "smooth_cbc" in self.t.header and goals is not None:
+            options.append(self.t.header["smooth_cbc"])  # the table's options for runs toward the estimate
         solver = pulp.COIN_CMD(path="/usr/bin/cbc", msg=bool(os.environ.get("SPANGEN_CBC_LOG")), threads=1,
                                options=options, warmStart=start is not None)
         status = self.m.prob.solve(solver)
@@ -2066,11 +2069,7 @@ def write_cpp(table, values, source_name):
         "",
         f"const SpanTableLayout& {h['layout']}()",
         "{",
-        f"    static const SpanTableLayout layout{{{h['table']},",
-        f"                                        {h['has_overhang']},",
-        *wrapped([f"k{prefix}Axis{k}" for k in range(1, 6)], 40),
-        f"                                        {SECTION_SET_ENUM[h['sections']]},",
-        f"                                        k{prefix}Cells}};",
+        *layout_initializer(h, prefix),
         "    return layout;",
         "}",
         "",
@@ -2080,6 +2079,25 @@ def write_cpp(table, values, source_name):
         "",
     ]
     return "\n".join(lines)
+
+
+def layout_initializer(h, prefix):
+    """The layout's initializer as clang-format lays it out: aligned after the brace, unless the axes
+    then need two lines but fit on one line a block indent in."""
+    axes = [f"k{prefix}Axis{k}" for k in range(1, 6)]
+    one_line = "{" + ", ".join(axes) + "},"
+    if 40 + len(one_line) > 120 and 8 + len(one_line) <= 120:
+        return ["    static const SpanTableLayout layout{",
+                f"        {h['table']},",
+                f"        {h['has_overhang']},",
+                f"        {one_line}",
+                f"        {SECTION_SET_ENUM[h['sections']]},",
+                f"        k{prefix}Cells}};"]
+    return [f"    static const SpanTableLayout layout{{{h['table']},",
+            f"                                        {h['has_overhang']},",
+            *wrapped(axes, 40),
+            f"                                        {SECTION_SET_ENUM[h['sections']]},",
+            f"                                        k{prefix}Cells}};"]
 
 
 def wrapped(items, indent, limit=120):
