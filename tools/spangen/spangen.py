@@ -274,7 +274,8 @@ class Table:
             where = f"{os.path.basename(self.path)}:{number}"
             word, _, rest = line.partition(" ")
             rest = rest.strip()
-            if word in ("table", "output", "prefix", "layout", "loader", "has_overhang", "sections", "solve"):
+            if word in ("table", "output", "prefix", "layout", "loader", "has_overhang", "sections", "solve",
+                        "smooth_cbc"):
                 self.header[word] = rest
             elif word == "axis":
                 parts = rest.split()
@@ -670,7 +671,7 @@ class JointTable(Table):
         self.fields, self.targets, self.weights = first.fields, first.targets, first.weights
         self.statements, self.checks = first.statements, first.checks
         self.verified = getattr(first, "verified", [])
-        self.header = {k: v for k, v in first.header.items() if k == "solve"}
+        self.header = {k: v for k, v in first.header.items() if k in ("solve", "smooth_cbc")}
         self.axes = []
         self.sections, self.section_by_desc = first.sections, first.section_by_desc
         self.cells, self.cell_literals, self.part_of, self.local, self.cell_pos = [], [], {}, {}, {}
@@ -1698,6 +1699,8 @@ class Generator:
             for name, value in self.derive(start).items():
                 self.m.vars[name][0].setInitialValue(value)
         options = ["randomSeed 1", "randomCbcSeed 1"] + ([f"maxNodes {nodes}"] if nodes else [])
+        if "smooth_cbc" in self.t.header and goals is not None:
+            options.append(self.t.header["smooth_cbc"])  # the table's options for runs toward the estimate
         solver = pulp.COIN_CMD(path="/usr/bin/cbc", msg=bool(os.environ.get("SPANGEN_CBC_LOG")), threads=1,
                                options=options, warmStart=start is not None)
         status = self.m.prob.solve(solver)

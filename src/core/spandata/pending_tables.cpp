@@ -44,24 +44,4 @@ const SpanTableLayout& UnderpurlinSpanTableLayout()
 }
 void LoadUnderpurlinSpanTable() { LoadSpanTable(UnderpurlinSpanTableLayout()); }
 
-// Table 14
-namespace {
-constexpr double kFloorJoistAxis1[] = {30, 40, 70};
-constexpr double kFloorJoistAxis2[] = {300, 400, 450, 600};
-constexpr double kFloorJoistAxis3[] = {1, 2};
-constexpr double kFloorJoistAxis4[] = {1.5, 2, 3};
-constexpr double kFloorJoistAxis5[] = {0};
-} // namespace
-const SpanTableLayout& FloorJoistSpanTableLayout()
-{
-    static const SpanTableLayout layout{
-        14,
-        true,
-        {kFloorJoistAxis1, kFloorJoistAxis2, kFloorJoistAxis3, kFloorJoistAxis4, kFloorJoistAxis5},
-        SectionSet::OneLaminate,
-        {}};
-    return layout;
-}
-void LoadFloorJoistSpanTable() { LoadSpanTable(FloorJoistSpanTableLayout()); }
-
 } // namespace spanwright
