@@ -24,24 +24,4 @@ const SpanTableLayout& RidgeBeamSpanTableLayout()
 }
 void LoadRidgeBeamSpanTable() { LoadSpanTable(RidgeBeamSpanTableLayout()); }
 
-// Table 4
-namespace {
-constexpr double kUnderpurlinAxis1[] = {20, 40, 60, 90};
-constexpr double kUnderpurlinAxis2[] = {1.8, 2.4, 3, 3.6, 4.2};
-constexpr double kUnderpurlinAxis3[] = {1, 2};
-constexpr double kUnderpurlinAxis4[] = {1, 2};
-constexpr double kUnderpurlinAxis5[] = {0};
-} // namespace
-const SpanTableLayout& UnderpurlinSpanTableLayout()
-{
-    static const SpanTableLayout layout{
-        4,
-        false,
-        {kUnderpurlinAxis1, kUnderpurlinAxis2, kUnderpurlinAxis3, kUnderpurlinAxis4, kUnderpurlinAxis5},
-        SectionSet::OneLaminate,
-        {}};
-    return layout;
-}
-void LoadUnderpurlinSpanTable() { LoadSpanTable(UnderpurlinSpanTableLayout()); }
-
 } // namespace spanwright
