@@ -1581,7 +1581,8 @@ class Generator:
         if mode[0] == "neighbourhoods":
             return self.solve_by_neighbourhoods(targets, name, start, int(mode[1]) if len(mode) > 1 else 15)
         if mode[0] == "direct":
-            found = self.attempt(targets, fixed=None)
+            # 'solve direct N': the best table found within N nodes of the search.
+            found = self.attempt(targets, fixed=None, nodes=int(mode[1]) if len(mode) > 1 else None)
             if found is None:
                 raise ConstraintError(f"{name}: the solver found no table: the statements conflict")
             self.log(f"{name}: solved in {time.monotonic() - start:.1f} s")
