@@ -1658,7 +1658,8 @@ class Generator:
             return self.solve_by_neighbourhoods(targets, name, start, int(mode[1]) if len(mode) > 1 else 15,
                                                 int(mode[2]) if len(mode) > 2 else 4)
         if mode[0] == "direct":
-            found = self.attempt(targets, fixed=None)
+            # 'solve direct N': the best table found within N nodes of the search.
+            found = self.attempt(targets, fixed=None, nodes=int(mode[1]) if len(mode) > 1 else None)
             if found is None:
                 raise ConstraintError(f"{name}: the solver found no table: the statements conflict")
             self.log(f"{name}: solved in {time.monotonic() - start:.1f} s")
