@@ -178,5 +178,20 @@ TEST_F(LVLCostsTest, APriceNearTheLargestDoubleReadsBackWhatWasWritten)
     EXPECT_EQ(folder.Read("LVLCosts.txt"), written);
 }
 
+TEST_F(LVLCostsTest, AFileFarLargerThanAnyListIsKeptAsAForeignFileIs)
+{
+    // Start-up used to end in std::bad_alloc on a price file of hundreds of megabytes.
+    StartWith(kSignatureLine + "0003600100"
+                               "10\r\n");
+    std::filesystem::resize_file(folder / "LVLCosts.txt", kLargestTextFile + 1);
+    SetUpLVLSections();
+    EXPECT_EQ(FindLVLCost(36, 100), 0);
+    LVLPriceList[1].CostPerMetre = 5;
+    ASSERT_TRUE(StoreLVLCosts());
+    EXPECT_EQ(std::filesystem::file_size(folder / "LVLCosts.txt.bak"), kLargestTextFile + 1);
+    SetUpLVLSections();
+    EXPECT_EQ(LVLPriceList[1].CostPerMetre, 5);
+}
+
 } // namespace
 } // namespace spanwright
