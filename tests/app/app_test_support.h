@@ -12,6 +12,7 @@
 #include "app/platform/file_dialog.h"
 #include "app/platform/messages.h"
 #include "app/platform/shell.h"
+#include "core/details/construction_details.h"
 #include "core/lists/other_timber_member_types.h"
 #include "core/spantables/lvl_sections.h"
 #include "core/spantables/span_tables.h"
@@ -50,6 +51,7 @@ public:
         // As start-up does: the catalogue and the definitions exist before any window.
         if (LVLSections.empty()) SetUpLVLSections();
         if (SpanTableDefs.size() != kSpanTableCount) DefineSpanTables();
+        SetUpConstructionDetails();
         mdi = std::make_unique<MDI>();
         mdi->resize(1200, 800);
         mdi->show();

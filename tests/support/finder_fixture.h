@@ -6,6 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,37 @@ inline PanelSnapshot Panel(int memberType, const std::vector<std::string>& assig
         if (error) ADD_FAILURE() << *error;
     }
     return panel;
+}
+
+// A member a search on a built-in table must find, in the order of the walk; a value left empty is
+// not stated.
+struct ExpectedMember {
+    std::string description;
+    std::optional<double> span;
+    std::optional<int> bearing;
+};
+
+// The search found exactly `members`, in order; none: it found nothing and said so.
+inline void ExpectMembers(const SearchResult& result, const std::vector<ExpectedMember>& members,
+                          const std::string& what)
+{
+    if (members.empty()) {
+        EXPECT_EQ(result.outcome, SearchOutcome::NoMembers) << what;
+        EXPECT_EQ(result.message, kNoMembersMessage) << what;
+        return;
+    }
+    ASSERT_EQ(result.outcome, SearchOutcome::MembersFound) << what << ": " << result.message;
+    ASSERT_EQ(result.MembersFoundCount(), static_cast<int>(members.size())) << what;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const auto& found = result.FoundMembers[i + 1];
+        EXPECT_EQ(found.Description, members[i].description) << what << ", member " << i + 1;
+        if (members[i].span) {
+            EXPECT_EQ(found.MaxSpan, *members[i].span) << what << ", " << found.Description;
+        }
+        if (members[i].bearing) {
+            EXPECT_EQ(found.MinimumBearingLength, *members[i].bearing) << what << ", " << found.Description;
+        }
+    }
 }
 
 // A fresh catalogue, price list and set of table definitions for each test, read from an empty

@@ -25,6 +25,7 @@
 #include "app/frame/mdi.h"
 #include "app/frame/program_pictures.h"
 #include "app/jobs/mts.h"
+#include "core/details/construction_details.h"
 #include "core/spandata/loaders.h"
 #include "core/spantables/lvl_costs.h"
 #include "core/spantables/lvl_sections.h"
@@ -168,6 +169,7 @@ int main(int argc, char* argv[])
     SetUpLVLSections();
     LoadLVLCosts();
     DefineSpanTables();
+    spanwright::SetUpConstructionDetails();
     std::vector<int> types;
     for (int i = 3; i < argc; ++i) types.push_back(std::atoi(argv[i]));
     if (types.empty())

@@ -1,7 +1,8 @@
 // Grabs the frame's windows as PNG pictures, drawn offscreen, for looking at them in review:
 // splash.png, main.png (the main window as it opens), main_help.png (with a job record window and
 // the help window), about.png, main_small.png (the help window in a small main window),
-// main_cascade.png (calculators and the others cascaded).
+// main_cascade.png (calculators and the others cascaded), cd_group.png and cd_summary.png (the
+// construction-details viewer of the floor joists, and the summary maximised).
 // Usage: framegrab <program folder> <output folder>
 #include <cstdio>
 
@@ -10,10 +11,12 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
+#include "app/details/cd.h"
 #include "app/frame/about.h"
 #include "app/frame/mdi.h"
 #include "app/frame/program_pictures.h"
 #include "app/frame/startup.h"
+#include "core/details/construction_details.h"
 #include "core/lists/other_timber_member_types.h"
 #include "core/spantables/lvl_sections.h"
 #include "core/spantables/span_tables.h"
@@ -53,6 +56,7 @@ int main(int argc, char* argv[])
     out.mkpath(QStringLiteral("."));
     spanwright::SetUpLVLSections();
     spanwright::DefineSpanTables();
+    spanwright::SetUpConstructionDetails();
     spanwright::LoadOtherTimberMemberTypes();
 
     bool ok = true;
@@ -92,5 +96,15 @@ int main(int argc, char* argv[])
     mdi.Cascade();
     Wait(100);
     ok &= Save(mdi, out, "main_cascade.png");
+
+    // A construction-details viewer of one group, then the summary maximised.
+    spanwright::ShowConstructionDetails(9, Qt::WindowNoState, nullptr);
+    Wait(100);
+    ok &= Save(*mdi.ChildWindows<spanwright::CD>().last(), out, "cd_group.png");
+    spanwright::ShowConstructionDetails(0, Qt::WindowMaximized, nullptr);
+    Wait(100);
+    ok &= Save(mdi, out, "cd_summary.png");
+    // With SPANWRIGHT_PRINT_TO_PDF set, the summary's first detail is printed into that file.
+    if (!qgetenv("SPANWRIGHT_PRINT_TO_PDF").isEmpty()) mdi.ChildWindows<spanwright::CD>().last()->cmdPrint_Click();
     return ok ? 0 : 1;
 }

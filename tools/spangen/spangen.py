@@ -137,7 +137,7 @@ class Mod:
 # ---------------------------------------------------------------------------------------------
 # Expressions: parsed once, read either symbolically (for the programme) or on numbers (to check).
 
-TOKEN = re.compile(r"\s*(?:(\d+(?:\.\d+)?)|([ab]\.[a-z_]+|[a-z_]+)|(<=|>=|!=|[-+*/%()<>=]))")
+TOKEN = re.compile(r"\s*(?:(\d+(?:\.\d+)?)|([ab]\.[a-z_]+|[a-z_]+)|(<=|>=|!=|[-+*/%()<>=,]))")
 COMPARISONS = ("<=", ">=", "!=", "<", ">", "=")
 
 
@@ -183,6 +183,8 @@ class ExprParser:
         if kind == "num":
             return ("num", value)
         if kind == "name" and self.peek() == ("op", "("):
+            if value == "along":
+                return self.along()
             if value != "next":
                 raise ConstraintError(f"{self.where}: unknown function {value!r}")
             self.take()
@@ -200,6 +202,17 @@ class ExprParser:
                 raise ConstraintError(f"{self.where}: ')' expected")
             return node
         raise ConstraintError(f"{self.where}: unexpected {value!r}")
+
+    def along(self):
+        """'along(AXIS, FIELD)': the field of the same section in the cell one value further on AXIS."""
+        self.take()
+        axis = self.take()
+        if axis[0] != "name" or self.take() != ("op", ","):
+            raise ConstraintError(f"{self.where}: 'along(AXIS, FIELD)' expected")
+        arg = self.expr()
+        if self.take() != ("op", ")") or arg[0] != "field":
+            raise ConstraintError(f"{self.where}: 'along(AXIS, FIELD)' expected")
+        return ("along", axis[1], arg[1])
 
     def done(self):
         if self.i != len(self.t):
@@ -249,6 +262,7 @@ class Table:
         self.weights = {}
         self.statements = []
         self.checks = []  # verified on the result, not given to the solver
+        self.verified = []  # 'check distinct': only evaluated on the result
         self.header = {}
         self.read(open(path, encoding="utf-8").read())
         self.build()
@@ -288,9 +302,20 @@ class Table:
                 self.statements.append((word, rest, where))
             elif word == "check":
                 word, _, rest = rest.partition(" ")
+                if word == "distinct":
+                    # Never posted: a table whose cells are kept apart by its own relations but for
+                    # a few pairs does not need thousands of indicators to show it.
+                    self.verified.append((word, rest.strip(), where))
+                    continue
                 if word not in ("all", "count", "max", "min", "range"):
-                    raise ConstraintError(f"{where}: 'check' takes all, count, max, min or range")
+                    raise ConstraintError(f"{where}: 'check' takes all, count, max, min, range or distinct")
                 self.checks.append((word, rest.strip(), where))
+            elif word == "verify":
+                # Evaluated on the result only; the programme never sees it.
+                word, _, rest = rest.partition(" ")
+                if word not in ("all", "count", "max", "min", "range"):
+                    raise ConstraintError(f"{where}: 'verify' takes all, count, max, min or range")
+                self.__dict__.setdefault("verified", []).append((word, rest.strip(), where))
             else:
                 raise ConstraintError(f"{where}: unknown statement {word!r}")
         for key in ("table", "output", "prefix", "layout", "loader", "has_overhang", "sections"):
@@ -324,6 +349,10 @@ class Table:
             elif key == "unusable":
                 f["unusable"] = parse_number(spec[i + 1], where)
                 i += 2
+                if spec[i : i + 1] == ["given_only"]:
+                    # Only given entries hold the unusable value: no supplied entry gets the choice.
+                    f["unusable_given_only"] = True
+                    i += 1
             elif key == "given_only":
                 # Values that some given entries hold but that no supplied entry may take.
                 f["given_only"], i = self.number_list(spec, i + 1, where)
@@ -496,11 +525,11 @@ class Table:
                     pairs.append((int(x), int(y)))
                 d["step"] = ("cells", pairs)
                 words = words[1:]
-            elif kind in ("depth", "breadth", "laminates"):
+            elif kind in ("depth", "breadth", "laminates", "within"):
                 d["step"] = (kind, None)
-            elif kind == "within":
+            elif kind == "within_all":
                 # Every ordered pair of two different entries of one cell.
-                d["step"] = ("within", None)
+                d["step"] = ("within_all", None)
             elif self.axis_index(kind) is not None:
                 d["step"] = ("axis", self.axis_index(kind))
             else:
@@ -552,8 +581,13 @@ class Table:
         out = []
         if d["step"] and d["step"][0] == "cells":
             raw = [((x, s.slot), (y, s.slot)) for x, y in d["step"][1] for s in self.sections]
-        elif d["step"] and d["step"][0] == "within":
+        elif d["step"] and d["step"][0] == "within_all":
             raw = [((c, slot), (c, s.slot)) for c, slot in self.entries for s in self.sections if s.slot != slot]
+        elif d["step"] and d["step"][0] == "within":
+            # Every two entries of one cell, the first in the lower slot.
+            n = len(self.sections)
+            raw = [((c, i), (c, j)) for c in range(1, len(self.cells) + 1)
+                   for i in range(1, n + 1) for j in range(i + 1, n + 1)]
         elif d["step"]:
             raw = []
             for e in self.entries:
@@ -579,6 +613,162 @@ class Table:
             key = self.attribute(m[0], d["per"])
             grouped.setdefault(key, []).append(m)
         return list(grouped.values())
+
+
+# ---------------------------------------------------------------------------------------------
+# Several tables in one file
+
+
+BLOCK_WORDS = ("table", "output", "prefix", "layout", "loader", "has_overhang", "sections", "axis", "cell", "cells")
+
+
+def is_joint(path):
+    """True when the file holds more than one table ('table' line): such tables are solved together."""
+    text = open(path, encoding="utf-8").read()
+    return sum(line.split()[0] == "table" for _, line in logical_lines(text)) > 1
+
+
+class JointTable(Table):
+    """The tables of one file, solved as one programme because statements compare them. Each
+    'table' line opens a table: the header, axis and cell lines after it are that table's; fields,
+    targets, weights, 'solve' and every statement are shared. Every cell keeps its own table's
+    number ('cell' in a selector); the selector key 'table' picks a table's entries, an axis name
+    matches only in the tables that have that axis, 'per KEY' groups within each table, and
+    'step AXIS' stays within a table. 'step table N' pairs an entry with the same section in every
+    cell of table N that has the same values on the axes the two tables share. Each table is
+    written to its own 'output'."""
+
+    def __init__(self, path):
+        self.path = path
+        text = open(path, encoding="utf-8").read()
+        count = len(text.splitlines())
+        blocks, shared = [], [""] * count
+        for number, line in logical_lines(text):
+            word = line.split()[0]
+            if word == "table":
+                blocks.append([""] * count)
+            if word in BLOCK_WORDS:
+                if not blocks:
+                    raise ConstraintError(f"{os.path.basename(path)}:{number}: a 'table' line must come first")
+                blocks[-1][number - 1] = line
+            else:
+                shared[number - 1] = line
+        # Each table reads its own lines and the shared ones (the line numbers stay the file's).
+        self.parts = []
+        for block in blocks:
+            part = Table.__new__(Table)
+            part.path = path
+            part.axes, part.cells, part.cell_literals = [], [], []
+            part.fields, part.targets, part.weights = {}, {}, {}
+            part.statements, part.checks, part.header = [], [], {}
+            part.read("\n".join(b or s for b, s in zip(block, shared)))
+            part.build()
+            self.parts.append(part)
+        first = self.parts[0]
+        if any(p.header["sections"] != first.header["sections"] for p in self.parts):
+            raise ConstraintError(f"{os.path.basename(path)}: the tables of one file need the same sections")
+        self.fields, self.targets, self.weights = first.fields, first.targets, first.weights
+        self.statements, self.checks = first.statements, first.checks
+        self.verified = getattr(first, "verified", [])
+        self.header = {k: v for k, v in first.header.items() if k == "solve"}
+        self.axes = []
+        self.sections, self.section_by_desc = first.sections, first.section_by_desc
+        self.cells, self.cell_literals, self.part_of, self.local, self.cell_pos = [], [], {}, {}, {}
+        for i, part in enumerate(self.parts):
+            for local, values in enumerate(part.cells, 1):
+                self.cells.append(values)
+                self.cell_literals.append(part.cell_literals[local - 1])
+                c = len(self.cells)
+                self.part_of[c], self.local[c] = part, local
+                self.cell_pos[c] = (i,) + part.cell_pos[local]
+        self.offset = {id(p): min(c for c in self.part_of if self.part_of[c] is p) - 1 for p in self.parts}
+        self.entries = [(c, s.slot) for c in range(1, len(self.cells) + 1) for s in self.sections]
+
+    def axis_index(self, name):
+        """The axis name itself when some table has it ('table' included); None otherwise."""
+        if name == "table" or any(p.axis_index(name) is not None for p in self.parts):
+            return name
+        return None
+
+    def attribute(self, entry, key):
+        c, _ = entry
+        part = self.part_of[c]
+        if key == "cell":
+            return Fraction(self.local[c])
+        if key == "table":
+            return Fraction(part.header["table"])
+        if key in ("slot", "section", "family", "breadth", "laminates", "depth"):
+            return super().attribute(entry, key)
+        k = part.axis_index(key)
+        if k is None:
+            if self.axis_index(key) is None:
+                raise ConstraintError(f"unknown selector key {key!r}")
+            return None  # this table has no such axis: no value matches
+        return part.cells[self.local[c] - 1][k]
+
+    def read_domain(self, text, where):
+        words = text.split()
+        if words[:2] == ["step", "table"]:
+            if len(words) < 3 or not any(p.header["table"] == words[2] for p in self.parts):
+                raise ConstraintError(f"{where}: 'step table N' needs a table of this file")
+            d = super().read_domain(" ".join(words[3:]), where)
+            d["step"] = ("table", words[2])
+            return d
+        if words[:2] == ["step", "cells"]:
+            raise ConstraintError(f"{where}: 'step cells' is not available in a file of several tables")
+        return super().read_domain(text, where)
+
+    def next_entry(self, step, entry):
+        if step[0] != "axis":
+            return super().next_entry(step, entry)
+        c, slot = entry
+        part = self.part_of[c]
+        k = part.axis_index(step[1])
+        if k is None:
+            return None
+        pos = list(part.cell_pos[self.local[c]])
+        pos[k] += 1
+        other = part.pos_of.get(tuple(pos))
+        return (self.offset[id(part)] + other, slot) if other else None
+
+    def find_members(self, d):
+        if not d["step"] or d["step"][0] != "table":
+            return super().find_members(d)
+        target = next(p for p in self.parts if p.header["table"] == d["step"][1])
+        out = []
+        for a in self.entries:
+            part = self.part_of[a[0]]
+            if part is target:
+                continue
+            shared = [(k, j) for k, (name, _, _) in enumerate(part.axes) if name != "-"
+                      for j, (other, _, _) in enumerate(target.axes) if other == name]
+            mine = part.cells[self.local[a[0]] - 1]
+            for local, values in enumerate(target.cells, 1):
+                if all(mine[k] == values[j] for k, j in shared):
+                    b = (self.offset[id(target)] + local, a[1])
+                    if not self.matches(d["select"], a, b):
+                        continue
+                    if d["except"] is not None and self.matches(d["except"], a, b):
+                        continue
+                    out.append((a, b))
+        return out
+
+    def groups(self, d, members):
+        if not d["per"]:
+            return [members]
+        grouped = {}
+        for m in members:
+            key = (self.attribute(m[0], "table"), self.attribute(m[0], d["per"]))
+            grouped.setdefault(key, []).append(m)
+        return list(grouped.values())
+
+    def outputs(self, values):
+        """(table, its values keyed by its own cell numbers) per table of the file."""
+        out = []
+        for part in self.parts:
+            base = self.offset[id(part)]
+            out.append((part, {(f, c - base, s): v for (f, c, s), v in values.items() if self.part_of[c] is part}))
+        return out
 
 
 # ---------------------------------------------------------------------------------------------
@@ -856,7 +1046,7 @@ class Generator:
                     self.m.field_vars[key] = [(y, j) for j, y in enumerate(ys)]
                     continue
                 lo, hi = int(f["lo"] / f["unit"]), int(f["hi"] / f["unit"])
-                if f["unusable"] is not None:
+                if f["unusable"] is not None and not f.get("unusable_given_only"):
                     un = int(f["unusable"] / f["unit"])
                     v = self.m.new_var(f"{field[0]}_{c}_{slot}", un, hi)
                     u = self.m.new_var(f"{field[0]}_{c}_{slot}_u", 0, 1)
@@ -906,6 +1096,9 @@ class Generator:
         if kind == "field":
             entry, field = self.field_ref(node[1], member, where)
             return self.m.field_lin[(field, entry[0], entry[1])]
+        if kind == "along":
+            entry, field = self.along_ref(node, member, where)
+            return self.m.field_lin[(field, entry[0], entry[1])]
         if kind == "neg":
             return self.as_lin(self.symbolic(node[1], member, where), where).scale(-1)
         op, left, right = node
@@ -935,6 +1128,17 @@ class Generator:
         if not isinstance(v, Lin):
             raise ConstraintError(f"{where}: a ratio or '%' may only be compared with a number")
         return v
+
+    def along_ref(self, node, member, where):
+        """The entry and field that 'along(AXIS, FIELD)' names for a member."""
+        k = self.t.axis_index(node[1])
+        if k is None:
+            raise ConstraintError(f"{where}: along(): no axis {node[1]!r}")
+        entry, field = self.field_ref(node[2], member, where)
+        other = self.t.next_entry(("axis", k), entry)
+        if other is None:
+            raise ConstraintError(f"{where}: along(): cell {entry[0]} is the last on axis {node[1]}")
+        return other, field
 
     def field_ref(self, name, member, where):
         side, _, field = name.rpartition(".")
@@ -1001,6 +1205,9 @@ class Generator:
         if kind == "next":
             entry, field = self.field_ref(node[1], member, where)
             return self.next_value(field, values[(field, entry[0], entry[1])])
+        if kind == "along":
+            entry, field = self.along_ref(node, member, where)
+            return values[(field, entry[0], entry[1])]
         if kind == "neg":
             return -self.numeric(node[1], member, values, where)
         op, left, right = node
@@ -1322,13 +1529,15 @@ class Generator:
         v = ("num", value)
         toward = ">=" if word == "max" else "<="
         for group in groups:
-            lins = [self.as_lin(self.symbolic(expr, m, where), where) for m in group]
             if any(self.m.implied(*reversed(self.difference(toward, expr, v, m, where))) for m in group):
                 continue
+            # A ratio has no linear form to compare members by: every member is a candidate.
+            lins = [self.symbolic(expr, m, where) for m in group]
+            ratio = any(not isinstance(x, Lin) for x in lins)
             candidates = []
             for i, x in enumerate(lins):
                 dominated = False
-                for j, y in enumerate(lins):
+                for j, y in enumerate([] if ratio else lins):
                     if i == j:
                         continue
                     below = self.m.implied(x - y, "<=" if word == "max" else ">=")
@@ -1436,7 +1645,15 @@ class Generator:
             raise ConstraintError(f"{name}: the statements conflict; the solver could not meet: " + ", ".join(unmet))
         first = {var: value for var, value in first.items() if not var.startswith("slack")}
         self.log(f"{name}: a table found in {time.monotonic() - start:.1f} s ({len(self.m.vars)} variables)")
-        choices = {var: value for var, value in first.items() if self.m.vars[var][1:] == (0, 1)}
+        # Run 2's choices are read off run 1's table in run 2's own programme: run 1 has slack
+        # variables, so an auxiliary variable numbered by the count of variables before it (a
+        # conjunction, a 'reached' flag) may carry another name there.
+        table = self.field_values(first)
+        self.fresh()
+        self.soft, self.slacks = False, []
+        self.make_variables()
+        self.post()
+        choices = {var: v for var, v in self.derive(table).items() if self.m.vars[var][1:] == (0, 1)}
         second = self.attempt(targets, fixed=choices)
         if second is None:
             raise AssertionError("the second run lost the first run's table")
@@ -1711,7 +1928,7 @@ class Generator:
             return all(holds(op, self.numeric(l, m, values, where), self.numeric(r, m, values, where))
                        for op, l, r in conds)
 
-        for word, rest, where in self.t.statements + self.t.checks:
+        for word, rest, where in self.t.statements + self.t.checks + self.t.verified:
             if word in ("given", "otherwise"):
                 continue
             if word == "distinct":
@@ -1964,7 +2181,7 @@ def main():
     for path in args.constraints:
         start = time.monotonic()
         try:
-            table = Table(path)
+            table = JointTable(path) if is_joint(path) else Table(path)
             gen = Generator(table)
             values = gen.solve()
             problems = gen.verify(values)
@@ -1978,19 +2195,20 @@ def main():
                 print("  " + p, file=sys.stderr)
             failed = True
             continue
-        text = write_cpp(table, values, os.path.basename(path))
-        out = os.path.join(REPO, table.header["output"])
         elapsed = time.monotonic() - start
-        if args.check:
-            current = open(out, encoding="utf-8").read() if os.path.exists(out) else None
-            same = current == text
-            print(f"{path}: {'reproduces' if same else 'DIFFERS FROM'} {table.header['output']} "
-                  f"({len(gen.m.vars)} variables, {elapsed:.1f} s)")
-            failed |= not same
-        else:
-            with open(out, "w", encoding="utf-8", newline="\n") as fh:
-                fh.write(text)
-            print(f"{path}: wrote {table.header['output']} ({len(gen.m.vars)} variables, {elapsed:.1f} s)")
+        for part, part_values in (table.outputs(values) if isinstance(table, JointTable) else [(table, values)]):
+            text = write_cpp(part, part_values, os.path.basename(path))
+            out = os.path.join(REPO, part.header["output"])
+            if args.check:
+                current = open(out, encoding="utf-8").read() if os.path.exists(out) else None
+                same = current == text
+                print(f"{path}: {'reproduces' if same else 'DIFFERS FROM'} {part.header['output']} "
+                      f"({len(gen.m.vars)} variables, {elapsed:.1f} s)")
+                failed |= not same
+            else:
+                with open(out, "w", encoding="utf-8", newline="\n") as fh:
+                    fh.write(text)
+                print(f"{path}: wrote {part.header['output']} ({len(gen.m.vars)} variables, {elapsed:.1f} s)")
     return 1 if failed else 0
 
 

@@ -22,6 +22,7 @@
 #include "app/calculator/calculator_printing.h"
 #include "app/calculator/member_panel.h"
 #include "app/details/cd.h"
+#include "app/frame/decorations.h"
 #include "app/frame/mdi.h"
 #include "app/frame/program_pictures.h"
 #include "app/frame/window_identity.h"
@@ -271,23 +272,10 @@ void MC::Form_Load()
     Place(cmdPrintTable, kSpanTableGridLeft, kPrintTableTop, 1455, 375);
 
     // The maker's logo and the bands, shown while the window is maximised.
-    VeltoraPicture = new QLabel(this);
-    VeltoraPicture->setObjectName(QStringLiteral("VeltoraPicture"));
-    VeltoraPicture->setPixmap(SmallLogoPicture());
-    VeltoraPicture->resize(VeltoraPicture->pixmap().isNull() ? QSize(31, 21) : VeltoraPicture->pixmap().size());
-    GreenBand = new QWidget(this);
-    GreenBand->setObjectName(QStringLiteral("GreenBand"));
-    GoldBand = new QWidget(this);
-    GoldBand->setObjectName(QStringLiteral("GoldBand"));
-    for (auto [band, colour] :
-         {std::pair{GreenBand, QColor(MDIBackground::kGreen)}, {GoldBand, QColor(MDIBackground::kGold)}}) {
-        QPalette palette = band->palette();
-        palette.setColor(QPalette::Window, colour);
-        band->setPalette(palette);
-        band->setAutoFillBackground(true);
-    }
-    GreenBand->resize(VeltoraPicture->width(), 0);
-    GoldBand->resize(0, VeltoraPicture->height());
+    decorations_ = MakeWindowDecorations(this);
+    VeltoraPicture = decorations_.VeltoraPicture;
+    GreenBand = decorations_.GreenBand;
+    GoldBand = decorations_.GoldBand;
 
     cmdCancel = Button(QStringLiteral("Close"), QStringLiteral("cmdCancel"), this);
     Place(cmdCancel, 4080, 120, 975, 375);
@@ -808,28 +796,11 @@ void MC::Form_Resize()
 {
     const QMdiSubWindow* frame = SubWindow();
     const bool maximised = frame != nullptr && frame->isMaximized();
-    if (maximised) {
-        VeltoraPicture->move(width() - VeltoraPicture->width(), height() - VeltoraPicture->height());
-        GreenBand->setGeometry(width() - VeltoraPicture->width(), 0, VeltoraPicture->width(),
-                               std::max(0, height() - VeltoraPicture->height()));
-        GoldBand->setGeometry(0, height() - VeltoraPicture->height(), std::max(0, width() - VeltoraPicture->width()),
-                              VeltoraPicture->height());
+    ArrangeWindowDecorations(decorations_, this, maximised);
+    if (maximised)
         ResultsLine->resize(std::max(0, GreenBand->x()), ResultsLine->height());
-        if (VeltoraPicture->isHidden()) {
-            VeltoraPicture->show();
-            GreenBand->show();
-            GoldBand->show();
-            GreenBand->lower();
-            GoldBand->lower();
-        }
-        return;
-    }
-    if (!VeltoraPicture->isHidden()) {
-        VeltoraPicture->hide();
-        GreenBand->hide();
-        GoldBand->hide();
-    }
-    ResultsLine->resize(frame ? frame->width() : width(), ResultsLine->height());
+    else
+        ResultsLine->resize(frame ? frame->width() : width(), ResultsLine->height());
     // The main window's background is painted behind every child window; nothing to send back.
 }
 

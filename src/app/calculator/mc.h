@@ -16,6 +16,7 @@
 #include <QString>
 
 #include "app/frame/child_window.h"
+#include "app/frame/decorations.h"
 #include "core/calculator/finder.h"
 #include "core/calculator/job_handover.h"
 
@@ -171,6 +172,7 @@ private:
     std::array<int, 6> memberListWidths_{};
     std::array<int, 4> spanTableWidths_{};
     bool closing_ = false;
+    WindowDecorations decorations_;
 };
 
 } // namespace spanwright

@@ -1,47 +1,291 @@
 #include "app/details/cd.h"
 
+#include <QApplication>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QVBoxLayout>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
 
 #include "app/calculator/mc.h"
+#include "app/frame/decorations.h"
 #include "app/frame/mdi.h"
+#include "app/frame/program_pictures.h"
+#include "app/platform/dialog_font.h"
+#include "app/platform/messages.h"
+#include "app/platform/qt_print_surface.h"
+#include "app/platform/units.h"
+#include "core/details/construction_details.h"
+#include "core/printing/construction_detail_printout.h"
+#include "core/printing/page_helpers.h"
+#include "core/util/files.h"
+#include "core/util/text.h"
 
 namespace spanwright {
 
-CD::CD(QWidget* parent) : ChildWindow(parent), text_(new QLabel(this))
+namespace {
+
+// Twips of the design layout.
+constexpr int kMargin = 120; // the contents list's distance from the top, the margin of the layout
+constexpr int kClientWidth = 10110;
+constexpr int kClientHeight = 6975;
+constexpr int kWindowFontPixels = 11;
+constexpr int kRowData = Qt::UserRole;
+
+void Place(QWidget* widget, int left, int top, int width, int height)
 {
+    widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+// Notes keep CR LF inside the program; the note box shows "\n".
+QString Shown(const std::string& text) { return Q(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+} // namespace
+
+CD::CD(QWidget* parent) : ChildWindow(parent)
+{
+    setObjectName(QStringLiteral("CD"));
     setWindowTitle(QStringLiteral("Construction Details"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(text_);
-    resize(600, 400);
+    setFont(DialogFont(font(), kWindowFontPixels));
+    resize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+
+    TOC = new QTableWidget(1, 1, this);
+    TOC->setObjectName(QStringLiteral("TOC"));
+    TOC->horizontalHeader()->hide();
+    TOC->verticalHeader()->hide();
+    TOC->setShowGrid(false);
+    TOC->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TOC->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TOC->setSelectionMode(QAbstractItemView::SingleSelection);
+    TOC->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TOC->setTabKeyNavigation(false);
+    TOC->verticalHeader()->setDefaultSectionSize(TwipsToPixels(255));
+    TOC->horizontalHeader()->setStretchLastSection(true); // the column as wide as the list
+    Place(TOC, kMargin, kMargin, 4935, 6255);
+
+    for (int i = 0; i < 2; ++i) {
+        CD_Label[i] = new QLabel(this);
+        CD_Label[i]->setObjectName(QStringLiteral("CD_Label%1").arg(i));
+        Place(CD_Label[i], 5160, i == 0 ? 120 : 360, 4815, 255);
+    }
+    QFont bold = CD_Label[0]->font();
+    bold.setBold(true);
+    CD_Label[0]->setFont(bold);
+
+    CD_Picture = new QLabel(this);
+    CD_Picture->setObjectName(QStringLiteral("CD_Picture"));
+    CD_Picture->setScaledContents(true); // the square drawings fill the square area
+    CD_Picture->setFrameShape(QFrame::Box);
+    Place(CD_Picture, 5160, 600, 4800, 4800);
+
+    CD_Text = new QPlainTextEdit(this);
+    CD_Text->setObjectName(QStringLiteral("CD_Text"));
+    CD_Text->setReadOnly(true);
+    CD_Text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Place(CD_Text, 5160, 5520, 4815, 855);
+
+    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setAutoDefault(false);
+    Place(cmdClose, 2160, 6480, 855, 375);
+    cmdPrint = new QPushButton(QStringLiteral("Print"), this);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdPrint->setAutoDefault(false);
+    Place(cmdPrint, 7080, 6480, 735, 375);
+
+    decorations_ = MakeWindowDecorations(this);
+    VeltoraPicture = decorations_.VeltoraPicture;
+    GreenBand = decorations_.GreenBand;
+    GoldBand = decorations_.GoldBand;
+
+    for (QWidget* hidden :
+         {static_cast<QWidget*>(CD_Label[0]), static_cast<QWidget*>(CD_Label[1]), static_cast<QWidget*>(CD_Picture),
+          static_cast<QWidget*>(CD_Text), static_cast<QWidget*>(cmdPrint)})
+        hidden->hide();
+
+    connect(TOC, &QTableWidget::currentCellChanged, this, [this] { TOC_SelChange(); });
+    connect(cmdClose, &QPushButton::clicked, this, &CD::cmdClose_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &CD::cmdPrint_Click);
+    // Close is the cancel button: Escape presses it.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &CD::cmdClose_Click);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
 }
 
-void CD::SetUpTree(int16_t group, MC* calculator)
+void CD::SetUpTree(int16_t ConstructionDetails_Idx, MC* FromMCFrm)
 {
-    group_ = group;
-    hasCalculator_ = calculator != nullptr;
-    calculatorIdentity_ = calculator ? calculator->MC_Frm_TMST() : 0;
-    text_->setText(group == 0 ? QStringLiteral("Summary") : QStringLiteral("Group %1").arg(group));
+    const auto rows = ConstructionDetailsContents(ConstructionDetails_Idx);
+    if (ConstructionDetails_Idx == 0) {
+        setWindowTitle(windowTitle() + QStringLiteral(" - Summary"));
+    } else {
+        setWindowTitle(windowTitle() + QStringLiteral(" - ") +
+                       Q(ConstructionDetailGroups[static_cast<std::size_t>(ConstructionDetails_Idx)].Title));
+        TOC->setFrameShape(QFrame::NoFrame);
+    }
+    TOC->setRowCount(static_cast<int>(rows.size()));
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const ContentsRow& contents = rows[static_cast<std::size_t>(row)];
+        auto* item = new QTableWidgetItem(Q(contents.text));
+        item->setData(kRowData, contents.rowData);
+        if (contents.Heading()) {
+            QFont font = TOC->font();
+            font.setBold(true);
+            font.setUnderline(true);
+            item->setFont(font);
+        }
+        TOC->setItem(row, 0, item);
+    }
+    // The first detail of the first listed group is shown.
+    int first = 0;
+    while (first < TOC->rowCount() && TOC->item(first, 0)->data(kRowData).toInt() == 0) ++first;
+    if (first < TOC->rowCount()) TOC->setCurrentCell(first, 0);
+    ShowConstructionDetail();
+    group_ = ConstructionDetails_Idx;
+    setProperty("Tag", QString::number(ConstructionDetails_Idx));
+    hasCalculator_ = FromMCFrm != nullptr;
+    calculator_ = FromMCFrm;
+    calculatorIdentity_ = FromMCFrm != nullptr ? FromMCFrm->MC_Frm_TMST() : 0;
 }
 
-void ShowConstructionDetails(int16_t group, Qt::WindowState state, MC* calculator)
+void CD::TOC_SelChange() { ShowConstructionDetail(); }
+
+void CD::ShowConstructionDetail()
+{
+    const QTableWidgetItem* current = TOC->currentRow() >= 0 ? TOC->item(TOC->currentRow(), 0) : nullptr;
+    if (current == nullptr) return;
+    const auto detail = DetailOfRowData(current->data(kRowData).toInt());
+    if (!detail) return; // a group title row
+    const ConstructionDetailItem& item = ConstructionDetailItems[static_cast<std::size_t>(detail->item)];
+    CD_Label[0]->setText(Q(ConstructionDetailGroups[static_cast<std::size_t>(detail->group)].Title));
+    CD_Label[1]->setText(Q(item.Title));
+    ShowImage(Q(item.ImageKey));
+    CD_Text->setPlainText(Shown(item.Note));
+    if (CD_Label[0]->isHidden()) {
+        for (QWidget* widget : {static_cast<QWidget*>(CD_Label[0]), static_cast<QWidget*>(CD_Label[1]),
+                                static_cast<QWidget*>(CD_Picture), static_cast<QWidget*>(CD_Text)})
+            widget->show();
+    }
+}
+
+void CD::ShowImage(const QString& ImageKey)
+{
+    if (ImageKey.isEmpty()) return;
+    if (ImageKey != pictureTag_ || picturePath_.isEmpty()) {
+        const QString path = ProgramFilePath(QStringLiteral("Images/cd/%1.gif").arg(ImageKey));
+        const QPixmap picture(path);
+        if (picture.isNull()) {
+            // Never another detail's drawing: the area is left empty, and Print prints an empty frame.
+            CD_Picture->clear();
+            picturePath_.clear();
+            pictureTag_.clear();
+        } else {
+            CD_Picture->setPixmap(picture);
+            picturePath_ = path;
+            pictureTag_ = ImageKey;
+        }
+    }
+    const int margin = TwipsToPixels(kMargin);
+    const QRect area = CD_Picture->geometry();
+    const int top = area.top() + area.height() + margin;
+    CD_Text->setGeometry(area.left(), top, area.width(), std::max(0, cmdPrint->y() - top - margin));
+    if (CD_Picture->isHidden() || cmdPrint->isHidden()) {
+        CD_Picture->show();
+        cmdPrint->show();
+    }
+}
+
+void CD::showEvent(QShowEvent* event)
+{
+    ChildWindow::showEvent(event);
+    Form_Resize();
+}
+
+void CD::resizeEvent(QResizeEvent* event)
+{
+    ChildWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void CD::Form_Resize()
+{
+    const QMdiSubWindow* frame = SubWindow();
+    if (frame != nullptr && frame->isMinimized()) return; // the background is painted behind every window
+    const int usable = ArrangeWindowDecorations(decorations_, this, frame != nullptr && frame->isMaximized());
+    const int margin = TwipsToPixels(kMargin);
+    cmdClose->move(cmdClose->x(), usable - cmdClose->height() - margin);
+    const int listHeight = cmdClose->y() - 2 * margin;
+    if (listHeight > 0) TOC->resize(TOC->width(), listHeight);
+    if (cmdClose->y() - margin > CD_Text->y()) {
+        CD_Text->resize(CD_Text->width(), cmdClose->y() - margin - CD_Text->y());
+        cmdPrint->move(cmdPrint->x(), cmdClose->y());
+    }
+}
+
+void CD::cmdClose_Click() { Discard(); }
+
+void CD::Unload()
+{
+    hide();
+    // The calculator that opened the viewer takes the focus again.
+    if (MC* calculator = calculator_.data()) {
+        if (QMdiSubWindow* frame = calculator->SubWindow();
+            frame && frame->mdiArea() && frame->mdiArea()->subWindowList().contains(frame))
+            frame->mdiArea()->setActiveSubWindow(frame);
+        calculator->setFocus();
+    }
+}
+
+void CD::cmdPrint_Click()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ConstructionDetailPrintout detail{CD_Label[0]->text().toStdString(), CD_Label[1]->text().toStdString(),
+                                            picturePath_.isEmpty() ? std::filesystem::path()
+                                                                   : std::filesystem::path(picturePath_.toStdString()),
+                                            WithCrLf(CD_Text->toPlainText().toStdString())};
+    std::optional<std::string> failure;
+    {
+        const auto printer = MakePrinter();
+        QtPrintSurface surface(*printer);
+        failure = RunPrintJob(surface, "Construction Details", [&] {
+            if (!PrintPageHeader(surface, "Construction Details", 14)) return false;
+            PrintConstructionDetail(surface, detail);
+            PrintPageFooter(surface);
+            return true;
+        });
+    }
+    QApplication::restoreOverrideCursor();
+    if (failure)
+        Messages::Show(
+            this, MessageIcon::Exclamation,
+            QString::fromLatin1(kPrinterErrorTitle.data(), static_cast<qsizetype>(kPrinterErrorTitle.size())),
+            QString::fromStdString(*failure));
+}
+
+void ShowConstructionDetails(int16_t Group, Qt::WindowState WindowState, MC* Calculator)
 {
     MDI* mdi = MainWindow();
-    if (!mdi) return;
-    if (calculator) {
-        for (CD* viewer : mdi->ChildWindows<CD>()) {
-            if (viewer->Group() == group && !viewer->MC_Frm_IsNothing() &&
-                viewer->MC_Frm_TMST() == calculator->MC_Frm_TMST()) {
-                viewer->RestoreAndFocus();
-                return;
-            }
-        }
+    if (mdi == nullptr) return;
+    const QList<CD*> viewers = mdi->ChildWindows<CD>();
+    std::vector<DetailsViewerIdentity> open;
+    for (const CD* viewer : viewers)
+        open.push_back({viewer->Group(), viewer->MC_Frm_IsNothing()
+                                             ? std::nullopt
+                                             : std::optional<std::int64_t>(viewer->MC_Frm_TMST())});
+    const auto calculator =
+        Calculator != nullptr ? std::optional<std::int64_t>(Calculator->MC_Frm_TMST()) : std::nullopt;
+    if (const auto served = ViewerServingRequest(open, Group, calculator)) {
+        viewers[static_cast<qsizetype>(*served)]->RestoreAndFocus();
+        return;
     }
     auto* viewer = new CD;
     QMdiSubWindow* frame = mdi->AddChild(viewer);
-    viewer->SetUpTree(group, calculator);
-    frame->setWindowState(state);
+    frame->setWindowState(WindowState);
+    viewer->SetUpTree(Group, Calculator);
     viewer->ShowChild();
 }
 

@@ -1,14 +1,21 @@
 #pragma once
-// The construction-details viewer `CD` and ShowConstructionDetails. STAND-IN: the construction
-// details' own work replaces this class (keeping its name and the members below) and fills it with
-// the contents list, drawings and notes.
+// The construction-details viewer `CD`: a contents list of a group's details (or of every group,
+// the summary) at the left; at the right the selected detail's group title, title, drawing and note,
+// with Print, which prints the shown detail on one page. A viewer opened by a calculator remembers
+// it: the calculator finds it again, closes it when it closes itself, and gets the focus back when
+// the viewer closes.
 #include <cstdint>
 
+#include <QPointer>
 #include <QString>
 
 #include "app/frame/child_window.h"
+#include "app/frame/decorations.h"
 
 class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
 
 namespace spanwright {
 
@@ -19,23 +26,59 @@ class CD : public ChildWindow {
 public:
     explicit CD(QWidget* parent = nullptr);
 
-    // Prepares the viewer for a group (0 the summary of all groups, 1 to 11), opened by a calculator
-    // or, with none, by the main window.
-    void SetUpTree(int16_t group, MC* calculator);
-    int16_t Group() const { return group_; }
     bool MC_Frm_IsNothing() const { return !hasCalculator_; }
+    // The identity of the calculator that opened the viewer; read only when it has one.
     std::int64_t MC_Frm_TMST() const { return calculatorIdentity_; }
+    // The group the viewer shows (0 the summary): its tag.
+    int16_t Group() const { return group_; }
+
+    // Fills the viewer once, right after it is made, for a group (0 the summary, 1 to 11) and the
+    // calculator that opened it (none from the main window).
+    void SetUpTree(int16_t ConstructionDetails_Idx, MC* FromMCFrm);
+    // Shows the detail of the contents list's current row; a group title row changes nothing.
+    void ShowConstructionDetail();
+    // Shows the drawing Images/cd/<ImageKey>.gif and lays the note out below the drawing area. A
+    // drawing that cannot be loaded leaves the area empty (never another detail's drawing) and
+    // Print available.
+    void ShowImage(const QString& ImageKey);
+    // Prints the shown detail on one page: header "Construction Details", the detail, the footer.
+    void cmdPrint_Click();
+    void cmdClose_Click();
+
+    // The drawing area's tag: the key of the drawing it shows, empty when it shows none.
+    const QString& PictureTag() const { return pictureTag_; }
+
+    QTableWidget* TOC;
+    QLabel* CD_Label[2];
+    QLabel* CD_Picture;
+    QPlainTextEdit* CD_Text;
+    QPushButton* cmdClose;
+    QPushButton* cmdPrint;
+    QLabel* VeltoraPicture;
+    QWidget* GreenBand;
+    QWidget* GoldBand;
+
+protected:
+    void Unload() override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void Form_Resize();
+    void TOC_SelChange();
+
     int16_t group_ = 0;
     bool hasCalculator_ = false;
     std::int64_t calculatorIdentity_ = 0;
-    QLabel* text_;
+    QPointer<MC> calculator_;
+    QString pictureTag_;
+    QString picturePath_; // the file the drawing area shows; empty when none
+    WindowDecorations decorations_;
 };
 
-// Shows the construction details of a group. A calculator's own viewer of that group is restored
-// and focused; otherwise a new viewer opens in the given window state. The main window calls it
-// with maximised and no calculator, so each of its commands opens a new viewer.
-void ShowConstructionDetails(int16_t group, Qt::WindowState state, MC* calculator);
+// Focuses the viewer that serves the request (a calculator's own viewer of the group, restored when
+// minimised) or opens a new one in the given window state. The main window asks with maximised and
+// no calculator, so each of its commands opens a new viewer.
+void ShowConstructionDetails(int16_t Group, Qt::WindowState WindowState, MC* Calculator);
 
 } // namespace spanwright

@@ -8,6 +8,7 @@
 #include "app/frame/mdi.h"
 #include "app/frame/program_pictures.h"
 #include "app/platform/shell.h"
+#include "core/details/construction_details.h"
 #include "core/frame/frame_layout.h"
 #include "core/lists/other_timber_member_types.h"
 #include "core/spantables/lvl_sections.h"
@@ -52,8 +53,7 @@ std::unique_ptr<MDI> Main(const StartUpClock& clock)
     StartPDFReaderLookUp();
     SetUpLVLSections();
     DefineSpanTables();
-    // SetUpConstructionDetails() is called here, between the span-table definitions and the other
-    // timber member types, once the construction-details catalogue exists.
+    SetUpConstructionDetails();
     LoadOtherTimberMemberTypes();
 
     // The splash stays until the whole-second clock reads 3 more than when it appeared. The wait

@@ -1,79 +1,940 @@
 #include "app/jobs/jr.h"
 
-#include <QFile>
-#include <QFormLayout>
+#include <filesystem>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
 
 #include "app/calculator/mc.h"
+#include "app/frame/decorations.h"
 #include "app/frame/mdi.h"
+#include "app/frame/program_pictures.h"
 #include "app/frame/window_identity.h"
+#include "app/jobs/jr_dialogs.h"
+#include "app/jobs/mts.h"
+#include "app/jobs/typing_limits.h"
+#include "app/platform/dialog_font.h"
 #include "app/platform/file_dialog.h"
 #include "app/platform/messages.h"
+#include "app/platform/qt_print_surface.h"
+#include "app/platform/units.h"
+#include "core/jobs/design_record.h"
+#include "core/jobs/job_dialogs.h"
+#include "core/jobs/job_file.h"
+#include "core/jobs/job_rows.h"
+#include "core/lists/other_timber_member_types.h"
+#include "core/printing/job_printouts.h"
+#include "core/printing/page_helpers.h"
+#include "core/spantables/lvl_sections.h"
+#include "core/util/numbers.h"
 #include "core/util/text.h"
 
 namespace spanwright {
 
-JR::JR(QWidget* parent) : ChildWindow(parent), JobTitle(new QLineEdit(this)), identity_(NextWindowIdentity())
+namespace {
+
+// The design, in twips.
+constexpr int kOuterWidth = 10860;
+constexpr int kOuterHeight = 7365;
+constexpr int kBaseRowHeight = 240;
+constexpr int kGridWidth = 9135;
+constexpr int kScrollBarRoom = 275;
+constexpr int kAmountLeft = 8580;
+constexpr int kAmountHeight = 195;
+constexpr int kWindowFontPixels = 11;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+std::string S(const QString& text) { return text.toStdString(); }
+// Texts keep CR LF inside the program; widgets show "\n".
+QString Shown(const std::string& text) { return Q(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+std::string Kept(const QString& text)
 {
-    JobTitle->setObjectName(QStringLiteral("JobTitle"));
-    auto* layout = new QFormLayout(this);
-    layout->addRow(QStringLiteral("Job Title"), JobTitle);
-    connect(JobTitle, &QLineEdit::textEdited, this, [this] { Tag = QStringLiteral("!"); });
-    resize(520, 300);
+    QString kept = text;
+    kept.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    kept.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return S(kept);
 }
 
-void JR::SetUpButtonsAndTotals() {}
-
-bool JR::OpenJobRecord(const QString& FileName)
+void Place(QWidget* widget, int left, int top, int width, int height)
 {
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        hide();
-        Messages::Show(this, MessageIcon::Exclamation, QStringLiteral("File Open Error"),
-                       QStringLiteral("Unable to open the Job Record file \"%1\"").arg(FileName));
+    widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+QPushButton* Button(const QString& caption, const QString& name, QWidget* parent, int left, int top, int width,
+                    int height)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    Place(button, left, top, width, height);
+    return button;
+}
+
+QLabel* Label(const QString& text, QWidget* parent, int left, int top, int width, int height)
+{
+    auto* label = new QLabel(text, parent);
+    Place(label, left, top, width, height);
+    return label;
+}
+
+struct Column {
+    const char* heading; // "\n" between two heading lines
+    int width;           // twips; -1 the rest width, 0 hidden
+    bool right;          // body alignment
+};
+
+constexpr Column kLVLColumns[] = {
+    {"Member ID", 1450, false},
+    {"Member Type", -1, false},
+    {"DxB (mm)", 800, false},
+    {"Span\n(m)", 500, true},
+    {"Min. Bearing\nLength (mm)", 975, true},
+    {"Order\nLength (m)", 850, true},
+    {"Qty", 500, true},
+    {"Price", 700, true},
+    {"Cost", 1000, true},
+    {"Member Type ID", 0, false},
+    {"Member ID", 0, false},
+    {"Veltora LVL Member Record", 0, false},
+};
+constexpr Column kOtherColumns[] = {
+    {"Member Description", -1, false},
+    {"DxB (mm)", 800, false},
+    {"Order\nLength (m)", 850, true},
+    {"Qty", 500, true},
+    {"Price", 700, true},
+    {"Cost", 1000, true},
+    {"", 0, false},
+};
+constexpr Column kMaterialColumns[] = {
+    {"Construction Material Description", -1, false},
+    {"Quantity", 800, true},
+    {"Price", 700, true},
+    {"Cost", 1000, true},
+    {"", 0, false},
+};
+
+// A list grid: one heading row, the columns of the design, the rest width by the rest-width rule.
+template <std::size_t N>
+QTableWidget* ListGrid(const QString& name, QWidget* parent, const Column (&columns)[N], bool doubleHeading)
+{
+    auto* grid = new QTableWidget(0, static_cast<int>(N), parent);
+    grid->setObjectName(name);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setMinimumSectionSize(1);
+    grid->verticalHeader()->setDefaultSectionSize(TwipsToPixels(kBaseRowHeight));
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView* header = grid->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setMinimumSectionSize(0);
+    header->setHighlightSections(false);
+    header->setSectionsClickable(false);
+    header->setFixedHeight(TwipsToPixels(kBaseRowHeight * (doubleHeading ? 2 : 1)));
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setTabKeyNavigation(false);
+    grid->setWordWrap(false);
+    int fixed = 0;
+    for (const Column& column : columns) fixed += std::max(0, column.width);
+    const int rest = kGridWidth - (static_cast<int>(N) - 1) - fixed - kScrollBarRoom;
+    for (int c = 0; c < static_cast<int>(N); ++c) {
+        const Column& column = columns[c];
+        const int width = column.width < 0 ? rest : column.width;
+        grid->setColumnWidth(c, TwipsToPixels(width));
+        if (width == 0) grid->setColumnHidden(c, true);
+        auto* heading = new QTableWidgetItem(QString::fromUtf8(column.heading));
+        // The material grid's headings stand left, as designed; the others over their columns.
+        const Qt::Alignment horizontal = column.right && doubleHeading ? Qt::AlignRight : Qt::AlignLeft;
+        heading->setTextAlignment(horizontal | (doubleHeading ? Qt::AlignBottom : Qt::AlignVCenter));
+        grid->setHorizontalHeaderItem(c, heading);
+    }
+    return grid;
+}
+
+template <std::size_t N> void SetRow(QTableWidget* grid, int row, const Column (&columns)[N], const QStringList& cells)
+{
+    for (int c = 0; c < static_cast<int>(N) && c < cells.size(); ++c) {
+        auto* item = new QTableWidgetItem(cells[c]);
+        item->setTextAlignment((columns[c].right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        grid->setItem(row, c, item);
+    }
+}
+
+// The grid's current row (from 1), or 0 when it has none.
+int CurrentRow(const QTableWidget* grid) { return grid->rowCount() == 0 ? 0 : std::max(0, grid->currentRow()) + 1; }
+
+void SelectRow(QTableWidget* grid, int row)
+{
+    if (row < 1 || row > grid->rowCount()) row = std::min(std::max(row, 1), grid->rowCount());
+    if (row < 1) return;
+    grid->setCurrentCell(row - 1, 0);
+    grid->selectRow(row - 1);
+}
+
+void Amount(QLabel* amount, double cents)
+{
+    amount->setText(Q(MoneyTextOfCents(cents)));
+    amount->adjustSize();
+}
+
+// A label that ends where its amount begins.
+void AlignBefore(QLabel* label, int right) { label->move(right - label->width(), label->y()); }
+
+} // namespace
+
+JR::JR(QWidget* parent) : ChildWindow(parent), identity_(NextWindowIdentity())
+{
+    setObjectName(QStringLiteral("JR"));
+    setWindowTitle(QStringLiteral("Job Record"));
+    setFont(DialogFont(font(), kWindowFontPixels));
+    if (MDI* mdi = MainWindow(); mdi && windowIcon().isNull()) setWindowIcon(mdi->windowIcon());
+    // The outer size of the design less a frame of 4 pixels and a caption of 22.
+    resize(TwipsToPixels(kOuterWidth) - 8, TwipsToPixels(kOuterHeight) - 30);
+
+    Label(QStringLiteral("Job Title"), this, 120, 120, 735, 255);
+    JobTitle = new QLineEdit(this);
+    Place(JobTitle, 840, 120, 2000, 285);
+    Label(QStringLiteral("Client"), this, 120, 480, 735, 255);
+    ClientName = new QLineEdit(this);
+    Place(ClientName, 840, 480, 3000, 285);
+    Label(QStringLiteral("Designer"), this, 120, 840, 735, 255);
+    Designer = new QLineEdit(this);
+    Place(Designer, 840, 840, 3000, 285);
+    Label(QStringLiteral("Company"), this, 120, 1200, 735, 255);
+    Company = new QLineEdit(this);
+    Place(Company, 840, 1200, 4000, 285);
+    Label(QStringLiteral("Job Description"), this, 5160, 120, 1215, 255);
+    Description = new QPlainTextEdit(this);
+    Place(Description, 6360, 120, 4245, 525);
+    Label(QStringLiteral("Comments"), this, 5160, 720, 735, 255);
+    Comments = new QPlainTextEdit(this);
+    Place(Comments, 6360, 720, 4245, 1125);
+    const std::pair<QLineEdit*, int> lines[] = {{JobTitle, 20}, {ClientName, 30}, {Designer, 30}, {Company, 50}};
+    const char* lineNames[] = {"JobTitle", "ClientName", "Designer", "Company"};
+    for (int i = 0; i < 4; ++i) {
+        auto [box, limit] = lines[i];
+        box->setObjectName(QString::fromLatin1(lineNames[i]));
+        LimitTyping(box, limit);
+        connect(box, &QLineEdit::textChanged, this, [this] { DetailChanged(); });
+    }
+    Description->setObjectName(QStringLiteral("Description"));
+    Comments->setObjectName(QStringLiteral("Comments"));
+    LimitTyping(Description, 100);
+    LimitTyping(Comments, 255);
+    for (QPlainTextEdit* box : {Description, Comments}) {
+        box->setTabChangesFocus(true);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        connect(box, &QPlainTextEdit::textChanged, this, [this] { DetailChanged(); });
+    }
+
+    JRTab = new QTabWidget(this);
+    JRTab->setObjectName(QStringLiteral("JRTab"));
+    Place(JRTab, 120, 1680, 10485, 4695);
+    auto* members = new QWidget;
+    auto* design = new QWidget;
+    auto* materials = new QWidget;
+    JRTab->addTab(members, QStringLiteral("Members"));
+    JRTab->addTab(design, QStringLiteral("Veltora LVL Member Design Record"));
+    JRTab->addTab(materials, QStringLiteral("Other Construction Materials"));
+    // Page controls are placed relative to the page control, whose tab strip and frame a page lies
+    // below and within.
+    const int stripHeight = JRTab->tabBar()->sizeHint().height() + 2;
+    const auto onPage = [stripHeight](QWidget* widget, int left, int top, int width, int height) {
+        widget->setGeometry(TwipsToPixels(left) - 2, std::max(0, TwipsToPixels(top) - stripHeight),
+                            TwipsToPixels(width), TwipsToPixels(height));
+    };
+
+    auto* lvlTitle = new QLabel(QStringLiteral("Veltora LVL Members"), members);
+    onPage(lvlTitle, 120, 360, 3135, 255);
+    LVLMemberGrid = ListGrid(QStringLiteral("LVLMemberGrid"), members, kLVLColumns, true);
+    onPage(LVLMemberGrid, 120, 600, kGridWidth, 1455);
+    cmdLVLAdd = Button(QStringLiteral("Add"), QStringLiteral("cmdLVLAdd"), members, 0, 0, 975, 255);
+    onPage(cmdLVLAdd, 9360, 720, 975, 255);
+    cmdLVLModify = Button(QStringLiteral("Modify"), QStringLiteral("cmdLVLModify"), members, 0, 0, 975, 255);
+    onPage(cmdLVLModify, 9360, 1080, 975, 255);
+    cmdLVLModifyQtyPrice =
+        Button(QStringLiteral("Qty / Price"), QStringLiteral("cmdLVLModifyQtyPrice"), members, 0, 0, 975, 255);
+    onPage(cmdLVLModifyQtyPrice, 9360, 1440, 975, 255);
+    cmdLVLRemove = Button(QStringLiteral("Remove"), QStringLiteral("cmdLVLRemove"), members, 0, 0, 975, 255);
+    onPage(cmdLVLRemove, 9360, 1800, 975, 255);
+    LVLCost_lbl = new QLabel(QStringLiteral("Total Veltora LVL Member Cost: "), members);
+    onPage(LVLCost_lbl, 5925, 2055, 2610, 195);
+    LVLCost = new QLabel(members);
+    LVLCost->setObjectName(QStringLiteral("LVLCost"));
+    onPage(LVLCost, kAmountLeft, 2055, 600, kAmountHeight);
+
+    auto* otherTitle = new QLabel(QStringLiteral("Other Timber Members"), members);
+    onPage(otherTitle, 120, 2160, 3135, 255);
+    OtherMemberGrid = ListGrid(QStringLiteral("OtherMemberGrid"), members, kOtherColumns, true);
+    onPage(OtherMemberGrid, 120, 2400, kGridWidth, 1455);
+    cmdOthAdd = Button(QStringLiteral("Add"), QStringLiteral("cmdOthAdd"), members, 0, 0, 975, 255);
+    onPage(cmdOthAdd, 9360, 2880, 975, 255);
+    cmdOthModify = Button(QStringLiteral("Modify"), QStringLiteral("cmdOthModify"), members, 0, 0, 975, 255);
+    onPage(cmdOthModify, 9360, 3240, 975, 255);
+    cmdOthRemove = Button(QStringLiteral("Remove"), QStringLiteral("cmdOthRemove"), members, 0, 0, 975, 255);
+    onPage(cmdOthRemove, 9360, 3600, 975, 255);
+
+    const auto summary = [&](QLabel*& label, QLabel*& amount, const char* text, const char* name, int top) {
+        label = new QLabel(QString::fromLatin1(text), members);
+        label->setObjectName(QString::fromLatin1(name) + QStringLiteral("_lbl"));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        onPage(label, 4000, top, 4000, kAmountHeight);
+        label->adjustSize();
+        amount = new QLabel(members);
+        amount->setObjectName(QString::fromLatin1(name));
+        onPage(amount, kAmountLeft, top, 600, kAmountHeight);
+    };
+    summary(OtherMemberCost_lbl, OtherMemberCost, "Total Other Timber Member Cost: ", "OtherMemberCost", 3855);
+    summary(TotalMemberCost_lbl, TotalMemberCost, "Total Veltora LVL and Other Timber Member Cost: ", "TotalMemberCost",
+            4050);
+    summary(MaterialsCostSummary_lbl, MaterialsCostSummary,
+            "Total Other Construction Materials Cost: ", "MaterialsCostSummary", 4245);
+    summary(TotalJobCost_lbl, TotalJobCost, "Total Job Cost: ", "TotalJobCost", 4440);
+    LVLCost_lbl->setObjectName(QStringLiteral("LVLCost_lbl"));
+    LVLCost_lbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LVLCost_lbl->adjustSize();
+    TotalJobCostLine = new QFrame(members);
+    TotalJobCostLine->setObjectName(QStringLiteral("TotalJobCostLine"));
+    TotalJobCostLine->setFrameShape(QFrame::HLine);
+    TotalJobCostLine->setFrameShadow(QFrame::Plain);
+    onPage(TotalJobCostLine, 5000, 4440, 9015 - 5000, 15);
+    TotalJobCostLine->setFixedHeight(1);
+
+    MDRGrid = new QTableWidget(0, 2, design);
+    MDRGrid->setObjectName(QStringLiteral("MDRGrid"));
+    MDRGrid->horizontalHeader()->hide();
+    MDRGrid->verticalHeader()->hide();
+    MDRGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    MDRGrid->verticalHeader()->setDefaultSectionSize(TwipsToPixels(kBaseRowHeight));
+    MDRGrid->verticalHeader()->setMinimumSectionSize(1);
+    MDRGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MDRGrid->setWordWrap(true);
+    MDRGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    onPage(MDRGrid, 120, 360, 10215, 4215);
+    const int labels = static_cast<int>(std::lround(10215 * 0.27));
+    MDRGrid->setColumnWidth(0, TwipsToPixels(labels));
+    MDRGrid->setColumnWidth(1, TwipsToPixels(10215 - labels) - 20);
+
+    MaterialsGrid = ListGrid(QStringLiteral("MaterialsGrid"), materials, kMaterialColumns, false);
+    onPage(MaterialsGrid, 120, 480, kGridWidth, 3855);
+    cmdMaterialAdd = Button(QStringLiteral("Add"), QStringLiteral("cmdMaterialAdd"), materials, 0, 0, 975, 255);
+    onPage(cmdMaterialAdd, 9360, 3360, 975, 255);
+    cmdMaterialModify =
+        Button(QStringLiteral("Modify"), QStringLiteral("cmdMaterialModify"), materials, 0, 0, 975, 255);
+    onPage(cmdMaterialModify, 9360, 3720, 975, 255);
+    cmdMaterialRemove =
+        Button(QStringLiteral("Remove"), QStringLiteral("cmdMaterialRemove"), materials, 0, 0, 975, 255);
+    onPage(cmdMaterialRemove, 9360, 4080, 975, 255);
+    MaterialsCost_lbl = new QLabel(QStringLiteral("Total Other Construction Materials Cost: "), materials);
+    MaterialsCost_lbl->setObjectName(QStringLiteral("MaterialsCost_lbl"));
+    MaterialsCost_lbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    onPage(MaterialsCost_lbl, 4000, 4335, 4000, kAmountHeight);
+    MaterialsCost_lbl->adjustSize();
+    MaterialsCost = new QLabel(materials);
+    MaterialsCost->setObjectName(QStringLiteral("MaterialsCost"));
+    onPage(MaterialsCost, kAmountLeft, 4335, 600, kAmountHeight);
+
+    cmdSaveJob = Button(QStringLiteral("Save"), QStringLiteral("cmdSaveJob"), this, 120, 6480, 1335, 375);
+    cmdCopyJob = Button(QStringLiteral("Save As"), QStringLiteral("cmdCopyJob"), this, 1560, 6480, 1335, 375);
+    cmdRemoveJob = Button(QStringLiteral("Delete"), QStringLiteral("cmdRemoveJob"), this, 3000, 6480, 1335, 375);
+    cmdPrintJobSheet =
+        Button(QStringLiteral("Print Job Sheet"), QStringLiteral("cmdPrintJobSheet"), this, 5400, 6480, 1335, 375);
+    cmdPrintJobSummary =
+        Button(QStringLiteral("Print Summary"), QStringLiteral("cmdPrintJobSummary"), this, 6840, 6480, 1335, 375);
+    cmdClose = Button(QStringLiteral("Close"), QStringLiteral("cmdClose"), this, 9240, 6480, 1335, 375);
+
+    decorations_ = MakeWindowDecorations(this);
+    VeltoraPicture = decorations_.VeltoraPicture;
+    GreenBand = decorations_.GreenBand;
+    GoldBand = decorations_.GoldBand;
+
+    connect(cmdSaveJob, &QPushButton::clicked, this, [this] { cmdSaveJob_Click(); });
+    connect(cmdCopyJob, &QPushButton::clicked, this, [this] { cmdCopyJob_Click(); });
+    connect(cmdRemoveJob, &QPushButton::clicked, this, [this] { cmdRemoveJob_Click(); });
+    connect(cmdPrintJobSheet, &QPushButton::clicked, this, [this] { cmdPrintJobSheet_Click(); });
+    connect(cmdPrintJobSummary, &QPushButton::clicked, this, [this] { cmdPrintJobSummary_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] {
+        if (QMdiSubWindow* frame = SubWindow())
+            frame->close();
+        else
+            close();
+    });
+    connect(cmdLVLAdd, &QPushButton::clicked, this, [this] { cmdLVLAdd_Click(); });
+    connect(cmdLVLModify, &QPushButton::clicked, this, [this] { cmdLVLModify_Click(); });
+    connect(cmdLVLModifyQtyPrice, &QPushButton::clicked, this, [this] { cmdLVLModifyQtyPrice_Click(); });
+    connect(cmdLVLRemove, &QPushButton::clicked, this, [this] { cmdLVLRemove_Click(); });
+    connect(cmdOthAdd, &QPushButton::clicked, this, [this] { OtherMemberMaintenance(0); });
+    connect(cmdOthModify, &QPushButton::clicked, this,
+            [this] { OtherMemberMaintenance(static_cast<int16_t>(CurrentRow(OtherMemberGrid))); });
+    connect(cmdOthRemove, &QPushButton::clicked, this, [this] { cmdOthRemove_Click(); });
+    connect(cmdMaterialAdd, &QPushButton::clicked, this, [this] { MaterialsMaintenance(0); });
+    connect(cmdMaterialModify, &QPushButton::clicked, this,
+            [this] { MaterialsMaintenance(static_cast<int16_t>(CurrentRow(MaterialsGrid))); });
+    connect(cmdMaterialRemove, &QPushButton::clicked, this, [this] { cmdMaterialRemove_Click(); });
+    // Qty / Price is offered for calculator members only.
+    connect(LVLMemberGrid, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (row < 0 || row >= static_cast<int>(job_.LVLMembers().size())) return;
+        const auto type = MemberRecord_MemberType(job_.LVLMembers()[static_cast<std::size_t>(row)].Record);
+        cmdLVLModifyQtyPrice->setEnabled(type && *type != 0);
+    });
+
+    SetUpButtonsAndTotals();
+}
+
+// ---------------------------------------------------------------------------------------------
+// State, buttons and totals
+
+void JR::DetailChanged()
+{
+    // While a file fills the boxes they show what the job holds; nothing changes.
+    if (LoadingJobFile) return;
+    job_.Details.JobTitle = S(JobTitle->text());
+    job_.Details.ClientName = S(ClientName->text());
+    job_.Details.Designer = S(Designer->text());
+    job_.Details.Company = S(Company->text());
+    job_.Details.Description = Kept(Description->toPlainText());
+    job_.Details.Comments = Kept(Comments->toPlainText());
+    FlagJobAsEdited();
+}
+
+void JR::FlagJobAsEdited()
+{
+    Tag = QStringLiteral("!");
+    job_.FlagJobAsEdited();
+    if (!cmdSaveJob->isEnabled()) cmdSaveJob->setEnabled(true);
+}
+
+void JR::ClearEdited()
+{
+    Tag.clear();
+    job_.MarkSaved();
+}
+
+void JR::SetUpButtonsAndTotals()
+{
+    cmdSaveJob->setEnabled(Tag == QStringLiteral("!"));
+    cmdCopyJob->setEnabled(!fileName_.isEmpty());
+    cmdRemoveJob->setEnabled(!fileName_.isEmpty());
+
+    const bool lvl = !job_.LVLMembers().empty();
+    cmdLVLModify->setEnabled(lvl);
+    cmdLVLRemove->setEnabled(lvl);
+    bool calculatorMember = false;
+    if (lvl) {
+        const int row = CurrentRow(LVLMemberGrid);
+        if (row >= 1 && row <= static_cast<int>(job_.LVLMembers().size())) {
+            const auto type = MemberRecord_MemberType(job_.LVLMembers()[static_cast<std::size_t>(row - 1)].Record);
+            calculatorMember = type && *type != 0;
+        }
+    }
+    cmdLVLModifyQtyPrice->setEnabled(calculatorMember);
+    const bool others = !job_.OtherMembers().empty();
+    cmdOthModify->setEnabled(others);
+    cmdOthRemove->setEnabled(others);
+    const bool materials = !job_.Materials().empty();
+    cmdMaterialModify->setEnabled(materials);
+    cmdMaterialRemove->setEnabled(materials);
+
+    const JobTotals totals = ComputeJobTotals(job_);
+    Amount(LVLCost, totals.LVLMemberCents);
+    Amount(OtherMemberCost, totals.OtherMemberCents);
+    Amount(TotalMemberCost, totals.MemberCents());
+    Amount(MaterialsCost, totals.MaterialCents);
+    Amount(MaterialsCostSummary, totals.MaterialCents);
+    Amount(TotalJobCost, totals.JobCents());
+
+    AlignBefore(LVLCost_lbl, LVLCost->x());
+    AlignBefore(MaterialsCost_lbl, MaterialsCost->x());
+    const int left =
+        std::min({OtherMemberCost->x(), TotalMemberCost->x(), MaterialsCostSummary->x(), TotalJobCost->x()});
+    for (QLabel* label : {OtherMemberCost_lbl, TotalMemberCost_lbl, MaterialsCostSummary_lbl, TotalJobCost_lbl})
+        AlignBefore(label, left);
+    const int lineLeft = std::min(
+        {OtherMemberCost_lbl->x(), TotalMemberCost_lbl->x(), MaterialsCostSummary_lbl->x(), TotalJobCost_lbl->x()});
+    const int lineRight = TwipsToPixels(9015) - 15;
+    TotalJobCostLine->setGeometry(lineLeft, TotalJobCost->y(), std::max(0, lineRight - lineLeft), 1);
+}
+
+QString JR::TitleForMessages() const
+{
+    const QString title = Q(TrimBlanks(S(JobTitle->text())));
+    return title.isEmpty() ? QStringLiteral("Untitled") : title;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The grids: views of the job's rows
+
+void JR::ShowLVLMembers(int currentRow)
+{
+    const QFontMetrics metrics(LVLMemberGrid->font());
+    const int typeColumn = LVLMemberGrid->columnWidth(1) - 6;
+    const auto& rows = job_.LVLMembers();
+    LVLMemberGrid->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const auto& row = rows[static_cast<std::size_t>(r)];
+        const LVLMemberCells cells = LVLMemberRowCells(row.Record);
+        const bool fits = metrics.horizontalAdvance(Q(cells.MemberType)) <= typeColumn;
+        SetRow(LVLMemberGrid, r, kLVLColumns,
+               {Q(cells.MemberID), Q(fits ? cells.MemberType : cells.MemberTypeShort), Q(cells.Section), Q(cells.Span),
+                Q(cells.MinimumBearingLength), Q(cells.OrderLength), Q(cells.Quantity), Q(cells.Price), Q(cells.Cost),
+                QString::number(row.GroupIndex), QString::number(row.MemberID), Q(row.Record)});
+    }
+    SelectRow(LVLMemberGrid, currentRow);
+}
+
+void JR::ShowOtherMembers(int currentRow)
+{
+    const auto& rows = job_.OtherMembers();
+    OtherMemberGrid->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const auto& record = rows[static_cast<std::size_t>(r)];
+        const OtherMemberCells cells = OtherMemberRowCells(record);
+        SetRow(OtherMemberGrid, r, kOtherColumns,
+               {Q(cells.Description), Q(cells.Section), Q(cells.OrderLength), Q(cells.Quantity), Q(cells.Price),
+                Q(cells.Cost), Q(record)});
+    }
+    SelectRow(OtherMemberGrid, currentRow);
+}
+
+void JR::ShowMaterials(int currentRow)
+{
+    const auto& rows = job_.Materials();
+    MaterialsGrid->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const auto& record = rows[static_cast<std::size_t>(r)];
+        const MaterialCells cells = MaterialRowCells(record);
+        SetRow(MaterialsGrid, r, kMaterialColumns,
+               {Q(cells.Description), Q(cells.Quantity), Q(cells.Price), Q(cells.Cost), Q(record)});
+    }
+    SelectRow(MaterialsGrid, currentRow);
+}
+
+void JR::BuildMemberDesignRecord()
+{
+    const QFontMetrics metrics(LVLMemberGrid->font());
+    const int typeColumn = LVLMemberGrid->columnWidth(1) - 6;
+    const auto rows = spanwright::BuildMemberDesignRecord(
+        job_, [&](const std::string& full) { return metrics.horizontalAdvance(Q(full)) <= typeColumn; });
+    MDRGrid->clearContents();
+    MDRGrid->setRowCount(static_cast<int>(rows.size()));
+    const int normal = TwipsToPixels(kBaseRowHeight);
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const DesignRecordRow& row = rows[static_cast<std::size_t>(r)];
+        auto* label = new QTableWidgetItem(Shown(row.Label));
+        auto* value = new QTableWidgetItem(Shown(row.Value));
+        label->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+        value->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QFont font = MDRGrid->font();
+        font.setBold(row.kind == DesignRecordRow::Kind::MemberHeading ||
+                     row.kind == DesignRecordRow::Kind::SectionTitle);
+        font.setUnderline(row.kind == DesignRecordRow::Kind::MemberHeading);
+        label->setFont(font);
+        MDRGrid->setItem(r, 0, label);
+        MDRGrid->setItem(r, 1, value);
+        MDRGrid->setRowHeight(r, row.NoteLines > 1 ? NotesRowHeight(normal, row.NoteLines) : normal);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Members handed over and the dialogs' drivers
+
+void JR::SetUpLVLMember(int16_t MemberType, int16_t GridIdx, int16_t MemberID, int16_t LaminateCount,
+                        int16_t DepthDimension, int16_t BreadthDimension, double SpanLength,
+                        double MinimumBearingLength, double OrderLength, int16_t Quantity, double Cost,
+                        const QString& CalculatorParameters, bool ShowQtyCost)
+{
+    // The rows cannot change while a calculator of this window is open; a row that is gone all the
+    // same takes the member as a new one rather than losing it.
+    if (GridIdx < 0 || GridIdx > static_cast<int>(job_.LVLMembers().size())) GridIdx = 0;
+    const LVLMemberSetUp set =
+        job_.SetUpLVLMember(MemberType, GridIdx, MemberID, LaminateCount, DepthDimension, BreadthDimension, SpanLength,
+                            MinimumBearingLength, OrderLength, Quantity, Cost, S(CalculatorParameters));
+    if (!set) {
+        Messages::Error(this, Q(MemberNumberRefusalMessage(set.refusal, MemberGroupName(MemberType))));
+        return;
+    }
+    ShowLVLMembers(set.row);
+    FlagJobAsEdited();
+    BuildMemberDesignRecord();
+    SetUpButtonsAndTotals();
+    LVLMemberGrid->setFocus();
+    if (ShowQtyCost) cmdLVLModifyQtyPrice_Click();
+}
+
+void JR::cmdLVLModifyQtyPrice_Click()
+{
+    const int row = CurrentRow(LVLMemberGrid);
+    if (row < 1) return;
+    const std::string record = job_.LVLMembers()[static_cast<std::size_t>(row - 1)].Record;
+    const auto fields = ReadMemberRecord(record);
+    if (!fields) return;
+    JR_QtyCost dialog;
+    dialog.setWindowTitle(Q(LVLMemberRowCells(record).MemberID) + QStringLiteral(" Order Length, Quantity & Price"));
+    dialog.OrderLength->setText(Q(BoxTextOfNumber(fields->OrderLength)));
+    dialog.Qty->setText(QString::number(fields->Quantity));
+    dialog.Cost->setText(Q(BoxTextOfNumber(fields->CostPerMetre)));
+    if (fields->LaminateCount > 1) {
+        dialog.NoteTitle->show();
+        dialog.NoteDetail->show();
+    }
+    dialog.OrderLength->setFocus();
+    dialog.OrderLength->selectAll();
+    dialog.exec();
+    if (dialog.Qty->text().isEmpty()) return;
+    const std::string changed = CreateMemberRecord(
+        fields->MemberType, fields->MemberID, "", "", fields->LaminateCount, fields->DepthDimension,
+        fields->BreadthDimension, fields->SpanLength, fields->MinimumBearingLength,
+        ReadNumber(S(dialog.OrderLength->text())).value_or(0), QuantityOfText(S(dialog.Qty->text())).value_or(0),
+        ReadNumber(S(dialog.Cost->text())).value_or(0), fields->CalculatorParameters);
+    ShowLVLMembers(job_.PutLVLMemberInGrid(changed, row));
+    FlagJobAsEdited();
+    SetUpButtonsAndTotals();
+    LVLMemberGrid->setFocus();
+}
+
+void JR::OtherLVLMemberMaintenance(int16_t GridIdx)
+{
+    JR_OthLVLMembrs dialog;
+    for (const auto& row : job_.LVLMembers()) {
+        const auto fields = ReadMemberRecord(row.Record);
+        if (fields && fields->MemberType == 0 &&
+            dialog.MemberType->findText(Q(fields->MemberDesc), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+            AddSorted(dialog.MemberType, Q(fields->MemberDesc));
+    }
+    std::optional<MemberRecordFields> stored;
+    if (GridIdx != 0) stored = ReadMemberRecord(job_.LVLMembers().at(static_cast<std::size_t>(GridIdx - 1)).Record);
+    dialog.Dimension->blockSignals(true);
+    int selected = -1;
+    for (std::size_t i = 1; i <= LVLPriceList.size(); ++i) {
+        const LVLPrice& price = LVLPriceList[i];
+        dialog.Dimension->addItem(QStringLiteral("%1x%2").arg(price.Depth).arg(price.Breadth), static_cast<int>(i));
+        if (stored && stored->DepthDimension == price.Depth && stored->BreadthDimension == price.Breadth)
+            selected = dialog.Dimension->count() - 1;
+    }
+    dialog.Dimension->setCurrentIndex(-1);
+    dialog.Dimension->blockSignals(false);
+    if (selected >= 0) dialog.Dimension->setCurrentIndex(selected);
+    if (stored) {
+        dialog.setWindowTitle(QStringLiteral("Modify Other LVL Member"));
+        dialog.MemberType->setEditText(Q(stored->MemberDesc));
+        dialog.OrderLength->setText(Q(BoxTextOfNumber(stored->OrderLength)));
+        dialog.Qty->setText(QString::number(stored->Quantity));
+        dialog.Cost->setText(Q(BoxTextOfNumber(stored->CostPerMetre)));
+    } else {
+        dialog.setWindowTitle(QStringLiteral("Add Other LVL Member"));
+        dialog.MemberType->setEditText(QStringLiteral("Miscellaneous Beams"));
+    }
+    dialog.MemberType->setFocus();
+    dialog.exec();
+    if (dialog.Tag.isEmpty()) return;
+    int16_t id = stored ? stored->MemberID : 0;
+    if (!stored) {
+        const auto number = job_.GetNextMemberID(kOtherMemberGroup);
+        if (!number) {
+            Messages::Error(this, Q(MemberNumberRefusalMessage(number.refusal, kOtherMemberGroup)));
+            return;
+        }
+        id = number.MemberID;
+    }
+    const std::string record = CreateMemberRecord(
+        0, id, S(dialog.MemberType->currentText()), "", 1, QuantityOfText(S(dialog.Depth)).value_or(0),
+        QuantityOfText(S(dialog.Breadth)).value_or(0), 1, 0, ReadNumber(S(dialog.OrderLength->text())).value_or(0),
+        QuantityOfText(S(dialog.Qty->text())).value_or(0), ReadNumber(S(dialog.Cost->text())).value_or(0), "");
+    ShowLVLMembers(job_.PutLVLMemberInGrid(record, GridIdx));
+    FlagJobAsEdited();
+    SetUpButtonsAndTotals();
+    LVLMemberGrid->setFocus();
+}
+
+void JR::OtherMemberMaintenance(int16_t GridIdx)
+{
+    JR_OthMembrs dialog;
+    if (!OtherTimberMemberTypes.empty() && !OtherTimberMemberTypes[1].Description.empty())
+        for (const auto& type : OtherTimberMemberTypes) AddSorted(dialog.MemberType, Q(type.Description));
+    for (const auto& record : job_.OtherMembers()) {
+        const QString description = Q(MemberRecord_MemberDesc(record).value_or(""));
+        if (dialog.MemberType->findText(description, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+            AddSorted(dialog.MemberType, description);
+    }
+    dialog.MemberType->setEditText(QString());
+    if (GridIdx != 0) {
+        const auto stored = ReadMemberRecord(job_.OtherMembers().at(static_cast<std::size_t>(GridIdx - 1)));
+        dialog.setWindowTitle(QStringLiteral("Modify Member"));
+        if (stored) {
+            dialog.MemberType->setEditText(Q(stored->MemberDesc));
+            dialog.Dimension->setText(
+                QStringLiteral("%1x%2").arg(stored->DepthDimension).arg(stored->BreadthDimension));
+            dialog.OrderLength->setText(Q(BoxTextOfNumber(stored->OrderLength)));
+            dialog.Qty->setText(QString::number(stored->Quantity));
+            dialog.Cost->setText(Q(BoxTextOfNumber(stored->CostPerMetre)));
+        }
+    } else {
+        dialog.setWindowTitle(QStringLiteral("Add Member"));
+        dialog.Dimension->clear();
+        dialog.Cost->clear();
+    }
+    dialog.MemberType->setFocus();
+    dialog.exec();
+    if (dialog.Tag.isEmpty()) return;
+    const std::string record = CreateMemberRecord(
+        0, 0, S(dialog.MemberType->currentText()), kTimberMaterialType, 1, QuantityOfText(S(dialog.Depth)).value_or(0),
+        QuantityOfText(S(dialog.Breadth)).value_or(0), 0, 0, ReadNumber(S(dialog.OrderLength->text())).value_or(0),
+        QuantityOfText(S(dialog.Qty->text())).value_or(0), ReadNumber(S(dialog.Cost->text())).value_or(0), "");
+    ShowOtherMembers(job_.PutOtherMemberInGrid(record, GridIdx));
+    FlagJobAsEdited();
+    SetUpButtonsAndTotals();
+    OtherMemberGrid->setFocus();
+}
+
+void JR::MaterialsMaintenance(int16_t GridIdx)
+{
+    JR_Materials dialog;
+    for (const auto& material : dialog.Materials) AddSorted(dialog.Description, Q(material.Description));
+    for (const auto& record : job_.Materials()) {
+        const QString description = Q(MaterialRecord_MaterialDescription(record).value_or(""));
+        if (dialog.Description->findText(description, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+            AddSorted(dialog.Description, description);
+    }
+    dialog.Description->setEditText(QString());
+    if (GridIdx != 0) {
+        const auto stored = ReadMaterialRecord(job_.Materials().at(static_cast<std::size_t>(GridIdx - 1)));
+        dialog.setWindowTitle(QStringLiteral("Modify Construction Material"));
+        if (stored) {
+            dialog.Description->setEditText(Q(stored->MaterialDescription));
+            dialog.Qty->setText(QString::number(stored->Quantity));
+            dialog.Cost->setText(Q(BoxTextOfNumber(stored->Cost)));
+        }
+    } else {
+        dialog.setWindowTitle(QStringLiteral("Add Construction Material"));
+        dialog.Cost->clear();
+    }
+    dialog.Description->setFocus();
+    dialog.exec();
+    if (dialog.Tag.isEmpty()) return;
+    const std::string record =
+        CreateMaterialsRecord(S(dialog.Description->currentText()), QuantityOfText(S(dialog.Qty->text())).value_or(0),
+                              ReadNumber(S(dialog.Cost->text())).value_or(0));
+    ShowMaterials(job_.PutMaterialInGrid(record, GridIdx));
+    FlagJobAsEdited();
+    SetUpButtonsAndTotals();
+    MaterialsGrid->setFocus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The LVL member commands and the removals
+
+void JR::cmdLVLAdd_Click()
+{
+    MDI* mdi = MainWindow();
+    if (mdi == nullptr) return;
+    {
+        MTS dialog(mdi);
+        dialog.setWindowTitle(QStringLiteral("Add Veltora LVL Member To Job - Select Member Type"));
+        dialog.setWindowIcon(windowIcon());
+        dialog.ShowOtherSection(true);
+        dialog.exec();
+    }
+    const int16_t choice = mdi->SelectedScenarioIdx;
+    if (choice == 0) {
+        OtherLVLMemberMaintenance(0);
+    } else if (choice >= 1 && choice <= 19) {
+        auto* calculator = new MC;
+        calculator->setWindowTitle(QStringLiteral("Add Veltora LVL Member To Job"));
+        calculator->setWindowIcon(windowIcon());
+        mdi->AddChild(calculator);
+        KeepFormInsideMDI(calculator);
+        calculator->PrepareFormForJobRecord(this, choice, 0, 0, 0, 0, 0, 0, 0, 0, {});
+        calculator->ShowChild();
+    }
+}
+
+void JR::cmdLVLModify_Click()
+{
+    const int row = CurrentRow(LVLMemberGrid);
+    if (row < 1) return;
+    const auto fields = ReadMemberRecord(job_.LVLMembers()[static_cast<std::size_t>(row - 1)].Record);
+    if (!fields) return;
+    if (fields->MemberType == 0) {
+        OtherLVLMemberMaintenance(static_cast<int16_t>(row));
+        return;
+    }
+    MDI* mdi = MainWindow();
+    if (mdi == nullptr) return;
+    auto* calculator = new MC;
+    calculator->setWindowTitle(QStringLiteral("Modify Veltora LVL Member For Job"));
+    calculator->setWindowIcon(windowIcon());
+    mdi->AddChild(calculator);
+    KeepFormInsideMDI(calculator);
+    calculator->PrepareFormForJobRecord(this, fields->MemberType, static_cast<int16_t>(row), fields->MemberID,
+                                        fields->LaminateCount, fields->DepthDimension, fields->BreadthDimension,
+                                        fields->OrderLength, fields->Quantity, fields->CostPerMetre,
+                                        Q(fields->CalculatorParameters));
+    calculator->ShowChild();
+}
+
+namespace {
+
+// The grid's current row (from 1) once the user has agreed to remove it: the question names the
+// row's first cell. 0 when the grid is empty or the answer is not Yes.
+int RowToRemove(QWidget* parent, const QTableWidget* grid, const QString& title, const QString& question)
+{
+    const int row = CurrentRow(grid);
+    if (row < 1) return 0;
+    const QString name = grid->item(row - 1, 0)->text();
+    return Messages::Question(parent, title, question.arg(name)) == MessageAnswer::Yes ? row : 0;
+}
+
+} // namespace
+
+void JR::cmdLVLRemove_Click()
+{
+    const int row = RowToRemove(this, LVLMemberGrid, QStringLiteral("Remove Veltora LVL Member?"),
+                                QStringLiteral("Are you sure you want to remove Veltora LVL Member %1?"));
+    if (row < 1) return;
+    job_.RemoveLVLMember(row);
+    ShowLVLMembers(row);
+    FlagJobAsEdited();
+    SetUpButtonsAndTotals();
+    BuildMemberDesignRecord();
+    LVLMemberGrid->setFocus();
+}
+
+void JR::cmdOthRemove_Click()
+{
+    const int row = RowToRemove(this, OtherMemberGrid, QStringLiteral("Remove Other Member?"),
+                                QStringLiteral("Are you sure you want to remove Other Member %1?"));
+    if (row < 1) return;
+    job_.RemoveOtherMember(row);
+    ShowOtherMembers(row);
+    FlagJobAsEdited();
+    SetUpButtonsAndTotals();
+    OtherMemberGrid->setFocus();
+}
+
+void JR::cmdMaterialRemove_Click()
+{
+    const int row = RowToRemove(this, MaterialsGrid, QStringLiteral("Remove Construction Material"),
+                                QStringLiteral("Are you sure you want to remove Construction Material %1?"));
+    if (row < 1) return;
+    job_.RemoveMaterial(row);
+    ShowMaterials(row);
+    FlagJobAsEdited();
+    SetUpButtonsAndTotals();
+    MaterialsGrid->setFocus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The job file and the file commands
+
+bool JR::SaveJobRecord(const QString& DialogTitle, const QString& FileName)
+{
+    if (fileName_.isEmpty()) {
+        FileDialogRequest request;
+        request.title = DialogTitle;
+        request.fileName = FileName;
+        request.filter = QString::fromLatin1(kJobFileFilter.data(), static_cast<qsizetype>(kJobFileFilter.size()));
+        while (fileName_.isEmpty()) {
+            const auto chosen = FileDialog::Save(MainWindow(), request);
+            if (!chosen) return false;
+            QString path = *chosen;
+            // A name typed without an extension gets the job files' one.
+            if (QFileInfo(path).suffix().isEmpty()) path += QString::fromLatin1(kJobFileExtension.data());
+            if (QFileInfo::exists(path)) {
+                const auto answer = Messages::Question(
+                    this, QStringLiteral("Save Job Record"),
+                    QStringLiteral("File \"%1\" already exists.  Do you want to replace it?").arg(path));
+                if (answer != MessageAnswer::Yes) {
+                    request.fileName = path;
+                    continue;
+                }
+            }
+            fileName_ = path;
+            setWindowTitle(QStringLiteral("Modify Job Record ") + QFileInfo(path).fileName());
+        }
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WriteResult written = spanwright::SaveJobRecord(job_, std::filesystem::path(S(fileName_)));
+    QApplication::restoreOverrideCursor();
+    if (!written) {
+        Messages::Show(this, MessageIcon::Exclamation, QStringLiteral("Save Job Record"),
+                       QStringLiteral("The Job Record %1 could not be saved.\r\n\r\n%2")
+                           .arg(TitleForMessages(), Q(written.error)));
         return false;
     }
-    const std::string bytes = file.readAll().toStdString();
-    const std::size_t signature = DataFileSignature.size();
-    const auto invalid = [&] {
-        hide();
-        Messages::Show(this, MessageIcon::Exclamation, QStringLiteral("File Open Error"),
-                       QStringLiteral("File \"%1\" is an invalid Job Record file format").arg(FileName));
-        return false;
-    };
-    if (bytes.size() <= signature || bytes.compare(0, signature, DataFileSignature) != 0) return invalid();
-    // The job record: its 5-digit length, "01", then the job title as a 5-digit length and its text.
-    const std::string record = bytes.substr(signature + 5);
-    if (record.compare(0, 2, "01") != 0 || record.size() < 7) return invalid();
-    const int titleLength = std::atoi(record.substr(2, 5).c_str());
-    JobTitle->setText(QString::fromStdString(DecodeCp1252(record.substr(7, static_cast<std::size_t>(titleLength)))));
-    fileName_ = FileName;
-    Tag.clear();
     return true;
 }
 
 bool JR::Save()
 {
-    if (fileName_.isEmpty()) {
-        FileDialogRequest request;
-        request.title = QStringLiteral("Save Job Record");
-        request.filter = QStringLiteral("Spanwright Job Record|*.sjr");
-        const auto chosen = FileDialog::Save(MainWindow(), request);
-        if (!chosen) return false;
-        fileName_ = *chosen;
+    const QString title = Q(TrimBlanks(S(JobTitle->text())));
+    if (title.isEmpty()) {
+        Messages::Error(this, QStringLiteral("The Job Title must be input"));
+        JobTitle->setFocus();
+        return false;
     }
-    Tag.clear();
+    if (!SaveJobRecord(QStringLiteral("Save Job Record"), title)) return false;
+    ClearEdited();
+    SetUpButtonsAndTotals();
     return true;
+}
+
+void JR::cmdCopyJob_Click()
+{
+    const QString previous = fileName_;
+    const QString caption = windowTitle();
+    fileName_.clear();
+    if (SaveJobRecord(QStringLiteral("Save Job Record As"), QString())) {
+        ClearEdited();
+        SetUpButtonsAndTotals();
+        return;
+    }
+    fileName_ = previous;
+    setWindowTitle(caption);
+}
+
+void JR::cmdRemoveJob_Click()
+{
+    const QString title = TitleForMessages();
+    if (Messages::Question(this, QStringLiteral("Delete Job Record?"),
+                           QStringLiteral("Are you sure you want to delete Job Record %1?").arg(title)) !=
+        MessageAnswer::Yes)
+        return;
+    std::error_code error;
+    if (!std::filesystem::remove(std::filesystem::path(S(fileName_)), error) || error) {
+        Messages::Show(this, MessageIcon::Exclamation, QStringLiteral("Delete Job Record"),
+                       QStringLiteral("Unable to Delete Job Record"));
+        return;
+    }
+    ClearEdited();
+    hide();
+    Messages::Show(this, MessageIcon::Information, QStringLiteral("Delete Job Record"),
+                   QStringLiteral("Job Record %1 has been deleted").arg(title));
+    Discard();
 }
 
 bool JR::QueryUnload()
 {
     if (Tag != QStringLiteral("!")) return true;
-    const QString title = QString::fromStdString(TrimBlanks(JobTitle->text().toStdString()));
-    const auto answer = Messages::Question(
-        this, QStringLiteral("Save Job Record?"),
-        QStringLiteral("Do you want to save the changes for Job Record %1?").arg(title.isEmpty() ? "Untitled" : title),
-        MessageButtons::YesNoCancel);
+    const auto answer =
+        Messages::Question(this, QStringLiteral("Save Job Record?"),
+                           QStringLiteral("Do you want to save the changes for Job Record %1?").arg(TitleForMessages()),
+                           MessageButtons::YesNoCancel);
     if (answer == MessageAnswer::Cancel) return false;
     if (answer == MessageAnswer::Yes) {
         Save();
@@ -82,6 +943,93 @@ bool JR::QueryUnload()
     return true;
 }
 
+bool JR::OpenJobRecord(const QString& FileName)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const OpenedJob opened = spanwright::OpenJobRecord(S(FileName));
+    QApplication::restoreOverrideCursor();
+    if (!opened.job) {
+        hide();
+        Messages::Show(
+            this, MessageIcon::Exclamation,
+            QString::fromLatin1(kFileOpenErrorTitle.data(), static_cast<qsizetype>(kFileOpenErrorTitle.size())),
+            Q(opened.message));
+        return false;
+    }
+    LoadingJobFile = true;
+    job_ = *opened.job;
+    JobTitle->setText(Q(job_.Details.JobTitle));
+    ClientName->setText(Q(job_.Details.ClientName));
+    Designer->setText(Q(job_.Details.Designer));
+    Company->setText(Q(job_.Details.Company));
+    Description->setPlainText(Shown(job_.Details.Description));
+    Comments->setPlainText(Shown(job_.Details.Comments));
+    ShowLVLMembers(1);
+    ShowOtherMembers(1);
+    ShowMaterials(1);
+    fileName_ = FileName;
+    ClearEdited();
+    SetUpButtonsAndTotals();
+    BuildMemberDesignRecord();
+    LoadingJobFile = false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printing: the job printouts print between the page header and footer.
+
+void JR::cmdPrintJobSheet_Click()
+{
+    const auto answer =
+        Messages::Question(this, QStringLiteral("Print Job Sheet"),
+                           QStringLiteral("Do you want to show Costs on the Job Sheet"), MessageButtons::YesNoCancel);
+    if (answer == MessageAnswer::Cancel) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::optional<std::string> failure;
+    {
+        const auto printer = MakePrinter();
+        QtPrintSurface surface(*printer);
+        const QFontMetrics metrics(LVLMemberGrid->font());
+        const int typeColumn = LVLMemberGrid->columnWidth(1) - 6;
+        const bool costs = answer == MessageAnswer::Yes;
+        failure = RunPrintJob(surface, kJobSheetDocument, [&] {
+            return PrintJobSheetDocument(surface, job_, costs, [&](const std::string& full) {
+                return metrics.horizontalAdvance(Q(full)) <= typeColumn;
+            });
+        });
+    }
+    QApplication::restoreOverrideCursor();
+    if (failure) Messages::Show(this, MessageIcon::Exclamation, Q(std::string(kPrinterErrorTitle)), Q(*failure));
+}
+
+void JR::cmdPrintJobSummary_Click()
+{
+    const auto answer = Messages::Question(this, QStringLiteral("Print Job Summary"),
+                                           QStringLiteral("Do you want to include Construction Details on the Job "
+                                                          "Summary"),
+                                           MessageButtons::YesNoCancel);
+    if (answer == MessageAnswer::Cancel) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::optional<std::string> failure;
+    {
+        const auto printer = MakePrinter();
+        QtPrintSurface surface(*printer);
+        const QFontMetrics metrics(LVLMemberGrid->font());
+        const int typeColumn = LVLMemberGrid->columnWidth(1) - 6;
+        const bool details = answer == MessageAnswer::Yes;
+        failure = RunPrintJob(surface, kJobSummaryDocument, [&] {
+            return PrintJobSummaryDocument(surface, job_, details, [&](const std::string& full) {
+                return metrics.horizontalAdvance(Q(full)) <= typeColumn;
+            });
+        });
+    }
+    QApplication::restoreOverrideCursor();
+    if (failure) Messages::Show(this, MessageIcon::Exclamation, Q(std::string(kPrinterErrorTitle)), Q(*failure));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Window events
+
 void JR::RemoveMCFormsForJob()
 {
     if (MDI* mdi = MainWindow())
@@ -89,12 +1037,36 @@ void JR::RemoveMCFormsForJob()
             if (!calculator->JR_Frm_IsNothing() && calculator->JR_Frm_TMST() == identity_) calculator->Discard();
 }
 
-void JR::SetUpLVLMember(int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, double, double, double, int16_t, double,
-                        const QString&, bool)
+void JR::showEvent(QShowEvent* event)
 {
-    Tag = QStringLiteral("!");
+    ChildWindow::showEvent(event);
+    // Activating the window closes the calculators it opened.
+    if (!activationConnected_)
+        if (QMdiSubWindow* frame = SubWindow(); frame && frame->mdiArea()) {
+            activationConnected_ = true;
+            connect(frame->mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
+                if (active != nullptr && active == SubWindow()) RemoveMCFormsForJob();
+            });
+        }
+    Form_Resize();
 }
 
-void JR::Unload() { RemoveMCFormsForJob(); }
+void JR::resizeEvent(QResizeEvent* event)
+{
+    ChildWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void JR::Form_Resize()
+{
+    const QMdiSubWindow* frame = SubWindow();
+    ArrangeWindowDecorations(decorations_, this, frame != nullptr && frame->isMaximized());
+}
+
+void JR::Unload()
+{
+    RemoveMCFormsForJob();
+    hide();
+}
 
 } // namespace spanwright

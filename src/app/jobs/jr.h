@@ -1,15 +1,28 @@
 #pragma once
-// The job record window `JR`. STAND-IN: the job record window's own work replaces this class,
-// keeping its name and the members below, which the main window calls. It holds a job title and an
-// edited flag, reads the job title of a job file and asks to save unsaved changes when it closes;
-// it writes no job file (Save only takes a file name).
+// The job record window `JR`: one job, held by the job core (`Job`), shown in six detail boxes and on
+// three pages: "Members" (the LVL member and other timber member grids with their totals), "Veltora
+// LVL Member Design Record" and "Other Construction Materials". The grids are views of the job's rows,
+// rebuilt from it after every change; every decision (numbers, order, cells, totals, checks, the job
+// file) is the core's.
+//
+// The edited state is the window's Tag ("!" while the job has unsaved changes). A calculator opened by
+// Add or Modify hands its member back through SetUpLVLMember; activating the window, or closing it,
+// closes every calculator it opened.
 #include <cstdint>
 
 #include <QString>
 
 #include "app/frame/child_window.h"
+#include "app/frame/decorations.h"
+#include "core/jobs/job.h"
 
+class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QFrame;
 
 namespace spanwright {
 
@@ -18,41 +31,126 @@ class JR : public ChildWindow {
 public:
     explicit JR(QWidget* parent = nullptr);
 
-    // Enables the buttons for the window's state and shows its totals.
-    void SetUpButtonsAndTotals();
     // The full path of the job file the window was read from or last saved to; empty for a new job.
     QString EditedJobRecordFileName() const { return fileName_; }
-    // Reads a job file into the window; false after a failure, which it has reported ("File Open
-    // Error") and after which the window must be discarded.
-    bool OpenJobRecord(const QString& FileName);
-    // The Save command: asks for a file name the first time; false when the save did not complete.
-    bool Save();
-
+    QString TheJobRecordFileName() const { return fileName_; }
     std::int64_t JRFrmTMST() const { return identity_; }
-    // "!" while the job has unsaved changes, empty when it is saved.
-    QString Tag;
+    const Job& TheJob() const { return job_; }
 
-    QLineEdit* JobTitle;
-
-    // With unsaved changes, asks "Save Job Record?" (Yes, No, Cancel).
-    bool QueryUnload() override;
-    // Closes every calculator window this job record window opened.
+    // Marks the job edited and enables Save.
+    void FlagJobAsEdited();
+    // Enables the buttons for the window's state and shows the totals.
+    void SetUpButtonsAndTotals();
+    // Closes every calculator window this window opened.
     void RemoveMCFormsForJob();
+    // Rebuilds the design record page from the LVL members.
+    void BuildMemberDesignRecord();
 
-    // Takes a member designed in a calculator this window opened: a new member for grid row 0, else
-    // the new design of the member in that row; with ShowQtyCost it then asks for order length,
-    // quantity and price. STAND-IN: marks the job edited and keeps no member.
+    // Takes a member designed in a calculator this window opened: a new member for GridIdx 0, else
+    // the member of that row (from 1); with ShowQtyCost it then asks for order length, quantity and
+    // price.
     virtual void SetUpLVLMember(int16_t MemberType, int16_t GridIdx, int16_t MemberID, int16_t LaminateCount,
                                 int16_t DepthDimension, int16_t BreadthDimension, double SpanLength,
                                 double MinimumBearingLength, double OrderLength, int16_t Quantity, double Cost,
                                 const QString& CalculatorParameters, bool ShowQtyCost);
 
+    // The dialogs' drivers; GridIdx 0 adds, another number (from 1) changes that row.
+    void OtherLVLMemberMaintenance(int16_t GridIdx);
+    void OtherMemberMaintenance(int16_t GridIdx);
+    void MaterialsMaintenance(int16_t GridIdx);
+
+    // Writes the job file, asking for a file name first when the window has none; true when written.
+    bool SaveJobRecord(const QString& DialogTitle, const QString& FileName);
+    // Reads a job file into the window; false after a failure, which it has reported ("File Open
+    // Error") and after which the window must be discarded.
+    bool OpenJobRecord(const QString& FileName);
+    // The Save command: false when the job was not saved.
+    bool Save();
+
+    // With unsaved changes, asks "Save Job Record?" (Yes, No, Cancel).
+    bool QueryUnload() override;
+
+    // The commands.
+    void cmdSaveJob_Click() { Save(); }
+    void cmdCopyJob_Click();
+    void cmdRemoveJob_Click();
+    void cmdPrintJobSheet_Click();
+    void cmdPrintJobSummary_Click();
+    void cmdLVLAdd_Click();
+    void cmdLVLModify_Click();
+    void cmdLVLModifyQtyPrice_Click();
+    void cmdLVLRemove_Click();
+    void cmdOthRemove_Click();
+    void cmdMaterialRemove_Click();
+
+    // "!" while the job has unsaved changes, empty when it is saved.
+    QString Tag;
+    // True while a job file fills the detail boxes.
+    bool LoadingJobFile = false;
+
+    QLineEdit* JobTitle;
+    QLineEdit* ClientName;
+    QLineEdit* Designer;
+    QLineEdit* Company;
+    QPlainTextEdit* Description;
+    QPlainTextEdit* Comments;
+    QTabWidget* JRTab;
+    QTableWidget* LVLMemberGrid;
+    QTableWidget* OtherMemberGrid;
+    QTableWidget* MaterialsGrid;
+    QTableWidget* MDRGrid;
+    QPushButton* cmdSaveJob;
+    QPushButton* cmdCopyJob;
+    QPushButton* cmdRemoveJob;
+    QPushButton* cmdPrintJobSheet;
+    QPushButton* cmdPrintJobSummary;
+    QPushButton* cmdClose;
+    QPushButton* cmdLVLAdd;
+    QPushButton* cmdLVLModify;
+    QPushButton* cmdLVLModifyQtyPrice;
+    QPushButton* cmdLVLRemove;
+    QPushButton* cmdOthAdd;
+    QPushButton* cmdOthModify;
+    QPushButton* cmdOthRemove;
+    QPushButton* cmdMaterialAdd;
+    QPushButton* cmdMaterialModify;
+    QPushButton* cmdMaterialRemove;
+    QLabel* LVLCost_lbl;
+    QLabel* LVLCost;
+    QLabel* OtherMemberCost_lbl;
+    QLabel* OtherMemberCost;
+    QLabel* TotalMemberCost_lbl;
+    QLabel* TotalMemberCost;
+    QLabel* MaterialsCostSummary_lbl;
+    QLabel* MaterialsCostSummary;
+    QLabel* TotalJobCost_lbl;
+    QLabel* TotalJobCost;
+    QLabel* MaterialsCost_lbl;
+    QLabel* MaterialsCost;
+    QFrame* TotalJobCostLine;
+    QLabel* VeltoraPicture;
+    QWidget* GreenBand;
+    QWidget* GoldBand;
+
 protected:
     void Unload() override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void DetailChanged();
+    void ShowLVLMembers(int currentRow);
+    void ShowOtherMembers(int currentRow);
+    void ShowMaterials(int currentRow);
+    void ClearEdited();
+    QString TitleForMessages() const;
+    void Form_Resize();
+
+    Job job_;
     QString fileName_;
     std::int64_t identity_;
+    bool activationConnected_ = false;
+    WindowDecorations decorations_;
 };
 
 } // namespace spanwright

@@ -1,7 +1,7 @@
 #include "core/lists/other_timber_member_types.h"
 
-#include <limits>
-
+#include "core/lists/length_prefixed.h"
+#include "core/lists/list_files.h"
 #include "core/util/files.h"
 #include "core/util/numbers.h"
 #include "core/util/text.h"
@@ -10,38 +10,15 @@ namespace spanwright {
 
 Numbered<OtherTimberMemberType> OtherTimberMemberTypes(1);
 
-namespace {
-
-// Takes a length field (five characters), the text of that many characters and the separator
-// after it off the front of `rest`; nothing when they are not there.
-std::optional<std::string> TakeField(std::string_view& rest)
-{
-    if (CharCount(rest) < 5) return std::nullopt;
-    const std::string lengthField = CharSubstr(rest, 0, 5);
-    const auto value = ReadNumber(lengthField);
-    if (!value) return std::nullopt;
-    const double length = RoundHalfEven(*value, 0);
-    if (length < 0 || length > std::numeric_limits<int16_t>::max()) return std::nullopt;
-    const auto n = static_cast<std::size_t>(length);
-    const std::string_view afterLength = rest.substr(lengthField.size());
-    if (CharCount(afterLength) < n + 1) return std::nullopt;
-    const std::size_t textEnd = CharOffset(afterLength, n);
-    std::string text(afterLength.substr(0, textEnd));
-    rest = afterLength.substr(CharOffset(afterLength, n + 1));
-    return text;
-}
-
-} // namespace
-
 std::filesystem::path OtherTimberMemberTypesPath() { return ProgramFolder() / "otmt.txt"; }
 
 std::optional<OtherTimberMemberType> ReadOtherTimberMemberTypeLine(std::string_view line)
 {
     if (CharCount(line) <= 5) return std::nullopt;
     std::string_view rest = line;
-    auto description = TakeField(rest);
+    auto description = TakeLengthPrefixedText(rest);
     if (!description) return std::nullopt;
-    auto dimension = TakeField(rest);
+    auto dimension = TakeLengthPrefixedText(rest);
     if (!dimension) return std::nullopt;
     if (!IsNumeric(rest)) return std::nullopt;
     return OtherTimberMemberType{std::move(*description), std::move(*dimension), std::string(rest)};
@@ -56,11 +33,39 @@ std::vector<OtherTimberMemberType> ReadOtherTimberMemberTypeLines(const std::vec
     return types;
 }
 
-void LoadOtherTimberMemberTypes()
+std::vector<OtherTimberMemberType> ReadOtherTimberMemberTypesFile()
 {
     std::vector<OtherTimberMemberType> types;
-    if (const auto lines = ReadTextFileLines(OtherTimberMemberTypesPath()))
-        types = ReadOtherTimberMemberTypeLines(*lines);
+    for (const auto& line : ListFileEntryLines(OtherTimberMemberTypesPath()))
+        if (auto type = ReadOtherTimberMemberTypeLine(line)) types.push_back(std::move(*type));
+    return types;
+}
+
+std::optional<std::string> OtherTimberMemberTypeLine(const OtherTimberMemberType& type)
+{
+    const auto description = LengthPrefixed(type.Description);
+    const auto dimension = LengthPrefixed(type.Dimension);
+    if (!description || !dimension) return std::nullopt;
+    return *description + "," + *dimension + "," + type.Price;
+}
+
+WriteResult StoreOtherTimberMemberTypes(const std::vector<OtherTimberMemberType>& types)
+{
+    std::vector<std::string> lines;
+    for (const auto& type : types) {
+        auto line = OtherTimberMemberTypeLine(type);
+        if (!line)
+            return WriteResult::Failed("The file " + OtherTimberMemberTypesPath().string() +
+                                       " was not written: a description or dimension is longer than the file can "
+                                       "hold (32,767 characters).");
+        lines.push_back(std::move(*line));
+    }
+    return StoreListFile(OtherTimberMemberTypesPath(), lines);
+}
+
+void LoadOtherTimberMemberTypes()
+{
+    std::vector<OtherTimberMemberType> types = ReadOtherTimberMemberTypesFile();
     if (types.empty()) types.emplace_back();
     OtherTimberMemberTypes.values() = std::move(types);
 }

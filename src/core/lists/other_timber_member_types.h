@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/util/files.h"
 #include "core/util/numbered.h"
 
 namespace spanwright {
@@ -37,6 +38,18 @@ std::optional<OtherTimberMemberType> ReadOtherTimberMemberTypeLine(std::string_v
 // The valid lines of a file's lines (the first being the signature); none when the first line is
 // not the signature.
 std::vector<OtherTimberMemberType> ReadOtherTimberMemberTypeLines(const std::vector<std::string>& lines);
+
+// The valid lines of "otmt.txt" in file order; none when the file is missing, unreadable or foreign.
+std::vector<OtherTimberMemberType> ReadOtherTimberMemberTypesFile();
+
+// The file line of a type, as in 00011Stud Timber,0000590x45,7.85; nothing when a text is longer
+// than the file's length fields can give back.
+std::optional<std::string> OtherTimberMemberTypeLine(const OtherTimberMemberType& type);
+
+// Replaces "otmt.txt" with the signature line and one line per type, in the order given, atomically;
+// a file the program did not write is first kept as "otmt.txt.bak". A failed write is answered and
+// leaves the old file as it was.
+WriteResult StoreOtherTimberMemberTypes(const std::vector<OtherTimberMemberType>& types);
 
 // Rebuilds OtherTimberMemberTypes from "otmt.txt". A missing, unreadable or foreign file and lines
 // that do not fit are passed over without a message; it never fails.

@@ -19,19 +19,31 @@ void PrintConstructionDetail(PrintSurface& printer, const ConstructionDetailPrin
     printer.SetFontUnderline(false);
     printer.Print(detail.detailTitle);
 
-    const double y = printer.CurrentY();
+    PrintFramedDrawingAndNote(printer, detail.drawing, detail.note, printer.CurrentY());
+}
+
+void PrintFramedDrawingAndNote(PrintSurface& printer, const std::filesystem::path& drawing, std::string_view note,
+                               double top)
+{
     const double size = kDetailDrawingSize;
-    // A detail without a drawing prints an empty frame, never another detail's drawing.
-    if (!detail.drawing.empty()) printer.DrawPicture(detail.drawing, 0, y, size, size);
-    printer.FillBox(0, y, size, y + kFrameLine);
-    printer.FillBox(0, y + size - kFrameLine, size, y + size);
-    printer.FillBox(0, y, kFrameLine, y + size);
-    printer.FillBox(size - kFrameLine, y, size, y + size);
+    // A detail without a drawing prints an empty frame, never another detail's drawing. A drawing
+    // that cannot be loaded is left out the same way; a printer that has failed fails again on the
+    // frame below.
+    if (!drawing.empty()) {
+        try {
+            printer.DrawPicture(drawing, 0, top, size, size);
+        } catch (const PrinterError&) {
+        }
+    }
+    printer.FillBox(0, top, size, top + kFrameLine);
+    printer.FillBox(0, top + size - kFrameLine, size, top + size);
+    printer.FillBox(0, top, kFrameLine, top + size);
+    printer.FillBox(size - kFrameLine, top, size, top + size);
 
     printer.SetFontSize(8);
-    const double top = y + size + printer.TextHeight("Text") / 2;
-    printer.SetCurrentY(top);
-    PrintWrappedText(printer, detail.note, size, 1, 0, top, kAlignLeft, kAlignTop);
+    const double noteTop = top + size + printer.TextHeight("Text") / 2;
+    printer.SetCurrentY(noteTop);
+    PrintWrappedText(printer, note, size, 1, 0, noteTop, kAlignLeft, kAlignTop);
 }
 
 } // namespace spanwright

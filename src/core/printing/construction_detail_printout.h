@@ -4,6 +4,7 @@
 // 85 mm square with a black frame, and the note in 8 pt wrapped to 85 mm under it.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "core/printing/print_surface.h"
 
@@ -19,5 +20,12 @@ struct ConstructionDetailPrintout {
 inline constexpr double kDetailDrawingSize = 85; // mm
 
 void PrintConstructionDetail(PrintSurface& printer, const ConstructionDetailPrintout& detail);
+
+// The drawing of a detail stretched into the 85 mm square at (0, top) with its black frame, and the
+// note in 8 pt wrapped to 85 mm from half a line below the square. A drawing that cannot be painted
+// leaves the framed square empty; a printer failure still raises PrinterError. Leaves 8 pt and the
+// pen below the note.
+void PrintFramedDrawingAndNote(PrintSurface& printer, const std::filesystem::path& drawing, std::string_view note,
+                               double top);
 
 } // namespace spanwright

@@ -155,43 +155,44 @@ WrappedLine WrapOffLine(PrintSurface& printer, std::string_view text, double wid
     return {std::string(text.substr(0, length)), std::string(text.substr(length))};
 }
 
-int16_t CountPrintLines(PrintSurface& printer, std::string_view text, double width)
+std::vector<std::string> WrapTextLines(PrintSurface& printer, std::string_view text, double width)
 {
-    long count = 0;
-    for (std::size_t at = text.find(kCrLf); at != std::string_view::npos; at = text.find(kCrLf)) {
-        count += CountPrintLines(printer, text.substr(0, at), width);
+    std::vector<std::string> lines;
+    for (;;) {
+        const std::size_t at = text.find(kCrLf);
+        std::string_view rest = text.substr(0, at);
+        for (std::size_t length = FirstLineLength(printer, rest, width); length < rest.size();
+             length = FirstLineLength(printer, rest, width)) {
+            lines.emplace_back(rest.substr(0, length));
+            rest.remove_prefix(length);
+        }
+        lines.emplace_back(rest);
+        if (at == std::string_view::npos) break;
         text.remove_prefix(at + kCrLf.size());
     }
-    count += 1;
-    for (std::size_t length = FirstLineLength(printer, text, width); length < text.size();
-         length = FirstLineLength(printer, text, width)) {
-        text.remove_prefix(length);
-        count += 1;
-    }
-    if (count > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
+    return lines;
+}
+
+int16_t CountPrintLines(PrintSurface& printer, std::string_view text, double width)
+{
+    const std::size_t count = WrapTextLines(printer, text, width).size();
+    if (count > static_cast<std::size_t>(std::numeric_limits<int16_t>::max()))
+        return std::numeric_limits<int16_t>::max();
     return static_cast<int16_t>(count);
 }
 
 float PrintWrappedText(PrintSurface& printer, std::string_view text, double width, double boxHeight, double left,
                        double top, int16_t horizontal, int16_t vertical)
 {
-    const int lines = CountPrintLines(printer, text, width);
+    const std::vector<std::string> lines = WrapTextLines(printer, text, width);
     const double lineHeight = printer.TextHeight("Text To Print");
+    const double height = static_cast<double>(lines.size()) * lineHeight;
     if (vertical == kAlignBottom)
-        top = top + boxHeight - lines * lineHeight;
+        top = top + boxHeight - height;
     else if (vertical == kAlignCentre)
-        top = top + (boxHeight - lines * lineHeight) / 2;
-
-    for (std::size_t at = text.find(kCrLf); at != std::string_view::npos; at = text.find(kCrLf)) {
-        top = PrintWrappedText(printer, text.substr(0, at), width, boxHeight, left, top, horizontal, kAlignTop);
-        text.remove_prefix(at + kCrLf.size());
-    }
-    for (std::size_t length = FirstLineLength(printer, text, width); length < text.size();
-         length = FirstLineLength(printer, text, width)) {
-        top = PrintTextLine(printer, text.substr(0, length), width, left, top, horizontal);
-        text.remove_prefix(length);
-    }
-    return PrintTextLine(printer, text, width, left, top, horizontal);
+        top = top + (boxHeight - height) / 2;
+    for (const std::string& line : lines) top = PrintTextLine(printer, line, width, left, top, horizontal);
+    return static_cast<float>(top);
 }
 
 float PrintTextLine(PrintSurface& printer, std::string_view text, double width, double left, double top,

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/printing/print_surface.h"
 
@@ -57,6 +58,12 @@ struct WrappedLine {
     std::string remainder;
 };
 WrappedLine WrapOffLine(PrintSurface& printer, std::string_view text, double width);
+
+// The lines PrintWrappedText prints for the text at the current font and width, in order, each as
+// cut (a wrapped line keeps its trailing blank). Only CR LF breaks a line; an empty text, and an
+// empty piece between two CR LF, is one empty line. CountPrintLines and PrintWrappedText are built on
+// it; a layout that has to break a page inside a block prints these lines one by one.
+std::vector<std::string> WrapTextLines(PrintSurface& printer, std::string_view text, double width);
 
 // The number of lines PrintWrappedText prints for the text at the current font and width. Only
 // CR LF breaks a line; an empty text is one line.

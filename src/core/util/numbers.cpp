@@ -47,6 +47,33 @@ std::optional<std::string_view> NumericCore(std::string_view text)
     return core;
 }
 
+// The length of the longest start of `text` that is a decimal number (0 when none).
+std::size_t NumberPrefixLength(std::string_view text)
+{
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t digits = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (IsDigit(text[i])) {
+            ++digits;
+        } else if (text[i] == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) return 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        const std::size_t exponentStart = j;
+        while (j < text.size() && IsDigit(text[j])) ++j;
+        if (j > exponentStart) i = j;
+    }
+    return i;
+}
+
 // A double as sign, 15 significant digits and the number of digits before the decimal point.
 struct Decimal {
     bool negative = false;
@@ -164,6 +191,14 @@ std::string Money(double value, bool grouping)
 } // namespace
 
 bool IsNumeric(std::string_view text) { return ReadNumber(text).has_value(); }
+
+double LeadingNumber(std::string_view text)
+{
+    std::size_t first = 0;
+    while (first < text.size() && text[first] == ' ') ++first;
+    const std::string_view rest = text.substr(first);
+    return ReadNumber(rest.substr(0, NumberPrefixLength(rest))).value_or(0.0);
+}
 
 std::optional<double> ReadNumber(std::string_view text)
 {

@@ -21,6 +21,12 @@ bool IsNumeric(std::string_view text);
 // The value of a numeric text; nothing for a text that fails IsNumeric.
 std::optional<double> ReadNumber(std::string_view text);
 
+// The value of the number at the start of a text, leading blanks skipped: an optional sign, digits
+// with at most one full stop, and an exponent when digits follow its "e". 0 when the text does not
+// begin with a number or its number is too large for a double: "12abc" gives 12, "1,234" gives 1,
+// "abc" and "" give 0.
+double LeadingNumber(std::string_view text);
+
 // Rounds half to even at the given number of decimal places. The value is first taken as its
 // decimal text of 15 significant digits, so 2.675 (stored as 2.67499999...) rounds to 2.68, as a
 // reader of the number expects; 3.625 rounds to 3.62 and 3.875 to 3.88. Decimals below 0 count as

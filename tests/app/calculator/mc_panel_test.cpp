@@ -304,7 +304,9 @@ TEST_F(CalculatorPanel, AStoredWidthOrAreaKeepsTheSpansThatGiveItAndClearsThoseT
         SCOPED_TRACE(c.stored);
         MC& calculator = OpenForJob(job, c.type, 1, 1, 1, 240, 45, 0, 0, 0, QString::fromLatin1(c.stored) + "00000");
         for (const auto& [box, text] : c.boxes) EXPECT_EQ(Text(calculator, box), text) << box;
-        if (*c.bearerTypeGroup) EXPECT_EQ(Panel(calculator).SelectedOption(c.bearerTypeGroup), c.bearerType);
+        if (*c.bearerTypeGroup) {
+            EXPECT_EQ(Panel(calculator).SelectedOption(c.bearerTypeGroup), c.bearerType);
+        }
         calculator.Discard();
     }
     MC& ridge = OpenForJob(job, 3, 1, 1, 1, 240, 45, 0, 0, 0, QStringLiteral("4.2,1,1,0.45,3,,4,40,2,00000"));

@@ -528,14 +528,16 @@ TEST(MainWindow, ExitWithYesSavesAndGoesOnOnlyWhenTheSaveCompletes)
         EXPECT_TRUE(f.dialogs.Asked().at(0).save);
     }
     {
+        testing_support::TempFolder folder;
         ExitFixture f;
         f.messages.PresetAnswer(MessageAnswer::Yes);
-        f.dialogs.PresetFileName("/tmp/House.sjr");
+        f.dialogs.PresetFileName(QString::fromStdString((folder / "House.sjr").string()));
         f.messages.PresetAnswer(MessageAnswer::No);
         f.mdi->close();
         Settle(0);
         EXPECT_FALSE(f.mdi->isVisible());
         EXPECT_TRUE(f.mdi->AllChildWindows().isEmpty());
+        EXPECT_TRUE(std::filesystem::exists(folder / "House.sjr"));
     }
 }
 

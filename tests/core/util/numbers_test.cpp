@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "core/util/numbers.h"
 
@@ -55,6 +56,16 @@ TEST(Numbers, NumericTestAndReaderAgree)
             EXPECT_DOUBLE_EQ(*read, *c.value);
         }
     }
+}
+
+TEST(Numbers, LeadingNumberTakesTheNumberAtTheStart)
+{
+    const std::pair<const char*, double> cases[] = {
+        {"12.5", 12.5}, {"  7.85", 7.85}, {"12abc", 12}, {"1,234.50", 1}, {"-5", -5},          {"+3.", 3}, {".5x", 0.5},
+        {"2e3m", 2000}, {"2e", 2},        {"2e+", 2},    {"1.2.3", 1.2},  {"abc", 0},          {"", 0},    {"-", 0},
+        {".", 0},       {"$4.00", 0},     {"1e400", 0},  {"0.00", 0},     {"  -0.25 ", -0.25},
+    };
+    for (const auto& [text, value] : cases) EXPECT_EQ(LeadingNumber(text), value) << '"' << text << '"';
 }
 
 TEST(Numbers, ReadingIgnoresTheDesktopLocale)

@@ -1,0 +1,323 @@
+#include "app/jobs/jr_dialogs.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/frame/mdi.h"
+#include "app/jobs/typing_limits.h"
+#include "app/platform/dialog_font.h"
+#include "app/platform/messages.h"
+#include "app/platform/units.h"
+#include "core/lists/other_timber_member_types.h"
+#include "core/spantables/lvl_sections.h"
+#include "core/util/text.h"
+
+namespace spanwright {
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+std::string S(const QString& text) { return text.toStdString(); }
+
+void Place(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+QString BoxText(QWidget* box)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text();
+    if (auto* combo = qobject_cast<QComboBox*>(box)) return combo->currentText();
+    return {};
+}
+
+void SetBoxText(QWidget* box, const QString& text)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        if (line->text() != text) line->setText(text);
+    } else if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->isEditable()) {
+        if (combo->currentText() != text) combo->setEditText(text);
+    }
+}
+
+void FocusAndSelect(QWidget* box)
+{
+    box->setFocus();
+    if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
+    if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit()) combo->lineEdit()->selectAll();
+}
+
+QLabel* Note(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
+
+void AddSorted(QComboBox* combo, const QString& text)
+{
+    int at = 0;
+    while (at < combo->count()) {
+        const QString item = combo->itemText(at);
+        const int order = item.compare(text, Qt::CaseInsensitive);
+        if (order > 0 || (order == 0 && item.compare(text) > 0)) break;
+        ++at;
+    }
+    combo->insertItem(at, text);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+JobDialog::JobDialog(QWidget* parent, int clientWidth, int clientHeight)
+    : QDialog(parent ? parent : static_cast<QWidget*>(MainWindow()))
+{
+    setFont(DialogFont(font(), 11));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(TwipsToPixels(clientWidth), TwipsToPixels(clientHeight));
+    if (MDI* mdi = MainWindow(); mdi && windowIcon().isNull()) setWindowIcon(mdi->windowIcon());
+}
+
+QLineEdit* JobDialog::Box(const QString& name, const QString& label, int top, int labelLeft, int labelWidth,
+                          int boxLeft, int boxWidth, int typingLimit)
+{
+    auto* caption = new QLabel(label, this);
+    Place(caption, labelLeft, top + 30, labelWidth, 255);
+    auto* box = new QLineEdit(this);
+    box->setObjectName(name);
+    Place(box, boxLeft, top, boxWidth, 285);
+    LimitTyping(box, typingLimit);
+    return box;
+}
+
+QComboBox* JobDialog::Combo(const QString& name, const QString& label, int top, int labelLeft, int labelWidth,
+                            int boxLeft, int boxWidth)
+{
+    auto* caption = new QLabel(label, this);
+    Place(caption, labelLeft, top + 30, labelWidth, 255);
+    auto* combo = new QComboBox(this);
+    combo->setObjectName(name);
+    Place(combo, boxLeft, top, boxWidth, 315);
+    return combo;
+}
+
+void JobDialog::AddButtons(int top, int okLeft, int cancelLeft)
+{
+    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setDefault(true);
+    Place(cmdOk, okLeft, top, 975, 375);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setAutoDefault(false);
+    Place(cmdCancel, cancelLeft, top, 975, 375);
+    connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+}
+
+bool JobDialog::Accept(const DialogCheck& check, const std::vector<QWidget*>& boxes)
+{
+    for (std::size_t i = 0; i < boxes.size() && i < check.texts.size(); ++i)
+        if (boxes[i] != nullptr) SetBoxText(boxes[i], Q(check.texts[i]));
+    if (!check) {
+        Messages::Error(this, Q(check.message));
+        if (QWidget* box = boxes[static_cast<std::size_t>(check.refusedBox)]) FocusAndSelect(box);
+        return false;
+    }
+    Tag = QStringLiteral("!");
+    accept();
+    return true;
+}
+
+void JobDialog::cmdCancel_Click()
+{
+    Tag.clear();
+    QDialog::reject();
+}
+
+void JobDialog::reject() { cmdCancel_Click(); }
+
+// ---------------------------------------------------------------------------------------------
+
+JR_QtyCost::JR_QtyCost(QWidget* parent) : JobDialog(parent, 5985, 1800)
+{
+    setObjectName(QStringLiteral("JR_QtyCost"));
+    OrderLength = Box(QStringLiteral("OrderLength"), QStringLiteral("Order Length (m)"), 120, 120, 1635, 1800, 500, 4);
+    Qty = Box(QStringLiteral("Qty"), QStringLiteral("Quantity"), 480, 120, 1635, 1800, 500, 4);
+    Cost = Box(QStringLiteral("Cost"), QStringLiteral("Price (per Lineal Metre)"), 840, 120, 1635, 1800, 600, 6);
+    AddButtons(1320, 1800, 3000);
+    NoteTitle = new QLabel(QStringLiteral("Note:"), this);
+    NoteTitle->setObjectName(QStringLiteral("NoteTitle"));
+    NoteTitle->setFont(DialogFont(font(), 11, true, true));
+    Place(NoteTitle, 2520, 480, 555, 255);
+    NoteDetail = Note(this, QStringLiteral("NoteDetail"),
+                      QStringLiteral("When ordering quantities, ensure that two Veltora LVL members for each nail "
+                                     "laminated beam are specified in the Quantity field."));
+    Place(NoteDetail, 3120, 480, 2775, 855);
+    NoteTitle->hide();
+    NoteDetail->hide();
+    OrderLength->setFocus();
+}
+
+void JR_QtyCost::cmdOk_Click()
+{
+    Accept(CheckQuantityAndPrice(S(OrderLength->text()), S(Qty->text()), S(Cost->text())), {OrderLength, Qty, Cost});
+}
+
+void JR_QtyCost::cmdCancel_Click()
+{
+    OrderLength->clear();
+    Qty->clear();
+    Cost->clear();
+    JobDialog::cmdCancel_Click();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+JR_OthLVLMembrs::JR_OthLVLMembrs(QWidget* parent) : JobDialog(parent, 4320, 2685)
+{
+    setObjectName(QStringLiteral("JR_OthLVLMembrs"));
+    MemberType = Combo(QStringLiteral("MemberType"), QStringLiteral("Member Type"), 120, 120, 1815, 1920, 2300);
+    MemberType->setEditable(true);
+    MemberType->setCompleter(nullptr); // a typed text stays as typed
+    MemberType->setInsertPolicy(QComboBox::NoInsert);
+    LimitTyping(MemberType->lineEdit(), 0);
+    Dimension = Combo(QStringLiteral("Dimension"), QStringLiteral("Member Dimension (mm)"), 480, 120, 1815, 1920, 975);
+    OrderLength = Box(QStringLiteral("OrderLength"), QStringLiteral("Order Length (m)"), 960, 120, 1815, 1920, 495, 4);
+    Qty = Box(QStringLiteral("Qty"), QStringLiteral("Quantity"), 1320, 120, 1815, 1920, 500, 4);
+    Cost = Box(QStringLiteral("Cost"), QStringLiteral("Price (per Lineal Metre)"), 1680, 120, 1815, 1920, 700, 7);
+    AddButtons(2160, 1320, 2400);
+    connect(Dimension, &QComboBox::currentIndexChanged, this, [this] { Dimension_Click(); });
+    MemberType->setFocus();
+}
+
+void JR_OthLVLMembrs::Dimension_Click()
+{
+    if (Dimension->currentIndex() < 0) return;
+    const int position = Dimension->currentData().toInt();
+    if (position < 1 || static_cast<std::size_t>(position) > LVLPriceList.size()) return;
+    const double price = LVLPriceList[static_cast<std::size_t>(position)].CostPerMetre;
+    if (price != 0) Cost->setText(Q(BoxTextOfNumber(price)));
+}
+
+void JR_OthLVLMembrs::cmdOk_Click()
+{
+    const bool chosen = Dimension->currentIndex() >= 0;
+    if (chosen) {
+        const QString size = Dimension->currentText();
+        const int x = static_cast<int>(size.indexOf(QLatin1Char('x')));
+        Depth = size.left(x);
+        Breadth = size.mid(x + 1);
+    }
+    Accept(CheckOtherLVLMember(S(MemberType->currentText()), chosen, S(OrderLength->text()), S(Qty->text()),
+                               S(Cost->text())),
+           {MemberType, Dimension, OrderLength, Qty, Cost});
+}
+
+// ---------------------------------------------------------------------------------------------
+
+JR_OthMembrs::JR_OthMembrs(QWidget* parent) : JobDialog(parent, 7680, 2685)
+{
+    setObjectName(QStringLiteral("JR_OthMembrs"));
+    setWindowTitle(QStringLiteral("Other Member Maintenance"));
+    MemberType = Combo(QStringLiteral("MemberType"), QStringLiteral("Member Type"), 120, 120, 1815, 1920, 2775);
+    MemberType->setEditable(true);
+    MemberType->setCompleter(nullptr); // a typed text stays as typed
+    MemberType->setInsertPolicy(QComboBox::NoInsert);
+    LimitTyping(MemberType->lineEdit(), 0);
+    Dimension = Box(QStringLiteral("Dimension"), QStringLiteral("Member Dimension (mm)"), 480, 120, 1815, 1920, 855, 8);
+    auto* dxb = new QLabel(QStringLiteral("(DxB)"), this);
+    Place(dxb, 2835, 510, 615, 255);
+    OrderLength = Box(QStringLiteral("OrderLength"), QStringLiteral("Order Length (m)"), 960, 120, 1815, 1920, 495, 4);
+    Qty = Box(QStringLiteral("Qty"), QStringLiteral("Quantity"), 1320, 120, 1815, 1920, 500, 4);
+    Cost = Box(QStringLiteral("Cost"), QStringLiteral("Price (per Lineal Metre)"), 1680, 120, 1815, 1920, 700, 7);
+    AddButtons(2160, 1920, 3000);
+    auto* noteTitle = new QLabel(QStringLiteral("Note:"), this);
+    noteTitle->setFont(DialogFont(font(), 11, true, true));
+    Place(noteTitle, 4920, 120, 555, 255);
+    Notelbl = Note(this, QStringLiteral("Notelbl"),
+                   QStringLiteral("Select the Member Type from the list available, or type the required Member Type "
+                                  "description.\n\nStandard non-Veltora LVL Timber Member Types can be added, "
+                                  "modified, or deleted using the Other Timber Member Types item of the File menu."));
+    Place(Notelbl, 4920, 420, 2640, 2160);
+    connect(MemberType, &QComboBox::editTextChanged, this, [this] { FindMemberTypeDetails(); });
+    connect(MemberType, &QComboBox::activated, this, [this] { FindMemberTypeDetails(); });
+    MemberType->setFocus();
+}
+
+void JR_OthMembrs::FindMemberTypeDetails()
+{
+    if (OtherTimberMemberTypes.empty() || OtherTimberMemberTypes[1].Description.empty()) return;
+    const QString typed = Q(TrimBlanks(S(MemberType->currentText()))).toUpper();
+    for (const auto& type : OtherTimberMemberTypes) {
+        if (Q(type.Description).toUpper() != typed) continue;
+        if (!type.Dimension.empty()) Dimension->setText(Q(type.Dimension));
+        Cost->setText(Q(type.Price));
+        return;
+    }
+}
+
+void JR_OthMembrs::cmdOk_Click()
+{
+    const DialogCheck check = CheckOtherTimberMember(S(MemberType->currentText()), S(Dimension->text()),
+                                                     S(OrderLength->text()), S(Qty->text()), S(Cost->text()));
+    if (check) {
+        Depth = Q(check.texts[5]);
+        Breadth = Q(check.texts[6]);
+    }
+    Accept(check, {MemberType, Dimension, OrderLength, Qty, Cost});
+}
+
+// ---------------------------------------------------------------------------------------------
+
+JR_Materials::JR_Materials(QWidget* parent) : JobDialog(parent, 7680, 1965)
+{
+    setObjectName(QStringLiteral("JR_Materials"));
+    setWindowTitle(QStringLiteral("Materials Maintenance"));
+    if (MainWindow() != nullptr) KeepFormInsideMDI(this);
+    Description =
+        Combo(QStringLiteral("Description"), QStringLiteral("Construction Material"), 120, 120, 1815, 1920, 2775);
+    Description->setEditable(true);
+    Description->setCompleter(nullptr); // a typed text stays as typed
+    Description->setInsertPolicy(QComboBox::NoInsert);
+    LimitTyping(Description->lineEdit(), 0);
+    Qty = Box(QStringLiteral("Qty"), QStringLiteral("Quantity"), 480, 120, 1815, 1920, 500, 4);
+    Cost = Box(QStringLiteral("Cost"), QStringLiteral("Price"), 840, 120, 1815, 1920, 700, 7);
+    AddButtons(1440, 1920, 3000);
+    auto* noteTitle = new QLabel(QStringLiteral("Note:"), this);
+    noteTitle->setObjectName(QStringLiteral("NoteTitle"));
+    noteTitle->setFont(DialogFont(font(), 11, true, true));
+    Place(noteTitle, 4920, 120, 555, 255);
+    Notelbl = Note(this, QStringLiteral("Notelbl"),
+                   QStringLiteral("Select the Construction Material from the list available, or type the required "
+                                  "Construction Material description.\n\nStandard Construction Materials can be "
+                                  "added, modified, or deleted using the Other Construction Materials item of the "
+                                  "File menu."));
+    Place(Notelbl, 4920, 420, 2640, 1500);
+    Materials = ReadConstructionMaterialTypes();
+    connect(Description, &QComboBox::editTextChanged, this, [this] { FindMaterialPrice(); });
+    connect(Description, &QComboBox::activated, this, [this] { FindMaterialPrice(); });
+    Description->setFocus();
+}
+
+void JR_Materials::FindMaterialPrice()
+{
+    const QString typed = Q(TrimBlanks(S(Description->currentText()))).toUpper();
+    for (const auto& material : Materials)
+        if (Q(material.Description).toUpper() == typed) {
+            Cost->setText(Q(material.Price));
+            return;
+        }
+}
+
+void JR_Materials::cmdOk_Click()
+{
+    Accept(CheckMaterial(S(Description->currentText()), S(Qty->text()), S(Cost->text())), {Description, Qty, Cost});
+}
+
+} // namespace spanwright

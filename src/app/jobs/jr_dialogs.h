@@ -1,0 +1,114 @@
+#pragma once
+// The four dialogs of the job record window, each a modal dialog owned by the main window and made
+// anew for each use:
+//   JR_QtyCost       order length, quantity and price of a calculator member
+//   JR_OthLVLMembrs  an other LVL member: type text, priced LVL size, order length, quantity, price
+//   JR_OthMembrs     an other timber member: type (from the other timber member types), dimension,
+//                    order length, quantity, price
+//   JR_Materials     a construction material: description (from "ocmt.txt"), quantity, price
+// OK runs the job core's checks box by box; a refused box shows its message and takes the focus with
+// its text selected. The outcome is the dialog's Tag ("!" after OK, empty after Cancel or the close
+// box); the quantity and price dialog instead empties its boxes on Cancel. The typing limits bind only
+// what the user types.
+#include <vector>
+
+#include <QDialog>
+#include <QString>
+
+#include "core/jobs/job_dialogs.h"
+#include "core/lists/construction_material_types.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace spanwright {
+
+// The base: fixed size in twips, Ok (default, Enter) and Cancel (Escape).
+class JobDialog : public QDialog {
+    Q_OBJECT
+public:
+    JobDialog(QWidget* parent, int clientWidth, int clientHeight);
+
+    QString Tag;
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+protected:
+    // A label and a box on one row; the typing limit binds the user only (0: none).
+    QLineEdit* Box(const QString& name, const QString& label, int top, int labelLeft, int labelWidth, int boxLeft,
+                   int boxWidth, int typingLimit);
+    QComboBox* Combo(const QString& name, const QString& label, int top, int labelLeft, int labelWidth, int boxLeft,
+                     int boxWidth);
+    void AddButtons(int top, int okLeft, int cancelLeft);
+    // Shows the refusal of a check (if any) and puts the checked texts back into the boxes.
+    bool Accept(const DialogCheck& check, const std::vector<QWidget*>& boxes);
+    virtual void cmdOk_Click() = 0;
+    virtual void cmdCancel_Click();
+    void reject() override;
+};
+
+class JR_QtyCost : public JobDialog {
+    Q_OBJECT
+public:
+    explicit JR_QtyCost(QWidget* parent = nullptr);
+    QLineEdit* OrderLength;
+    QLineEdit* Qty;
+    QLineEdit* Cost;
+    QLabel* NoteTitle;
+    QLabel* NoteDetail;
+    void cmdOk_Click() override;
+
+protected:
+    void cmdCancel_Click() override;
+};
+
+class JR_OthLVLMembrs : public JobDialog {
+    Q_OBJECT
+public:
+    explicit JR_OthLVLMembrs(QWidget* parent = nullptr);
+    QComboBox* MemberType;
+    QComboBox* Dimension; // choice only; item data: the position in the LVL price list
+    QLineEdit* OrderLength;
+    QLineEdit* Qty;
+    QLineEdit* Cost;
+    QString Depth;
+    QString Breadth;
+    void Dimension_Click();
+    void cmdOk_Click() override;
+};
+
+class JR_OthMembrs : public JobDialog {
+    Q_OBJECT
+public:
+    explicit JR_OthMembrs(QWidget* parent = nullptr);
+    QComboBox* MemberType;
+    QLineEdit* Dimension;
+    QLineEdit* OrderLength;
+    QLineEdit* Qty;
+    QLineEdit* Cost;
+    QLabel* Notelbl;
+    QString Depth;
+    QString Breadth;
+    void FindMemberTypeDetails();
+    void cmdOk_Click() override;
+};
+
+class JR_Materials : public JobDialog {
+    Q_OBJECT
+public:
+    explicit JR_Materials(QWidget* parent = nullptr);
+    QComboBox* Description;
+    QLineEdit* Qty;
+    QLineEdit* Cost;
+    QLabel* Notelbl;
+    std::vector<ConstructionMaterialType> Materials; // read from "ocmt.txt" when the dialog opens
+    void FindMaterialPrice();
+    void cmdOk_Click() override;
+};
+
+// Adds a text to a combo box's list in alphabetical order (capitals and small letters apart).
+void AddSorted(QComboBox* combo, const QString& text);
+
+} // namespace spanwright

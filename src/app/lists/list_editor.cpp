@@ -1,0 +1,279 @@
+#include "app/lists/list_editor.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStyleOptionHeader>
+#include <QTableWidget>
+#include <QValidator>
+
+#include "app/platform/dialog_font.h"
+#include "app/platform/messages.h"
+#include "app/platform/units.h"
+#include "core/lists/list_editing.h"
+#include "core/util/text.h"
+
+namespace spanwright {
+
+namespace {
+
+constexpr int kFontPixels = 11;
+// The grid's standard row height for the window's font (240 twips).
+constexpr int kRowHeightTwips = 240;
+// A designed outer size holds the title bar and the borders: this much less is the client area.
+constexpr int kBorderWidthTwips = 120;
+constexpr int kBorderHeightTwips = 390;
+
+// The standard row height: 240 twips, or the least height in which the heading row shows a line
+// of the font whole, where the font needs more.
+int StandardRowHeight(const QHeaderView* header)
+{
+    const int line = QFontMetrics(header->font())
+                         .boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignLeft, QStringLiteral("Xg"))
+                         .height();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.orientation = Qt::Horizontal;
+    option.text = QStringLiteral("Xg");
+    int height = TwipsToPixels(kRowHeightTwips);
+    for (; height < 4 * line; ++height) {
+        option.rect = QRect(0, 0, 100, height);
+        if (header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).height() >= line) break;
+    }
+    return height;
+}
+
+void Place(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+// A typing limit binds only what the user types: a longer text the program wrote can still be
+// shortened, and is never cut. Characters that the 8-bit list files cannot hold, and control
+// characters, are refused as they are typed or pasted.
+class TypedTextValidator : public QValidator {
+public:
+    TypedTextValidator(int limit, QLineEdit* box) : QValidator(box), limit_(limit)
+    {
+        // The text before an edit: the box already holds the edited text while it is validated.
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { previous_ = text.size(); });
+    }
+    State validate(QString& input, int&) const override
+    {
+        for (const QChar c : input)
+            if (c.unicode() < 0x20 || c.unicode() == 0x7F) return Invalid;
+        if (!IsCp1252Text(input.toStdString())) return Invalid;
+        if (input.size() > limit_ && input.size() > previous_) return Invalid;
+        return Acceptable;
+    }
+
+private:
+    int limit_;
+    qsizetype previous_ = 0;
+};
+
+} // namespace
+
+ListEditor::ListEditor(QWidget* parent) : ChildWindow(parent)
+{
+    setFont(DialogFont(font(), kFontPixels));
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), this, this, &ListEditor::PressEnter);
+        enter->setContext(Qt::WidgetWithChildrenShortcut);
+    }
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &ListEditor::PressEscape);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+}
+
+void ListEditor::SetDesignSize(int widthTwips, int heightTwips)
+{
+    designSize_ = QSize(TwipsToPixels(widthTwips - kBorderWidthTwips), TwipsToPixels(heightTwips - kBorderHeightTwips));
+    resize(designSize_);
+}
+
+QTableWidget* ListEditor::MakeGrid(const QString& name, int columns, int left, int top, int width, int height)
+{
+    auto* grid = new QTableWidget(1, columns, this);
+    grid->setObjectName(name);
+    Place(grid, left, top, width, height);
+    QHeaderView* header = grid->horizontalHeader();
+    // Headings in the window's font, not the desktop's font for headings.
+    header->setFont(font());
+    const int rowHeight = StandardRowHeight(header);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setMinimumSectionSize(0);
+    grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setMinimumSectionSize(0);
+    header->setHighlightSections(false);
+    header->setSectionsClickable(false);
+    header->setFixedHeight(rowHeight);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setTabKeyNavigation(false);
+    grid->setWordWrap(false);
+    alignments_.assign(static_cast<std::size_t>(columns), Qt::AlignLeft | Qt::AlignBottom);
+    return grid;
+}
+
+QLabel* ListEditor::MakeLabel(const QString& name, const QString& text, int left, int top, int width, int height)
+{
+    auto* label = new QLabel(text, this);
+    label->setObjectName(name);
+    Place(label, left, top, width, height);
+    return label;
+}
+
+QLineEdit* ListEditor::MakeTextBox(const QString& name, int typedLimit, int left, int top, int width, int height)
+{
+    auto* box = new QLineEdit(this);
+    box->setObjectName(name);
+    box->setValidator(new TypedTextValidator(typedLimit, box));
+    Place(box, left, top, width, height);
+    return box;
+}
+
+QPushButton* ListEditor::MakeButton(const QString& name, const QString& text, int left, int top, int width, int height)
+{
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    Place(button, left, top, width, height);
+    return button;
+}
+
+void ListEditor::SetModeControls(const ModeControls& controls) { controls_ = controls; }
+
+void ListEditor::SetColumn(int column, const QString& heading, int widthTwips, Qt::Alignment alignment)
+{
+    QTableWidget* grid = controls_.grid;
+    auto* item = new QTableWidgetItem(heading);
+    item->setTextAlignment(alignment);
+    grid->setHorizontalHeaderItem(column, item);
+    alignments_[static_cast<std::size_t>(column)] = alignment;
+    // A column of no width holds data the user does not see.
+    grid->setColumnHidden(column, widthTwips <= 0);
+    if (widthTwips > 0) grid->setColumnWidth(column, TwipsToPixels(widthTwips));
+}
+
+double ListEditor::HeadingRowHeight() const
+{
+    return PixelsToTwips(controls_.grid->horizontalHeader()->minimumHeight());
+}
+
+bool ListEditor::HasEntries() const { return controls_.grid->rowHeight(0) > 0; }
+
+void ListEditor::SetEntryRowCount(int count)
+{
+    QTableWidget* grid = controls_.grid;
+    grid->setRowCount(std::max(1, count));
+    const int base = TwipsToPixels(BaseRowHeight);
+    for (int row = 0; row < grid->rowCount(); ++row) grid->setRowHeight(row, base);
+    if (count == 0) grid->setRowHeight(0, 0);
+}
+
+void ListEditor::SetCell(int row, int column, const QString& text)
+{
+    QTableWidget* grid = controls_.grid;
+    QTableWidgetItem* item = grid->item(row - 1, column);
+    if (item == nullptr) {
+        item = new QTableWidgetItem;
+        grid->setItem(row - 1, column, item);
+    }
+    item->setText(text);
+    item->setTextAlignment(alignments_[static_cast<std::size_t>(column)]);
+}
+
+void ListEditor::SelectRow(int row)
+{
+    QTableWidget* grid = controls_.grid;
+    grid->clearSelection();
+    if (row < 1 || row > grid->rowCount()) return;
+    grid->setCurrentCell(row - 1, 0);
+    grid->selectRow(row - 1);
+}
+
+int ListEditor::CurrentRow() const { return controls_.grid->currentRow() + 1; }
+
+void ListEditor::FitGrid()
+{
+    QTableWidget* grid = controls_.grid;
+    const double space =
+        inputMode_ ? controls_.inputTop - 2.0 * controls_.gridTop : controls_.listBottom - double(controls_.gridTop);
+    const int rows = FittedGridRows(space, BaseRowHeight);
+    // Whole rows inside the grid's frame.
+    grid->resize(grid->width(), rows * TwipsToPixels(BaseRowHeight) + 2 * grid->frameWidth());
+}
+
+void ListEditor::ShowInputControls()
+{
+    inputMode_ = true;
+    FitGrid();
+    controls_.grid->setEnabled(false);
+    for (QPushButton* command : controls_.commands) command->hide();
+    for (QWidget* input : controls_.inputs) input->show();
+    controls_.ok->show();
+    controls_.cancel->show();
+    controls_.firstBox->setFocus(Qt::OtherFocusReason);
+}
+
+void ListEditor::HideInputControls()
+{
+    inputMode_ = false;
+    FitGrid();
+    controls_.grid->setEnabled(true);
+    controls_.grid->raise();
+    for (QWidget* input : controls_.inputs) input->hide();
+    controls_.ok->hide();
+    controls_.cancel->hide();
+    for (QPushButton* command : controls_.commands) command->show();
+    const bool entries = HasEntries();
+    for (QPushButton* command : controls_.entryCommands) command->setEnabled(entries);
+    controls_.grid->setFocus(Qt::OtherFocusReason);
+}
+
+void ListEditor::showEvent(QShowEvent* event)
+{
+    ChildWindow::showEvent(event);
+    // No maximise button; the window can be minimised.
+    if (QMdiSubWindow* frame = SubWindow(); frame && !framed_) {
+        framed_ = true;
+        frame->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        // A window with an icon of its own shows it; the others show the main window's.
+        if (testAttribute(Qt::WA_SetWindowIcon)) frame->setWindowIcon(windowIcon());
+    }
+}
+
+void ListEditor::PressEnter()
+{
+    if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        button && isAncestorOf(button) && button->isVisible() && button->isEnabled()) {
+        button->click();
+        return;
+    }
+    if (inputMode_) controls_.ok->click();
+}
+
+void ListEditor::PressEscape()
+{
+    if (inputMode_)
+        controls_.cancel->click();
+    else
+        controls_.close->click();
+}
+
+void ShowNotSavedMessage(QWidget* parent, const std::string& text)
+{
+    Messages::Show(parent, MessageIcon::Exclamation, QStringLiteral("File Save Error"), QString::fromStdString(text));
+}
+
+} // namespace spanwright

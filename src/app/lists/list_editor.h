@@ -1,0 +1,106 @@
+#pragma once
+// What the three list editors (LVLCosts, OTMT, MT) share: a single-instance child window laid out
+// in twips, with one list grid above a few input boxes, a list mode and an input mode, a grid
+// fitted to whole rows, and Enter and Escape as the modes give them.
+//
+//              list mode                              input mode
+//   grid       enabled, focused, down over the inputs  disabled, ends above the first input label
+//   inputs     hidden                                  shown, the first box focused
+//   Ok/Cancel  hidden                                  shown
+//   commands   shown (Modify, Delete enabled while     hidden
+//              the list has an entry)
+//   Escape     presses Close                           presses Cancel
+//   Enter      presses the focused button              presses the focused button, else Ok
+//
+// Empty lists: the grid always has row 1; a list without entries hides it (height 0).
+#include <vector>
+
+#include <QSize>
+
+#include "app/frame/child_window.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace spanwright {
+
+class ListEditor : public ChildWindow {
+    Q_OBJECT
+public:
+    // The standard row height of the grid, in twips, read when the window loads.
+    double BaseRowHeight = 0;
+
+    void ShowInputControls();
+    void HideInputControls();
+    bool InInputMode() const { return inputMode_; }
+
+protected:
+    explicit ListEditor(QWidget* parent = nullptr);
+
+    // The window's outer size in twips as designed (with its title bar and borders).
+    void SetDesignSize(int widthTwips, int heightTwips);
+
+    // Controls placed at their design positions (twips).
+    QTableWidget* MakeGrid(const QString& name, int columns, int left, int top, int width, int height);
+    QLabel* MakeLabel(const QString& name, const QString& text, int left, int top, int width, int height);
+    QLineEdit* MakeTextBox(const QString& name, int typedLimit, int left, int top, int width, int height);
+    QPushButton* MakeButton(const QString& name, const QString& text, int left, int top, int width, int height);
+
+    // What the modes switch. `inputs` are the input labels and boxes, `firstBox` takes the focus in
+    // input mode; `commands` are the list mode's buttons, of which `entryCommands` need an entry.
+    struct ModeControls {
+        QTableWidget* grid = nullptr;
+        std::vector<QWidget*> inputs;
+        QLineEdit* firstBox = nullptr;
+        QPushButton* ok = nullptr;
+        QPushButton* cancel = nullptr;
+        QPushButton* close = nullptr;
+        std::vector<QPushButton*> commands;
+        std::vector<QPushButton*> entryCommands;
+        // The grid's room, in twips: it ends above `inputTop` (less its own top) in input mode, at
+        // `listBottom` in list mode.
+        int gridTop = 0;
+        int inputTop = 0;
+        int listBottom = 0;
+    };
+    void SetModeControls(const ModeControls& controls);
+
+    // The height of the grid's heading row, in twips.
+    double HeadingRowHeight() const;
+    // Whether row 1 is shown, i.e. the list has an entry.
+    bool HasEntries() const;
+    // Row `row` (from 1) becomes the current row with its columns selected; 0 selects nothing.
+    void SelectRow(int row);
+    // The current row, from 1; 0 when there is none.
+    int CurrentRow() const;
+    // Writes a cell's text (row from 1) with the column's alignment.
+    void SetCell(int row, int column, const QString& text);
+    // Gives the grid `count` entry rows: row 1 always exists and is hidden while count is 0 (its cells
+    // keep their texts).
+    void SetEntryRowCount(int count);
+    // Sets a column's width in twips; 0 hides it.
+    void SetColumn(int column, const QString& heading, int widthTwips, Qt::Alignment alignment);
+
+    void showEvent(QShowEvent* event) override;
+    // The designed client size, so that the main window's arrangements keep it.
+    QSize sizeHint() const override { return designSize_; }
+    QSize minimumSizeHint() const override { return designSize_; }
+
+private:
+    void FitGrid();
+    void PressEnter();
+    void PressEscape();
+
+    ModeControls controls_;
+    std::vector<Qt::Alignment> alignments_;
+    bool inputMode_ = false;
+    bool framed_ = false;
+    QSize designSize_;
+};
+
+// The shared error message of the editors after a list file could not be written.
+void ShowNotSavedMessage(QWidget* parent, const std::string& text);
+
+} // namespace spanwright

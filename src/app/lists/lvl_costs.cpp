@@ -1,0 +1,136 @@
+#include "app/lists/lvl_costs.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "app/frame/program_pictures.h"
+#include "app/platform/messages.h"
+#include "app/platform/units.h"
+#include "core/lists/list_editing.h"
+#include "core/spantables/lvl_sections.h"
+#include "core/util/numbers.h"
+
+namespace spanwright {
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+constexpr int kGridWidth = 3255;
+constexpr int kPriceWidth = 1000;
+// Room for the grid's scroll bar right of the price column.
+constexpr int kScrollRoom = 275;
+constexpr int kCostTypedLimit = 6;
+// The toolbar's picture of the price list is the window's own icon.
+constexpr int kPriceListPicture = 6;
+
+} // namespace
+
+LVLCosts::LVLCosts(QWidget* parent) : ListEditor(parent)
+{
+    setObjectName(QStringLiteral("LVLCosts"));
+    setWindowTitle(QStringLiteral("LVL Lineal Metre Prices"));
+    setWindowIcon(QIcon(ToolbarPicture(kPriceListPicture)));
+
+    Descriptionlbl = MakeLabel(QStringLiteral("Descriptionlbl"), QString(), 120, 4440, 2535, 255);
+    Cost = MakeTextBox(QStringLiteral("Cost"), kCostTypedLimit, 2760, 4440, 600, 285);
+    cmdModify = MakeButton(QStringLiteral("cmdModify"), QStringLiteral("Modify"), 120, 4800, 975, 375);
+    cmdOk = MakeButton(QStringLiteral("cmdOk"), QStringLiteral("Ok"), 720, 4800, 975, 375);
+    cmdCancel = MakeButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), 1800, 4800, 975, 375);
+    cmdClose = MakeButton(QStringLiteral("cmdClose"), QStringLiteral("Close"), 2400, 4800, 975, 375);
+    LVLCostGrid = MakeGrid(QStringLiteral("LVLCostGrid"), 3, 120, 120, kGridWidth, 4215);
+
+    setTabOrder(cmdModify, Cost);
+    setTabOrder(Cost, cmdOk);
+    setTabOrder(cmdOk, cmdCancel);
+    setTabOrder(cmdCancel, LVLCostGrid);
+    setTabOrder(LVLCostGrid, cmdClose);
+
+    ModeControls controls;
+    controls.grid = LVLCostGrid;
+    controls.inputs = {Descriptionlbl, Cost};
+    controls.firstBox = Cost;
+    controls.ok = cmdOk;
+    controls.cancel = cmdCancel;
+    controls.close = cmdClose;
+    controls.commands = {cmdModify, cmdClose};
+    controls.gridTop = 120;
+    controls.inputTop = 4440;
+    controls.listBottom = 4440 + 285;
+    SetModeControls(controls);
+
+    connect(cmdModify, &QPushButton::clicked, this, &LVLCosts::cmdModify_Click);
+    connect(cmdOk, &QPushButton::clicked, this, &LVLCosts::cmdOk_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &LVLCosts::cmdCancel_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &LVLCosts::cmdClose_Click);
+    connect(LVLCostGrid, &QTableWidget::cellDoubleClicked, this, &LVLCosts::LVLCostGrid_DblClick);
+
+    Form_Load();
+}
+
+void LVLCosts::Form_Load()
+{
+    // 1. The standard row height, then row 1 hidden until the first size is written.
+    BaseRowHeight = PixelsToTwips(LVLCostGrid->rowHeight(0));
+    LVLCostGrid->setRowHeight(0, 0);
+    // 2. Columns; the index column lies out of sight.
+    SetColumn(0, QStringLiteral("DxB (mm)"), kGridWidth - kPriceWidth - kScrollRoom,
+              Qt::AlignHCenter | Qt::AlignBottom);
+    SetColumn(1, QStringLiteral("Price"), kPriceWidth, Qt::AlignRight | Qt::AlignBottom);
+    SetColumn(2, QStringLiteral("Array Index"), 0, Qt::AlignLeft | Qt::AlignBottom);
+    // 3. One row per size, in list order.
+    SetEntryRowCount(static_cast<int>(LVLPriceList.size()));
+    for (std::size_t i = 1; i <= LVLPriceList.size(); ++i) {
+        const int row = static_cast<int>(i);
+        SetCell(row, 0, Q(LVLPriceSizeText(LVLPriceList[i])));
+        SetCell(row, 1, Q(LVLPriceShown(LVLPriceList[i].CostPerMetre)));
+        SetCell(row, 2, QString::number(row));
+    }
+    // 4. Row 1 current; 5. the size and list mode.
+    SelectRow(1);
+    SetDesignSize(3615, 5685);
+    HideInputControls();
+}
+
+void LVLCosts::cmdModify_Click()
+{
+    const int row = CurrentRow();
+    if (row < 1) return;
+    Descriptionlbl->setText(QStringLiteral("Price Per Lineal Metre for ") + LVLCostGrid->item(row - 1, 0)->text());
+    // The shown price without "$" and thousands separators, so that every price can be changed.
+    const std::string price = EditablePriceText(LVLCostGrid->item(row - 1, 1)->text().toStdString());
+    Cost->setText(Q(price));
+    // A price of nothing yet is selected whole, so that typing replaces it.
+    if (LeadingNumber(price) == 0) Cost->setSelection(0, kCostTypedLimit);
+    ShowInputControls();
+}
+
+void LVLCosts::cmdOk_Click()
+{
+    const std::string typed = Cost->text().toStdString();
+    if (const auto message = CheckLVLCost(typed)) {
+        Messages::Error(this, Q(*message));
+        Cost->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const int row = CurrentRow();
+    const auto position = static_cast<std::size_t>(LVLCostGrid->item(row - 1, 2)->text().toInt());
+    const WriteResult written = ChangeLVLCost(position, typed);
+    if (position >= 1 && position <= LVLPriceList.size())
+        SetCell(row, 1, Q(LVLPriceShown(LVLPriceList[position].CostPerMetre)));
+    HideInputControls();
+    if (!written) ShowNotSavedMessage(this, LVLCostsNotSavedMessage(written.error));
+}
+
+void LVLCosts::cmdCancel_Click() { HideInputControls(); }
+
+void LVLCosts::cmdClose_Click() { Discard(); }
+
+void LVLCosts::LVLCostGrid_DblClick()
+{
+    if (!InInputMode()) cmdModify_Click();
+}
+
+} // namespace spanwright

@@ -1,0 +1,20 @@
+#pragma once
+// The construction material editor `MT` ("Other Construction Materials"): the materials of
+// "ocmt.txt" with description and price. The program keeps no copy of the list: the file is read
+// each time this editor, or the job record window's materials dialog, opens.
+#include "app/lists/type_list_editor.h"
+
+namespace spanwright {
+
+class MT : public TypeListEditor {
+    Q_OBJECT
+public:
+    explicit MT(QWidget* parent = nullptr);
+
+    void MaterialTypeGrid_DblClick() { GridDoubleClicked(); }
+
+    // Columns: "Description", "Price", and the price as typed (unseen).
+    QTableWidget* MaterialTypeGrid;
+};
+
+} // namespace spanwright

@@ -1,0 +1,60 @@
+#pragma once
+// What the two type editors (OTMT, MT) share: the entries of their list held by the core's
+// TypeList and mirrored in the grid (description first, the price as shown, and in the last, unseen
+// column the price as typed), and the flow of Add, Modify, Ok and Delete.
+//
+// Ok of an Add stays in input mode with empty boxes, ready for the next entry; Ok of a Modify goes
+// back to list mode. Every accepted Ok and every Delete rewrites the list's file whole; a file that
+// cannot be written is reported and the change stays in the window.
+#include "app/lists/list_editor.h"
+#include "core/lists/type_list.h"
+
+namespace spanwright {
+
+class TypeListEditor : public ListEditor {
+    Q_OBJECT
+public:
+    // 1 while an Add is under way, 2 while a Modify is.
+    int16_t EditMode = 0;
+
+    void cmdAdd_Click();
+    void cmdModify_Click();
+    void cmdOk_Click();
+    void cmdDelete_Click();
+    void cmdCancel_Click();
+    void cmdClose_Click();
+
+    QLabel* Descriptionlbl = nullptr;
+    QLineEdit* Description = nullptr;
+    QLabel* Dimensionlbl = nullptr; // other timber member types only
+    QLineEdit* Dimension = nullptr; // other timber member types only
+    QLabel* Pricelbl = nullptr;
+    QLineEdit* Price = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdModify = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdClose = nullptr;
+
+protected:
+    explicit TypeListEditor(TypeListKind kind, QWidget* parent = nullptr);
+
+    // Wires the buttons and the grid once the window has made its controls. `inputs` are the input
+    // labels and boxes that input mode shows; the grid's room is given as for ModeControls.
+    void Connect(QTableWidget* grid, const std::vector<QWidget*>& inputs, int gridTop, int inputTop, int listBottom);
+    // Reads the file into the grid; row 1 current; list mode.
+    void LoadList();
+    void GridDoubleClicked();
+
+private:
+    // The grid from the list: one row per entry, row 1 hidden when there is none.
+    void WriteGrid();
+    int PriceColumn() const;
+    int TypedPriceColumn() const;
+
+    TypeList list_;
+    QTableWidget* grid_ = nullptr;
+};
+
+} // namespace spanwright

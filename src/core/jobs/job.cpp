@@ -1,0 +1,177 @@
+#include "core/jobs/job.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/spantables/span_tables.h"
+
+namespace spanwright {
+
+namespace {
+
+constexpr int16_t kLastMemberNumber = 32767;
+
+template <class Row> Row& RowAt(std::vector<Row>& rows, int row)
+{
+    if (row < 1 || static_cast<std::size_t>(row) > rows.size())
+        throw std::out_of_range("no row " + std::to_string(row));
+    return rows[static_cast<std::size_t>(row - 1)];
+}
+
+template <class Row> int PutRow(std::vector<Row>& rows, Row value, int GridIdx)
+{
+    if (GridIdx == 0) {
+        rows.push_back(std::move(value));
+        return static_cast<int>(rows.size());
+    }
+    RowAt(rows, GridIdx) = std::move(value);
+    return GridIdx;
+}
+
+template <class Row> void RemoveRow(std::vector<Row>& rows, int row)
+{
+    RowAt(rows, row);
+    rows.erase(rows.begin() + (row - 1));
+}
+
+bool SortsBefore(const LVLMemberRow& a, const LVLMemberRow& b)
+{
+    if (a.GroupIndex != b.GroupIndex) return a.GroupIndex < b.GroupIndex;
+    return a.MemberID < b.MemberID;
+}
+
+} // namespace
+
+std::string MemberGroupName(int memberType)
+{
+    if (memberType >= 1 && memberType <= kSpanTableCount &&
+        SpanTableDefs.size() >= static_cast<std::size_t>(memberType))
+        return SpanTableDefs[static_cast<std::size_t>(memberType)].MemberName;
+    return std::string(kOtherMemberGroup);
+}
+
+std::vector<MemberIDCounter> NewMemberIDCounters()
+{
+    std::vector<MemberIDCounter> counters;
+    for (std::size_t type = 1; type <= SpanTableDefs.size(); ++type) {
+        const std::string& name = SpanTableDefs[type].MemberName;
+        const bool known = std::any_of(counters.begin(), counters.end(),
+                                       [&name](const MemberIDCounter& c) { return c.MemberTypeDesc == name; });
+        if (!known) counters.push_back({name, 1});
+    }
+    counters.push_back({std::string(kOtherMemberGroup), 1});
+    return counters;
+}
+
+bool IsLVLMemberRecord(int16_t MemberType, std::string_view MaterialType)
+{
+    return MemberType != 0 || MaterialType.empty();
+}
+
+std::string MemberNumberRefusalMessage(MemberNumberRefusal refusal, std::string_view MemberTypeDesc)
+{
+    switch (refusal) {
+    case MemberNumberRefusal::None:
+        return {};
+    case MemberNumberRefusal::NumbersUsedUp:
+        return "No further " + std::string(MemberTypeDesc) +
+               " can be added to this Job Record: its member numbers "
+               "have reached 32767.";
+    case MemberNumberRefusal::TooManyGroups:
+        return "No further " + std::string(MemberTypeDesc) +
+               " can be added to this Job Record: it already counts the members of " +
+               std::to_string(kMostMemberGroups) + " member groups.";
+    }
+    return {};
+}
+
+Job::Job() : counters_(NewMemberIDCounters()) {}
+
+NextMemberNumber Job::GetNextMemberID(std::string_view MemberTypeDesc)
+{
+    for (auto& counter : counters_) {
+        if (counter.MemberTypeDesc != MemberTypeDesc) continue;
+        // The number after 32767 cannot be stored, so the group's numbers end before it.
+        if (counter.NextMemberID >= kLastMemberNumber) return {0, MemberNumberRefusal::NumbersUsedUp};
+        return {counter.NextMemberID++, MemberNumberRefusal::None};
+    }
+    if (counters_.size() >= kMostMemberGroups) return {0, MemberNumberRefusal::TooManyGroups};
+    counters_.push_back({std::string(MemberTypeDesc), 2});
+    return {1, MemberNumberRefusal::None};
+}
+
+int16_t Job::MemberTypeIndex(std::string_view MemberTypeDesc) const
+{
+    for (std::size_t i = 0; i < counters_.size(); ++i)
+        if (counters_[i].MemberTypeDesc == MemberTypeDesc) return static_cast<int16_t>(i + 1);
+    return 0;
+}
+
+int Job::PutLVLMemberInGrid(std::string MemberRecord, int GridIdx)
+{
+    const auto fields = ReadMemberRecord(MemberRecord);
+    LVLMemberRow row;
+    if (fields) {
+        row.GroupIndex = MemberTypeIndex(MemberGroupName(fields->MemberType));
+        row.MemberID = fields->MemberID;
+    }
+    row.Record = std::move(MemberRecord);
+
+    if (GridIdx == 0) {
+        // Appending and then sorting stably puts the row after every row of an equal key.
+        const auto at = std::upper_bound(lvlMembers_.begin(), lvlMembers_.end(), row, SortsBefore);
+        const auto inserted = lvlMembers_.insert(at, std::move(row));
+        return static_cast<int>(inserted - lvlMembers_.begin()) + 1;
+    }
+    RowAt(lvlMembers_, GridIdx) = row;
+    std::stable_sort(lvlMembers_.begin(), lvlMembers_.end(), SortsBefore);
+    // The first row with the written keys is the written row (keys of other rows may equal them only
+    // in a hand-edited file).
+    const auto found = std::find_if(lvlMembers_.begin(), lvlMembers_.end(), [&row](const LVLMemberRow& r) {
+        return r.GroupIndex == row.GroupIndex && r.MemberID == row.MemberID;
+    });
+    return static_cast<int>(found - lvlMembers_.begin()) + 1;
+}
+
+int Job::PutOtherMemberInGrid(std::string MemberRecord, int GridIdx)
+{
+    return PutRow(otherMembers_, std::move(MemberRecord), GridIdx);
+}
+
+int Job::PutMaterialInGrid(std::string MaterialRecord, int GridIdx)
+{
+    return PutRow(materials_, std::move(MaterialRecord), GridIdx);
+}
+
+void Job::RemoveLVLMember(int row) { RemoveRow(lvlMembers_, row); }
+void Job::RemoveOtherMember(int row) { RemoveRow(otherMembers_, row); }
+void Job::RemoveMaterial(int row) { RemoveRow(materials_, row); }
+
+LVLMemberSetUp Job::SetUpLVLMember(int16_t MemberType, int GridIdx, int16_t MemberID, int16_t LaminateCount,
+                                   int16_t DepthDimension, int16_t BreadthDimension, double SpanLength,
+                                   double MinimumBearingLength, double OrderLength, int16_t Quantity, double Cost,
+                                   std::string_view CalculatorParameters)
+{
+    if (GridIdx != 0) RowAt(lvlMembers_, GridIdx);
+    if (GridIdx == 0) {
+        const auto number = GetNextMemberID(MemberGroupName(MemberType));
+        if (!number) return {0, number.refusal};
+        MemberID = number.MemberID;
+    }
+    std::string record =
+        CreateMemberRecord(MemberType, MemberID, "", "", LaminateCount, DepthDimension, BreadthDimension, SpanLength,
+                           MinimumBearingLength, OrderLength, Quantity, Cost, CalculatorParameters);
+    const int row = PutLVLMemberInGrid(std::move(record), GridIdx);
+    FlagJobAsEdited();
+    return {row, MemberNumberRefusal::None};
+}
+
+std::string Job::CreateJobRecord() const { return spanwright::CreateJobRecord(Details, counters_); }
+
+bool Job::SameContent(const Job& other) const
+{
+    return Details == other.Details && counters_ == other.counters_ && lvlMembers_ == other.lvlMembers_ &&
+           otherMembers_ == other.otherMembers_ && materials_ == other.materials_;
+}
+
+} // namespace spanwright

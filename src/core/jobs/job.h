@@ -1,0 +1,134 @@
+#pragma once
+// One job as the job record window holds it: its six details, its member group counters, its LVL
+// member rows (calculator members and other LVL members, kept in order of member group and member
+// number), its other timber member rows and its material rows (both in the order they were added),
+// each row holding its record text, and whether it has changes not yet saved. The window's grids
+// only show these rows; every cell is derived from the row's record (job_rows.h).
+//
+// Rows are numbered from 1, as the grids number their body rows; row 0 in a GridIdx means "a new
+// row". A list without rows is empty (the window hides its grid's row 1).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/jobs/job_records.h"
+
+namespace spanwright {
+
+// The group name of the other LVL members; it is also the last counter of a new job.
+inline constexpr std::string_view kOtherMemberGroup = "Other";
+// The material type that marks an other timber member.
+inline constexpr std::string_view kTimberMaterialType = "Timber";
+// A job file holds at most this many member group counters.
+inline constexpr std::size_t kMostMemberGroups = 19;
+
+// The member group of a member type: the span table's singular member name for 1 to 19, "Other"
+// for any other number (0 marks a member not designed in the calculator).
+std::string MemberGroupName(int memberType);
+
+// The counters of a new job: the member names of the span tables 1 to 19, each once in the order of
+// first appearance, then "Other", all at 1. With the built-in tables: Rafter, Roof Beam, Ceiling
+// Beam, Verandah Beam, Lintel, Floor Joist, Bearer, Other.
+std::vector<MemberIDCounter> NewMemberIDCounters();
+
+// Which grid a member record belongs in: calculator members (type not 0) and other LVL members
+// (type 0, no material type) in the LVL member grid, other timber members (type 0 with a material
+// type) in the other member grid.
+bool IsLVLMemberRecord(int16_t MemberType, std::string_view MaterialType);
+
+struct LVLMemberRow {
+    std::string Record;
+    int16_t GroupIndex = 0; // MemberTypeIndex of the member's group when the row was written
+    int16_t MemberID = 0;
+    bool operator==(const LVLMemberRow&) const = default;
+};
+
+// Why a member could not be given a number.
+enum class MemberNumberRefusal {
+    None,
+    NumbersUsedUp, // the group's next number is 32767, past which its numbers cannot go
+    TooManyGroups, // a new group would make more counters than a job file holds
+};
+
+// A number for a new member of a group, or why there is none.
+struct NextMemberNumber {
+    int16_t MemberID = 0;
+    MemberNumberRefusal refusal = MemberNumberRefusal::None;
+    explicit operator bool() const { return refusal == MemberNumberRefusal::None; }
+};
+
+// The message a window shows when a member cannot be numbered.
+std::string MemberNumberRefusalMessage(MemberNumberRefusal refusal, std::string_view MemberTypeDesc);
+
+// What SetUpLVLMember answers: the row the member is in afterwards (from 1), or why it was refused.
+struct LVLMemberSetUp {
+    int row = 0;
+    MemberNumberRefusal refusal = MemberNumberRefusal::None;
+    explicit operator bool() const { return refusal == MemberNumberRefusal::None; }
+};
+
+class Job {
+public:
+    // A new job: empty details, no rows, the counters of NewMemberIDCounters, no unsaved changes.
+    Job();
+
+    JobDetails Details;
+
+    // Member numbers. A group's numbers only grow: a number once given is never given again in the
+    // job, also after its member was removed, since the counters are saved with the job.
+    const std::vector<MemberIDCounter>& MemberIDCounters() const { return counters_; }
+    void SetMemberIDCounters(std::vector<MemberIDCounter> counters) { counters_ = std::move(counters); }
+    // The next number of the group (exact comparison of names) and the counter grows by one; a group
+    // not yet counted is appended with next number 2 and answers 1.
+    NextMemberNumber GetNextMemberID(std::string_view MemberTypeDesc);
+    // The position (from 1) of the group among the counters; 0 when it is not there.
+    int16_t MemberTypeIndex(std::string_view MemberTypeDesc) const;
+
+    const std::vector<LVLMemberRow>& LVLMembers() const { return lvlMembers_; }
+    const std::vector<std::string>& OtherMembers() const { return otherMembers_; }
+    const std::vector<std::string>& Materials() const { return materials_; }
+
+    // The row writers: a GridIdx of 0 appends a row, another replaces the record of that row (from 1;
+    // a row that does not exist throws std::out_of_range). The LVL members are then sorted by group
+    // index and member number; the answer is the row that holds the record afterwards. The writers
+    // do not mark the job edited.
+    int PutLVLMemberInGrid(std::string MemberRecord, int GridIdx);
+    int PutOtherMemberInGrid(std::string MemberRecord, int GridIdx);
+    int PutMaterialInGrid(std::string MaterialRecord, int GridIdx);
+
+    // Removes a row (from 1; a row that does not exist throws std::out_of_range); its member number
+    // is not given again.
+    void RemoveLVLMember(int row);
+    void RemoveOtherMember(int row);
+    void RemoveMaterial(int row);
+
+    // A member handed over by a calculator: a new member (GridIdx 0) gets the next number of its
+    // group, a changed one keeps MemberID; its record is written into its row, the rows re-sorted
+    // and the job marked edited. Refused, with nothing changed, when the group has no number left.
+    LVLMemberSetUp SetUpLVLMember(int16_t MemberType, int GridIdx, int16_t MemberID, int16_t LaminateCount,
+                                  int16_t DepthDimension, int16_t BreadthDimension, double SpanLength,
+                                  double MinimumBearingLength, double OrderLength, int16_t Quantity, double Cost,
+                                  std::string_view CalculatorParameters);
+
+    // The job record of the current details and counters.
+    std::string CreateJobRecord() const;
+
+    // The edited state: set by every change the user makes, cleared by a completed save.
+    bool Edited() const { return edited_; }
+    void FlagJobAsEdited() { edited_ = true; }
+    void MarkSaved() { edited_ = false; }
+
+    // Same details, counters and rows (the edited state is not compared).
+    bool SameContent(const Job& other) const;
+
+private:
+    std::vector<MemberIDCounter> counters_;
+    std::vector<LVLMemberRow> lvlMembers_;
+    std::vector<std::string> otherMembers_;
+    std::vector<std::string> materials_;
+    bool edited_ = false;
+};
+
+} // namespace spanwright

@@ -1,0 +1,157 @@
+#include "core/jobs/job_dialogs.h"
+
+#include <cmath>
+
+#include "core/jobs/job_rows.h"
+#include "core/lists/timber_dimension.h"
+#include "core/util/files.h"
+#include "core/util/numbers.h"
+#include "core/util/text.h"
+
+namespace spanwright {
+
+namespace {
+
+// A number the record can hold: its text in the record reads back (a value next to the largest
+// double would round past it when written with 15 digits).
+bool Storable(std::string_view text)
+{
+    const auto value = ReadNumber(text);
+    return value && ReadNumber(ShortestDecimal(*value)).has_value();
+}
+
+// Checks boxes in order; the first refusal sticks.
+class Checker {
+public:
+    explicit Checker(std::size_t boxes) { result_.texts.resize(boxes); }
+
+    bool Refused() const { return result_.refusedBox >= 0; }
+
+    void Refuse(int box, std::string message)
+    {
+        if (Refused()) return;
+        result_.refusedBox = box;
+        result_.message = std::move(message);
+    }
+
+    // A text that must not be empty.
+    void Required(int box, std::string_view text, const char* emptyMessage)
+    {
+        Set(box, text);
+        if (!Refused() && TrimBlanks(text).empty()) Refuse(box, emptyMessage);
+    }
+
+    // A number; an empty box is refused with `emptyMessage`, or becomes "0" when there is none.
+    void Number(int box, std::string_view text, const char* emptyMessage, const char* numericMessage,
+                bool wholeNumber = false)
+    {
+        if (Refused()) {
+            Set(box, text);
+            return;
+        }
+        if (TrimBlanks(text).empty()) {
+            if (emptyMessage != nullptr) {
+                Set(box, text);
+                Refuse(box, emptyMessage);
+                return;
+            }
+            Set(box, "0");
+            return;
+        }
+        Set(box, text);
+        const bool fits = wholeNumber ? QuantityOfText(text).has_value() : Storable(text);
+        if (!fits) Refuse(box, numericMessage);
+    }
+
+    const std::string& Text(int box) const { return result_.texts[static_cast<std::size_t>(box)]; }
+    void Set(int box, std::string_view text) { result_.texts[static_cast<std::size_t>(box)] = text; }
+    DialogCheck Result() { return std::move(result_); }
+
+private:
+    DialogCheck result_;
+};
+
+double NumberOf(const std::string& text) { return ReadNumber(text).value_or(0.0); }
+
+// A row whose cost would be no amount is refused at the price box.
+void CheckMemberAmount(Checker& check, int lengthBox, int quantityBox, int priceBox, const char* priceMessage)
+{
+    if (check.Refused()) return;
+    const auto quantity = QuantityOfText(check.Text(quantityBox));
+    if (!quantity || !MemberCost(NumberOf(check.Text(lengthBox)), *quantity, NumberOf(check.Text(priceBox))))
+        check.Refuse(priceBox, priceMessage);
+}
+
+} // namespace
+
+std::optional<int16_t> QuantityOfText(std::string_view text)
+{
+    const auto value = ReadNumber(text);
+    if (!value) return std::nullopt;
+    const double rounded = RoundHalfEven(*value, 0);
+    if (!std::isfinite(rounded) || rounded < -32768.0 || rounded > 32767.0) return std::nullopt;
+    return static_cast<int16_t>(rounded);
+}
+
+DialogCheck CheckQuantityAndPrice(std::string_view orderLength, std::string_view quantity, std::string_view price)
+{
+    Checker check(3);
+    check.Number(0, orderLength, nullptr, "Order Length must be a valid numeric");
+    check.Number(1, quantity, nullptr, "Quantity must be a valid numeric", true);
+    check.Number(2, price, nullptr, "Cost must be a valid numeric");
+    CheckMemberAmount(check, 0, 1, 2, "Cost must be a valid numeric");
+    return check.Result();
+}
+
+DialogCheck CheckOtherLVLMember(std::string_view memberType, bool sizeChosen, std::string_view orderLength,
+                                std::string_view quantity, std::string_view price)
+{
+    Checker check(5);
+    check.Required(0, memberType, "Member Type must be selected from the list available, or input");
+    if (!sizeChosen) check.Refuse(1, "Member Dimension must be selected");
+    check.Number(2, orderLength, "Order Length must be input", "Order Length must be numeric");
+    check.Number(3, quantity, nullptr, "Quantity must be numeric", true);
+    check.Number(4, price, nullptr, "Cost must be numeric");
+    CheckMemberAmount(check, 2, 3, 4, "Cost must be numeric");
+    return check.Result();
+}
+
+DialogCheck CheckOtherTimberMember(std::string_view memberType, std::string_view dimension,
+                                   std::string_view orderLength, std::string_view quantity, std::string_view price)
+{
+    Checker check(7);
+    check.Required(0, memberType, "Member Type must be selected from the list available, or input");
+    check.Required(1, dimension, "Member Dimension must be input");
+    if (!check.Refused()) {
+        // The same rule as the other timber member type list's.
+        const TimberDimensionCheck parts = CheckTimberDimension(dimension);
+        if (!parts) {
+            check.Refuse(1, parts.Message);
+        } else {
+            check.Set(5, BoxTextOfNumber(parts.Dimension->Depth));
+            check.Set(6, BoxTextOfNumber(parts.Dimension->Breadth));
+        }
+    }
+    check.Number(2, orderLength, "Order Length must be input", "Order Length must be numeric");
+    check.Number(3, quantity, nullptr, "Quantity must be numeric", true);
+    check.Number(4, price, nullptr, "Cost must be numeric");
+    CheckMemberAmount(check, 2, 3, 4, "Cost must be numeric");
+    return check.Result();
+}
+
+DialogCheck CheckMaterial(std::string_view description, std::string_view quantity, std::string_view price)
+{
+    Checker check(3);
+    check.Required(0, description, "Material Description must be selected from the list available, or input");
+    check.Number(1, quantity, nullptr, "Quantity must be numeric", true);
+    check.Number(2, price, nullptr, "Cost must be numeric");
+    if (!check.Refused()) {
+        const auto count = QuantityOfText(check.Text(1));
+        if (!count || !MaterialCost(*count, NumberOf(check.Text(2)))) check.Refuse(2, "Cost must be numeric");
+    }
+    return check.Result();
+}
+
+std::string BoxTextOfNumber(double value) { return ShortestDecimal(value); }
+
+} // namespace spanwright

@@ -1,0 +1,47 @@
+#pragma once
+// What the job record window's dialogs decide when OK is pressed, box by box in their order: which
+// box is refused with which message, and what the accepted texts become. A box's value must also
+// fit its field: a quantity that is no whole 16-bit number after rounding is refused with the box's
+// own message, and so is a price or length that would make the row's cost no amount.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/jobs/job_records.h"
+
+namespace spanwright {
+
+// A numeric text (the one numeric test) as a 16-bit integer, rounded half to even (2.5 gives 2, 3.5
+// gives 4); nothing when it is not numeric or does not fit.
+std::optional<int16_t> QuantityOfText(std::string_view text);
+
+// The outcome of a dialog's OK checks: the first box refused (its index in the dialog's list of
+// boxes below) with its message, or none; `texts` are the boxes' texts after the checks (an empty
+// quantity or price becomes "0", also when a later box is refused).
+struct DialogCheck {
+    int refusedBox = -1;
+    std::string message;
+    std::vector<std::string> texts;
+    explicit operator bool() const { return refusedBox < 0; }
+};
+
+// Quantity and price: boxes 0 order length, 1 quantity, 2 price per lineal metre.
+DialogCheck CheckQuantityAndPrice(std::string_view orderLength, std::string_view quantity, std::string_view price);
+
+// Other LVL member: boxes 0 member type text, 1 size list (sizeChosen), 2 order length, 3 quantity, 4 price.
+DialogCheck CheckOtherLVLMember(std::string_view memberType, bool sizeChosen, std::string_view orderLength,
+                                std::string_view quantity, std::string_view price);
+
+// Other timber member: boxes 0 member type text, 1 dimension, 2 order length, 3 quantity, 4 price.
+// On success `texts` also holds, as elements 5 and 6, the depth and breadth parts of the dimension.
+DialogCheck CheckOtherTimberMember(std::string_view memberType, std::string_view dimension,
+                                   std::string_view orderLength, std::string_view quantity, std::string_view price);
+
+// Material: boxes 0 description, 1 quantity, 2 price.
+DialogCheck CheckMaterial(std::string_view description, std::string_view quantity, std::string_view price);
+
+// A number as a text box shows it: shortest decimal text, at most 15 significant digits.
+std::string BoxTextOfNumber(double value);
+
+} // namespace spanwright

@@ -1,0 +1,150 @@
+#include "core/jobs/job_file.h"
+
+#include <cstdio>
+
+#include "core/jobs/job_rows.h"
+#include "core/util/text.h"
+
+namespace spanwright {
+
+namespace {
+
+constexpr std::size_t kLengthDigits = 5;
+
+// Appends a record with its length; false when it is too long or cannot be stored in 8 bits.
+bool AppendRecord(std::string& bytes, std::string_view record, std::string& why)
+{
+    const auto encoded = EncodeCp1252(record);
+    if (!encoded) {
+        why = "The Job Record was not saved: it holds characters that a Job Record file cannot store.";
+        return false;
+    }
+    if (encoded->size() > kLongestRecordLength) {
+        why = "The Job Record was not saved: one of its records is longer than 99,999 characters, which a Job "
+              "Record file cannot hold.";
+        return false;
+    }
+    char length[8];
+    std::snprintf(length, sizeof length, "%05zu", encoded->size());
+    bytes += length;
+    bytes += *encoded;
+    return true;
+}
+
+// A record's length: the five characters hold a whole number (blanks before it and a sign allowed);
+// nothing when they hold none or a negative one.
+std::optional<std::size_t> RecordLength(std::string_view digits)
+{
+    std::size_t i = 0;
+    while (i < digits.size() && digits[i] == ' ') ++i;
+    bool negative = false;
+    if (i < digits.size() && (digits[i] == '+' || digits[i] == '-')) negative = digits[i++] == '-';
+    std::size_t value = 0;
+    std::size_t count = 0;
+    for (; i < digits.size() && digits[i] >= '0' && digits[i] <= '9'; ++i, ++count)
+        value = value * 10 + static_cast<std::size_t>(digits[i] - '0');
+    if (count == 0 || (negative && value != 0)) return std::nullopt;
+    return value;
+}
+
+bool ReadMember(Job& job, std::string record)
+{
+    const auto fields = ReadMemberRecord(record);
+    if (!fields || fields->MemberType < 0 || fields->MemberType > 19) return false;
+    if (!MemberCost(fields->OrderLength, fields->Quantity, fields->CostPerMetre)) return false;
+    if (IsLVLMemberRecord(fields->MemberType, fields->MaterialType))
+        job.PutLVLMemberInGrid(std::move(record), 0);
+    else
+        job.PutOtherMemberInGrid(std::move(record), 0);
+    return true;
+}
+
+bool ReadMaterial(Job& job, std::string record)
+{
+    const auto fields = ReadMaterialRecord(record);
+    if (!fields || !MaterialCost(fields->Quantity, fields->Cost)) return false;
+    job.PutMaterialInGrid(std::move(record), 0);
+    return true;
+}
+
+} // namespace
+
+WriteResult JobFileBytes(const Job& job, std::string& bytes)
+{
+    bytes.assign(DataFileSignature);
+    std::string why;
+    if (!AppendRecord(bytes, job.CreateJobRecord(), why)) return WriteResult::Failed(why);
+    for (const auto& row : job.LVLMembers())
+        if (!AppendRecord(bytes, row.Record, why)) return WriteResult::Failed(why);
+    for (const auto& record : job.OtherMembers())
+        if (!AppendRecord(bytes, record, why)) return WriteResult::Failed(why);
+    for (const auto& record : job.Materials())
+        if (!AppendRecord(bytes, record, why)) return WriteResult::Failed(why);
+    return {};
+}
+
+WriteResult SaveJobRecord(const Job& job, const std::filesystem::path& FileName)
+{
+    std::string bytes;
+    if (auto made = JobFileBytes(job, bytes); !made) return made;
+    return WriteFileAtomically(FileName, bytes);
+}
+
+std::optional<Job> ReadJobFile(std::string_view bytes)
+{
+    if (bytes.size() < DataFileSignature.size() || bytes.substr(0, DataFileSignature.size()) != DataFileSignature)
+        return std::nullopt;
+    std::string_view rest = bytes.substr(DataFileSignature.size());
+    Job job;
+    std::optional<std::string> counterList;
+    while (!rest.empty()) {
+        // The writer never leaves fewer than five characters after a record: such a file was cut.
+        if (rest.size() < kLengthDigits) return std::nullopt;
+        const auto length = RecordLength(rest.substr(0, kLengthDigits));
+        rest.remove_prefix(kLengthDigits);
+        if (!length || *length > rest.size()) return std::nullopt;
+        std::string record = DecodeCp1252(rest.substr(0, *length));
+        rest.remove_prefix(*length);
+
+        const std::string_view type = std::string_view(record).substr(0, 2);
+        if (type == "01") {
+            auto fields = ReadJobRecord(record);
+            if (!fields) return std::nullopt;
+            job.Details = std::move(fields->Details);
+            counterList = std::move(fields->NextMemberIDs);
+        } else if (type == "02") {
+            if (!ReadMember(job, std::move(record))) return std::nullopt;
+        } else if (type == "03") {
+            if (!ReadMaterial(job, std::move(record))) return std::nullopt;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (counterList && !counterList->empty()) {
+        auto counters = ReadMemberIDCounters(*counterList);
+        if (!counters || counters->size() > kMostMemberGroups) return std::nullopt;
+        job.SetMemberIDCounters(std::move(*counters));
+    }
+    return job;
+}
+
+OpenedJob OpenJobRecord(const std::string& FileName)
+{
+    const auto bytes = ReadFileBytes(std::filesystem::path(FileName));
+    if (!bytes) return {std::nullopt, UnableToOpenJobFileMessage(FileName)};
+    auto job = ReadJobFile(*bytes);
+    if (!job) return {std::nullopt, InvalidJobFileMessage(FileName)};
+    return {std::move(job), {}};
+}
+
+std::string UnableToOpenJobFileMessage(std::string_view FileName)
+{
+    return "Unable to open the Job Record file \"" + std::string(FileName) + "\"";
+}
+
+std::string InvalidJobFileMessage(std::string_view FileName)
+{
+    return "File \"" + std::string(FileName) + "\" is an invalid Job Record file format";
+}
+
+} // namespace spanwright

@@ -1,0 +1,46 @@
+#pragma once
+// The job file: the data-file signature (39 characters, no line break), then the job record, the LVL
+// member records, the other timber member records and the material records, each preceded by its
+// length in five zero-padded digits. 8-bit Windows-1252 text, no line breaks of its own.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/jobs/job.h"
+#include "core/util/files.h"
+
+namespace spanwright {
+
+inline constexpr std::string_view kJobFileExtension = ".sjr";
+inline constexpr std::string_view kJobFileFilter = "Spanwright Job Record|*.sjr";
+inline constexpr std::string_view kFileOpenErrorTitle = "File Open Error";
+
+// The bytes of the job's file. Fails, with the reason, when a record is longer than 99,999
+// characters or holds a character a job file cannot store.
+WriteResult JobFileBytes(const Job& job, std::string& bytes);
+
+// Writes the job's file: a temporary file beside it that then takes its name, so the old file stays
+// whole until the new one is complete. False, with the reason, when nothing was written.
+WriteResult SaveJobRecord(const Job& job, const std::filesystem::path& FileName);
+
+// A job read from a job file's bytes, or nothing when they are not a valid job file: a signature that
+// differs, a length that is not a number, negative or runs past the end, bytes left over that
+// cannot hold a length, a record type other than "01" to "03", a record whose fields cannot be
+// read, a member type outside 0 to 19, a cost that is no amount, or a counter list that cannot be
+// read or has more than 19 counters. The job read has no unsaved changes.
+std::optional<Job> ReadJobFile(std::string_view bytes);
+
+// Reading a job file: the job, or the message that says why there is none ("Unable to open the Job
+// Record file ..." or "File ... is an invalid Job Record file format"), to be shown with the title
+// kFileOpenErrorTitle. `FileName` is the full path as the user chose it; messages name it so.
+struct OpenedJob {
+    std::optional<Job> job;
+    std::string message;
+};
+OpenedJob OpenJobRecord(const std::string& FileName);
+
+std::string UnableToOpenJobFileMessage(std::string_view FileName);
+std::string InvalidJobFileMessage(std::string_view FileName);
+
+} // namespace spanwright

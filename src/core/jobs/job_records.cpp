@@ -1,0 +1,368 @@
+#include "core/jobs/job_records.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/util/numbers.h"
+#include "core/util/text.h"
+
+namespace spanwright {
+
+namespace {
+
+constexpr std::size_t kLengthDigits = 5;
+
+std::string IntegerField(int16_t value) { return std::to_string(value); }
+
+// Reads a record from its start, field by field. Every step answers nothing when the record does
+// not hold what it expects; the reader then stays where it was, and the accessor fails.
+class RecordReader {
+public:
+    explicit RecordReader(std::string_view record) : rest_(record) {}
+
+    // Moves past the two characters of the record type.
+    bool SkipRecordType()
+    {
+        if (rest_.size() < 2) return false;
+        rest_.remove_prefix(2);
+        return true;
+    }
+
+    // A text field: its length (read leniently), then that many characters.
+    std::optional<std::string_view> Text()
+    {
+        if (rest_.size() < kLengthDigits) return std::nullopt;
+        const auto length = LenientLength(rest_.substr(0, kLengthDigits));
+        if (!length) return std::nullopt;
+        const std::string_view after = rest_.substr(kLengthDigits);
+        const auto bytes = BytesOfChars(after, *length);
+        if (!bytes) return std::nullopt;
+        rest_ = after.substr(*bytes);
+        return after.substr(0, *bytes);
+    }
+
+    // The text up to, not including, the next comma.
+    std::optional<std::string_view> UpToComma() const
+    {
+        const std::size_t comma = rest_.find(',');
+        if (comma == std::string_view::npos) return std::nullopt;
+        return rest_.substr(0, comma);
+    }
+
+    // A number field and the comma after it.
+    std::optional<std::string_view> NumberAndComma()
+    {
+        const auto field = UpToComma();
+        if (!field) return std::nullopt;
+        rest_.remove_prefix(field->size() + 1);
+        return field;
+    }
+
+    bool Comma()
+    {
+        if (rest_.empty() || rest_.front() != ',') return false;
+        rest_.remove_prefix(1);
+        return true;
+    }
+
+    // A text field and the comma after it.
+    std::optional<std::string_view> TextAndComma()
+    {
+        const std::string_view before = rest_;
+        const auto text = Text();
+        if (!text || !Comma()) {
+            rest_ = before;
+            return std::nullopt;
+        }
+        return text;
+    }
+
+    std::string_view Rest() const { return rest_; }
+
+private:
+    // The whole number at the start of the five characters (blanks before it and a sign allowed),
+    // 0 when they hold none; nothing for a negative length.
+    static std::optional<std::size_t> LenientLength(std::string_view digits)
+    {
+        std::size_t i = 0;
+        while (i < digits.size() && digits[i] == ' ') ++i;
+        bool negative = false;
+        if (i < digits.size() && (digits[i] == '+' || digits[i] == '-')) negative = digits[i++] == '-';
+        std::size_t value = 0;
+        std::size_t count = 0;
+        for (; i < digits.size() && digits[i] >= '0' && digits[i] <= '9'; ++i, ++count)
+            value = value * 10 + static_cast<std::size_t>(digits[i] - '0');
+        if (negative && value != 0) return std::nullopt;
+        return count == 0 ? 0 : value;
+    }
+
+    // The bytes that `count` characters of a UTF-8 text take; nothing when it has fewer.
+    static std::optional<std::size_t> BytesOfChars(std::string_view utf8, std::size_t count)
+    {
+        std::size_t pos = 0;
+        for (std::size_t n = 0; n < count; ++n) {
+            if (pos >= utf8.size()) return std::nullopt;
+            ++pos;
+            while (pos < utf8.size() && (static_cast<unsigned char>(utf8[pos]) & 0xC0) == 0x80) ++pos;
+        }
+        return pos;
+    }
+
+    std::string_view rest_;
+};
+
+std::optional<double> ReadReal(std::optional<std::string_view> field)
+{
+    if (!field) return std::nullopt;
+    return ReadNumber(*field);
+}
+
+std::optional<int16_t> ReadInteger(std::optional<std::string_view> field)
+{
+    if (!field) return std::nullopt;
+    return ReadInteger16(*field);
+}
+
+std::optional<std::string> AsString(std::optional<std::string_view> field)
+{
+    if (!field) return std::nullopt;
+    return std::string(*field);
+}
+
+// Job record: text field k (1 to 6).
+std::optional<std::string_view> JobText(std::string_view record, int k)
+{
+    RecordReader reader(record);
+    if (!reader.SkipRecordType()) return std::nullopt;
+    for (int i = 1; i < k; ++i)
+        if (!reader.TextAndComma()) return std::nullopt;
+    return reader.Text();
+}
+
+// Member record: a reader placed at the start of field k (1 to 13).
+std::optional<RecordReader> MemberAt(std::string_view record, int k)
+{
+    RecordReader reader(record);
+    if (!reader.SkipRecordType()) return std::nullopt;
+    for (int i = 1; i < k; ++i) {
+        const bool stepped =
+            (i == 3 || i == 4) ? reader.TextAndComma().has_value() : reader.NumberAndComma().has_value();
+        if (!stepped) return std::nullopt;
+    }
+    return reader;
+}
+
+std::optional<std::string_view> MemberNumber(std::string_view record, int k)
+{
+    const auto reader = MemberAt(record, k);
+    if (!reader) return std::nullopt;
+    return reader->UpToComma();
+}
+
+std::optional<std::string_view> MemberText(std::string_view record, int k)
+{
+    auto reader = MemberAt(record, k);
+    if (!reader) return std::nullopt;
+    return reader->Text();
+}
+
+} // namespace
+
+std::string TextField(std::string_view text)
+{
+    const std::string trimmed = TrimBlanks(text);
+    char length[24];
+    std::snprintf(length, sizeof length, "%05zu", CharCount(trimmed));
+    return length + trimmed;
+}
+
+std::string CreateJobRecord(const JobDetails& details, const std::vector<MemberIDCounter>& MemberIDCounters)
+{
+    std::string record = "01";
+    record += TextField(details.JobTitle) + ',';
+    record += TextField(details.ClientName) + ',';
+    record += TextField(details.Designer) + ',';
+    record += TextField(details.Company) + ',';
+    record += TextField(details.Description) + ',';
+    record += TextField(details.Comments);
+    for (const auto& counter : MemberIDCounters)
+        record += ',' + counter.MemberTypeDesc + ',' + IntegerField(counter.NextMemberID);
+    return record;
+}
+
+std::string CreateMemberRecord(int16_t MemberType, int16_t MemberID, std::string_view MemberDesc,
+                               std::string_view TimberType, int16_t LaminateCount, int16_t DepthDimension,
+                               int16_t BreadthDimension, double SpanLength, double MinimumBearingLength,
+                               double OrderLength, int16_t Quantity, double CostPerMetre,
+                               std::string_view CalculatorParameters)
+{
+    std::string record = "02";
+    record += IntegerField(MemberType) + ',';
+    record += IntegerField(MemberID) + ',';
+    record += TextField(MemberDesc) + ',';
+    record += TextField(TimberType) + ',';
+    record += IntegerField(LaminateCount) + ',';
+    record += IntegerField(DepthDimension) + ',';
+    record += IntegerField(BreadthDimension) + ',';
+    record += ShortestDecimal(SpanLength) + ',';
+    record += ShortestDecimal(MinimumBearingLength) + ',';
+    record += ShortestDecimal(OrderLength) + ',';
+    record += IntegerField(Quantity) + ',';
+    record += ShortestDecimal(CostPerMetre) + ',';
+    record += CalculatorParameters;
+    return record;
+}
+
+std::string CreateMaterialsRecord(std::string_view MaterialDescription, int16_t Quantity, double Cost)
+{
+    return "03" + TextField(MaterialDescription) + ',' + IntegerField(Quantity) + ',' + ShortestDecimal(Cost);
+}
+
+std::optional<std::string> JobRecord_JobTitle(std::string_view r) { return AsString(JobText(r, 1)); }
+std::optional<std::string> JobRecord_ClientName(std::string_view r) { return AsString(JobText(r, 2)); }
+std::optional<std::string> JobRecord_Designer(std::string_view r) { return AsString(JobText(r, 3)); }
+std::optional<std::string> JobRecord_Company(std::string_view r) { return AsString(JobText(r, 4)); }
+std::optional<std::string> JobRecord_Description(std::string_view r) { return AsString(JobText(r, 5)); }
+std::optional<std::string> JobRecord_Comments(std::string_view r) { return AsString(JobText(r, 6)); }
+
+std::optional<std::string> JobRecord_NextMemberIDs(std::string_view JobRecord)
+{
+    RecordReader reader(JobRecord);
+    if (!reader.SkipRecordType()) return std::nullopt;
+    for (int i = 1; i <= 6; ++i)
+        if (!reader.TextAndComma()) return std::nullopt;
+    return std::string(reader.Rest());
+}
+
+std::optional<int16_t> MemberRecord_MemberType(std::string_view r) { return ReadInteger(MemberNumber(r, 1)); }
+std::optional<int16_t> MemberRecord_MemberID(std::string_view r) { return ReadInteger(MemberNumber(r, 2)); }
+std::optional<std::string> MemberRecord_MemberDesc(std::string_view r) { return AsString(MemberText(r, 3)); }
+std::optional<std::string> MemberRecord_MaterialType(std::string_view r) { return AsString(MemberText(r, 4)); }
+std::optional<int16_t> MemberRecord_LaminateCount(std::string_view r) { return ReadInteger(MemberNumber(r, 5)); }
+std::optional<int16_t> MemberRecord_DepthDimension(std::string_view r) { return ReadInteger(MemberNumber(r, 6)); }
+std::optional<int16_t> MemberRecord_BreadthDimension(std::string_view r) { return ReadInteger(MemberNumber(r, 7)); }
+std::optional<double> MemberRecord_SpanLength(std::string_view r) { return ReadReal(MemberNumber(r, 8)); }
+std::optional<double> MemberRecord_MinimumBearingLength(std::string_view r) { return ReadReal(MemberNumber(r, 9)); }
+std::optional<double> MemberRecord_OrderLength(std::string_view r) { return ReadReal(MemberNumber(r, 10)); }
+std::optional<int16_t> MemberRecord_Quantity(std::string_view r) { return ReadInteger(MemberNumber(r, 11)); }
+std::optional<double> MemberRecord_CostPerMetre(std::string_view r) { return ReadReal(MemberNumber(r, 12)); }
+
+std::optional<std::string> MemberRecord_CalculatorParameters(std::string_view MemberRecord)
+{
+    const auto reader = MemberAt(MemberRecord, 13);
+    if (!reader) return std::nullopt;
+    return std::string(reader->Rest());
+}
+
+std::optional<std::string> MaterialRecord_MaterialDescription(std::string_view MaterialRecord)
+{
+    RecordReader reader(MaterialRecord);
+    if (!reader.SkipRecordType()) return std::nullopt;
+    return AsString(reader.Text());
+}
+
+std::optional<int16_t> MaterialRecord_Quantity(std::string_view MaterialRecord)
+{
+    RecordReader reader(MaterialRecord);
+    if (!reader.SkipRecordType() || !reader.TextAndComma()) return std::nullopt;
+    return ReadInteger(reader.UpToComma());
+}
+
+std::optional<double> MaterialRecord_Cost(std::string_view MaterialRecord)
+{
+    RecordReader reader(MaterialRecord);
+    if (!reader.SkipRecordType() || !reader.TextAndComma() || !reader.NumberAndComma()) return std::nullopt;
+    return ReadNumber(reader.Rest());
+}
+
+std::optional<JobRecordFields> ReadJobRecord(std::string_view JobRecord)
+{
+    RecordReader reader(JobRecord);
+    if (!reader.SkipRecordType()) return std::nullopt;
+    JobRecordFields fields;
+    std::string* texts[] = {&fields.Details.JobTitle, &fields.Details.ClientName,  &fields.Details.Designer,
+                            &fields.Details.Company,  &fields.Details.Description, &fields.Details.Comments};
+    for (std::string* text : texts) {
+        const auto field = reader.TextAndComma();
+        if (!field) return std::nullopt;
+        *text = *field;
+    }
+    fields.NextMemberIDs = reader.Rest();
+    return fields;
+}
+
+std::optional<MemberRecordFields> ReadMemberRecord(std::string_view MemberRecord)
+{
+    RecordReader reader(MemberRecord);
+    if (!reader.SkipRecordType()) return std::nullopt;
+    MemberRecordFields f;
+    const auto integer = [&reader](int16_t& out) {
+        const auto value = ReadInteger(reader.NumberAndComma());
+        if (value) out = *value;
+        return value.has_value();
+    };
+    const auto real = [&reader](double& out) {
+        const auto value = ReadReal(reader.NumberAndComma());
+        if (value) out = *value;
+        return value.has_value();
+    };
+    const auto text = [&reader](std::string& out) {
+        const auto value = reader.TextAndComma();
+        if (value) out = *value;
+        return value.has_value();
+    };
+    if (!integer(f.MemberType) || !integer(f.MemberID) || !text(f.MemberDesc) || !text(f.MaterialType) ||
+        !integer(f.LaminateCount) || !integer(f.DepthDimension) || !integer(f.BreadthDimension) ||
+        !real(f.SpanLength) || !real(f.MinimumBearingLength) || !real(f.OrderLength) || !integer(f.Quantity) ||
+        !real(f.CostPerMetre))
+        return std::nullopt;
+    f.CalculatorParameters = reader.Rest();
+    return f;
+}
+
+std::optional<MaterialRecordFields> ReadMaterialRecord(std::string_view MaterialRecord)
+{
+    RecordReader reader(MaterialRecord);
+    if (!reader.SkipRecordType()) return std::nullopt;
+    MaterialRecordFields f;
+    const auto description = reader.TextAndComma();
+    if (!description) return std::nullopt;
+    const auto quantity = ReadInteger(reader.NumberAndComma());
+    if (!quantity) return std::nullopt;
+    const auto cost = ReadNumber(reader.Rest());
+    if (!cost) return std::nullopt;
+    f.MaterialDescription = *description;
+    f.Quantity = *quantity;
+    f.Cost = *cost;
+    return f;
+}
+
+std::optional<std::vector<MemberIDCounter>> ReadMemberIDCounters(std::string_view NextMemberIDs)
+{
+    std::vector<MemberIDCounter> counters;
+    std::string_view rest = NextMemberIDs;
+    if (rest.empty()) return counters;
+    while (true) {
+        const std::size_t nameEnd = rest.find(',');
+        if (nameEnd == std::string_view::npos) return std::nullopt;
+        MemberIDCounter counter;
+        counter.MemberTypeDesc = rest.substr(0, nameEnd);
+        rest.remove_prefix(nameEnd + 1);
+        const std::size_t numberEnd = rest.find(',');
+        const auto number = ReadInteger16(rest.substr(0, numberEnd));
+        if (!number) return std::nullopt;
+        counter.NextMemberID = *number;
+        counters.push_back(std::move(counter));
+        if (numberEnd == std::string_view::npos) return counters;
+        rest.remove_prefix(numberEnd + 1);
+    }
+}
+
+std::optional<int16_t> ReadInteger16(std::string_view text)
+{
+    const auto value = ReadNumber(text);
+    if (!value || *value != std::floor(*value) || *value < -32768.0 || *value > 32767.0) return std::nullopt;
+    return static_cast<int16_t>(*value);
+}
+
+} // namespace spanwright

@@ -1,0 +1,126 @@
+#pragma once
+// The record texts of a job: the job record ("01": six details and the member group counters), a
+// member record ("02") per LVL member and other timber member, and a material record ("03") per
+// other construction material. Records are built only by the three Create functions and taken apart
+// only by the accessors named after record and field.
+//
+// Fields follow the record type directly and are separated by ",". A text field is its trimmed text
+// (blanks only) preceded by its length in five zero-padded digits, so it may hold commas and line
+// breaks; an integer is a 16-bit decimal; a real its shortest decimal text with "."; the member's
+// calculator parameters text is the rest of its record, unchanged. Texts are UTF-8 inside the
+// program; every length counts characters, which are the bytes of the 8-bit job file.
+//
+// An accessor answers nothing (a format error) when the record ends before its field or inside a
+// field it steps over, when a text length is negative or runs past the end, when a comma is missing
+// after a field it steps over, or when the number it answers is empty, not a number or, for an
+// integer, not a whole number from -32,768 to 32,767. Records the builders make never fail.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace spanwright {
+
+// The longest record or text field a 5-digit length can announce.
+inline constexpr std::size_t kLongestRecordLength = 99999;
+
+// The six details of a job, as its text boxes hold them.
+struct JobDetails {
+    std::string JobTitle;
+    std::string ClientName;
+    std::string Designer;
+    std::string Company;
+    std::string Description;
+    std::string Comments;
+    bool operator==(const JobDetails&) const = default;
+};
+
+// One member group of a job and the number its next member gets.
+struct MemberIDCounter {
+    std::string MemberTypeDesc; // the group name: "Rafter", "Roof Beam", ... "Other"
+    int16_t NextMemberID = 1;
+    bool operator==(const MemberIDCounter&) const = default;
+};
+
+// A text field: the text without leading and trailing blanks, after its length in five digits.
+std::string TextField(std::string_view text);
+
+std::string CreateJobRecord(const JobDetails& details, const std::vector<MemberIDCounter>& MemberIDCounters);
+std::string CreateMemberRecord(int16_t MemberType, int16_t MemberID, std::string_view MemberDesc,
+                               std::string_view TimberType, int16_t LaminateCount, int16_t DepthDimension,
+                               int16_t BreadthDimension, double SpanLength, double MinimumBearingLength,
+                               double OrderLength, int16_t Quantity, double CostPerMetre,
+                               std::string_view CalculatorParameters);
+std::string CreateMaterialsRecord(std::string_view MaterialDescription, int16_t Quantity, double Cost);
+
+std::optional<std::string> JobRecord_JobTitle(std::string_view JobRecord);
+std::optional<std::string> JobRecord_ClientName(std::string_view JobRecord);
+std::optional<std::string> JobRecord_Designer(std::string_view JobRecord);
+std::optional<std::string> JobRecord_Company(std::string_view JobRecord);
+std::optional<std::string> JobRecord_Description(std::string_view JobRecord);
+std::optional<std::string> JobRecord_Comments(std::string_view JobRecord);
+// Everything after the comma that ends the sixth text field: "Rafter,1,Roof Beam,3,...".
+std::optional<std::string> JobRecord_NextMemberIDs(std::string_view JobRecord);
+
+std::optional<int16_t> MemberRecord_MemberType(std::string_view MemberRecord);
+std::optional<int16_t> MemberRecord_MemberID(std::string_view MemberRecord);
+std::optional<std::string> MemberRecord_MemberDesc(std::string_view MemberRecord);
+std::optional<std::string> MemberRecord_MaterialType(std::string_view MemberRecord);
+std::optional<int16_t> MemberRecord_LaminateCount(std::string_view MemberRecord);
+std::optional<int16_t> MemberRecord_DepthDimension(std::string_view MemberRecord);
+std::optional<int16_t> MemberRecord_BreadthDimension(std::string_view MemberRecord);
+std::optional<double> MemberRecord_SpanLength(std::string_view MemberRecord);
+std::optional<double> MemberRecord_MinimumBearingLength(std::string_view MemberRecord);
+std::optional<double> MemberRecord_OrderLength(std::string_view MemberRecord);
+std::optional<int16_t> MemberRecord_Quantity(std::string_view MemberRecord);
+std::optional<double> MemberRecord_CostPerMetre(std::string_view MemberRecord);
+std::optional<std::string> MemberRecord_CalculatorParameters(std::string_view MemberRecord);
+
+std::optional<std::string> MaterialRecord_MaterialDescription(std::string_view MaterialRecord);
+std::optional<int16_t> MaterialRecord_Quantity(std::string_view MaterialRecord);
+std::optional<double> MaterialRecord_Cost(std::string_view MaterialRecord);
+
+// Every field of a record at once, for a reader that needs all of them; nothing when any accessor
+// of the record would fail.
+struct JobRecordFields {
+    JobDetails Details;
+    std::string NextMemberIDs;
+};
+std::optional<JobRecordFields> ReadJobRecord(std::string_view JobRecord);
+
+struct MemberRecordFields {
+    int16_t MemberType = 0;
+    int16_t MemberID = 0;
+    std::string MemberDesc;
+    std::string MaterialType;
+    int16_t LaminateCount = 0;
+    int16_t DepthDimension = 0;
+    int16_t BreadthDimension = 0;
+    double SpanLength = 0;
+    double MinimumBearingLength = 0;
+    double OrderLength = 0;
+    int16_t Quantity = 0;
+    double CostPerMetre = 0;
+    std::string CalculatorParameters;
+};
+std::optional<MemberRecordFields> ReadMemberRecord(std::string_view MemberRecord);
+
+struct MaterialRecordFields {
+    std::string MaterialDescription;
+    int16_t Quantity = 0;
+    double Cost = 0;
+};
+std::optional<MaterialRecordFields> ReadMaterialRecord(std::string_view MaterialRecord);
+
+// The counter list of a job record taken apart into its pairs, in order: a group name up to the next
+// comma, then its next member number up to the following comma (or the end of the list). Nothing
+// for a name without the comma that ends it, a number that is not a whole 16-bit number, or a
+// comma after the last number with no pair behind it. An empty list gives no pairs.
+std::optional<std::vector<MemberIDCounter>> ReadMemberIDCounters(std::string_view NextMemberIDs);
+
+// A whole number from -32,768 to 32,767, as an integer field holds it (any numeric text whose value
+// is whole, "240", "-1", "1e2"); nothing otherwise.
+std::optional<int16_t> ReadInteger16(std::string_view text);
+
+} // namespace spanwright

@@ -1,0 +1,149 @@
+#include "core/jobs/job_rows.h"
+
+#include <cmath>
+
+#include "core/spantables/span_tables.h"
+#include "core/util/numbers.h"
+
+namespace spanwright {
+
+namespace {
+
+std::optional<double> Amount(double amount)
+{
+    if (!std::isfinite(amount) || std::fabs(amount) >= kAmountLimit) return std::nullopt;
+    return RoundHalfEven(amount, 2);
+}
+
+double Cents(std::optional<double> amount) { return amount ? std::nearbyint(*amount * 100.0) : 0.0; }
+
+template <class T> std::string Whole(const std::optional<T>& value) { return value ? std::to_string(*value) : ""; }
+
+std::string Formatted(const std::optional<double>& value, std::string_view pattern)
+{
+    return value ? FormatNumber(*value, pattern) : "";
+}
+
+std::string Money(const std::optional<double>& value) { return value ? MoneyText(*value) : ""; }
+
+std::optional<double> MemberCostOfRecord(std::string_view record)
+{
+    const auto length = MemberRecord_OrderLength(record);
+    const auto quantity = MemberRecord_Quantity(record);
+    const auto price = MemberRecord_CostPerMetre(record);
+    if (!length || !quantity || !price) return std::nullopt;
+    return MemberCost(*length, *quantity, *price);
+}
+
+std::optional<double> MaterialCostOfRecord(std::string_view record)
+{
+    const auto quantity = MaterialRecord_Quantity(record);
+    const auto price = MaterialRecord_Cost(record);
+    if (!quantity || !price) return std::nullopt;
+    return MaterialCost(*quantity, *price);
+}
+
+std::string SectionOfRecord(std::string_view record)
+{
+    const auto laminates = MemberRecord_LaminateCount(record);
+    const auto depth = MemberRecord_DepthDimension(record);
+    const auto breadth = MemberRecord_BreadthDimension(record);
+    if (!laminates || !depth || !breadth) return {};
+    return SectionText(*laminates, *depth, *breadth);
+}
+
+const SpanTableDefinition* TableOf(int memberType)
+{
+    if (memberType < 1 || static_cast<std::size_t>(memberType) > SpanTableDefs.size()) return nullptr;
+    return &SpanTableDefs[static_cast<std::size_t>(memberType)];
+}
+
+} // namespace
+
+std::optional<double> MemberCost(double OrderLength, int16_t Quantity, double CostPerMetre)
+{
+    return Amount(OrderLength * Quantity * CostPerMetre);
+}
+
+std::optional<double> MaterialCost(int16_t Quantity, double Cost) { return Amount(Quantity * Cost); }
+
+std::string MoneyText(double amount) { return FormatNumber(amount, "$###,##0.00"); }
+
+std::string MoneyTextOfCents(double cents) { return MoneyText(cents / 100.0); }
+
+std::string SectionText(int16_t LaminateCount, int16_t DepthDimension, int16_t BreadthDimension)
+{
+    const std::string prefix = LaminateCount == 1 ? "" : std::to_string(LaminateCount) + "/";
+    return prefix + std::to_string(DepthDimension) + "x" + std::to_string(BreadthDimension);
+}
+
+std::string MemberTypeFullText(int memberType)
+{
+    const SpanTableDefinition* table = TableOf(memberType);
+    if (table == nullptr) return {};
+    if (table->MemberSubType.empty()) return table->MemberTypeTitle;
+    return table->MemberTypeTitle + " (" + table->MemberSubType + ")";
+}
+
+std::string MemberTypeShortText(int memberType)
+{
+    const SpanTableDefinition* table = TableOf(memberType);
+    return table == nullptr ? std::string() : table->MemberTypeTitle;
+}
+
+LVLMemberCells LVLMemberRowCells(std::string_view MemberRecord)
+{
+    LVLMemberCells cells;
+    const auto type = MemberRecord_MemberType(MemberRecord);
+    const auto id = MemberRecord_MemberID(MemberRecord);
+    const bool calculatorMember = type && *type != 0;
+    if (type) cells.MemberID = MemberGroupName(*type) + " " + Whole(id);
+    if (calculatorMember) {
+        cells.MemberType = MemberTypeFullText(*type);
+        cells.MemberTypeShort = MemberTypeShortText(*type);
+        cells.Span = Formatted(MemberRecord_SpanLength(MemberRecord), "0.0#");
+        cells.MinimumBearingLength = Formatted(MemberRecord_MinimumBearingLength(MemberRecord), "0");
+    } else {
+        cells.MemberType = MemberRecord_MemberDesc(MemberRecord).value_or("");
+        cells.MemberTypeShort = cells.MemberType;
+    }
+    cells.Section = SectionOfRecord(MemberRecord);
+    cells.OrderLength = Formatted(MemberRecord_OrderLength(MemberRecord), "0.0#");
+    cells.Quantity = Whole(MemberRecord_Quantity(MemberRecord));
+    cells.Price = Money(MemberRecord_CostPerMetre(MemberRecord));
+    cells.Cost = Money(MemberCostOfRecord(MemberRecord));
+    return cells;
+}
+
+OtherMemberCells OtherMemberRowCells(std::string_view MemberRecord)
+{
+    OtherMemberCells cells;
+    cells.Description = MemberRecord_MemberDesc(MemberRecord).value_or("");
+    cells.Section = SectionOfRecord(MemberRecord);
+    cells.OrderLength = Formatted(MemberRecord_OrderLength(MemberRecord), "0.0#");
+    cells.Quantity = Whole(MemberRecord_Quantity(MemberRecord));
+    cells.Price = Money(MemberRecord_CostPerMetre(MemberRecord));
+    cells.Cost = Money(MemberCostOfRecord(MemberRecord));
+    return cells;
+}
+
+MaterialCells MaterialRowCells(std::string_view MaterialRecord)
+{
+    MaterialCells cells;
+    cells.Description = MaterialRecord_MaterialDescription(MaterialRecord).value_or("");
+    cells.Quantity = Whole(MaterialRecord_Quantity(MaterialRecord));
+    cells.Price = Money(MaterialRecord_Cost(MaterialRecord));
+    cells.Cost = Money(MaterialCostOfRecord(MaterialRecord));
+    return cells;
+}
+
+JobTotals ComputeJobTotals(const Job& job)
+{
+    JobTotals totals;
+    for (const auto& row : job.LVLMembers()) totals.LVLMemberCents += Cents(MemberCostOfRecord(row.Record));
+    for (const auto& record : job.OtherMembers()) totals.OtherMemberCents += Cents(MemberCostOfRecord(record));
+    for (const auto& record : job.Materials()) totals.MaterialCents += Cents(MaterialCostOfRecord(record));
+    return totals;
+}
+
+} // namespace spanwright

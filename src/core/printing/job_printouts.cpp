@@ -1,0 +1,823 @@
+#include "core/printing/job_printouts.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "core/calculator/member_types.h"
+#include "core/jobs/job_records.h"
+#include "core/jobs/job_rows.h"
+#include "core/printing/construction_detail_printout.h"
+#include "core/printing/page_helpers.h"
+#include "core/spantables/span_tables.h"
+#include "core/util/files.h"
+#include "core/util/max_min.h"
+#include "core/util/text.h"
+
+namespace spanwright {
+
+namespace {
+
+constexpr double kRule = 0.25;        // table rules and bars
+constexpr double kDetailsRule = 0.5;  // the rule under the job details
+constexpr double kMemberColumn = 100; // x of the member list of a construction detail
+constexpr double kFirstBodyLine = 25; // where the page header leaves the pen
+const std::string kTwoBlanks = "  ";
+const std::string kFourBlanks = "    ";
+const std::string kSectionIndent(5, ' ');
+const std::string kCharacteristicIndent(10, ' ');
+
+// Remembers the font size and bold setting and puts them back when it goes.
+class FontScope {
+public:
+    explicit FontScope(PrintSurface& printer) : printer_(printer), size_(printer.FontSize()), bold_(printer.FontBold())
+    {
+    }
+    ~FontScope()
+    {
+        printer_.SetFontSize(size_);
+        printer_.SetFontBold(bold_);
+    }
+    FontScope(const FontScope&) = delete;
+    FontScope& operator=(const FontScope&) = delete;
+
+private:
+    PrintSurface& printer_;
+    double size_;
+    bool bold_;
+};
+
+void SetFont(PrintSurface& printer, double size, bool bold)
+{
+    printer.SetFontSize(size);
+    printer.SetFontBold(bold);
+}
+
+// Footer, new page, the page header with the document's title at 14 pt. A header that fails here is
+// a printer failure like any other: the document is cancelled.
+void BreakPage(PrintSurface& printer, std::string_view pageTitle)
+{
+    PrintPageFooter(printer);
+    printer.NewPage();
+    if (!PrintPageHeader(printer, pageTitle, 14)) throw PrinterError("The page header failed at a page break.");
+}
+
+// Prints lines one below the other from (left, top), each aligned within left .. left + width;
+// answers the y below the last.
+double PrintLines(PrintSurface& printer, const std::vector<std::string>& lines, std::size_t from, std::size_t to,
+                  double width, double left, double top, int16_t horizontal)
+{
+    for (std::size_t i = from; i < to && i < lines.size(); ++i)
+        top = PrintTextLine(printer, lines[i], width, left, top, horizontal);
+    return top;
+}
+
+// =============================================================================================
+// The job sheet's tables: one engine, three tables.
+
+enum class SheetTable { LVLMembers, OtherMembers, Materials };
+
+struct SheetColumn {
+    std::string heading;
+    double w = 0; // column width
+    double t = 0; // text width
+    double x = 0; // text left
+    int16_t alignment = kAlignLeft;
+    bool printed = true;
+    double barBefore = 0; // left edge of the bar before the column (columns after the first)
+};
+
+struct SheetTableLayout {
+    SheetTable table = SheetTable::LVLMembers;
+    std::string title;
+    std::string lineHeightText; // the first heading: its height is the line height of the table
+    std::string totalLabel;
+    std::string totalAmount;
+    double costBar = 0; // left edge of the total row's bar before the Cost column
+    std::vector<SheetColumn> columns;
+    std::vector<std::vector<std::string>> rows; // one text per column
+    // Where the last section heading ended: a row that does not fit there would not fit on any page.
+    mutable double headingEnd = -1;
+
+    std::size_t LastPrinted() const
+    {
+        std::size_t last = 0;
+        for (std::size_t k = 0; k < columns.size(); ++k)
+            if (columns[k].printed) last = k;
+        return last;
+    }
+};
+
+// Widths measured at 8 pt bold: a column as wide as its widest text with two blanks each side.
+struct TemplateWidths {
+    PrintSurface& printer;
+    double Text(std::string_view text) const { return printer.TextWidth(text); }
+    double Padded(std::string_view text) const
+    {
+        return printer.TextWidth(kTwoBlanks + std::string(text) + kTwoBlanks);
+    }
+    double LargerText(std::string_view a, std::string_view b) const { return MaxValue(Text(a), Text(b)); }
+    double LargerPadded(std::string_view a, std::string_view b) const { return MaxValue(Padded(a), Padded(b)); }
+};
+
+SheetColumn FixedColumn(const TemplateWidths& tw, std::string heading, std::string_view widest, int16_t alignment,
+                        bool printed = true)
+{
+    SheetColumn column;
+    column.heading = std::move(heading);
+    column.alignment = alignment;
+    column.printed = printed;
+    if (!printed) return column; // a cost column without costs: width 0
+    if (widest.empty()) {
+        column.w = tw.Padded(column.heading);
+        column.t = tw.Text(column.heading);
+    } else {
+        column.w = tw.LargerPadded(column.heading, widest);
+        column.t = tw.LargerText(column.heading, widest);
+    }
+    return column;
+}
+
+// The columns of a table, measured at 8 pt bold (the font is put back).
+SheetTableLayout SheetColumns(PrintSurface& printer, SheetTable table, bool costs)
+{
+    FontScope font(printer);
+    SetFont(printer, 8, true);
+    const TemplateWidths tw{printer};
+    const double pageWidth = printer.PageWidth();
+    const double blanks = tw.Text(kTwoBlanks);
+
+    SheetTableLayout layout;
+    layout.table = table;
+    auto& c = layout.columns;
+    double margin = 0;
+    switch (table) {
+    case SheetTable::LVLMembers: {
+        layout.title = "Veltora LVL Members";
+        layout.lineHeightText = "Member ID and Type";
+        layout.totalLabel = "Total Veltora LVL Member Cost";
+        SheetColumn id;
+        id.heading = "Member ID and Type";
+        id.w = tw.Padded("Verandah Beam 999");
+        id.t = tw.Text("Verandah Beam 999");
+        c.push_back(id);
+        c.push_back(SheetColumn{}); // the member type: the flexible column, its heading shared with column 1
+        c.push_back(FixedColumn(tw, "DxB (mm)", "99/999x999", kAlignLeft));
+        c.push_back(FixedColumn(tw, "Span (m)", "", kAlignRight));
+        c.push_back(FixedColumn(tw, "Order Length (m)", "", kAlignRight));
+        c.push_back(FixedColumn(tw, "Quantity", "", kAlignRight));
+        c.push_back(FixedColumn(tw, "Price", "$999.99", kAlignRight, costs));
+        c.push_back(FixedColumn(tw, "Cost", "$99,999,999.99", kAlignRight, costs));
+        margin = costs ? 2 : 1.5;
+        double others = 0;
+        for (std::size_t k = 0; k < c.size(); ++k)
+            if (k != 1) others += c[k].w;
+        c[1].w = pageWidth - margin - others;
+        c[1].t = c[1].w - tw.Text(kFourBlanks);
+        // Column 2's text starts two blanks right of the bar that ends column 1; every later column
+        // has one more bar before it than the one before.
+        double sum = 0; // S_(k-1)
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            const auto k = static_cast<double>(i + 1);
+            if (i == 0) {
+                c[i].x = blanks + kRule;
+            } else if (i == 1) {
+                c[i].barBefore = c[0].w + kRule;
+                c[i].x = blanks + c[0].w + kRule;
+            } else {
+                c[i].barBefore = sum + kRule * (k - 2);
+                c[i].x = blanks + sum + kRule * (k - 1);
+            }
+            sum += c[i].w;
+        }
+        layout.costBar = c[7].barBefore;
+        break;
+    }
+    case SheetTable::OtherMembers:
+    case SheetTable::Materials: {
+        const bool members = table == SheetTable::OtherMembers;
+        layout.title = members ? "Other Members" : "Other Materials";
+        layout.lineHeightText = members ? "Member Description" : "Material Description";
+        layout.totalLabel = members ? "Total Other Member Cost" : "Total Materials Cost";
+        SheetColumn description;
+        description.heading = layout.lineHeightText;
+        c.push_back(description);
+        if (members) {
+            c.push_back(FixedColumn(tw, "DxB (mm)", "99/999x999", kAlignLeft));
+            c.push_back(FixedColumn(tw, "Order Length (m)", "", kAlignRight));
+        }
+        c.push_back(FixedColumn(tw, "Quantity", "", kAlignRight));
+        c.push_back(FixedColumn(tw, "Price", "$999.99", kAlignRight, costs));
+        c.push_back(FixedColumn(tw, "Cost", "$99,999,999.99", kAlignRight, costs));
+        margin = members ? (costs ? 2 : 1.5) : (costs ? 1.25 : 0.75);
+        double others = 0;
+        for (std::size_t k = 1; k < c.size(); ++k) others += c[k].w;
+        c[0].w = pageWidth - margin - others;
+        c[0].t = c[0].w - tw.Text(kFourBlanks);
+        // One bar before each column: column k's left edge is 0.25 k + S_(k-1).
+        double sum = 0;
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            const auto k = static_cast<double>(i + 1);
+            c[i].barBefore = sum + kRule * (k - 1);
+            c[i].x = blanks + kRule * k + sum;
+            sum += c[i].w;
+        }
+        layout.costBar = c.back().barBefore;
+        break;
+    }
+    }
+    return layout;
+}
+
+// The table of one list, with the cells as the window's grid shows them.
+SheetTableLayout SheetTableOf(PrintSurface& printer, SheetTable table, const Job& job, bool costs,
+                              const TypeTextFits& fits)
+{
+    SheetTableLayout layout = SheetColumns(printer, table, costs);
+    const JobTotals totals = ComputeJobTotals(job);
+    switch (table) {
+    case SheetTable::LVLMembers:
+        for (const auto& member : job.LVLMembers()) {
+            const LVLMemberCells cells = LVLMemberRowCells(member.Record);
+            const std::string& type = !fits || fits(cells.MemberType) ? cells.MemberType : cells.MemberTypeShort;
+            layout.rows.push_back({cells.MemberID, type, cells.Section, cells.Span, cells.OrderLength, cells.Quantity,
+                                   cells.Price, cells.Cost});
+        }
+        layout.totalAmount = MoneyTextOfCents(totals.LVLMemberCents);
+        break;
+    case SheetTable::OtherMembers:
+        for (const auto& record : job.OtherMembers()) {
+            const OtherMemberCells cells = OtherMemberRowCells(record);
+            layout.rows.push_back(
+                {cells.Description, cells.Section, cells.OrderLength, cells.Quantity, cells.Price, cells.Cost});
+        }
+        layout.totalAmount = MoneyTextOfCents(totals.OtherMemberCents);
+        break;
+    case SheetTable::Materials:
+        for (const auto& record : job.Materials()) {
+            const MaterialCells cells = MaterialRowCells(record);
+            layout.rows.push_back({cells.Description, cells.Quantity, cells.Price, cells.Cost});
+        }
+        layout.totalAmount = MoneyTextOfCents(totals.MaterialCents);
+        break;
+    }
+    return layout;
+}
+
+void DrawBar(PrintSurface& printer, double x, double top, double bottom) { printer.FillBox(x, top, x + kRule, bottom); }
+
+// A rule across the page with its top at y; the pen ends at its lower right corner.
+void DrawRuleAcross(PrintSurface& printer, double y)
+{
+    printer.SetCurrentX(0);
+    printer.SetCurrentY(y);
+    printer.FillBox(0, y, printer.PageWidth(), y + kRule);
+    printer.SetCurrentX(printer.PageWidth());
+    printer.SetCurrentY(y + kRule);
+}
+
+// The bars of a body row (or of the heading row, which has no bar between the LVL table's first two
+// columns) from top to bottom.
+void DrawRowBars(PrintSurface& printer, const SheetTableLayout& layout, double top, double bottom, bool heading)
+{
+    const double width = printer.PageWidth();
+    DrawBar(printer, 0, top, bottom);
+    DrawBar(printer, width - kRule, top, bottom);
+    for (std::size_t k = 1; k < layout.columns.size(); ++k) {
+        if (!layout.columns[k].printed) continue;
+        if (heading && layout.table == SheetTable::LVLMembers && k == 1) continue;
+        DrawBar(printer, layout.columns[k].barBefore, top, bottom);
+    }
+}
+
+// The section heading: (for the other tables: a page-fit test and an empty line,) the title at
+// 12 pt bold and the ruled heading row at 8 pt bold. Puts the font back.
+void PrintSheetTableHeader(PrintSurface& printer, const SheetTableLayout& layout)
+{
+    FontScope font(printer);
+    const bool lvl = layout.table == SheetTable::LVLMembers;
+    if (!lvl) {
+        SetFont(printer, 12, true);
+        const double title = printer.TextHeight(layout.title);
+        SetFont(printer, 8, true);
+        const double line = printer.TextHeight("Member Description");
+        const double reserve = 2 * printer.TextHeight("Page");
+        if (printer.CurrentY() + 2 * title + 4.5 * line + 3 * kRule > printer.PageHeight() - reserve)
+            BreakPage(printer, kJobSheetPageTitle);
+    }
+    SetFont(printer, 12, true);
+    if (!lvl) printer.Print("");
+    printer.SetCurrentX(0);
+    printer.Print(layout.title);
+
+    SetFont(printer, 8, true);
+    const double line = printer.TextHeight(layout.lineHeightText);
+    const double ruleTop = printer.CurrentY() + line / 2;
+    DrawRuleAcross(printer, ruleTop);
+    const double top = ruleTop + kRule;
+    const double bottom = top + 2 * line;
+    DrawRowBars(printer, layout, top, bottom, true);
+    const auto& c = layout.columns;
+    for (std::size_t k = 0; k < c.size(); ++k) {
+        if (!c[k].printed) continue;
+        if (lvl && k == 1) continue; // under the heading of column 1
+        const double headingWidth = lvl && k == 0 ? c[0].t + c[1].t : c[k].t;
+        PrintWrappedText(printer, c[k].heading, headingWidth, line, c[k].x, top + line / 2, c[k].alignment, kAlignTop);
+    }
+    DrawRuleAcross(printer, bottom);
+    layout.headingEnd = printer.CurrentY();
+}
+
+// One row of the table, moved whole to a new page (under the repeated section heading) when it does
+// not fit. Only a row taller than a whole page is split over pages, so that nothing runs off one.
+void PrintSheetTableRow(PrintSurface& printer, const SheetTableLayout& layout, const std::vector<std::string>& cells)
+{
+    const auto& c = layout.columns;
+    std::vector<std::vector<std::string>> lines(c.size());
+    std::size_t n = 1;
+    for (std::size_t k = 0; k < c.size(); ++k) {
+        if (!c[k].printed) continue;
+        lines[k] = WrapTextLines(printer, k < cells.size() ? cells[k] : std::string(), c[k].t);
+        n = MaxValue(n, lines[k].size());
+    }
+    const double line = printer.TextHeight(layout.lineHeightText);
+    const auto fits = [&](std::size_t count) {
+        return printer.CurrentY() + static_cast<double>(count + 1) * line <= printer.PageHeight() - 2 * line;
+    };
+
+    std::size_t done = 0;
+    while (done < n) {
+        std::size_t chunk = n - done;
+        if (!fits(chunk)) {
+            if (printer.CurrentY() != layout.headingEnd) {
+                BreakPage(printer, kJobSheetPageTitle);
+                PrintSheetTableHeader(printer, layout);
+                continue;
+            }
+            chunk = 1;
+            while (chunk + 1 < n - done && fits(chunk + 1)) ++chunk;
+        }
+        const double top = printer.CurrentY();
+        const double bottom = top + static_cast<double>(chunk + 1) * line;
+        DrawRowBars(printer, layout, top, bottom, false);
+        for (std::size_t k = 0; k < c.size(); ++k)
+            if (c[k].printed)
+                PrintLines(printer, lines[k], done, done + chunk, c[k].t, c[k].x, top + line / 2, c[k].alignment);
+        DrawRuleAcross(printer, bottom);
+        done += chunk;
+        if (done < n) {
+            BreakPage(printer, kJobSheetPageTitle);
+            PrintSheetTableHeader(printer, layout);
+        }
+    }
+}
+
+void PrintSheetTable(PrintSurface& printer, const SheetTableLayout& layout, bool costs)
+{
+    PrintSheetTableHeader(printer, layout);
+    SetFont(printer, 8, false);
+    for (const auto& row : layout.rows) PrintSheetTableRow(printer, layout, row);
+    if (!costs) return;
+
+    printer.SetFontBold(true);
+    const double line = printer.TextHeight(layout.totalLabel);
+    if (printer.CurrentY() + 2 * line > printer.PageHeight() - 2 * line) {
+        BreakPage(printer, kJobSheetPageTitle);
+        PrintSheetTableHeader(printer, layout);
+    }
+    const double width = printer.PageWidth();
+    const double top = printer.CurrentY();
+    const double bottom = top + 2 * line;
+    DrawBar(printer, 0, top, bottom);
+    DrawBar(printer, width - kRule, top, bottom);
+    PrintWrappedText(printer, layout.totalLabel, width, line, layout.columns[0].x, top + line / 2, kAlignLeft,
+                     kAlignTop);
+    DrawBar(printer, layout.costBar, top, bottom);
+    const SheetColumn& cost = layout.columns.back();
+    PrintWrappedText(printer, layout.totalAmount, cost.t, line, cost.x, top + line / 2, kAlignRight, kAlignTop);
+    DrawRuleAcross(printer, bottom);
+}
+
+// =============================================================================================
+// The job summary: two-column lines with their own page-fit test.
+
+struct ColumnText {
+    std::string_view text;
+    double left = 0;
+    double width = 0;
+    bool bold = false;
+    bool underline = false;
+};
+
+void SetColumnFont(PrintSurface& printer, const ColumnText& column)
+{
+    printer.SetFontBold(column.bold);
+    printer.SetFontUnderline(column.underline);
+}
+
+double SummaryReserve(PrintSurface& printer)
+{
+    FontScope font(printer);
+    SetFont(printer, 10, false);
+    return 2 * printer.TextHeight("Page");
+}
+
+// One line of the job summary at 10 pt: column 1 and, when given, column 2, each wrapped within its
+// width from the same top. A line that does not fit above the page reserve goes to a new page; one
+// taller than a whole page is printed a printed line at a time, breaking pages between them. An
+// empty line (both texts empty) that does not fit breaks the page and is not printed.
+void PrintSummaryLine(PrintSurface& printer, std::string_view pageTitle, const ColumnText& first,
+                      const std::optional<ColumnText>& second)
+{
+    SetFont(printer, 10, false);
+    const double limit = printer.PageHeight() - SummaryReserve(printer);
+    if (first.text.empty() && (!second || second->text.empty())) {
+        if (printer.CurrentY() + printer.TextHeight(" ") <= limit)
+            printer.Print("");
+        else
+            BreakPage(printer, pageTitle);
+        return;
+    }
+    SetColumnFont(printer, first);
+    const std::vector<std::string> firstLines = WrapTextLines(printer, first.text, first.width);
+    const double firstLine = printer.TextHeight("Text To Print");
+    double height = static_cast<double>(firstLines.size()) * firstLine;
+    std::vector<std::string> secondLines;
+    double secondLine = 0;
+    if (second) {
+        SetColumnFont(printer, *second);
+        secondLines = WrapTextLines(printer, second->text, second->width);
+        secondLine = printer.TextHeight("Text To Print");
+        height = MaxValue(height, static_cast<double>(secondLines.size()) * secondLine);
+    }
+    printer.SetFontBold(false);
+    // On a page that holds nothing but its header a line that does not fit would fit on no page.
+    if (printer.CurrentY() + height > limit && printer.CurrentY() > kFirstBodyLine) BreakPage(printer, pageTitle);
+    if (printer.CurrentY() + height <= limit) {
+        const double top = printer.CurrentY();
+        SetColumnFont(printer, first);
+        PrintLines(printer, firstLines, 0, firstLines.size(), first.width, first.left, top, kAlignLeft);
+        if (second) {
+            SetColumnFont(printer, *second);
+            PrintLines(printer, secondLines, 0, secondLines.size(), second->width, second->left, top, kAlignLeft);
+        }
+        return;
+    }
+    // Taller than a page: both columns side by side, a printed line at a time.
+    const std::size_t count = MaxValue(firstLines.size(), secondLines.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const double step =
+            MaxValue(i < firstLines.size() ? firstLine : 0.0, i < secondLines.size() ? secondLine : 0.0);
+        if (i > 0 && printer.CurrentY() + step > limit) BreakPage(printer, pageTitle);
+        const double top = printer.CurrentY();
+        double below = top;
+        if (i < firstLines.size()) {
+            SetColumnFont(printer, first);
+            below = PrintTextLine(printer, firstLines[i], first.width, first.left, top, kAlignLeft);
+        }
+        if (second && i < secondLines.size()) {
+            SetColumnFont(printer, *second);
+            below = MaxValue(below, static_cast<double>(PrintTextLine(printer, secondLines[i], second->width,
+                                                                      second->left, top, kAlignLeft)));
+        }
+        printer.SetCurrentX(0);
+        printer.SetCurrentY(below);
+    }
+}
+
+// The section title of a part of the job summary: moved to a new page unless it and the empty line
+// below it fit; puts back the font size and bold setting.
+void PrintSummarySectionTitle(PrintSurface& printer, std::string_view pageTitle, std::string_view title)
+{
+    FontScope font(printer);
+    SetFont(printer, 12, true);
+    const double titleHeight = printer.TextHeight("LVL");
+    SetFont(printer, 10, false);
+    const double needed = printer.TextHeight(" ") + titleHeight;
+    if (printer.CurrentY() + needed > printer.PageHeight() - 2 * printer.TextHeight("Page"))
+        BreakPage(printer, pageTitle);
+    SetFont(printer, 12, true);
+    printer.SetCurrentX(0);
+    printer.Print(title);
+    SetFont(printer, 10, false);
+    printer.Print("");
+}
+
+// The member type (1 to 19) of a record; nothing for another number or a record without one.
+std::optional<int> CalculatorMemberType(const std::string& record)
+{
+    const auto type = MemberRecord_MemberType(record);
+    if (!type || *type < 1 || *type > static_cast<int>(SpanTableDefs.size())) return std::nullopt;
+    return *type;
+}
+
+// The construction-detail group of a member record: 0 for an other member, a member type without a
+// group or a member type the program has no span table for.
+int DetailGroupOf(const std::string& record)
+{
+    const auto type = CalculatorMemberType(record);
+    if (!type) return 0;
+    const int group = SpanTableDefs[static_cast<std::size_t>(*type)].ConstructionDetailGroupIdx;
+    return group >= 1 && group <= kConstructionDetailGroupCount ? group : 0;
+}
+
+bool GroupHasItem(int group, int item)
+{
+    if (group == 0) return false;
+    const auto& items = ConstructionDetailGroups[static_cast<std::size_t>(group)].Items;
+    return std::find(items.begin(), items.end(), item) != items.end();
+}
+
+std::filesystem::path DrawingOf(const ConstructionDetailItem& item)
+{
+    return ProgramFolder() / "Images" / "cd" / (item.ImageKey + ".gif");
+}
+
+// One construction detail: the title, the framed drawing with the note below on the left, the
+// members that need it on the right.
+void PrintConstructionDetailItem(PrintSurface& printer, std::string_view pageTitle, const Job& job, int item)
+{
+    const ConstructionDetailItem& detail = ConstructionDetailItems[static_cast<std::size_t>(item)];
+    const double pageWidth = printer.PageWidth();
+    const double pageHeight = printer.PageHeight();
+
+    SetFont(printer, 10, true);
+    const double titleHeight = printer.TextHeight("Title");
+    printer.SetFontBold(false);
+    printer.SetFontUnderline(true);
+    const double headingHeight = printer.TextHeight("Title");
+    printer.SetFontUnderline(false);
+
+    std::vector<std::string> members;
+    for (const auto& row : job.LVLMembers())
+        if (GroupHasItem(DetailGroupOf(row.Record), item)) members.push_back(LVLMemberRowCells(row.Record).MemberID);
+
+    const double memberLine = printer.TextHeight("Text");
+    const double dashWidth = printer.TextWidth("  - ");
+    const double listWidth = pageWidth - kMemberColumn - dashWidth;
+    double right = titleHeight + headingHeight;
+    for (const auto& member : members) right += memberLine * CountPrintLines(printer, member, listWidth);
+    const double afterReserve = 2 * printer.TextHeight("Page");
+
+    printer.SetFontSize(8);
+    const double noteLine = printer.TextHeight("Text");
+    const double left = titleHeight + kDetailDrawingSize + noteLine * (CountPrintLines(printer, detail.Note, 85) + 0.5);
+    const double height = MaxValue(right, left);
+    const double beforeReserve = 2 * printer.TextHeight("Page");
+    const double limit = pageHeight - beforeReserve;
+    // An item taller than a page (a long member list) starts where it is when its title, drawing
+    // and note fit there: its list goes on over the next pages either way.
+    const bool tallerThanAPage = height > limit - kFirstBodyLine;
+    const bool leftFits = printer.CurrentY() + left <= limit;
+    if (printer.CurrentY() + height > limit && !(tallerThanAPage && leftFits)) BreakPage(printer, pageTitle);
+
+    const double itemTop = printer.CurrentY();
+    SetFont(printer, 10, true);
+    PrintWrappedText(printer, detail.Title, pageWidth, 1, 0, itemTop, kAlignLeft, kAlignTop);
+    printer.SetFontBold(false);
+    const double drawingTop = printer.CurrentY();
+    PrintFramedDrawingAndNote(printer, DrawingOf(detail), detail.Note, drawingTop);
+
+    SetFont(printer, 10, false);
+    printer.SetFontUnderline(true);
+    printer.SetCurrentX(kMemberColumn);
+    printer.SetCurrentY(drawingTop);
+    printer.Print("Applicable Veltora LVL Members");
+    printer.SetFontUnderline(false);
+    // A list longer than the page goes on at the top of the next.
+    bool listBroke = false;
+    for (const auto& member : members) {
+        const double lines = CountPrintLines(printer, member, listWidth);
+        if (printer.CurrentY() + lines * memberLine > limit) {
+            BreakPage(printer, pageTitle);
+            listBroke = true;
+        }
+        const double y = printer.CurrentY();
+        printer.SetCurrentX(kMemberColumn);
+        printer.Print("  -");
+        PrintWrappedText(printer, member, listWidth, 1, kMemberColumn + dashWidth, y, kAlignLeft, kAlignTop);
+    }
+
+    printer.SetCurrentX(0);
+    if (!listBroke) printer.SetCurrentY(itemTop + height);
+    if (pageHeight - afterReserve >= printer.CurrentY() + printer.TextHeight(" ")) printer.Print("");
+}
+
+// The label column of the design records: as wide as the widest of its texts, measured bold with
+// two blanks after them (and one blank more before the characteristics than they print with).
+double DesignRecordLabelWidth(PrintSurface& printer)
+{
+    FontScope font(printer);
+    SetFont(printer, 10, true);
+    const std::string squared(kSquared);
+    const std::string eleven(11, ' ');
+    const std::string texts[] = {
+        kSectionIndent + "Member Dimensions  ",      kSectionIndent + "Construction Notes  ",
+        kSectionIndent + "Design Characteristics  ", eleven + "Roof Area Supported (m" + squared + ")",
+        eleven + "Ceiling Load Width (m)",           eleven + "Floor Load Width Upper (m)",
+        eleven + "Floor Load Width Lower (m)",
+    };
+    double width = 0;
+    for (const auto& text : texts) width = MaxValue(width, printer.TextWidth(text));
+    return width;
+}
+
+} // namespace
+
+std::string JobSummaryPageTitle(std::string_view JobTitle) { return "Job Summary - \"" + TrimBlanks(JobTitle) + "\""; }
+
+// ---------------------------------------------------------------------------------------------
+// The job sheet
+
+bool PrintJobSheetDocument(PrintSurface& printer, const Job& job, bool IncludeCosts, const TypeTextFits& fits)
+{
+    if (!PrintPageHeader(printer, kJobSheetPageTitle, 14)) return false;
+    PrintJobSheetHeader(printer, job);
+    PrintJobSheet(printer, job, IncludeCosts, fits);
+    PrintPageFooter(printer);
+    return true;
+}
+
+void PrintJobSheetHeader(PrintSurface& printer, const Job& job)
+{
+    SetFont(printer, 12, true);
+    const double valueLeft = MaxValue(MaxValue(printer.TextWidth("Job Title:  "), printer.TextWidth("Designer:  ")),
+                                      printer.TextWidth("Company:  "));
+    const std::pair<std::string_view, const std::string*> lines[] = {
+        {"Job Title:", &job.Details.JobTitle},
+        {"Designer:", &job.Details.Designer},
+        {"Company:", &job.Details.Company},
+    };
+    for (const auto& [label, value] : lines) {
+        const double y = printer.CurrentY();
+        printer.SetFontBold(true);
+        printer.SetCurrentX(0);
+        printer.Print(label);
+        printer.SetFontBold(false);
+        // A value that fits prints on the label's line; a longer one (a hand-edited job file) wraps
+        // within the page rather than running off it.
+        PrintWrappedText(printer, TrimBlanks(*value), printer.PageWidth() - valueLeft, 1, valueLeft, y, kAlignLeft,
+                         kAlignTop);
+    }
+    printer.Print("");
+    printer.SetFontSize(10);
+}
+
+void PrintJobSheet(PrintSurface& printer, const Job& job, bool IncludeCosts, const TypeTextFits& fits)
+{
+    if (!job.LVLMembers().empty())
+        PrintSheetTable(printer, SheetTableOf(printer, SheetTable::LVLMembers, job, IncludeCosts, fits), IncludeCosts);
+    if (!job.OtherMembers().empty())
+        PrintSheetTable(printer, SheetTableOf(printer, SheetTable::OtherMembers, job, IncludeCosts, fits),
+                        IncludeCosts);
+    if (!job.Materials().empty())
+        PrintSheetTable(printer, SheetTableOf(printer, SheetTable::Materials, job, IncludeCosts, fits), IncludeCosts);
+    if (!IncludeCosts) return;
+
+    SetFont(printer, 12, true);
+    const double line = printer.TextHeight("Total Job Cost");
+    const double page = printer.TextHeight("Page");
+    if (printer.CurrentY() + 3 * line > printer.PageHeight() - page) BreakPage(printer, kJobSheetPageTitle);
+    printer.Print("");
+    printer.Print("");
+    const double y = printer.CurrentY();
+    const double width = printer.PageWidth();
+    const std::string amount = MoneyTextOfCents(ComputeJobTotals(job).JobCents());
+    PrintWrappedText(printer, "Total Job Cost:", width - printer.TextWidth(amount + kTwoBlanks), line, 0, y,
+                     kAlignRight, kAlignTop);
+    printer.SetFontUnderline(true);
+    PrintWrappedText(printer, amount, width, line, 0, y, kAlignRight, kAlignTop);
+    printer.SetFontUnderline(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The job summary
+
+bool PrintJobSummaryDocument(PrintSurface& printer, const Job& job, bool IncludeConstructionDetails,
+                             const TypeTextFits& fits, ConstructionDetailFlags* required)
+{
+    if (!PrintPageHeader(printer, JobSummaryPageTitle(job.Details.JobTitle), 14)) return false;
+    ConstructionDetailFlags needed{};
+    PrintJobSummaryJobDetails(printer, job);
+    PrintJobSummaryLVLDetails(printer, job, fits, needed);
+    if (IncludeConstructionDetails) PrintJobSummaryConstructionDetails(printer, job, needed);
+    PrintPageFooter(printer);
+    if (required) *required = needed;
+    return true;
+}
+
+void PrintJobSummaryJobDetails(PrintSurface& printer, const Job& job)
+{
+    const std::string pageTitle = JobSummaryPageTitle(job.Details.JobTitle);
+    const JobDetails& d = job.Details;
+    const std::pair<std::string_view, const std::string*> fields[] = {
+        {"Job Title:", &d.JobTitle}, {"Client:", &d.ClientName},           {"Designer:", &d.Designer},
+        {"Company:", &d.Company},    {"Job Description:", &d.Description}, {"Comments:", &d.Comments},
+    };
+    SetFont(printer, 10, true);
+    double labelWidth = 0;
+    for (const auto& field : fields)
+        labelWidth = MaxValue(labelWidth, printer.TextWidth(std::string(field.first) + kTwoBlanks));
+
+    const double width = printer.PageWidth();
+    for (const auto& [label, value] : fields) {
+        const std::string text = TrimBlanks(*value);
+        PrintSummaryLine(printer, pageTitle, {label, 0, labelWidth, true, false},
+                         ColumnText{text, labelWidth, width - labelWidth, false, false});
+    }
+    PrintSummaryLine(printer, pageTitle, {}, std::nullopt);
+    if (printer.CurrentY() + kDetailsRule > printer.PageHeight() - SummaryReserve(printer))
+        BreakPage(printer, pageTitle);
+    const double y = printer.CurrentY();
+    printer.FillBox(0, y, width, y + kDetailsRule);
+    printer.SetCurrentX(0);
+    printer.SetCurrentY(y + kDetailsRule);
+    SetFont(printer, 10, false);
+    printer.Print("");
+}
+
+void PrintJobSummaryLVLDetails(PrintSurface& printer, const Job& job, const TypeTextFits& fits,
+                               ConstructionDetailFlags& required)
+{
+    if (job.LVLMembers().empty()) return;
+    const std::string pageTitle = JobSummaryPageTitle(job.Details.JobTitle);
+    const double labelWidth = DesignRecordLabelWidth(printer);
+    const double width = printer.PageWidth();
+    const double valueWidth = width - labelWidth;
+    PrintSummarySectionTitle(printer, pageTitle, "Veltora LVL Member Design Record");
+
+    // The design record's rows, a block per calculator member in list order (a separator row between
+    // two blocks); the k-th block belongs to the k-th calculator member.
+    std::vector<const LVLMemberRow*> calculatorMembers;
+    for (const auto& row : job.LVLMembers()) {
+        const auto type = MemberRecord_MemberType(row.Record);
+        if (type && *type != 0) calculatorMembers.push_back(&row);
+    }
+    const std::vector<DesignRecordRow> rows = BuildMemberDesignRecord(job, fits);
+    using Kind = DesignRecordRow::Kind;
+    const std::string characteristicsTitle = kSectionIndent + "Design Characteristics";
+
+    std::size_t member = 0;
+    const auto endMember = [&](std::size_t index) {
+        if (index >= calculatorMembers.size()) return;
+        PrintSummaryLine(printer, pageTitle,
+                         {kSectionIndent + "Applicable Construction Details", 0, width, true, false}, std::nullopt);
+        const int group = DetailGroupOf(calculatorMembers[index]->Record);
+        if (group == 0) {
+            PrintSummaryLine(printer, pageTitle, {"None.", labelWidth, valueWidth, false, false}, std::nullopt);
+        } else {
+            for (const int16_t item : ConstructionDetailGroups[static_cast<std::size_t>(group)].Items) {
+                if (item < 1 || item > kConstructionDetailItemCount) continue;
+                PrintSummaryLine(printer, pageTitle,
+                                 {ConstructionDetailItems[static_cast<std::size_t>(item)].Title, labelWidth, valueWidth,
+                                  false, false},
+                                 std::nullopt);
+                required[static_cast<std::size_t>(item)] = true;
+            }
+        }
+        PrintSummaryLine(printer, pageTitle, {}, std::nullopt);
+    };
+
+    bool inMember = false;
+    for (const DesignRecordRow& row : rows) {
+        switch (row.kind) {
+        case Kind::MemberHeading:
+            if (inMember) endMember(member++);
+            inMember = true;
+            PrintSummaryLine(printer, pageTitle, {row.Label, 0, labelWidth, true, true},
+                             ColumnText{row.Value, labelWidth, valueWidth, false, false});
+            break;
+        case Kind::SectionTitle:
+            if (row.Label == characteristicsTitle && row.Value.empty())
+                PrintSummaryLine(printer, pageTitle, {row.Label, 0, width, true, false}, std::nullopt);
+            else
+                PrintSummaryLine(printer, pageTitle, {row.Label, 0, labelWidth, true, false},
+                                 ColumnText{row.Value, labelWidth, valueWidth, false, false});
+            break;
+        case Kind::Characteristic:
+            PrintSummaryLine(printer, pageTitle, {row.Label, 0, labelWidth, false, false},
+                             ColumnText{row.Value, labelWidth, valueWidth, false, false});
+            break;
+        case Kind::Separator:
+            break;
+        }
+    }
+    if (inMember) endMember(member);
+}
+
+void PrintJobSummaryConstructionDetails(PrintSurface& printer, const Job& job, const ConstructionDetailFlags& required)
+{
+    if (job.LVLMembers().empty()) return;
+    if (std::none_of(required.begin() + 1, required.end(), [](bool flag) { return flag; })) return;
+    const std::string pageTitle = JobSummaryPageTitle(job.Details.JobTitle);
+    BreakPage(printer, pageTitle);
+    PrintSummarySectionTitle(printer, pageTitle, "Veltora LVL Construction Details");
+    for (int item = 1; item <= kConstructionDetailItemCount; ++item)
+        if (required[static_cast<std::size_t>(item)]) PrintConstructionDetailItem(printer, pageTitle, job, item);
+    SetFont(printer, 10, false);
+    printer.SetFontUnderline(false);
+}
+
+} // namespace spanwright

@@ -1,0 +1,80 @@
+#pragma once
+// The two printouts of the job record window.
+//
+// The job sheet: the job block (title, designer, company), then a ruled table for each list of the
+// job that holds rows (LVL members, other members, other materials), each continued on new pages
+// under its repeated title and heading row, with the Price and Cost columns, the tables' total rows
+// and the Total Job Cost line when costs are shown.
+//
+// The job summary: the job details block (the six details), the design record of every calculator
+// member (its design characteristics as the design record page decodes them, its dimensions,
+// bearing length, notes and the construction details its member type needs) and, when asked for,
+// one page section per construction detail those members need: its title, framed drawing, note and
+// the members that need it.
+//
+// Both print the job as the window shows it: the cells and totals are the ones the grids and total
+// labels show (job_rows.h), the member type text as the member grid's type column shows it. The
+// window runs them under the hourglass pointer:
+//
+//     auto printer = MakePrinter();
+//     QtPrintSurface surface(*printer);
+//     if (auto failure = RunPrintJob(surface, kJobSheetDocument,
+//                                    [&] { return PrintJobSheetDocument(surface, job, costs, fits); }))
+//         ... show *failure, titled kPrinterErrorTitle, OK button, exclamation icon
+//
+// Every page starts with the page header of the document's title at 14 pt and ends with the page
+// footer. A printer failure on any page, a page header at a page break included, cancels the whole
+// document and gives its "Printer Error" message.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/details/construction_details.h"
+#include "core/jobs/design_record.h"
+#include "core/jobs/job.h"
+#include "core/printing/print_surface.h"
+
+namespace spanwright {
+
+// The names of the two documents in their "Printer Error" messages, and the job sheet's page title.
+inline constexpr std::string_view kJobSheetDocument = "Job Sheet";
+inline constexpr std::string_view kJobSummaryDocument = "Job Summary";
+inline constexpr std::string_view kJobSheetPageTitle = "Job Sheet";
+
+// The job summary's page title: Job Summary - "<the job title without leading and trailing blanks>".
+std::string JobSummaryPageTitle(std::string_view JobTitle);
+
+// Which construction details (items 1 to 13; element 0 is unused) the printed design records need.
+using ConstructionDetailFlags = std::array<bool, kConstructionDetailItemCount + 1>;
+
+// The whole job sheet for RunPrintJob: the first page header, the job block, the tables, with costs
+// the Total Job Cost line, the last page's footer. False when the first page header failed; a
+// printer failure later raises PrinterError. `fits` answers whether the member grid's type column
+// holds a member's full type text (taken to fit without an answer).
+bool PrintJobSheetDocument(PrintSurface& printer, const Job& job, bool IncludeCosts, const TypeTextFits& fits = {});
+
+// The whole job summary for RunPrintJob, likewise: the first page header, the job details, the
+// member design records and, when asked for, the construction details pages, the last page's footer.
+// When `required` is given it receives the construction details the design records needed.
+bool PrintJobSummaryDocument(PrintSurface& printer, const Job& job, bool IncludeConstructionDetails,
+                             const TypeTextFits& fits = {}, ConstructionDetailFlags* required = nullptr);
+
+// The parts the documents are made of; each prints from the pen and breaks pages itself.
+
+// The job block at the pen (x 0, y 25 below the first page header); leaves 10 pt regular.
+void PrintJobSheetHeader(PrintSurface& printer, const Job& job);
+// The tables of the lists that hold rows, in the order LVL members, other members, other materials,
+// then with costs the Total Job Cost line.
+void PrintJobSheet(PrintSurface& printer, const Job& job, bool IncludeCosts, const TypeTextFits& fits = {});
+
+// The six job details and the rule below them, at the pen (x 0, y 25 below the first page header).
+void PrintJobSummaryJobDetails(PrintSurface& printer, const Job& job);
+// The design records of the calculator members, under their section title; sets in `required` the
+// flag of every construction detail a printed member needs (and clears none).
+void PrintJobSummaryLVLDetails(PrintSurface& printer, const Job& job, const TypeTextFits& fits,
+                               ConstructionDetailFlags& required);
+// From a new page, every construction detail flagged in `required`, once, in item order, with the LVL
+// members that need it. Prints nothing for a job without LVL members or without a flag set.
+void PrintJobSummaryConstructionDetails(PrintSurface& printer, const Job& job, const ConstructionDetailFlags& required);
+
+} // namespace spanwright

@@ -1,0 +1,216 @@
+// The construction-details viewer: its contents, the detail it shows, its drawing, its printout and
+// which viewer a request opens or brings back.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "app/app_test_support.h"
+#include "app/calculator/mc.h"
+#include "app/details/cd.h"
+#include "app/frame/mdi.h"
+#include "app/pdf_reading.h"
+#include "app/platform/units.h"
+#include "core/details/construction_details.h"
+#include "core/util/files.h"
+#include "support/temp_folder.h"
+
+namespace spanwright {
+namespace {
+
+using namespace testing_support;
+
+// A program folder of its own, with drawings for some keys only.
+class DetailsViewer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous_ = ProgramFolder();
+        const QDir root(QString::fromStdString(folder_.path().string()));
+        root.mkpath(QStringLiteral("Images/cd"));
+        // The page header prints the program's logo.
+        const QDir program(QString::fromStdString(previous_.string()));
+        ASSERT_TRUE(QFile::copy(program.filePath(QStringLiteral("Images/Logo.png")),
+                                root.filePath(QStringLiteral("Images/Logo.png"))));
+        for (const char* key : {"Drawing1", "Drawing3", "Drawing4"}) {
+            QImage drawing(40, 40, QImage::Format_RGB32);
+            drawing.fill(Qt::white);
+            QPainter(&drawing).drawLine(0, 0, 39, 39);
+            ASSERT_TRUE(drawing.save(root.filePath(QStringLiteral("Images/cd/%1.gif").arg(key)), "PNG"));
+        }
+        SetProgramFolder(folder_.path());
+    }
+    void TearDown() override { SetProgramFolder(previous_); }
+
+    CD* Viewer(int index = 0) { return window.mdi->ChildWindows<CD>().at(index); }
+    static QStringList Rows(const CD& viewer)
+    {
+        QStringList rows;
+        for (int row = 0; row < viewer.TOC->rowCount(); ++row) rows << viewer.TOC->item(row, 0)->text();
+        return rows;
+    }
+
+    TempFolder folder_;
+    std::filesystem::path previous_;
+    MainWindowFixture window;
+};
+
+TEST_F(DetailsViewer, TheSummaryListsEveryGroupAndOpensOnTheFirstDetail)
+{
+    ShowConstructionDetails(0, Qt::WindowMaximized, nullptr);
+    CD& viewer = *Viewer();
+    EXPECT_EQ(viewer.windowTitle(), "Construction Details - Summary");
+    EXPECT_TRUE(viewer.SubWindow()->isMaximized());
+    ASSERT_EQ(viewer.TOC->rowCount(), 38);
+    int headings = 0;
+    for (int row = 0; row < viewer.TOC->rowCount(); ++row) {
+        const QFont font = viewer.TOC->item(row, 0)->font();
+        if (font.bold() && font.underline()) ++headings;
+    }
+    EXPECT_EQ(headings, 11);
+    EXPECT_EQ(viewer.TOC->currentRow(), 1);
+    EXPECT_EQ(viewer.CD_Label[0]->text(), "Rafters");
+    EXPECT_EQ(viewer.CD_Label[1]->text(), "Birdsmouth");
+    EXPECT_TRUE(viewer.CD_Label[0]->font().bold());
+    EXPECT_FALSE(viewer.CD_Picture->pixmap().isNull());
+    EXPECT_EQ(viewer.PictureTag(), "Drawing1");
+    EXPECT_FALSE(viewer.cmdPrint->isHidden());
+    EXPECT_TRUE(viewer.CD_Text->toPlainText().startsWith("Where required to enable seating"));
+    // Maximised, the logo and the bands show; the note box ends above Close.
+    EXPECT_FALSE(viewer.VeltoraPicture->isHidden());
+    EXPECT_LE(viewer.CD_Text->geometry().bottom(), viewer.cmdClose->y());
+    EXPECT_EQ(viewer.cmdPrint->y(), viewer.cmdClose->y());
+}
+
+TEST_F(DetailsViewer, AGroupViewerListsItsDetailsAndAHeadingRowChangesNothing)
+{
+    ShowConstructionDetails(3, Qt::WindowNoState, nullptr);
+    CD& viewer = *Viewer();
+    EXPECT_EQ(viewer.windowTitle(), "Construction Details - Roof Beams (Underpurlins)");
+    EXPECT_EQ(Rows(viewer), (QStringList{"Roof Beams (Underpurlins)", "     Top Plate Stiffening",
+                                         "     Support Bracing (single span members)",
+                                         "     Support Bracing (continuous span members)"}));
+    EXPECT_EQ(viewer.TOC->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(viewer.CD_Label[1]->text(), "Top Plate Stiffening");
+    EXPECT_EQ(viewer.Group(), 3);
+
+    viewer.TOC->setCurrentCell(0, 0); // the group title
+    EXPECT_EQ(viewer.CD_Label[1]->text(), "Top Plate Stiffening");
+
+    // The two bracing details share one drawing: it stays, title and note change.
+    viewer.TOC->setCurrentCell(2, 0);
+    const qint64 drawing = viewer.CD_Picture->pixmap().cacheKey();
+    viewer.TOC->setCurrentCell(3, 0);
+    EXPECT_EQ(viewer.CD_Picture->pixmap().cacheKey(), drawing);
+    EXPECT_EQ(viewer.CD_Label[1]->text(), "Support Bracing (continuous span members)");
+    EXPECT_TRUE(viewer.CD_Text->toPlainText().startsWith("At the central support"));
+}
+
+TEST_F(DetailsViewer, ADrawingThatCannotLoadLeavesTheAreaEmptyAndPrintsAnEmptyFrame)
+{
+    // Group 2: Nail Lamination (no drawing here), then Top Plate Stiffening (drawing 3).
+    ShowConstructionDetails(2, Qt::WindowNoState, nullptr);
+    CD& viewer = *Viewer();
+    EXPECT_EQ(viewer.CD_Label[1]->text(), "Nail Lamination");
+    EXPECT_TRUE(viewer.CD_Picture->pixmap().isNull());
+    EXPECT_FALSE(viewer.CD_Picture->isHidden());
+    EXPECT_FALSE(viewer.cmdPrint->isHidden()); // Print stays available
+    EXPECT_TRUE(viewer.CD_Text->toPlainText().contains(QString::fromUtf8("\xC3\x98"
+                                                                         "3.75mm nails")));
+    viewer.TOC->setCurrentCell(2, 0);
+    EXPECT_FALSE(viewer.CD_Picture->pixmap().isNull());
+    // Back to the detail without a drawing: the other detail's drawing is not kept.
+    viewer.TOC->setCurrentCell(1, 0);
+    EXPECT_TRUE(viewer.CD_Picture->pixmap().isNull());
+    EXPECT_TRUE(viewer.PictureTag().isEmpty());
+
+    const QString pdf = QString::fromStdString((folder_.path() / "detail.pdf").string());
+    qputenv("SPANWRIGHT_PRINT_TO_PDF", pdf.toLocal8Bit());
+    viewer.cmdPrint->click();
+    qunsetenv("SPANWRIGHT_PRINT_TO_PDF");
+    EXPECT_TRUE(window.messages.Shown().empty());
+    EXPECT_EQ(PdfPages(pdf), 1);
+    const QString text = PdfText(pdf);
+    for (const char* expected : {"Construction Details", "Roof Beams (Ridge and Intermediate)", "Nail Lamination",
+                                 "Full nail lamination is essential", "Page 1"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_FALSE(QApplication::overrideCursor());
+}
+
+TEST_F(DetailsViewer, APrinterFaultShowsThePrinterErrorOfTheDetails)
+{
+    ShowConstructionDetails(1, Qt::WindowNoState, nullptr);
+    qputenv("SPANWRIGHT_PRINT_TO_PDF", "/nonexistent-folder/detail.pdf");
+    Viewer()->cmdPrint->click();
+    qunsetenv("SPANWRIGHT_PRINT_TO_PDF");
+    ASSERT_EQ(window.messages.Shown().size(), 1u);
+    EXPECT_EQ(window.messages.Shown()[0].title, "Printer Error");
+    EXPECT_EQ(window.messages.Shown()[0].icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(window.messages.Shown()[0].text.contains("Construction Details from being printed"));
+    EXPECT_FALSE(QApplication::overrideCursor());
+}
+
+TEST_F(DetailsViewer, TheMenuOpensANewViewerEachTimeAndEscapeClosesOne)
+{
+    window.mdi->mnu_CD_R_Click();
+    window.mdi->mnu_CD_R_Click();
+    ASSERT_EQ(window.mdi->ChildWindows<CD>().size(), 2);
+    for (CD* viewer : window.mdi->ChildWindows<CD>()) {
+        EXPECT_TRUE(viewer->MC_Frm_IsNothing());
+        EXPECT_EQ(viewer->Group(), 1);
+    }
+    Viewer(1)->TOC->setFocus();
+    QTest::keyClick(Viewer(1)->TOC, Qt::Key_Escape);
+    Settle(0);
+    EXPECT_EQ(window.mdi->ChildWindows<CD>().size(), 1);
+}
+
+TEST_F(DetailsViewer, ACalculatorsViewerIsBroughtBackRestoredAndClosingItFocusesTheCalculator)
+{
+    window.mdi->ShowMemberCalculator(8); // ceiling runners and counter beams share group 7
+    window.mdi->ShowMemberCalculator(9);
+    const auto calculators = window.mdi->ChildWindows<MC>();
+    ASSERT_EQ(calculators.size(), 2);
+    ShowConstructionDetails(7, Qt::WindowNoState, calculators[0]);
+    ShowConstructionDetails(7, Qt::WindowNoState, calculators[1]);
+    ASSERT_EQ(window.mdi->ChildWindows<CD>().size(), 2);
+    EXPECT_EQ(Viewer(0)->MC_Frm_TMST(), calculators[0]->MC_Frm_TMST());
+
+    Viewer(0)->SubWindow()->showMinimized();
+    ShowConstructionDetails(7, Qt::WindowNoState, calculators[0]);
+    EXPECT_EQ(window.mdi->ChildWindows<CD>().size(), 2);
+    EXPECT_FALSE(Viewer(0)->SubWindow()->isMinimized());
+    EXPECT_EQ(window.mdi->Area()->activeSubWindow(), Viewer(0)->SubWindow());
+
+    // The menu's request never takes a calculator's viewer.
+    ShowConstructionDetails(7, Qt::WindowMaximized, nullptr);
+    EXPECT_EQ(window.mdi->ChildWindows<CD>().size(), 3);
+
+    Viewer(1)->cmdClose->click();
+    Settle(0);
+    EXPECT_EQ(window.mdi->Area()->activeSubWindow(), calculators[1]->SubWindow());
+}
+
+TEST_F(DetailsViewer, ShrinkingKeepsTheContentsListAtItsLastPositiveHeight)
+{
+    ShowConstructionDetails(9, Qt::WindowNoState, nullptr);
+    CD& viewer = *Viewer();
+    viewer.SubWindow()->resize(viewer.SubWindow()->width(), 200);
+    const int height = viewer.TOC->height();
+    EXPECT_GT(height, 0);
+    viewer.SubWindow()->resize(viewer.SubWindow()->width(), 40);
+    EXPECT_EQ(viewer.TOC->height(), height);
+    EXPECT_TRUE(viewer.VeltoraPicture->isHidden());
+}
+
+} // namespace
+} // namespace spanwright

@@ -1,0 +1,230 @@
+// The job record window's Print Job Sheet and Print Summary commands, printing a real job to a PDF
+// file and reading it back.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "app/app_test_support.h"
+#include "app/jobs/jr.h"
+#include "app/pdf_reading.h"
+#include "core/calculator/calculator_parameters.h"
+#include "core/jobs/job.h"
+#include "core/jobs/job_file.h"
+#include "core/jobs/job_records.h"
+#include "support/temp_folder.h"
+
+namespace spanwright {
+namespace {
+
+using namespace testing_support;
+
+// A house job: calculator members of seven types, an other LVL member, other timber members and
+// materials.
+Job HouseJob()
+{
+    Job job;
+    job.Details = {"Beach House",
+                   "J. and R. Citizen",
+                   "A. Designer",
+                   "Veltora Homes",
+                   "Two storey house, brick veneer lower floor, timber frame upper floor.",
+                   "Deliver LVL to site by the 14th.\r\nCall the builder before delivery."};
+    const auto member = [&job](int16_t type, int16_t laminates, int16_t depth, int16_t breadth, double span,
+                               double bearing, int16_t quantity, double price, const char* parameters,
+                               const char* notes) {
+        job.SetUpLVLMember(type, 0, 0, laminates, depth, breadth, span, bearing, span + 0.3, quantity, price,
+                           AppendConstructionNotes(parameters, notes));
+    };
+    member(1, 1, 200, 45, 4.2, 45, 12, 16.4, "4.2,1,1,0.6,600,40,1,",
+           "Birdsmouth in accordance with Construction Details is acceptable.");
+    member(1, 1, 240, 45, 5.1, 45, 8, 19.8, "5.1,2,0,,600,40,1,", "");
+    member(3, 2, 300, 45, 5.4, 60, 1, 48.9, "5.4,1,0,,3,3,3,40,1,",
+           "Nail laminate in accordance with Detail 2.\r\nStiffen the top plate under each support.");
+    member(4, 1, 240, 63, 3.6, 45, 2, 31.2, "3.6,2,3,3,3,40,1,", "");
+    member(10, 1, 300, 45, 4.8, 45, 1, 24.5, "4.8,1,600,", "");
+    member(12, 1, 200, 45, 2.1, 45, 3, 16.4, "2.1,2,2,2,40,", "");
+    member(14, 1, 240, 45, 4.5, 45, 14, 19.8, "4.5,2,0,,450,40,1.5,", "");
+    member(17, 2, 300, 63, 3.0, 90, 2, 62.1, "3.0,2,4,2,3,1,2.4,2.4,2.4,2,1.8,1.8,1.8,90,", "Bearer note.");
+    job.PutLVLMemberInGrid(CreateMemberRecord(0, job.GetNextMemberID("Other").MemberID, "Lintel over garage door", "",
+                                              1, 360, 63, 0, 0, 5.4, 1, 55.1, ""),
+                           0);
+    job.PutOtherMemberInGrid(
+        CreateMemberRecord(0, 0, "Stud Timber, MGP10", "Timber", 1, 90, 45, 0, 0, 2.7, 120, 7.85, ""), 0);
+    job.PutOtherMemberInGrid(CreateMemberRecord(0, 0, "Noggings", "Timber", 1, 70, 35, 0, 0, 2.4, 60, 3.1, ""), 0);
+    job.PutMaterialInGrid(CreateMaterialsRecord("Joist hangers", 28, 4.2), 0);
+    job.PutMaterialInGrid(CreateMaterialsRecord("Bolt, M12 x 150mm", 16, 3), 0);
+    return job;
+}
+
+// A PDF's text with the typographic ligatures the PDF writer may use spelled out.
+QString PlainPdfText(const QString& pdf)
+{
+    QString text = PdfText(pdf);
+    text.replace(QChar(0xFB00), QStringLiteral("ff"));
+    text.replace(QChar(0xFB01), QStringLiteral("fi"));
+    text.replace(QChar(0xFB02), QStringLiteral("fl"));
+    text.replace(QChar(0xFB03), QStringLiteral("ffi"));
+    text.replace(QChar(0xFB04), QStringLiteral("ffl"));
+    return text;
+}
+
+class JobPrinting : public ::testing::Test {
+protected:
+    MainWindowFixture window;
+    TempFolder folder;
+
+    JR& OpenHouseJob()
+    {
+        const auto file = folder / "Beach House.sjr";
+        EXPECT_TRUE(SaveJobRecord(HouseJob(), file));
+        window.mdi->NewJobRecord();
+        JR& job = *window.mdi->ChildWindows<JR>().last();
+        EXPECT_TRUE(job.OpenJobRecord(QString::fromStdString(file.string())));
+        window.messages.Clear();
+        return job;
+    }
+
+    // Presses the button with the answer preset for its question and the printer writing to the PDF
+    // file (or to a folder that does not exist); answers the file.
+    QString Print(QPushButton* button, MessageAnswer answer, const char* name, bool failing = false)
+    {
+        const QString pdf =
+            failing ? QStringLiteral("/nonexistent-folder/job.pdf") : QString::fromStdString((folder / name).string());
+        QFile::remove(pdf);
+        window.messages.Clear();
+        window.messages.PresetAnswer(answer);
+        qputenv("SPANWRIGHT_PRINT_TO_PDF", pdf.toLocal8Bit());
+        button->click();
+        qunsetenv("SPANWRIGHT_PRINT_TO_PDF");
+        EXPECT_FALSE(QApplication::overrideCursor());
+        return pdf;
+    }
+};
+
+TEST_F(JobPrinting, PrintJobSheetAsksAboutCostsAndPrintsTheJobWithOrWithoutThem)
+{
+    JR& job = OpenHouseJob();
+    const QString total = job.TotalJobCost->text();
+    const QString lvlTotal = job.LVLCost->text();
+    const QString firstCost = job.LVLMemberGrid->item(0, 8)->text();
+
+    for (const MessageAnswer answer : {MessageAnswer::Yes, MessageAnswer::No}) {
+        const bool costs = answer == MessageAnswer::Yes;
+        SCOPED_TRACE(costs ? "Yes" : "No");
+        const QString pdf = Print(job.cmdPrintJobSheet, answer, costs ? "sheet-costs.pdf" : "sheet.pdf");
+        ASSERT_EQ(window.messages.Shown().size(), 1u);
+        const ShownMessage& question = window.messages.Shown()[0];
+        EXPECT_EQ(question.title, "Print Job Sheet");
+        EXPECT_EQ(question.text, "Do you want to show Costs on the Job Sheet");
+        EXPECT_EQ(question.buttons, MessageButtons::YesNoCancel);
+        EXPECT_EQ(question.icon, MessageIcon::Question);
+
+        ASSERT_EQ(PdfPages(pdf), 1);
+        const QString text = PlainPdfText(pdf);
+        for (const char* expected :
+             {"Job Sheet", "Job Title:", "Beach House", "A. Designer", "Veltora Homes", "Veltora LVL Members",
+              "Member ID and Type", "Rafter 1", "Bearer 1", "Other 1", "Other Members", "Stud Timber, MGP10",
+              "Other Materials", "Bolt, M12 x 150mm", "Page 1"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("Total Job Cost:")), costs);
+        EXPECT_EQ(text.contains(QStringLiteral("Total Veltora LVL Member Cost")), costs);
+        EXPECT_EQ(text.contains(total), costs);
+        EXPECT_EQ(text.contains(lvlTotal), costs);
+        EXPECT_EQ(text.contains(firstCost), costs);
+        // The client is not on the job sheet.
+        EXPECT_FALSE(text.contains(QStringLiteral("Citizen")));
+    }
+
+    // Cancel: nothing printed, no file written.
+    const QString pdf = Print(job.cmdPrintJobSheet, MessageAnswer::Cancel, "cancelled.pdf");
+    EXPECT_EQ(window.messages.Shown().size(), 1u);
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(JobPrinting, PrintSummaryAsksAboutConstructionDetailsAndPrintsTheDesignRecords)
+{
+    JR& job = OpenHouseJob();
+    for (const MessageAnswer answer : {MessageAnswer::Yes, MessageAnswer::No}) {
+        const bool details = answer == MessageAnswer::Yes;
+        SCOPED_TRACE(details ? "Yes" : "No");
+        const QString pdf = Print(job.cmdPrintJobSummary, answer, details ? "summary-details.pdf" : "summary.pdf");
+        ASSERT_EQ(window.messages.Shown().size(), 1u);
+        const ShownMessage& question = window.messages.Shown()[0];
+        EXPECT_EQ(question.title, "Print Job Summary");
+        EXPECT_EQ(question.text, "Do you want to include Construction Details on the Job Summary");
+        EXPECT_EQ(question.buttons, MessageButtons::YesNoCancel);
+
+        const QString text = PlainPdfText(pdf);
+        for (const char* expected : {"Job Summary - \"Beach House\"",
+                                     "Client:",
+                                     "J. and R. Citizen",
+                                     "Job Description:",
+                                     "Call the builder before delivery.",
+                                     "Veltora LVL Member Design Record",
+                                     "Rafter 1",
+
+                                     "Design Characteristics",
+                                     "4.2 (Single Span)",
+                                     "Overhang (m)",
+                                     "0.6",
+                                     "Rafter Spacing (mm)",
+                                     "Roof Weight (kg/m²)",
+                                     "Low & Medium",
+                                     "Floor Load Width Upper (m)",
+                                     "Floor Live Load (kPa)",
+                                     "Member Dimensions (mm)",
+                                     "2/300x63",
+                                     "Min. Bearing Length (mm)",
+                                     "Birdsmouth in accordance with Construction Details is acceptable.",
+                                     "Applicable Construction Details",
+                                     "Top Plate Stiffening",
+                                     "Blocking At Midspan"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+        // The other LVL member has no design record.
+        EXPECT_FALSE(text.contains(QStringLiteral("Other 1")));
+        // The member type as the member grid shows it.
+        EXPECT_TRUE(text.contains(job.LVLMemberGrid->item(0, 1)->text()));
+        EXPECT_EQ(text.contains(QStringLiteral("Veltora LVL Construction Details")), details);
+        EXPECT_EQ(text.contains(QStringLiteral("Applicable Veltora LVL Members")), details);
+        const int pages = PdfPages(pdf);
+        EXPECT_GE(pages, 2);
+        if (details) {
+            // Items 1 to 5, 9 to 11 and 13 in item order, each on its own or sharing a page; the
+            // catalogue's other details are not needed by this job.
+            EXPECT_GE(pages, 6);
+            EXPECT_FALSE(text.contains(QStringLiteral("Pole Bearer Support")));
+            EXPECT_FALSE(text.contains(QStringLiteral("Chamfer")));
+        }
+    }
+    const QString pdf = Print(job.cmdPrintJobSummary, MessageAnswer::Cancel, "cancelled.pdf");
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(JobPrinting, APrinterThatFailsShowsThePrinterErrorOfTheDocument)
+{
+    JR& job = OpenHouseJob();
+    const struct {
+        QPushButton* button;
+        const char* document;
+    } cases[] = {{job.cmdPrintJobSheet, "Job Sheet"}, {job.cmdPrintJobSummary, "Job Summary"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.document);
+        Print(c.button, MessageAnswer::Yes, "", true);
+        ASSERT_EQ(window.messages.Shown().size(), 2u);
+        const ShownMessage& shown = window.messages.Shown()[1];
+        EXPECT_EQ(shown.title, "Printer Error");
+        EXPECT_EQ(shown.icon, MessageIcon::Exclamation);
+        EXPECT_EQ(shown.buttons, MessageButtons::Ok);
+        EXPECT_EQ(shown.text, QStringLiteral("There is a problem with your computers printer which is preventing the "
+                                             "%1 from being printed.\r\n\r\nCheck that the printer is connected "
+                                             "correctly and is turned on, then try again.")
+                                  .arg(QString::fromUtf8(c.document)));
+    }
+}
+
+} // namespace
+} // namespace spanwright

@@ -1,0 +1,622 @@
+// The job record window driven through its real widgets: members from calculators, the dialogs,
+// totals, the design record, saving, opening, modifying, removing and closing.
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTabWidget>
+
+#include "app/calculator/calculator_test_support.h"
+#include "app/jobs/jr.h"
+#include "app/jobs/jr_dialogs.h"
+#include "app/jobs/mts.h"
+#include "app/pdf_reading.h"
+#include "app/platform/units.h"
+#include "core/lists/other_timber_member_types.h"
+#include "core/util/text.h"
+#include "support/temp_folder.h"
+
+namespace spanwright {
+namespace {
+
+using namespace testing_support;
+
+const TypicalSearch& SearchOf(int type)
+{
+    for (const auto& search : TypicalSearches())
+        if (search.type == type) return search;
+    throw std::logic_error("no search");
+}
+
+class JobWindow : public CalculatorTest {
+protected:
+    void SetUp() override
+    {
+        CalculatorTest::SetUp();
+        OtherTimberMemberTypes.values() = {{"Stud Timber", "90x45", "7.85"}, {"Noggings", "", "3.1"}};
+        // The page header's logo.
+        std::filesystem::create_directories(folder / "Images");
+        std::filesystem::copy_file(programFiles / "Images" / "Logo.png", folder / "Images" / "Logo.png");
+        folder.Write("ocmt.txt",
+                     std::string(DataFileSignature) + "\r\n00005Nails,12.5\r\n00017Bolt, M12 x 150mm,3\r\n");
+    }
+    void TearDown() override { OtherTimberMemberTypes.values() = {{}}; }
+
+    TempFolder folder;
+    std::filesystem::path programFiles = ProgramFolder();
+    ProgramFolderScope programFolder{folder.path()};
+
+    // Everything the window shows of its job: the cells of the three list grids, the totals and the
+    // design record rows.
+    static std::vector<std::vector<std::string>> Shown(const JR& job)
+    {
+        std::vector<std::vector<std::string>> shown;
+        for (const QTableWidget* grid : {job.LVLMemberGrid, job.OtherMemberGrid, job.MaterialsGrid, job.MDRGrid})
+            for (auto& row : Rows(*grid)) shown.push_back(row);
+        shown.push_back({job.LVLCost->text().toStdString(), job.OtherMemberCost->text().toStdString(),
+                         job.TotalMemberCost->text().toStdString(), job.MaterialsCost->text().toStdString(),
+                         job.TotalJobCost->text().toStdString()});
+        return shown;
+    }
+
+    JR& NewJobWindow()
+    {
+        window.mdi->NewJobRecord();
+        return *window.mdi->ChildWindows<JR>().last();
+    }
+
+    // Add, the member type chosen in the selection dialog, the typical search, Add To Job, and the
+    // order length, quantity and price asked for a new member.
+    void AddCalculatorMember(JR& job, int type, const char* length, const char* quantity, const char* price)
+    {
+        AnswerNextModal([type](QWidget* modal) { qobject_cast<MTS*>(modal)->cmdMemberType[type]->click(); });
+        job.cmdLVLAdd->click();
+        MC& calculator = *window.mdi->ChildWindows<MC>().last();
+        ASSERT_FALSE(calculator.JR_Frm_IsNothing());
+        EXPECT_TRUE(calculator.windowTitle().startsWith("Add Veltora LVL Member To Job - "));
+        if (type == 17)
+            Enter(calculator, {{"Span", "2.4"},
+                               {"B3_SpanType", "0"},
+                               {"B3_RoofLoadWidth", "4.5"},
+                               {"B3_FloorLoadWidth_L2", "2.4"},
+                               {"B3_FloorLoadWidth_L1", "1.8"},
+                               {"B3_RoofWeight", "1"}});
+        else
+            Enter(calculator, SearchOf(type).inputs);
+        PressFindMembers(calculator);
+        ASSERT_GT(calculator.MemberListGrid->rowCount(), 0);
+        AnswerNextModal([=](QWidget* modal) {
+            auto* dialog = qobject_cast<JR_QtyCost*>(modal);
+            ASSERT_TRUE(dialog);
+            dialog->OrderLength->setText(length);
+            dialog->Qty->setText(quantity);
+            dialog->Cost->setText(price);
+            dialog->cmdOk->click();
+        });
+        Click(calculator.cmdUpdateJob);
+        Settle(0);
+    }
+
+    void AddOtherLVLMember(JR& job)
+    {
+        AnswerNextModal([](QWidget* modal) {
+            AnswerNextModal([](QWidget* dialogWidget) {
+                auto* dialog = qobject_cast<JR_OthLVLMembrs*>(dialogWidget);
+                ASSERT_TRUE(dialog);
+                EXPECT_EQ(dialog->windowTitle(), "Add Other LVL Member");
+                EXPECT_EQ(dialog->MemberType->currentText(), "Miscellaneous Beams");
+                dialog->Dimension->setCurrentIndex(dialog->Dimension->findText("300x45"));
+                dialog->OrderLength->setText("2.4");
+                dialog->Qty->setText("1");
+                dialog->Cost->setText("-20");
+                dialog->cmdOk->click();
+            });
+            qobject_cast<MTS*>(modal)->cmdMemberType[0]->click();
+        });
+        job.cmdLVLAdd->click();
+        Settle(0);
+    }
+
+    void AddOtherTimberMember(JR& job, const char* typed, const char* dimension, const char* length,
+                              const char* quantity)
+    {
+        AnswerNextModal([=](QWidget* modal) {
+            auto* dialog = qobject_cast<JR_OthMembrs*>(modal);
+            ASSERT_TRUE(dialog);
+            dialog->MemberType->setEditText(typed);
+            if (dimension) dialog->Dimension->setText(dimension);
+            dialog->OrderLength->setText(length);
+            dialog->Qty->setText(quantity);
+            dialog->cmdOk->click();
+        });
+        job.cmdOthAdd->click();
+        Settle(0);
+    }
+
+    void AddMaterial(JR& job, const char* picked, const char* quantity, const char* price = nullptr)
+    {
+        AnswerNextModal([=](QWidget* modal) {
+            auto* dialog = qobject_cast<JR_Materials*>(modal);
+            ASSERT_TRUE(dialog);
+            dialog->Description->setEditText(picked);
+            dialog->Qty->setText(quantity);
+            if (price) dialog->Cost->setText(price);
+            dialog->cmdOk->click();
+        });
+        job.cmdMaterialAdd->click();
+        Settle(0);
+    }
+
+    // A job with two calculator members, an other LVL member, two other timber members and a material.
+    JR& FilledJob()
+    {
+        JR& job = NewJobWindow();
+        QTest::keyClicks(job.JobTitle, "Beach House");
+        AddCalculatorMember(job, 1, "4.8", "12", "18.25");
+        AddCalculatorMember(job, 17, "3.9", "2", "41.5");
+        AddOtherLVLMember(job);
+        AddOtherTimberMember(job, " stud timber ", nullptr, "4.8", "10");
+        AddOtherTimberMember(job, "Noggings, treated", "70x35", "2.4", "20");
+        AddMaterial(job, "nails", "3");
+        return job;
+    }
+};
+
+TEST_F(JobWindow, ANewJobShowsEmptyListsAndOnlyTheAlwaysAvailableButtons)
+{
+    JR& job = NewJobWindow();
+    EXPECT_EQ(job.windowTitle(), "New Job Record");
+    for (QTableWidget* grid : {job.LVLMemberGrid, job.OtherMemberGrid, job.MaterialsGrid, job.MDRGrid})
+        EXPECT_EQ(grid->rowCount(), 0);
+    for (QLabel* amount : {job.LVLCost, job.OtherMemberCost, job.TotalMemberCost, job.MaterialsCostSummary,
+                           job.TotalJobCost, job.MaterialsCost})
+        EXPECT_EQ(amount->text(), "$0.00");
+    for (QPushButton* off :
+         {job.cmdSaveJob, job.cmdCopyJob, job.cmdRemoveJob, job.cmdLVLModify, job.cmdLVLModifyQtyPrice,
+          job.cmdLVLRemove, job.cmdOthModify, job.cmdOthRemove, job.cmdMaterialModify, job.cmdMaterialRemove})
+        EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+    for (QPushButton* on :
+         {job.cmdLVLAdd, job.cmdOthAdd, job.cmdMaterialAdd, job.cmdPrintJobSheet, job.cmdPrintJobSummary, job.cmdClose})
+        EXPECT_TRUE(on->isEnabled()) << on->objectName().toStdString();
+    EXPECT_EQ(job.LVLMemberGrid->columnWidth(1), TwipsToPixels(2074));
+    EXPECT_EQ(job.OtherMemberGrid->columnWidth(0), TwipsToPixels(5004));
+    EXPECT_EQ(job.MaterialsGrid->columnWidth(0), TwipsToPixels(6356));
+
+    // One typed character makes the job edited; the typing limit binds only what is typed.
+    QTest::keyClicks(job.JobTitle, "A");
+    EXPECT_EQ(job.Tag, "!");
+    EXPECT_TRUE(job.cmdSaveJob->isEnabled());
+    QTest::keyClicks(job.JobTitle, "BCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(job.JobTitle->text(), "ABCDEFGHIJKLMNOPQRST");
+    QKeyEvent wide(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\u4E2D"));
+    QApplication::sendEvent(job.ClientName, &wide); // no 8-bit character: refused
+    EXPECT_EQ(job.ClientName->text(), "");
+    // A line break of a multi-line box counts as its two characters, CR LF.
+    QTest::keyClicks(job.Description, QString(97, 'd'));
+    QTest::keyClick(job.Description, Qt::Key_Return);
+    QTest::keyClicks(job.Description, "ef");
+    EXPECT_EQ(job.Description->toPlainText().toStdString(), std::string(97, 'd') + "\ne");
+    job.JobTitle->setText(QString(40, 'x'));
+    EXPECT_EQ(job.JobTitle->text().size(), 40);
+}
+
+TEST_F(JobWindow, TheWholePathFromCalculatorsToTheFileAndBack)
+{
+    JR& job = FilledJob();
+    // Rows in group order: rafter, bearer, then the other LVL member.
+    auto lvl = Rows(*job.LVLMemberGrid);
+    ASSERT_EQ(lvl.size(), 3u);
+    EXPECT_EQ(lvl[0][0], "Rafter 1");
+    EXPECT_EQ(lvl[0][5], "4.8");
+    EXPECT_EQ(lvl[0][6], "12");
+    EXPECT_EQ(lvl[0][7], "$18.25");
+    EXPECT_EQ(lvl[0][8], "$1,051.20");
+    EXPECT_EQ(lvl[1][0], "Bearer 1");
+    EXPECT_EQ(lvl[1][3], "2.4");
+    EXPECT_EQ(lvl[2][0], "Other 1");
+    EXPECT_EQ(lvl[2][1], "Miscellaneous Beams");
+    EXPECT_EQ(lvl[2][2], "300x45");
+    EXPECT_EQ(lvl[2][3], "");
+    EXPECT_EQ(lvl[2][8], "-$48.00");
+    const auto others = Rows(*job.OtherMemberGrid);
+    ASSERT_EQ(others.size(), 2u);
+    EXPECT_EQ(others[0][0], "stud timber"); // typed letters kept, the type's dimension and price taken
+    EXPECT_EQ(others[0][1], "90x45");
+    EXPECT_EQ(others[0][5], "$376.80");
+    EXPECT_EQ(others[1][1], "70x35");
+    EXPECT_EQ(others[1][5], "$0.00"); // "Noggings, treated" is no type: no price
+    const auto materials = Rows(*job.MaterialsGrid);
+    ASSERT_EQ(materials.size(), 1u);
+    EXPECT_EQ(materials[0][0], "nails");
+    EXPECT_EQ(materials[0][2], "$12.50");
+    EXPECT_EQ(job.LVLCost->text(), "$1,326.90"); // 1,051.20 + 2 x 3.9 x 41.5 (323.70) - 48
+    EXPECT_EQ(job.OtherMemberCost->text(), "$376.80");
+    EXPECT_EQ(job.MaterialsCost->text(), "$37.50");
+    EXPECT_EQ(job.TotalJobCost->text(), "$1,741.20");
+    EXPECT_EQ(job.TotalJobCost_lbl->x() + job.TotalJobCost_lbl->width(), job.TotalJobCost->x());
+    // The design record: the rafter's block, a separator, the bearer's block; no other LVL member.
+    const auto design = Rows(*job.MDRGrid);
+    ASSERT_EQ(design.size(), 10u + 1u + 10u);
+    EXPECT_EQ(design[0][0], "Rafter 1");
+    EXPECT_EQ(design[2][1], "4.5 (Single Span)");
+    EXPECT_EQ(design[11][0], "Bearer 1");
+
+    // Save proposes the job title and adds the extension.
+    job.Description->setPlainText("Two storeys,\nbrick veneer");
+    window.dialogs.PresetFileName(QString::fromStdString((folder / "Beach House").string()));
+    job.cmdSaveJob->click();
+    const auto path = folder / "Beach House.sjr";
+    ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(window.dialogs.Asked().back().fileName, "Beach House");
+    EXPECT_EQ(window.dialogs.Asked().back().filter, "Spanwright Job Record|*.sjr");
+    EXPECT_EQ(job.windowTitle(), "Modify Job Record Beach House.sjr");
+    EXPECT_EQ(job.Tag, "");
+    EXPECT_FALSE(job.cmdSaveJob->isEnabled());
+    EXPECT_TRUE(job.cmdCopyJob->isEnabled());
+    EXPECT_NE(folder.Read("Beach House.sjr").find("00026Two storeys,\r\nbrick veneer"), std::string::npos);
+    const auto before = Shown(job);
+
+    job.cmdClose->click();
+    Settle(0);
+    EXPECT_TRUE(window.mdi->ChildWindows<JR>().isEmpty());
+    EXPECT_TRUE(window.messages.Shown().empty());
+
+    window.dialogs.PresetFileName(QString::fromStdString(path.string()));
+    window.mdi->OpenJobRecord();
+    ASSERT_EQ(window.mdi->ChildWindows<JR>().size(), 1);
+    JR& opened = *window.mdi->ChildWindows<JR>().first();
+    EXPECT_EQ(Shown(opened), before);
+    EXPECT_EQ(opened.JobTitle->text(), "Beach House");
+    EXPECT_EQ(opened.Description->toPlainText(), "Two storeys,\nbrick veneer");
+    EXPECT_EQ(opened.Tag, "");
+    EXPECT_FALSE(opened.cmdSaveJob->isEnabled());
+
+    // Modify the rafter: the same identifier, its row updated, no question for an unchanged size.
+    opened.LVLMemberGrid->setCurrentCell(0, 0);
+    opened.cmdLVLModify->click();
+    MC& calculator = *window.mdi->ChildWindows<MC>().last();
+    EXPECT_TRUE(calculator.windowTitle().startsWith("Modify Veltora LVL Member For Job"));
+    EXPECT_EQ(calculator.cmdUpdateJob->text(), "Update Job");
+    Type(calculator, "Span", "4.2");
+    PressFindMembers(calculator);
+    calculator.MemberListGrid->setCurrentCell(0, 0);
+    const std::string section = calculator.MemberListGrid->item(0, 0)->text().toStdString();
+    const bool sameSize = section == Rows(*opened.LVLMemberGrid)[0][2];
+    if (!sameSize) AnswerNextModal([](QWidget* modal) { qobject_cast<JR_QtyCost*>(modal)->cmdOk->click(); });
+    Click(calculator.cmdUpdateJob);
+    Settle(0);
+    EXPECT_TRUE(window.mdi->ChildWindows<MC>().isEmpty()) << "the window's activation closed its calculator";
+    lvl = Rows(*opened.LVLMemberGrid);
+    EXPECT_EQ(lvl[0][0], "Rafter 1");
+    EXPECT_EQ(lvl[0][3], "4.2");
+    EXPECT_EQ(lvl[0][6], "12");
+    EXPECT_EQ(opened.Tag, "!");
+
+    // Remove the bearer: its number is never given again.
+    opened.LVLMemberGrid->setCurrentCell(1, 0);
+    window.messages.PresetAnswer(MessageAnswer::Yes);
+    opened.cmdLVLRemove->click();
+    EXPECT_EQ(window.messages.Shown().back().text, "Are you sure you want to remove Veltora LVL Member Bearer 1?");
+    EXPECT_EQ(Rows(*opened.LVLMemberGrid).size(), 2u);
+    AddCalculatorMember(opened, 17, "3.9", "1", "41.5");
+    EXPECT_EQ(Rows(*opened.LVLMemberGrid)[1][0], "Bearer 2");
+}
+
+TEST_F(JobWindow, TheDialogsRefuseFaultyBoxesAndCancelChangesNothing)
+{
+    JR& job = NewJobWindow();
+    AnswerNextModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<JR_OthMembrs*>(modal);
+        dialog->MemberType->setEditText("Stud Timber");
+        dialog->Dimension->setText("90X45");
+        dialog->OrderLength->clear();
+        AnswerNextModal([dialog](QWidget*) { dialog->cmdCancel->click(); });
+        dialog->cmdOk->click();
+    });
+    job.cmdOthAdd->click();
+    Settle(0);
+    ASSERT_EQ(window.messages.Shown().size(), 1u);
+    EXPECT_EQ(window.messages.Shown()[0].text, "Invalid format for Dimension");
+    EXPECT_EQ(window.messages.Shown()[0].title, "Error");
+    EXPECT_TRUE(job.TheJob().OtherMembers().empty());
+    EXPECT_EQ(job.Tag, "");
+
+    AnswerNextModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<JR_Materials*>(modal);
+        dialog->Description->setEditText("Washers");
+        dialog->Qty->setText("9e9");
+        AnswerNextModal([dialog](QWidget*) { dialog->close(); });
+        dialog->cmdOk->click();
+    });
+    job.cmdMaterialAdd->click();
+    Settle(0);
+    EXPECT_EQ(window.messages.Shown().back().text, "Quantity must be numeric");
+    EXPECT_TRUE(job.TheJob().Materials().empty());
+}
+
+TEST_F(JobWindow, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow)
+{
+    JR& job = NewJobWindow();
+    QTest::keyClicks(job.JobTitle, "Garage");
+    window.messages.PresetAnswer(MessageAnswer::Cancel);
+    job.cmdClose->click();
+    Settle(0);
+    ASSERT_EQ(window.mdi->ChildWindows<JR>().size(), 1);
+    EXPECT_EQ(window.messages.Shown().back().text, "Do you want to save the changes for Job Record Garage?");
+
+    // Yes with a cancelled file dialog keeps it open too.
+    window.messages.PresetAnswer(MessageAnswer::Yes);
+    window.dialogs.PresetCancel();
+    job.cmdClose->click();
+    Settle(0);
+    ASSERT_EQ(window.mdi->ChildWindows<JR>().size(), 1);
+
+    // Yes with a file name saves and closes.
+    window.messages.PresetAnswer(MessageAnswer::Yes);
+    window.dialogs.PresetFileName(QString::fromStdString((folder / "Garage.sjr").string()));
+    job.cmdClose->click();
+    Settle(0);
+    EXPECT_TRUE(window.mdi->ChildWindows<JR>().isEmpty());
+    EXPECT_TRUE(std::filesystem::exists(folder / "Garage.sjr"));
+
+    // No closes without saving.
+    JR& other = NewJobWindow();
+    QTest::keyClicks(other.JobTitle, "Shed");
+    window.messages.PresetAnswer(MessageAnswer::No);
+    other.cmdClose->click();
+    Settle(0);
+    EXPECT_TRUE(window.mdi->ChildWindows<JR>().isEmpty());
+    EXPECT_FALSE(std::filesystem::exists(folder / "Shed.sjr"));
+}
+
+TEST_F(JobWindow, ExitWithTwoChangedJobsAndCancelOnTheSecondKeepsBothOpen)
+{
+    JR& first = NewJobWindow();
+    QTest::keyClicks(first.JobTitle, "First");
+    JR& second = NewJobWindow();
+    QTest::keyClicks(second.JobTitle, "Second");
+    window.messages.PresetAnswer(MessageAnswer::No);
+    window.messages.PresetAnswer(MessageAnswer::Cancel);
+    window.mdi->close();
+    Settle(0);
+    EXPECT_TRUE(window.mdi->isVisible());
+    EXPECT_EQ(window.mdi->ChildWindows<JR>().size(), 2);
+    EXPECT_EQ(window.messages.Shown().size(), 2u);
+    EXPECT_EQ(first.Tag, "!");
+    EXPECT_EQ(second.Tag, "!");
+}
+
+TEST_F(JobWindow, AJobThatCannotBeWrittenStaysEditedAndTheOldFileStays)
+{
+    JR& job = NewJobWindow();
+    QTest::keyClicks(job.JobTitle, "Locked");
+    const auto locked = folder / "locked";
+    std::filesystem::create_directory(locked);
+    const auto path = locked / "Locked.sjr";
+    {
+        std::ofstream(path) << "old job";
+    }
+    window.dialogs.PresetFileName(QString::fromStdString(path.string()));
+    window.messages.PresetAnswer(MessageAnswer::Yes); // replace the existing file
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                             std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+    // Root writes into read-only folders: the save runs as "nobody" then.
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(seteuid(65534), 0);
+    }
+    job.cmdSaveJob->click();
+    if (root) {
+        ASSERT_EQ(seteuid(0), 0);
+    }
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    EXPECT_EQ(job.Tag, "!");
+    EXPECT_TRUE(job.cmdSaveJob->isEnabled());
+    ASSERT_GE(window.messages.Shown().size(), 2u);
+    EXPECT_EQ(window.messages.Shown().back().title, "Save Job Record");
+    EXPECT_EQ(window.messages.Shown().back().icon, MessageIcon::Exclamation);
+    EXPECT_EQ(ReadFileBytes(path).value_or(""), "old job");
+}
+
+TEST_F(JobWindow, QtyPriceAsksForTheSelectedCalculatorMemberOnly)
+{
+    JR& job = FilledJob();
+    job.LVLMemberGrid->setCurrentCell(2, 0); // the other LVL member
+    EXPECT_FALSE(job.cmdLVLModifyQtyPrice->isEnabled());
+    job.LVLMemberGrid->setCurrentCell(0, 0);
+    ASSERT_TRUE(job.cmdLVLModifyQtyPrice->isEnabled());
+    QString caption;
+    bool note = false;
+    QString shownLength;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<JR_QtyCost*>(modal);
+        caption = dialog->windowTitle();
+        note = dialog->NoteDetail->isVisibleTo(dialog);
+        shownLength = dialog->OrderLength->text();
+        dialog->OrderLength->clear();
+        dialog->Qty->setText("2.5");
+        dialog->cmdOk->click();
+    });
+    job.cmdLVLModifyQtyPrice->click();
+    Settle(0);
+    EXPECT_EQ(caption, "Rafter 1 Order Length, Quantity & Price");
+    // The note about nail laminated beams shows for a member of two laminates only.
+    EXPECT_EQ(note, MemberRecord_LaminateCount(job.TheJob().LVLMembers()[0].Record).value_or(0) > 1);
+    EXPECT_EQ(shownLength, "4.8");
+    const auto rafter = Rows(*job.LVLMemberGrid)[0];
+    EXPECT_EQ(rafter[5], "0.0");
+    EXPECT_EQ(rafter[6], "2"); // 2.5 rounds to the even 2
+    EXPECT_EQ(rafter[8], "$0.00");
+
+    // Enter presses Ok once: a refused box is reported once; Escape cancels.
+    const std::size_t messages = window.messages.Shown().size();
+    AnswerNextModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<JR_QtyCost*>(modal);
+        dialog->Cost->setText("abc");
+        QTest::keyClick(dialog->Cost, Qt::Key_Return);
+        QTest::keyClick(dialog->Cost, Qt::Key_Escape);
+    });
+    job.cmdLVLModifyQtyPrice->click();
+    Settle(0);
+    ASSERT_EQ(window.messages.Shown().size(), messages + 1);
+    EXPECT_EQ(window.messages.Shown().back().text, "Cost must be a valid numeric");
+    EXPECT_EQ(Rows(*job.LVLMemberGrid)[0], rafter);
+
+    // A new member of two laminates shows the note; Cancel leaves it as it came, with quantity 0.
+    bool twoLaminateNote = false;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<JR_QtyCost*>(modal);
+        twoLaminateNote = dialog->NoteDetail->isVisibleTo(dialog);
+        dialog->cmdCancel->click();
+    });
+    job.SetUpLVLMember(1, 0, 0, 2, 300, 45, 5.1, 45, 0, 0, 61.75, "5.1,1,0,,600,40,2,00000", true);
+    Settle(0);
+    EXPECT_TRUE(twoLaminateNote);
+    const auto added = Rows(*job.LVLMemberGrid)[1];
+    EXPECT_EQ(added[0], "Rafter 2");
+    EXPECT_EQ(added[2], "2/300x45");
+    EXPECT_EQ(added[6], "0");
+    EXPECT_EQ(added[7], "$61.75");
+}
+
+TEST_F(JobWindow, SaveAsWritesANewFileAndDeleteRemovesIt)
+{
+    JR& job = NewJobWindow();
+    QTest::keyClicks(job.JobTitle, "Shed");
+    const QString first = QString::fromStdString((folder / "Shed.sjr").string());
+    const QString second = QString::fromStdString((folder / "Shed copy.sjr").string());
+    window.dialogs.PresetFileName(first);
+    job.cmdSaveJob->click();
+    const std::string saved = folder.Read("Shed.sjr");
+
+    // Save As, cancelled: nothing changes.
+    window.dialogs.PresetCancel();
+    job.cmdCopyJob->click();
+    EXPECT_EQ(job.EditedJobRecordFileName(), first);
+    EXPECT_EQ(job.windowTitle(), "Modify Job Record Shed.sjr");
+    EXPECT_EQ(window.dialogs.Asked().back().title, "Save Job Record As");
+    EXPECT_EQ(window.dialogs.Asked().back().fileName, "");
+
+    QTest::keyClicks(job.ClientName, "Client B");
+    window.dialogs.PresetFileName(second);
+    job.cmdCopyJob->click();
+    EXPECT_EQ(job.EditedJobRecordFileName(), second);
+    EXPECT_EQ(job.windowTitle(), "Modify Job Record Shed copy.sjr");
+    EXPECT_EQ(job.Tag, "");
+    EXPECT_EQ(folder.Read("Shed.sjr"), saved);
+    EXPECT_NE(folder.Read("Shed copy.sjr").find("Client B"), std::string::npos);
+
+    // Saving over an existing file asks first; No shows the dialog again.
+    JR& other = NewJobWindow();
+    QTest::keyClicks(other.JobTitle, "Shed");
+    window.dialogs.PresetFileName(first);
+    window.messages.PresetAnswer(MessageAnswer::No);
+    window.dialogs.PresetCancel();
+    other.cmdSaveJob->click();
+    EXPECT_EQ(window.messages.Shown().back().text,
+              "File \"" + first + "\" already exists.  Do you want to replace it?");
+    EXPECT_EQ(window.dialogs.Asked().back().fileName, first);
+    EXPECT_EQ(folder.Read("Shed.sjr"), saved);
+    other.Discard();
+
+    // Delete.
+    window.messages.PresetAnswer(MessageAnswer::Yes);
+    job.cmdRemoveJob->click();
+    Settle(0);
+    EXPECT_FALSE(std::filesystem::exists(folder / "Shed copy.sjr"));
+    const auto& shown = window.messages.Shown();
+    EXPECT_EQ(shown[shown.size() - 2].text, "Are you sure you want to delete Job Record Shed?");
+    EXPECT_EQ(shown.back().text, "Job Record Shed has been deleted");
+    EXPECT_EQ(shown.back().icon, MessageIcon::Information);
+    EXPECT_TRUE(window.mdi->ChildWindows<JR>().isEmpty());
+}
+
+TEST_F(JobWindow, PrintCommandsAskThenPrintTheirDocumentOrNothing)
+{
+    JR& job = NewJobWindow();
+    QTest::keyClicks(job.JobTitle, " Shed ");
+    const QString pdf = QString::fromStdString((folder / "job.pdf").string());
+    qputenv("SPANWRIGHT_PRINT_TO_PDF", pdf.toLocal8Bit());
+    window.messages.PresetAnswer(MessageAnswer::Cancel);
+    job.cmdPrintJobSheet->click();
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(window.messages.Shown().back().text, "Do you want to show Costs on the Job Sheet");
+    EXPECT_EQ(window.messages.Shown().back().buttons, MessageButtons::YesNoCancel);
+
+    window.messages.PresetAnswer(MessageAnswer::No);
+    job.cmdPrintJobSheet->click();
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(PdfText(pdf).contains("Job Sheet"));
+    QFile::remove(pdf);
+
+    window.messages.PresetAnswer(MessageAnswer::Yes);
+    job.cmdPrintJobSummary->click();
+    qunsetenv("SPANWRIGHT_PRINT_TO_PDF");
+    EXPECT_EQ(window.messages.Shown().back().text, "Do you want to include Construction Details on the Job Summary");
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(PdfText(pdf).contains("Job Summary - \"Shed\""));
+}
+
+TEST_F(JobWindow, ActivationClosesOnlyTheCalculatorsTheWindowOpened)
+{
+    JR& first = NewJobWindow();
+    JR& second = NewJobWindow();
+    MC& ofFirst = OpenForJob(first, 1, 0);
+    MC& ofSecond = OpenForJob(second, 1, 0);
+    window.mdi->ShowMemberCalculator(1);
+    const QPointer<MC> firstCalculator(&ofFirst), secondCalculator(&ofSecond);
+    first.ShowChild();
+    Settle(0);
+    EXPECT_TRUE(firstCalculator.isNull());
+    EXPECT_FALSE(secondCalculator.isNull());
+    EXPECT_EQ(window.mdi->ChildWindows<MC>().size(), 2); // the other job's and the free-standing one
+
+    second.cmdClose->click();
+    Settle(0);
+    EXPECT_TRUE(secondCalculator.isNull());
+    EXPECT_EQ(window.mdi->ChildWindows<MC>().size(), 1);
+}
+
+TEST_F(JobWindow, MaximisedTheWindowShowsTheLogoAndBands)
+{
+    JR& job = NewJobWindow();
+    job.SubWindow()->showMaximized();
+    Settle(0);
+    ASSERT_TRUE(job.VeltoraPicture->isVisible());
+    EXPECT_EQ(job.VeltoraPicture->geometry().bottomRight(), QPoint(job.width() - 1, job.height() - 1));
+    EXPECT_EQ(job.GreenBand->geometry(), QRect(job.VeltoraPicture->x(), 0, job.VeltoraPicture->width(),
+                                               job.height() - job.VeltoraPicture->height()));
+    EXPECT_EQ(job.GoldBand->geometry(),
+              QRect(0, job.VeltoraPicture->y(), job.VeltoraPicture->x(), job.VeltoraPicture->height()));
+    job.SubWindow()->showNormal();
+    Settle(0);
+    EXPECT_FALSE(job.VeltoraPicture->isVisible());
+    EXPECT_FALSE(job.GreenBand->isVisible());
+}
+
+TEST_F(JobWindow, ScreenshotOfAJobWithMembers)
+{
+    JR& job = FilledJob();
+    Settle(0);
+    const char* folderName = std::getenv("SPANWRIGHT_GRAB_DIR");
+    for (int page = 0; page < 3; ++page) {
+        job.JRTab->setCurrentIndex(page);
+        Settle(0);
+        QImage image(job.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        job.render(&image);
+        EXPECT_FALSE(image.isNull());
+        if (folderName) image.save(QString::fromLatin1(folderName) + QStringLiteral("/jr-page%1.png").arg(page + 1));
+    }
+}
+
+} // namespace
+} // namespace spanwright

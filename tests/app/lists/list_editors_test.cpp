@@ -1,0 +1,661 @@
+#include <functional>
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "app/calculator/calculator_test_support.h"
+#include "app/layout_checks.h"
+#include "app/lists/list_editors.h"
+#include "app/platform/units.h"
+#include "core/calculator/job_handover.h"
+#include "core/lists/list_editing.h"
+#include "core/spantables/lvl_costs.h"
+#include "core/util/numbers.h"
+#include "core/util/text.h"
+#include "support/temp_folder.h"
+
+namespace spanwright {
+namespace {
+
+using testing_support::CutOffTexts;
+using testing_support::Listed;
+using testing_support::MainWindowFixture;
+using testing_support::ProgramFolderScope;
+using testing_support::Settle;
+using testing_support::TempFolder;
+
+const std::string kSignatureLine = std::string(DataFileSignature) + "\r\n";
+
+// Clicks into a box and types the text in place of what it holds.
+void TypeInto(QLineEdit* box, const QString& text)
+{
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+// A click picks the row, a double-click on it follows.
+void DoubleClickRow(QTableWidget* grid, int row)
+{
+    const QPoint centre = grid->visualRect(grid->model()->index(row - 1, 0)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
+}
+
+QString Cell(const QTableWidget* grid, int row, int column)
+{
+    const QTableWidgetItem* item = grid->item(row - 1, column);
+    return item ? item->text() : QString();
+}
+
+// A main window in a program folder of its own, whose list files the test writes and reads.
+class ListEditorTest : public ::testing::Test {
+public:
+    ListEditorTest()
+    {
+        SetUpLVLSections();
+        window.mdi->activateWindow();
+    }
+    ~ListEditorTest() override { LoadOtherTimberMemberTypes(); }
+
+    TempFolder folder;
+    ProgramFolderScope scope{folder.path()};
+    MainWindowFixture window;
+
+    LVLCosts& OpenPrices()
+    {
+        window.mdi->ShowLVLCosts();
+        return *window.mdi->ChildWindows<LVLCosts>().first();
+    }
+    OTMT& OpenTimberTypes()
+    {
+        window.mdi->ShowOtherTimberMemberTypes();
+        return *window.mdi->ChildWindows<OTMT>().first();
+    }
+    MT& OpenMaterials()
+    {
+        window.mdi->ShowMaterialTypes();
+        return *window.mdi->ChildWindows<MT>().first();
+    }
+
+    // The row of a size in the price editor (from 1).
+    static int RowOfSize(const LVLCosts& editor, int16_t breadth, int16_t depth)
+    {
+        const QString size = QStringLiteral("%1x%2").arg(depth).arg(breadth);
+        for (int row = 1; row <= editor.LVLCostGrid->rowCount(); ++row)
+            if (Cell(editor.LVLCostGrid, row, 0) == size) return row;
+        return 0;
+    }
+
+    std::vector<ShownMessage> Messages() const { return window.messages.Shown(); }
+};
+
+// ---------------------------------------------------------------------------------------------
+// The LVL price editor
+
+TEST_F(ListEditorTest, ThePriceEditorListsEverySizeInListOrder)
+{
+    LVLPriceList[2].CostPerMetre = 1234.5;
+    LVLCosts& editor = OpenPrices();
+    EXPECT_EQ(editor.windowTitle(), "LVL Lineal Metre Prices");
+    const QTableWidget* grid = editor.LVLCostGrid;
+    ASSERT_EQ(grid->rowCount(), 27);
+    EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "DxB (mm)");
+    EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "Price");
+    EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), "Array Index");
+    EXPECT_TRUE(grid->isColumnHidden(2));
+    for (int row = 1; row <= 27; ++row) {
+        const LVLPrice& size = LVLPriceList[static_cast<std::size_t>(row)];
+        EXPECT_EQ(Cell(grid, row, 0), QStringLiteral("%1x%2").arg(size.Depth).arg(size.Breadth));
+        EXPECT_EQ(Cell(grid, row, 2), QString::number(row));
+        EXPECT_GT(grid->rowHeight(row - 1), 0);
+    }
+    EXPECT_EQ(Cell(grid, 2, 1), "$1,234.50");
+    EXPECT_EQ(Cell(grid, 1, 1), "$0.00");
+    EXPECT_EQ(grid->currentRow(), 0);
+    // Modify only: the sizes come from the catalogue.
+    EXPECT_TRUE(editor.cmdModify->isVisible());
+    EXPECT_TRUE(editor.cmdModify->isEnabled());
+    EXPECT_TRUE(editor.findChildren<QPushButton*>(QStringLiteral("cmdAdd")).isEmpty());
+    EXPECT_TRUE(editor.findChildren<QPushButton*>(QStringLiteral("cmdDelete")).isEmpty());
+}
+
+TEST_F(ListEditorTest, AChangedPriceIsUsedAtOnceBySearchesAndWrittenToThePriceFile)
+{
+    DefineSpanTables();
+    for (int table = 1; table <= kSpanTableCount; ++table) testing_support::MakeFilledTable(table);
+    window.mdi->ShowMemberCalculator(15);
+    MC& calculator = *window.mdi->ChildWindows<MC>().first();
+    MemberPanel& panel = *calculator.MemberParameters(15);
+    TypeInto(panel.TextBox("Span"), "2.4");
+    TypeInto(panel.TextBox("B1_FloorLoadWidth"), "1.8");
+    QTest::mouseClick(panel.Option("B1_FloorWeight", 1), Qt::LeftButton, {},
+                      QPoint(8, panel.Option("B1_FloorWeight", 1)->height() / 2));
+    Click(panel.FindMembers());
+    ASSERT_GE(calculator.MemberListGrid->rowCount(), 1);
+    const SectionOfDescription section =
+        ReadSectionDescription(calculator.MemberListGrid->item(0, 0)->text().toStdString());
+    EXPECT_EQ(calculator.MemberListGrid->item(0, 4)->text(), "$0.00");
+
+    LVLCosts& editor = OpenPrices();
+    const int row = RowOfSize(editor, section.Breadth, section.Depth);
+    ASSERT_GT(row, 0);
+    editor.LVLCostGrid->setCurrentCell(row - 1, 0);
+    Click(editor.cmdModify);
+    EXPECT_TRUE(editor.InInputMode());
+    EXPECT_EQ(editor.Descriptionlbl->text(), "Price Per Lineal Metre for " + Cell(editor.LVLCostGrid, row, 0));
+    // A size without a price: the whole text is selected, so typing replaces it.
+    EXPECT_EQ(editor.Cost->text(), "0.00");
+    EXPECT_EQ(editor.Cost->selectedText(), "0.00");
+    EXPECT_EQ(QApplication::focusWidget(), editor.Cost);
+    QTest::keyClicks(editor.Cost, " 45.6 ");
+    QTest::keyClick(editor.Cost, Qt::Key_Return); // Enter presses Ok
+
+    EXPECT_FALSE(editor.InInputMode());
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(FindLVLCost(section.Breadth, section.Depth), 45.6);
+    EXPECT_EQ(Cell(editor.LVLCostGrid, row, 1), "$45.60");
+    const auto lines = ReadTextFileLines(folder / "LVLCosts.txt");
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 28u);
+    EXPECT_EQ(lines->at(static_cast<std::size_t>(row)), LVLCostsLine(section.Breadth, section.Depth, 45.6));
+
+    // The next search prices the member anew.
+    Click(panel.FindMembers());
+    EXPECT_EQ(calculator.MemberListGrid->item(0, 4)->text(), "$45.60");
+}
+
+TEST_F(ListEditorTest, EveryPriceCanBeModifiedHoweverLargeOrNegative)
+{
+    LVLPriceList[2].CostPerMetre = 1234.5;
+    LVLPriceList[3].CostPerMetre = -5;
+    LVLPriceList[4].CostPerMetre = 12345678.9;
+    LVLCosts& editor = OpenPrices();
+    const std::pair<int, const char*> cases[] = {{2, "1234.50"}, {3, "-5.00"}, {4, "12345678.90"}};
+    for (const auto& [row, boxText] : cases) {
+        const double before = LVLPriceList[static_cast<std::size_t>(row)].CostPerMetre;
+        const QString shown = Cell(editor.LVLCostGrid, row, 1);
+        editor.LVLCostGrid->setCurrentCell(row - 1, 0);
+        Click(editor.cmdModify);
+        // Written whole, without "$" and separators, though longer than a typed price may be.
+        EXPECT_EQ(editor.Cost->text(), boxText);
+        EXPECT_TRUE(editor.Cost->selectedText().isEmpty());
+        Click(editor.cmdOk);
+        EXPECT_TRUE(Messages().empty()) << boxText;
+        EXPECT_FALSE(editor.InInputMode());
+        EXPECT_EQ(LVLPriceList[static_cast<std::size_t>(row)].CostPerMetre, before);
+        EXPECT_EQ(Cell(editor.LVLCostGrid, row, 1), shown);
+    }
+    EXPECT_EQ(Cell(editor.LVLCostGrid, 3, 1), "-$5.00");
+
+    // A typed -5 is taken too.
+    editor.LVLCostGrid->setCurrentCell(0, 0);
+    Click(editor.cmdModify);
+    TypeInto(editor.Cost, "-5");
+    Click(editor.cmdOk);
+    EXPECT_EQ(LVLPriceList[1].CostPerMetre, -5);
+    EXPECT_EQ(Cell(editor.LVLCostGrid, 1, 1), "-$5.00");
+    EXPECT_EQ(ReadTextFileLines(folder / "LVLCosts.txt")->at(1),
+              LVLCostsLine(LVLPriceList[1].Breadth, LVLPriceList[1].Depth, -5));
+}
+
+TEST_F(ListEditorTest, APriceThatIsNotANumberIsRefusedAndNothingChanges)
+{
+    LVLPriceList[1].CostPerMetre = 7;
+    LVLCosts& editor = OpenPrices();
+    const std::pair<const char*, const char*> cases[] = {{"", "Cost must be input"},
+                                                         {"   ", "Cost must be input"},
+                                                         {"abc", "Cost must be a valid numeric"},
+                                                         {"1,234", "Cost must be a valid numeric"}};
+    for (const auto& [typed, message] : cases) {
+        window.messages.Clear();
+        Click(editor.cmdModify);
+        TypeInto(editor.Cost, typed);
+        Click(editor.cmdOk);
+        ASSERT_EQ(Messages().size(), 1u) << typed;
+        EXPECT_EQ(Messages()[0].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(Messages()[0].title, "Error");
+        EXPECT_EQ(Messages()[0].text, message);
+        EXPECT_TRUE(editor.InInputMode());
+        EXPECT_EQ(editor.Cost->text(), typed);
+        EXPECT_EQ(QApplication::focusWidget(), editor.Cost);
+        EXPECT_EQ(LVLPriceList[1].CostPerMetre, 7);
+        EXPECT_FALSE(std::filesystem::exists(folder / "LVLCosts.txt"));
+        Click(editor.cmdCancel);
+    }
+}
+
+TEST_F(ListEditorTest, PriceEditorKeysEnterAndEscapeInBothModes)
+{
+    LVLCosts& editor = OpenPrices();
+    QPointer<LVLCosts> open = &editor;
+    // List mode: Enter on the grid does nothing.
+    QTest::keyClick(editor.LVLCostGrid, Qt::Key_Return);
+    EXPECT_FALSE(editor.InInputMode());
+    // Input mode: Escape cancels, nothing changes.
+    Click(editor.cmdModify);
+    TypeInto(editor.Cost, "9");
+    QTest::keyClick(editor.Cost, Qt::Key_Escape);
+    EXPECT_FALSE(editor.InInputMode());
+    EXPECT_EQ(LVLPriceList[1].CostPerMetre, 0);
+    EXPECT_FALSE(std::filesystem::exists(folder / "LVLCosts.txt"));
+    EXPECT_TRUE(editor.Cost->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), editor.LVLCostGrid);
+    // A double-click on the grid modifies the row; Enter presses Ok.
+    DoubleClickRow(editor.LVLCostGrid, 1);
+    EXPECT_TRUE(editor.InInputMode());
+    TypeInto(editor.Cost, "3.5");
+    QTest::keyClick(editor.Cost, Qt::Key_Enter);
+    EXPECT_EQ(LVLPriceList[1].CostPerMetre, 3.5);
+    // List mode: Escape closes the window.
+    QTest::keyClick(editor.LVLCostGrid, Qt::Key_Escape);
+    Settle(0);
+    EXPECT_TRUE(open.isNull());
+    EXPECT_TRUE(window.mdi->ChildWindows<LVLCosts>().isEmpty());
+}
+
+TEST_F(ListEditorTest, APriceFileThatCannotBeWrittenIsReportedAndThePriceStaysInUse)
+{
+    LVLCosts& editor = OpenPrices();
+    ProgramFolderScope gone(folder / "no-such-folder");
+    Click(editor.cmdModify);
+    TypeInto(editor.Cost, "12");
+    Click(editor.cmdOk);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(Messages()[0].title, "File Save Error");
+    EXPECT_TRUE(Messages()[0].text.contains("LVLCosts.txt"));
+    EXPECT_EQ(LVLPriceList[1].CostPerMetre, 12);
+    EXPECT_EQ(Cell(editor.LVLCostGrid, 1, 1), "$12.00");
+    EXPECT_FALSE(editor.InInputMode());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The two type editors
+
+// What a test needs of either type editor.
+struct TypeEditorCase {
+    const char* name;
+    const char* file;
+    std::function<TypeListEditor&(ListEditorTest&)> open;
+    bool hasDimension;
+    const char* duplicateMessage;
+};
+
+class TypeEditorTest : public ListEditorTest, public ::testing::WithParamInterface<TypeEditorCase> {
+protected:
+    TypeListEditor& Open() { return GetParam().open(*this); }
+    std::string File() const { return folder.Read(GetParam().file); }
+    static QTableWidget* Grid(TypeListEditor& editor) { return editor.findChild<QTableWidget*>(); }
+
+    // Presses Add (or Modify) and types an entry; Ok is left to the test.
+    void TypeEntry(TypeListEditor& editor, const QString& description, const QString& dimension, const QString& price)
+    {
+        TypeInto(editor.Description, description);
+        if (editor.Dimension) TypeInto(editor.Dimension, dimension);
+        TypeInto(editor.Price, price);
+    }
+    // A file line of the editor's kind.
+    std::string Line(const std::string& description, const std::string& dimension, const std::string& price) const
+    {
+        auto prefixed = [](const std::string& text) {
+            std::string length = std::to_string(CharCount(text));
+            return std::string(5 - length.size(), '0') + length + text;
+        };
+        return prefixed(description) + "," + (GetParam().hasDimension ? prefixed(dimension) + "," : "") + price +
+               "\r\n";
+    }
+};
+
+TEST_P(TypeEditorTest, AddModifyAndDeleteKeepTheGridAndTheFileInStep)
+{
+    TypeListEditor& editor = Open();
+    QTableWidget* grid = Grid(editor);
+    const int price = GetParam().hasDimension ? 2 : 1;
+    EXPECT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->rowHeight(0), 0); // an empty list
+    EXPECT_FALSE(editor.cmdModify->isEnabled());
+    EXPECT_FALSE(editor.cmdDelete->isEnabled());
+
+    // Add stays in input mode with empty boxes after each Ok; entries are sorted and selected.
+    Click(editor.cmdAdd);
+    EXPECT_EQ(editor.EditMode, 1);
+    TypeEntry(editor, "Stud Timber", "90x45", " 7.85 ");
+    Click(editor.cmdOk);
+    EXPECT_TRUE(editor.InInputMode());
+    EXPECT_TRUE(editor.Description->text().isEmpty());
+    EXPECT_TRUE(editor.Price->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), editor.Description);
+    EXPECT_GT(grid->rowHeight(0), 0);
+    EXPECT_EQ(Cell(grid, 1, 0), "Stud Timber");
+    EXPECT_EQ(Cell(grid, 1, price), "$7.85");
+    if (editor.Dimension) {
+        EXPECT_EQ(Cell(grid, 1, 1), "90x45");
+    }
+    EXPECT_EQ(File(), kSignatureLine + Line("Stud Timber", "90x45", "7.85"));
+
+    TypeEntry(editor, "Batten", "", "12");
+    QTest::keyClick(editor.Price, Qt::Key_Return); // Enter presses Ok
+    EXPECT_EQ(Cell(grid, 1, 0), "Batten");
+    EXPECT_EQ(Cell(grid, 1, price), "$12.00");
+    EXPECT_EQ(grid->currentRow(), 0);
+    EXPECT_EQ(File(), kSignatureLine + Line("Batten", "", "12") + Line("Stud Timber", "90x45", "7.85"));
+    QTest::keyClick(editor.Description, Qt::Key_Escape); // Escape cancels the next entry
+    EXPECT_FALSE(editor.InInputMode());
+    EXPECT_TRUE(editor.cmdModify->isEnabled());
+
+    // Modify fills the boxes from the row, the price as typed; a change of case alone is accepted.
+    grid->setCurrentCell(1, 0);
+    Click(editor.cmdModify);
+    EXPECT_EQ(editor.EditMode, 2);
+    EXPECT_EQ(editor.Description->text(), "Stud Timber");
+    EXPECT_EQ(editor.Price->text(), "7.85");
+    if (editor.Dimension) {
+        EXPECT_EQ(editor.Dimension->text(), "90x45");
+    }
+    TypeEntry(editor, "STUD TIMBER", "90x45", "-4");
+    Click(editor.cmdOk);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_FALSE(editor.InInputMode());
+    // Capitals sort before small letters: "STUD TIMBER" < "Batten" is false, "B" < "S".
+    EXPECT_EQ(Cell(grid, 2, 0), "STUD TIMBER");
+    EXPECT_EQ(Cell(grid, 2, price), "-$4.00");
+    EXPECT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(File(), kSignatureLine + Line("Batten", "", "12") + Line("STUD TIMBER", "90x45", "-4"));
+
+    // Delete asks first; No changes nothing.
+    grid->setCurrentCell(0, 0);
+    window.messages.PresetAnswer(MessageAnswer::No);
+    Click(editor.cmdDelete);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].icon, MessageIcon::Question);
+    EXPECT_EQ(Messages()[0].buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(Messages()[0].text.endsWith("\"Batten\"?"));
+    EXPECT_EQ(grid->rowCount(), 2);
+    window.messages.PresetAnswer(MessageAnswer::Yes);
+    Click(editor.cmdDelete);
+    EXPECT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(Cell(grid, 1, 0), "STUD TIMBER");
+    EXPECT_EQ(File(), kSignatureLine + Line("STUD TIMBER", "90x45", "-4"));
+
+    // The only entry: row 1 is hidden, the file holds the signature alone.
+    window.messages.PresetAnswer(MessageAnswer::Yes);
+    Click(editor.cmdDelete);
+    EXPECT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->rowHeight(0), 0);
+    EXPECT_FALSE(editor.cmdModify->isEnabled());
+    EXPECT_FALSE(editor.cmdDelete->isEnabled());
+    EXPECT_EQ(File(), kSignatureLine);
+    // A double-click on the empty list does nothing.
+    DoubleClickRow(grid, 1);
+    EXPECT_FALSE(editor.InInputMode());
+
+    // The same description again is no duplicate of the hidden row.
+    Click(editor.cmdAdd);
+    TypeEntry(editor, "Stud Timber", "", "1");
+    Click(editor.cmdOk);
+    EXPECT_EQ(Messages().size(), 3u);
+    EXPECT_GT(grid->rowHeight(0), 0);
+    EXPECT_EQ(File(), kSignatureLine + Line("Stud Timber", "", "1"));
+}
+
+TEST_P(TypeEditorTest, ADuplicateDescriptionIsRefusedWithItsMessage)
+{
+    folder.Write(GetParam().file, kSignatureLine + Line("Stud Timber", "", "7.85") + Line("Batten", "", "2"));
+    const std::string before = File();
+    TypeListEditor& editor = Open();
+    QTableWidget* grid = Grid(editor);
+    EXPECT_EQ(Cell(grid, 1, 0), "Stud Timber"); // file order, not sorted
+    Click(editor.cmdAdd);
+    TypeEntry(editor, "  stud timber ", "", "1");
+    Click(editor.cmdOk);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(Messages()[0].title, "Error");
+    EXPECT_EQ(Messages()[0].text, GetParam().duplicateMessage);
+    EXPECT_EQ(QApplication::focusWidget(), editor.Description);
+    EXPECT_TRUE(editor.InInputMode());
+    EXPECT_EQ(editor.Description->text(), "  stud timber ");
+    EXPECT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(File(), before);
+
+    // Modifying another row into an existing description is refused too.
+    Click(editor.cmdCancel);
+    grid->setCurrentCell(1, 0);
+    Click(editor.cmdModify);
+    TypeEntry(editor, "STUD TIMBER", "", "2");
+    Click(editor.cmdOk);
+    EXPECT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(File(), before);
+}
+
+TEST_P(TypeEditorTest, PriceChecksAndTheirFocus)
+{
+    TypeListEditor& editor = Open();
+    const std::pair<const char*, const char*> cases[] = {{"", "Price must be input"}, {"abc", "Price must be numeric"}};
+    Click(editor.cmdAdd);
+    for (const auto& [price, message] : cases) {
+        window.messages.Clear();
+        TypeEntry(editor, "Nails", "", price);
+        Click(editor.cmdOk);
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0].text, message);
+        EXPECT_EQ(QApplication::focusWidget(), editor.Price);
+    }
+    window.messages.Clear();
+    TypeEntry(editor, "", "", "1");
+    Click(editor.cmdOk);
+    EXPECT_EQ(Messages().at(0).text, "Description must be input");
+    EXPECT_EQ(QApplication::focusWidget(), editor.Description);
+    EXPECT_FALSE(std::filesystem::exists(folder / GetParam().file));
+}
+
+TEST_P(TypeEditorTest, EnterAndEscapeInBothModes)
+{
+    folder.Write(GetParam().file, kSignatureLine + Line("Nails", "", "12.5"));
+    TypeListEditor& editor = Open();
+    QPointer<TypeListEditor> open = &editor;
+    QTableWidget* grid = Grid(editor);
+    // List mode: Enter on the grid does nothing; Enter on a focused button presses it.
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_FALSE(editor.InInputMode());
+    editor.cmdModify->setFocus();
+    QTest::keyClick(editor.cmdModify, Qt::Key_Return);
+    EXPECT_TRUE(editor.InInputMode());
+    EXPECT_EQ(editor.EditMode, 2);
+    // Input mode: Escape cancels without a change, Enter presses Ok.
+    TypeInto(editor.Price, "99");
+    QTest::keyClick(editor.Price, Qt::Key_Escape);
+    EXPECT_FALSE(editor.InInputMode());
+    EXPECT_EQ(Cell(grid, 1, GetParam().hasDimension ? 2 : 1), "$12.50");
+    DoubleClickRow(grid, 1);
+    EXPECT_TRUE(editor.InInputMode());
+    TypeInto(editor.Price, "13");
+    QTest::keyClick(editor.Description, Qt::Key_Return);
+    EXPECT_FALSE(editor.InInputMode()); // Ok of a Modify returns to list mode
+    EXPECT_EQ(File(), kSignatureLine + Line("Nails", "", "13"));
+    // List mode: Escape closes.
+    QTest::keyClick(grid, Qt::Key_Escape);
+    Settle(0);
+    EXPECT_TRUE(open.isNull());
+}
+
+TEST_P(TypeEditorTest, AFileThatCannotBeWrittenIsReportedAndTheEntryStaysInTheWindow)
+{
+    TypeListEditor& editor = Open();
+    ProgramFolderScope gone(folder / "no-such-folder");
+    Click(editor.cmdAdd);
+    TypeEntry(editor, "Nails", "", "12.5");
+    Click(editor.cmdOk);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].title, "File Save Error");
+    EXPECT_TRUE(Messages()[0].text.contains(GetParam().file));
+    EXPECT_EQ(Cell(Grid(editor), 1, 0), "Nails");
+    EXPECT_GT(Grid(editor)->rowHeight(0), 0);
+}
+
+TEST_P(TypeEditorTest, LayoutInBothModes)
+{
+    folder.Write(GetParam().file, kSignatureLine + Line("Stud Timber", "90x45", "7.85"));
+    TypeListEditor& editor = Open();
+    EXPECT_TRUE(CutOffTexts(&editor).empty()) << Listed(CutOffTexts(&editor));
+    Click(editor.cmdModify);
+    EXPECT_TRUE(CutOffTexts(&editor).empty()) << Listed(CutOffTexts(&editor));
+    for (QWidget* hidden : {static_cast<QWidget*>(editor.cmdAdd), static_cast<QWidget*>(editor.cmdModify),
+                            static_cast<QWidget*>(editor.cmdDelete), static_cast<QWidget*>(editor.cmdClose)})
+        EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+    // The grid ends above the first input label with whole rows.
+    QTableWidget* grid = Grid(editor);
+    EXPECT_LT(grid->geometry().bottom(), editor.Descriptionlbl->y());
+    EXPECT_EQ((grid->height() - 2 * grid->frameWidth()) % TwipsToPixels(editor.BaseRowHeight), 0);
+}
+
+const TypeEditorCase kTypeEditors[] = {
+    {"OtherTimberMemberTypes", "otmt.txt", [](ListEditorTest& t) -> TypeListEditor& { return t.OpenTimberTypes(); },
+     true, "Other Timber Member Type already exists with this Description"},
+    {"ConstructionMaterials", "ocmt.txt", [](ListEditorTest& t) -> TypeListEditor& { return t.OpenMaterials(); }, false,
+     "Other Construction Material already exists with this Description"},
+};
+INSTANTIATE_TEST_SUITE_P(TypeEditors, TypeEditorTest, ::testing::ValuesIn(kTypeEditors),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// What only one of them does
+
+TEST_F(ListEditorTest, TimberTypesFollowTheDimensionRuleAndReachTheListWhenTheEditorCloses)
+{
+    folder.Write("otmt.txt", kSignatureLine + "00006Batten,00000,2\r\n");
+    LoadOtherTimberMemberTypes();
+    OTMT& editor = OpenTimberTypes();
+    EXPECT_EQ(editor.windowTitle(), "Other Timber Member Types");
+    Click(editor.cmdAdd);
+    const std::pair<const char*, const char*> refused[] = {
+        {"90X45", "Invalid format for Dimension"},
+        {"0x45", "Depth portion of Dimension must be greater than zero"},
+        {"90x10000", "Breadth portion of Dimension is too large (9999 is maximum)"},
+        {"90xabc", "Breadth portion of Dimension must be numeric"},
+    };
+    for (const auto& [dimension, message] : refused) {
+        window.messages.Clear();
+        TypeInto(editor.Description, "Stud Timber");
+        TypeInto(editor.Dimension, dimension);
+        TypeInto(editor.Price, ""); // the dimension's message comes before the price's
+        Click(editor.cmdOk);
+        ASSERT_EQ(Messages().size(), 1u) << dimension;
+        EXPECT_EQ(Messages()[0].text, message);
+        EXPECT_EQ(QApplication::focusWidget(), editor.Dimension);
+    }
+    window.messages.Clear();
+    TypeInto(editor.Dimension, " 90 x 45 ");
+    TypeInto(editor.Price, "7.85");
+    Click(editor.cmdOk);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Cell(editor.MemberTypeGrid, 2, 1), "90 x 45");
+    // The program's list follows the file only once the editor has closed.
+    EXPECT_EQ(OtherTimberMemberTypes.size(), 1u);
+    Click(editor.cmdCancel);
+    Click(editor.cmdClose);
+    Settle(0);
+    ASSERT_EQ(OtherTimberMemberTypes.size(), 2u);
+    EXPECT_EQ(OtherTimberMemberTypes[2], (OtherTimberMemberType{"Stud Timber", "90 x 45", "7.85"}));
+}
+
+TEST_F(ListEditorTest, HandWrittenMaterialLinesAreShownAndWrittenBackInTheirForm)
+{
+    folder.Write("ocmt.txt", kSignatureLine + "Galvanised staples\r\n00005Nails,abc\r\n");
+    MT& editor = OpenMaterials();
+    EXPECT_EQ(editor.windowTitle(), "Other Construction Materials");
+    EXPECT_EQ(Cell(editor.MaterialTypeGrid, 1, 0), "Galvanised staples");
+    EXPECT_EQ(Cell(editor.MaterialTypeGrid, 1, 1), "$0.00");
+    EXPECT_EQ(Cell(editor.MaterialTypeGrid, 2, 1), "$0.00");
+    EXPECT_EQ(Cell(editor.MaterialTypeGrid, 2, 2), "abc");
+    Click(editor.cmdAdd);
+    TypeInto(editor.Description, "Bolt, M12 x 150mm");
+    TypeInto(editor.Price, "3");
+    Click(editor.cmdOk);
+    EXPECT_EQ(folder.Read("ocmt.txt"),
+              kSignatureLine + "00017Bolt, M12 x 150mm,3\r\n00018Galvanised staples,0\r\n00005Nails,abc\r\n");
+}
+
+TEST_F(ListEditorTest, TypingLimitsBindOnlyWhatIsTyped)
+{
+    LVLPriceList[1].CostPerMetre = 1234.5;
+    LVLCosts& prices = OpenPrices();
+    Click(prices.cmdModify);
+    EXPECT_EQ(prices.Cost->text(), "1234.50"); // longer than six: written whole
+    QTest::keyClick(prices.Cost, Qt::Key_Backspace);
+    EXPECT_EQ(prices.Cost->text(), "1234.5"); // and can be shortened
+    TypeInto(prices.Cost, "12345678");
+    EXPECT_EQ(prices.Cost->text(), "123456");
+    Click(prices.cmdCancel);
+
+    MT& materials = OpenMaterials();
+    Click(materials.cmdAdd);
+    TypeInto(materials.Description, QString(40, QLatin1Char('a')));
+    EXPECT_EQ(materials.Description->text().size(), 30);
+    // Characters the 8-bit file has no place for are refused as they are typed or pasted.
+    TypeInto(materials.Description, QStringLiteral("Nails "));
+    materials.Description->insert(QStringLiteral("\u4E2D"));
+    materials.Description->insert(QStringLiteral("\u00E9"));
+    EXPECT_EQ(materials.Description->text(), QStringLiteral("Nails \u00E9"));
+}
+
+TEST_F(ListEditorTest, PriceEditorLayoutAndGridFitting)
+{
+    LVLCosts& editor = OpenPrices();
+    // The standard row height of the window's font: 240 twips, or more where the font needs it.
+    EXPECT_GE(editor.BaseRowHeight, 240);
+    const int row = TwipsToPixels(editor.BaseRowHeight);
+    const QTableWidget* grid = editor.LVLCostGrid;
+    EXPECT_EQ(grid->rowHeight(0), row);
+    EXPECT_EQ(grid->horizontalHeader()->height(), row);
+    const int listRows = FittedGridRows(4440 + 285 - 120, editor.BaseRowHeight);
+    const int inputRows = FittedGridRows(4440 - 240, editor.BaseRowHeight);
+    EXPECT_GE(listRows, inputRows + 2);
+    EXPECT_EQ(grid->height() - 2 * grid->frameWidth(), listRows * row);
+    EXPECT_TRUE(CutOffTexts(&editor).empty()) << Listed(CutOffTexts(&editor));
+    editor.LVLCostGrid->setCurrentCell(26, 0);
+    Click(editor.cmdModify);
+    EXPECT_EQ(grid->height() - 2 * grid->frameWidth(), inputRows * row);
+    EXPECT_LT(grid->geometry().bottom(), editor.Descriptionlbl->y());
+    EXPECT_FALSE(grid->isEnabled());
+    EXPECT_TRUE(editor.cmdModify->isHidden());
+    EXPECT_TRUE(editor.cmdClose->isHidden());
+    EXPECT_TRUE(CutOffTexts(&editor).empty()) << Listed(CutOffTexts(&editor));
+}
+
+TEST_F(ListEditorTest, TabOrders)
+{
+    auto order = [](QWidget* first, int count) {
+        std::vector<std::string> names;
+        QWidget* widget = first;
+        for (int i = 0; i < count; ++i) {
+            names.push_back(widget->objectName().toStdString());
+            widget = widget->nextInFocusChain();
+            while (widget->focusPolicy() == Qt::NoFocus || widget->parentWidget() != first->parentWidget())
+                widget = widget->nextInFocusChain();
+        }
+        return names;
+    };
+    LVLCosts& prices = OpenPrices();
+    EXPECT_EQ(order(prices.cmdModify, 6),
+              (std::vector<std::string>{"cmdModify", "Cost", "cmdOk", "cmdCancel", "LVLCostGrid", "cmdClose"}));
+    OTMT& timber = OpenTimberTypes();
+    EXPECT_EQ(order(timber.MemberTypeGrid, 10),
+              (std::vector<std::string>{"MemberTypeGrid", "cmdAdd", "cmdModify", "cmdDelete", "cmdClose", "Description",
+                                        "Dimension", "Price", "cmdOk", "cmdCancel"}));
+    MT& materials = OpenMaterials();
+    EXPECT_EQ(order(materials.MaterialTypeGrid, 9),
+              (std::vector<std::string>{"MaterialTypeGrid", "cmdAdd", "cmdModify", "cmdDelete", "Description", "Price",
+                                        "cmdOk", "cmdCancel", "cmdClose"}));
+}
+
+} // namespace
+} // namespace spanwright

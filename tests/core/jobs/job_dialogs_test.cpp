@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "core/jobs/job_dialogs.h"
+#include "core/lists/construction_material_types.h"
+#include "core/util/text.h"
+#include "support/temp_folder.h"
+
+using namespace spanwright;
+
+namespace {
+
+TEST(JobDialogs, QuantitiesRoundHalfToEvenAndMustFitSixteenBits)
+{
+    EXPECT_EQ(QuantityOfText("2.5"), 2);
+    EXPECT_EQ(QuantityOfText("3.5"), 4);
+    EXPECT_EQ(QuantityOfText(" -4 "), -4);
+    EXPECT_EQ(QuantityOfText("3e4"), 30000);
+    EXPECT_FALSE(QuantityOfText("4e4"));
+    EXPECT_FALSE(QuantityOfText("9e9"));
+    EXPECT_FALSE(QuantityOfText("2x"));
+    EXPECT_FALSE(QuantityOfText(""));
+}
+
+TEST(JobDialogs, EachDialogRefusesTheFirstFaultyBoxWithItsMessage)
+{
+    const struct {
+        const char* name;
+        DialogCheck check;
+        int refused;
+        const char* message;
+        std::vector<std::string> texts; // the boxes afterwards (the first ones only)
+    } cases[] = {
+        {"qty/price all empty", CheckQuantityAndPrice("", " ", ""), -1, "", {"0", "0", "0"}},
+        {"qty/price letters in the price",
+         CheckQuantityAndPrice("", "2", "abc"),
+         2,
+         "Cost must be a valid numeric",
+         {"0", "2", "abc"}},
+        {"qty/price order length",
+         CheckQuantityAndPrice("4,8", "", ""),
+         0,
+         "Order Length must be a valid numeric",
+         {"4,8", "", ""}},
+        {"qty/price quantity past 16 bits",
+         CheckQuantityAndPrice("4.8", "9e9", "1"),
+         1,
+         "Quantity must be a valid numeric",
+         {"4.8", "9e9", "1"}},
+        {"qty/price no amount", CheckQuantityAndPrice("1e300", "2", "1e300"), 2, "Cost must be a valid numeric", {}},
+        {"qty/price a price the record cannot hold",
+         CheckQuantityAndPrice("1", "0", "1.7976931348623157e308"),
+         2,
+         "Cost must be a valid numeric",
+         {}},
+        {"other LVL type",
+         CheckOtherLVLMember("  ", true, "3", "1", "1"),
+         0,
+         "Member Type must be selected from the list available, or input",
+         {}},
+        {"other LVL size",
+         CheckOtherLVLMember("Beams", false, "3", "1", "1"),
+         1,
+         "Member Dimension must be selected",
+         {}},
+        {"other LVL order length empty",
+         CheckOtherLVLMember("Beams", true, "", "", ""),
+         2,
+         "Order Length must be input",
+         {}},
+        {"other LVL order length",
+         CheckOtherLVLMember("Beams", true, "x", "", ""),
+         2,
+         "Order Length must be numeric",
+         {}},
+        {"other LVL quantity", CheckOtherLVLMember("Beams", true, "3", "q", ""), 3, "Quantity must be numeric", {}},
+        {"other LVL price",
+         CheckOtherLVLMember("Beams", true, "3", "", "$5"),
+         4,
+         "Cost must be numeric",
+         {"Beams", "", "3", "0", "$5"}},
+        {"timber dimension empty",
+         CheckOtherTimberMember("Stud", " ", "3", "1", "1"),
+         1,
+         "Member Dimension must be input",
+         {}},
+        {"timber upper-case X",
+         CheckOtherTimberMember("Stud", "90X45", "3", "1", "1"),
+         1,
+         "Invalid format for Dimension",
+         {}},
+        {"timber depth",
+         CheckOtherTimberMember("Stud", "x45", "3", "1", "1"),
+         1,
+         "Depth portion of Dimension must be numeric",
+         {}},
+        {"timber breadth",
+         CheckOtherTimberMember("Stud", "90x45x2", "3", "1", "1"),
+         1,
+         "Breadth portion of Dimension must be numeric",
+         {}},
+        {"timber zero depth",
+         CheckOtherTimberMember("Stud", "0x45", "3", "1", "1"),
+         1,
+         "Depth portion of Dimension must be greater than zero",
+         {}},
+        {"timber large depth",
+         CheckOtherTimberMember("Stud", "10000x45", "3", "1", "1"),
+         1,
+         "Depth portion of Dimension is too large (9999 is maximum)",
+         {}},
+        {"timber large breadth",
+         CheckOtherTimberMember("Stud", "90x10000", "3", "1", "1"),
+         1,
+         "Breadth portion of Dimension is too large (9999 is maximum)",
+         {}},
+        {"timber order length",
+         CheckOtherTimberMember("Stud", "90 x 45", "", "1", "1"),
+         2,
+         "Order Length must be input",
+         {}},
+        {"material description",
+         CheckMaterial("", "1", "1"),
+         0,
+         "Material Description must be selected from the list available, or input",
+         {}},
+        {"material quantity", CheckMaterial("Nails", "1.2.3", "1"), 1, "Quantity must be numeric", {}},
+        {"material empty quantity and price", CheckMaterial("Nails", "", ""), -1, "", {"Nails", "0", "0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.check.refusedBox, c.refused);
+        EXPECT_EQ(c.check.message, c.message);
+        for (std::size_t i = 0; i < c.texts.size(); ++i) EXPECT_EQ(c.check.texts[i], c.texts[i]) << i;
+    }
+
+    const DialogCheck timber = CheckOtherTimberMember(" Stud ", " 90.5 x 45 ", "4.8", "", "");
+    ASSERT_TRUE(timber);
+    EXPECT_EQ(QuantityOfText(timber.texts[5]), 90);
+    EXPECT_EQ(QuantityOfText(timber.texts[6]), 45);
+    EXPECT_TRUE(CheckOtherTimberMember("Stud", "9999x1", "1", "1", "1"));
+}
+
+TEST(JobDialogs, StandardMaterialsComeFromTheFileOfTheProgramFolder)
+{
+    testing_support::TempFolder folder;
+    testing_support::ProgramFolderScope scope(folder.path());
+    EXPECT_TRUE(ReadConstructionMaterialTypes().empty());
+    folder.Write("ocmt.txt", std::string(DataFileSignature) + "\r\n00005Nails,12.5\r\n00017Bolt, M12 x 150mm,3\r\n"
+                                                              "Loose line\r\n0009x,1\r\n00020short,1\r\n");
+    const auto materials = ReadConstructionMaterialTypes();
+    ASSERT_EQ(materials.size(), 5u);
+    EXPECT_EQ(materials[0].Description, "Nails");
+    EXPECT_EQ(materials[0].Price, "12.5");
+    EXPECT_EQ(materials[1].Description, "Bolt, M12 x 150mm");
+    EXPECT_EQ(materials[1].Price, "3");
+    EXPECT_EQ(materials[2].Description, "Loose line");
+    EXPECT_EQ(materials[2].Price, "0");
+    EXPECT_EQ(materials[3].Description, "0009x,1");
+    EXPECT_EQ(materials[4].Description, "00020short,1");
+
+    folder.Write("ocmt.txt", "foreign\r\n00005Nails,12.5\r\n");
+    EXPECT_TRUE(ReadConstructionMaterialTypes().empty());
+}
+
+} // namespace

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/jobs/job_file.h"
+#include "core/jobs/job_rows.h"
+#include "core/util/text.h"
+#include "jobs_test_support.h"
+#include "support/temp_folder.h"
+
+using namespace spanwright;
+using spanwright::testing_support::JobTest;
+using spanwright::testing_support::JobWithEveryKindOfRow;
+using spanwright::testing_support::TempFolder;
+
+namespace {
+
+using JobFile = JobTest;
+
+std::string WithLength(std::string_view record)
+{
+    char length[8];
+    std::snprintf(length, sizeof length, "%05zu", record.size());
+    return length + std::string(record);
+}
+
+std::string FileOf(std::initializer_list<std::string_view> records)
+{
+    std::string bytes(DataFileSignature);
+    for (auto record : records) bytes += WithLength(record);
+    return bytes;
+}
+
+const std::string kJobRecord = "0100005Beach,00000,00000,00000,00000,00000,Rafter,2,Other,1";
+const std::string kRafter = "021,1,00000,00000,1,240,45,4.5,45,4.8,2,10,4.5,1,0,,600,40,2,00000";
+const std::string kMaterial = "0300005Nails,3,12.5";
+
+TEST_F(JobFile, AJobWithEveryKindOfRowReadsBackExactly)
+{
+    TempFolder folder;
+    const Job job = JobWithEveryKindOfRow();
+    const auto path = folder / "Every Row.sjr";
+    ASSERT_TRUE(SaveJobRecord(job, path));
+
+    // 8-bit bytes: "Ø" is one byte, CR LF stay inside their fields, and the lengths count bytes.
+    const std::string bytes = folder.Read("Every Row.sjr");
+    EXPECT_EQ(bytes.substr(0, 39), DataFileSignature);
+    EXPECT_NE(bytes.find("\xD8 gate"), std::string::npos);
+    EXPECT_EQ(bytes.find("\xC3\x98"), std::string::npos);
+    EXPECT_NE(bytes.find("00019Call first.\r\n\xD8 gate,"), std::string::npos);
+    EXPECT_TRUE(bytes.ends_with("0300025Credit, returned brackets,2,-4.75")) << "nothing after the last record";
+
+    const OpenedJob opened = OpenJobRecord(path.string());
+    ASSERT_TRUE(opened.job) << opened.message;
+    EXPECT_TRUE(opened.job->SameContent(job));
+    EXPECT_FALSE(opened.job->Edited());
+    EXPECT_EQ(opened.job->Details.JobTitle, "");
+    EXPECT_EQ(opened.job->Details.Comments, "Call first.\r\n\xC3\x98 gate");
+    EXPECT_EQ(opened.job->LVLMembers().size(), 4u);
+    EXPECT_EQ(opened.job->OtherMembers().size(), 2u);
+    EXPECT_EQ(opened.job->Materials().size(), 2u);
+    EXPECT_EQ(MaterialRowCells(opened.job->Materials()[1]).Cost, "-$9.50");
+    EXPECT_EQ(MoneyTextOfCents(ComputeJobTotals(*opened.job).JobCents()),
+              MoneyTextOfCents(ComputeJobTotals(job).JobCents()));
+
+    // Saving the opened job gives the same file.
+    ASSERT_TRUE(SaveJobRecord(*opened.job, folder / "again.sjr"));
+    EXPECT_EQ(folder.Read("again.sjr"), bytes);
+}
+
+TEST_F(JobFile, TheFileIsTheSignatureAndTheRecordsInGridOrder)
+{
+    Job job;
+    job.Details.JobTitle = "Beach";
+    job.SetMemberIDCounters({{"Rafter", 2}, {"Other", 1}});
+    job.PutMaterialInGrid(kMaterial, 0);
+    job.PutLVLMemberInGrid(kRafter, 0);
+    std::string bytes;
+    ASSERT_TRUE(JobFileBytes(job, bytes));
+    EXPECT_EQ(bytes, FileOf({kJobRecord, kRafter, kMaterial}));
+
+    // A job without rows is the signature and the job record; a shorter job replaces a longer file whole.
+    TempFolder folder;
+    ASSERT_TRUE(SaveJobRecord(job, folder / "j.sjr"));
+    ASSERT_TRUE(SaveJobRecord(Job(), folder / "j.sjr"));
+    EXPECT_EQ(folder.Read("j.sjr"), FileOf({"0100000,00000,00000,00000,00000,00000,Rafter,1,Roof Beam,1,Ceiling "
+                                            "Beam,1,Verandah Beam,1,Lintel,1,Floor Joist,1,Bearer,1,Other,1"}));
+}
+
+TEST_F(JobFile, ReadsRowsIntoTheirListsAndTheCountersOfTheFile)
+{
+    const std::string timber = "020,0,00020Stud, MGP10, treated,00006Timber,1,90,45,0,0,4.8,10,7.85,";
+    const std::string otherLVL = "020,1,00004Beam,00000,1,240,45,1,0,3,1,10,";
+    const std::string joist = "0214,2,00000,00000,1,240,45,4.5,45,4.8,2,10,";
+    const auto job = ReadJobFile(FileOf({timber, otherLVL, kMaterial, joist, kJobRecord}));
+    ASSERT_TRUE(job);
+    ASSERT_EQ(job->LVLMembers().size(), 2u);
+    EXPECT_EQ(job->LVLMembers()[0].Record, joist); // Floor Joist before Other
+    EXPECT_EQ(job->LVLMembers()[1].Record, otherLVL);
+    EXPECT_EQ(job->OtherMembers(), std::vector<std::string>{timber});
+    EXPECT_EQ(job->Materials(), std::vector<std::string>{kMaterial});
+    EXPECT_EQ(job->Details.JobTitle, "Beach");
+    EXPECT_EQ(job->MemberIDCounters(), (std::vector<MemberIDCounter>{{"Rafter", 2}, {"Other", 1}}));
+
+    // Without counters (or without a job record) the counters of a new job stay; only the signature is
+    // an empty job with an empty title, read without failure.
+    const auto noCounters = ReadJobFile(FileOf({"0100000,00000,00000,00000,00000,00000,"}));
+    ASSERT_TRUE(noCounters);
+    EXPECT_EQ(noCounters->MemberIDCounters(), Job().MemberIDCounters());
+    const auto signatureOnly = ReadJobFile(DataFileSignature);
+    ASSERT_TRUE(signatureOnly);
+    EXPECT_TRUE(signatureOnly->SameContent(Job()));
+
+    // The numbers of the file go on after reopening: a removed member's number is not given again.
+    Job reopened = *job;
+    EXPECT_EQ(reopened.GetNextMemberID("Rafter").MemberID, 2);
+}
+
+TEST_F(JobFile, ReportsEveryFaultyFileWithItsMessage)
+{
+    TempFolder folder;
+    const std::string good = FileOf({kJobRecord, kRafter, kMaterial});
+    std::string twentyCounters = "0100000,00000,00000,00000,00000,00000";
+    for (int i = 0; i < 20; ++i) twentyCounters += ",G" + std::to_string(i) + ",1";
+    const struct {
+        const char* name;
+        std::string bytes;
+    } invalid[] = {
+        {"empty", ""},
+        {"shorter than the signature", good.substr(0, 38)},
+        {"another signature", "X" + good.substr(1)},
+        {"40 bytes", good.substr(0, 40)},
+        {"44 bytes", good.substr(0, 44)},
+        {"cut inside a record", good.substr(0, good.size() - 3)},
+        {"1 to 4 bytes after the last record", good + "000"},
+        {"a length past the end", std::string(DataFileSignature) + "00090" + kJobRecord},
+        {"a negative length", std::string(DataFileSignature) + "-0001" + kJobRecord},
+        {"a length that is no number", std::string(DataFileSignature) + "abcde" + kJobRecord},
+        {"an empty record", std::string(DataFileSignature) + "00000"},
+        {"a one-character record", FileOf({"0"})},
+        {"record type 04", FileOf({kJobRecord, "04" + kRafter.substr(2)})},
+        {"member type 20", FileOf({"0220,1,00000,00000,1,240,45,4.5,45,4.8,2,10,"})},
+        {"member type -1", FileOf({"02-1,1,00000,00000,1,240,45,4.5,45,4.8,2,10,"})},
+        {"a quantity over 32767", FileOf({"021,1,00000,00000,1,240,45,4.5,45,4.8,40000,10,"})},
+        {"a member number that is not whole", FileOf({"021,1.5,00000,00000,1,240,45,4.5,45,4.8,2,10,"})},
+        {"a span that is no number", FileOf({"021,1,00000,00000,1,240,45,4.5m,45,4.8,2,10,"})},
+        {"a member record cut short", FileOf({"021,1,00000,00000,1,240,45"})},
+        {"a text length past its record", FileOf({"020,1,00099Beam,00000,1,240,45,1,0,3,1,10,"})},
+        {"a cost that is no amount", FileOf({"021,1,00000,00000,1,240,45,4.5,45,1e300,2,1e300,"})},
+        {"a material without its price", FileOf({"0300005Nails,3"})},
+        {"a material quantity over 32767", FileOf({"0300005Nails,32768,1"})},
+        {"a job record cut short", FileOf({"0100005Beach,00000"})},
+        {"a counter without its number", FileOf({"0100000,00000,00000,00000,00000,00000,Rafter"})},
+        {"counters without commas", FileOf({"0100000,00000,00000,00000,00000,00000,Rafter 1 Other 1"})},
+        {"a counter over 32767", FileOf({"0100000,00000,00000,00000,00000,00000,Rafter,32768"})},
+        {"more than 19 counters", FileOf({twentyCounters})},
+    };
+    for (const auto& c : invalid) {
+        SCOPED_TRACE(c.name);
+        folder.Write("bad.sjr", c.bytes);
+        const std::string path = (folder / "bad.sjr").string();
+        const OpenedJob opened = OpenJobRecord(path);
+        EXPECT_FALSE(opened.job);
+        EXPECT_EQ(opened.message, "File \"" + path + "\" is an invalid Job Record file format");
+    }
+
+    const std::string missing = (folder / "missing.sjr").string();
+    EXPECT_EQ(OpenJobRecord(missing).message, "Unable to open the Job Record file \"" + missing + "\"");
+    EXPECT_EQ(OpenJobRecord(folder.path().string()).message,
+              "Unable to open the Job Record file \"" + folder.path().string() + "\"");
+    EXPECT_EQ(std::string(kFileOpenErrorTitle), "File Open Error");
+}
+
+TEST_F(JobFile, AFileCutAnywhereIsReadOrRefusedButNeverCrashes)
+{
+    std::string bytes;
+    ASSERT_TRUE(JobFileBytes(JobWithEveryKindOfRow(), bytes));
+    int read = 0;
+    for (std::size_t size = 0; size < bytes.size(); ++size)
+        if (ReadJobFile(bytes.substr(0, size))) ++read;
+    // Only a cut right after the signature or after one of the first eight of its nine records leaves
+    // a readable file; every other cut is refused.
+    EXPECT_EQ(read, 9);
+}
+
+TEST_F(JobFile, AFailedWriteAnswersFalseAndLeavesTheOldFile)
+{
+    TempFolder folder;
+    const auto path = folder / "Job.sjr";
+    folder.Write("Job.sjr", "old job");
+
+    // A record longer than 99,999 characters is refused; nothing is written.
+    Job tooLong;
+    tooLong.PutMaterialInGrid(CreateMaterialsRecord(std::string(99990, 'x'), 1, 1), 0);
+    const WriteResult refused = SaveJobRecord(tooLong, path);
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.error.find("99,999"), std::string::npos);
+    EXPECT_EQ(folder.Read("Job.sjr"), "old job");
+
+    // A read-only folder. Root writes into read-only folders, so as root the save runs as "nobody".
+    std::filesystem::permissions(folder.path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                     std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+    const Job job = JobWithEveryKindOfRow();
+    int saved = -1;
+    if (geteuid() == 0) {
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+            _exit(SaveJobRecord(job, path) ? 1 : 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_NE(WEXITSTATUS(status), 2) << "could not become another user";
+        saved = WEXITSTATUS(status);
+    } else {
+        const WriteResult result = SaveJobRecord(job, path);
+        EXPECT_FALSE(result.error.empty());
+        saved = result ? 1 : 0;
+    }
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(folder.Read("Job.sjr"), "old job");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+} // namespace

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+#include <string>
+
+#include "core/jobs/job.h"
+#include "core/jobs/job_rows.h"
+#include "jobs_test_support.h"
+
+using namespace spanwright;
+using spanwright::testing_support::JobTest;
+
+namespace {
+
+std::string Calculator(int16_t type, int16_t id)
+{
+    return CreateMemberRecord(type, id, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 10, "");
+}
+std::string OtherLVL(int16_t id) { return CreateMemberRecord(0, id, "Beam", "", 1, 240, 45, 1, 0, 3, 1, 10, ""); }
+
+std::vector<std::string> MemberIDs(const Job& job)
+{
+    std::vector<std::string> ids;
+    for (const auto& row : job.LVLMembers()) ids.push_back(LVLMemberRowCells(row.Record).MemberID);
+    return ids;
+}
+
+using JobModel = JobTest;
+
+TEST_F(JobModel, ANewJobCountsTheEightMemberGroups)
+{
+    Job job;
+    const char* groups[] = {"Rafter", "Roof Beam",   "Ceiling Beam", "Verandah Beam",
+                            "Lintel", "Floor Joist", "Bearer",       "Other"};
+    ASSERT_EQ(job.MemberIDCounters().size(), 8u);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(job.MemberIDCounters()[static_cast<std::size_t>(i)], (MemberIDCounter{groups[i], 1}));
+        EXPECT_EQ(job.MemberTypeIndex(groups[i]), i + 1);
+    }
+    EXPECT_EQ(job.MemberTypeIndex("rafter"), 0);
+    EXPECT_FALSE(job.Edited());
+    EXPECT_TRUE(job.LVLMembers().empty() && job.OtherMembers().empty() && job.Materials().empty());
+}
+
+TEST_F(JobModel, MemberNumbersAreNeverGivenTwice)
+{
+    Job job;
+    for (int i = 1; i <= 3; ++i) {
+        const auto set = job.SetUpLVLMember(1, 0, 0, 1, 240, 45, 4.5, 45, 4.8, 1, 10, "");
+        ASSERT_TRUE(set);
+    }
+    EXPECT_EQ(MemberIDs(job), (std::vector<std::string>{"Rafter 1", "Rafter 2", "Rafter 3"}));
+    job.RemoveLVLMember(2);
+    EXPECT_EQ(MemberIDs(job), (std::vector<std::string>{"Rafter 1", "Rafter 3"}));
+    // The new rafter is numbered 4 and sorts after Rafter 3, also when a hip rafter (same group) comes first.
+    EXPECT_EQ(job.SetUpLVLMember(2, 0, 0, 1, 240, 45, 4.5, 45, 4.8, 1, 10, "").row, 3);
+    EXPECT_EQ(MemberIDs(job), (std::vector<std::string>{"Rafter 1", "Rafter 3", "Rafter 4"}));
+
+    // A group not among the counters starts at 1 and is appended with next number 2.
+    EXPECT_EQ(job.GetNextMemberID("Truss").MemberID, 1);
+    EXPECT_EQ(job.MemberIDCounters().back(), (MemberIDCounter{"Truss", 2}));
+    EXPECT_EQ(job.GetNextMemberID("Truss").MemberID, 2);
+}
+
+TEST_F(JobModel, AGroupWhoseNumbersAreUsedUpRefusesAMember)
+{
+    Job job;
+    job.SetMemberIDCounters({{"Rafter", 32766}, {"Bearer", 32767}, {"Other", 1}});
+    EXPECT_EQ(job.SetUpLVLMember(1, 0, 0, 1, 240, 45, 4.5, 45, 4.8, 1, 10, "").row, 1);
+    const auto refused = job.SetUpLVLMember(1, 0, 0, 1, 240, 45, 4.5, 45, 4.8, 1, 10, "");
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.refusal, MemberNumberRefusal::NumbersUsedUp);
+    EXPECT_FALSE(job.SetUpLVLMember(15, 0, 0, 1, 240, 45, 4.5, 45, 4.8, 1, 10, ""));
+    EXPECT_EQ(job.LVLMembers().size(), 1u);
+    EXPECT_EQ(MemberIDs(job), (std::vector<std::string>{"Rafter 32766"}));
+    EXPECT_EQ(job.MemberIDCounters()[0].NextMemberID, 32767);
+    EXPECT_NE(MemberNumberRefusalMessage(refused.refusal, "Rafter").find("Rafter"), std::string::npos);
+
+    // A job file holds at most 19 counters, so a twentieth group is refused.
+    std::vector<MemberIDCounter> nineteen;
+    for (int i = 0; i < 19; ++i) nineteen.push_back({"Group " + std::to_string(i), 1});
+    job.SetMemberIDCounters(nineteen);
+    EXPECT_EQ(job.GetNextMemberID("Rafter").refusal, MemberNumberRefusal::TooManyGroups);
+    EXPECT_EQ(job.MemberIDCounters().size(), 19u);
+}
+
+TEST_F(JobModel, LVLMembersStayInGroupAndNumberOrder)
+{
+    Job job;
+    EXPECT_EQ(job.PutLVLMemberInGrid(OtherLVL(1), 0), 1);
+    EXPECT_EQ(job.PutLVLMemberInGrid(Calculator(14, 1), 0), 1); // Floor Joist (group 6) before Other (8)
+    EXPECT_EQ(job.PutLVLMemberInGrid(Calculator(1, 2), 0), 1);
+    EXPECT_EQ(job.PutLVLMemberInGrid(Calculator(3, 1), 0), 2);
+    EXPECT_EQ(job.PutLVLMemberInGrid(Calculator(1, 1), 0), 1);
+    EXPECT_EQ(MemberIDs(job),
+              (std::vector<std::string>{"Rafter 1", "Rafter 2", "Roof Beam 1", "Floor Joist 1", "Other 1"}));
+    EXPECT_EQ(job.LVLMembers()[3].GroupIndex, 6);
+
+    // A replaced row keeps its place when its keys stay, and moves with them when they change.
+    const std::string longer = CreateMemberRecord(1, 2, "", "", 2, 300, 63, 5.1, 45, 5.4, 4, 61.75, "");
+    EXPECT_EQ(job.PutLVLMemberInGrid(longer, 2), 2);
+    EXPECT_EQ(job.LVLMembers()[1].Record, longer);
+    EXPECT_EQ(job.PutLVLMemberInGrid(Calculator(15, 1), 1), 4);
+    EXPECT_EQ(MemberIDs(job),
+              (std::vector<std::string>{"Rafter 2", "Roof Beam 1", "Floor Joist 1", "Bearer 1", "Other 1"}));
+    EXPECT_THROW(job.PutLVLMemberInGrid(Calculator(1, 9), 6), std::out_of_range);
+    EXPECT_THROW(job.RemoveMaterial(1), std::out_of_range);
+}
+
+TEST_F(JobModel, SetUpLVLMemberKeepsAChangedMembersNumberAndMarksTheJobEdited)
+{
+    Job job;
+    job.SetUpLVLMember(1, 0, 0, 1, 240, 45, 4.5, 45, 4.8, 1, 10, "");
+    job.SetUpLVLMember(1, 0, 0, 1, 240, 45, 4.5, 45, 4.8, 1, 10, "");
+    job.MarkSaved();
+    const auto set = job.SetUpLVLMember(1, 1, 1, 2, 300, 63, 5.2, 90, 5.4, 3, 61.75, "5.2,1,0,,600,40,2,00000");
+    EXPECT_EQ(set.row, 1);
+    EXPECT_TRUE(job.Edited());
+    EXPECT_EQ(job.LVLMembers()[0].Record, "021,1,00000,00000,2,300,63,5.2,90,5.4,3,61.75,5.2,1,0,,600,40,2,00000");
+    EXPECT_EQ(job.MemberIDCounters()[0].NextMemberID, 3);
+}
+
+TEST_F(JobModel, RowCellsFollowTheRecords)
+{
+    const auto rafter = LVLMemberRowCells(CreateMemberRecord(1, 3, "", "", 2, 300, 45, 3, 45, 4.8, 3, 25.5, ""));
+    EXPECT_EQ(rafter.MemberID, "Rafter 3");
+    EXPECT_EQ(rafter.MemberType, "Rafters (Single or Continuous)");
+    EXPECT_EQ(rafter.MemberTypeShort, "Rafters");
+    EXPECT_EQ(rafter.Section, "2/300x45");
+    EXPECT_EQ(rafter.Span, "3.0");
+    EXPECT_EQ(rafter.MinimumBearingLength, "45");
+    EXPECT_EQ(rafter.OrderLength, "4.8");
+    EXPECT_EQ(rafter.Quantity, "3");
+    EXPECT_EQ(rafter.Price, "$25.50");
+    EXPECT_EQ(rafter.Cost, "$367.20");
+
+    // Member type 11 has no subtype; an other LVL member shows its description and no span or bearing.
+    EXPECT_EQ(LVLMemberRowCells(Calculator(11, 1)).MemberType, "Verandah Beams");
+    const auto other =
+        LVLMemberRowCells(CreateMemberRecord(0, 2, "Lintel over door", "", 1, 300, 45, 1, 0, 3.65, 1, 1234.5, ""));
+    EXPECT_EQ(other.MemberID, "Other 2");
+    EXPECT_EQ(other.MemberType, "Lintel over door");
+    EXPECT_EQ(other.Section, "300x45");
+    EXPECT_EQ(other.Span, "");
+    EXPECT_EQ(other.MinimumBearingLength, "");
+    EXPECT_EQ(other.OrderLength, "3.65");
+    EXPECT_EQ(other.Price, "$1,234.50");
+
+    const auto timber =
+        OtherMemberRowCells(CreateMemberRecord(0, 0, "Stud Timber", "Timber", 1, 90, 45, 0, 0, 4.8, 10, 7.85, ""));
+    EXPECT_EQ(timber.Description, "Stud Timber");
+    EXPECT_EQ(timber.Section, "90x45");
+    EXPECT_EQ(timber.Cost, "$376.80");
+    const auto nails = MaterialRowCells(CreateMaterialsRecord("Nails", 12, 3.333));
+    EXPECT_EQ(nails.Price, "$3.33");
+    EXPECT_EQ(nails.Cost, "$40.00");
+}
+
+TEST_F(JobModel, CostsRoundHalfToEvenCents)
+{
+    EXPECT_EQ(MemberCost(1, 1, 10.125), 10.12);
+    EXPECT_EQ(MemberCost(1, 1, 10.375), 10.38);
+    EXPECT_EQ(MemberCost(4.8, 3, 25.5), 367.2);
+    EXPECT_EQ(MemberCost(1, -1, 5), -5.0);
+    EXPECT_FALSE(MemberCost(1e300, 2, 1e300)); // no amount
+    EXPECT_FALSE(MaterialCost(2, 5e12));
+    EXPECT_EQ(MoneyText(-5), "-$5.00");
+    EXPECT_EQ(MoneyText(1234567.891), "$1,234,567.89");
+}
+
+TEST_F(JobModel, TotalsAddTheShownCostsInCentsNegativeAmountsIncluded)
+{
+    Job job;
+    job.PutLVLMemberInGrid(CreateMemberRecord(1, 1, "", "", 1, 240, 45, 4.5, 45, 1, 1, 1234.56, ""), 0);
+    job.PutLVLMemberInGrid(CreateMemberRecord(0, 1, "Beam", "", 1, 240, 45, 1, 0, 1, 1, 0.44, ""), 0);
+    job.PutOtherMemberInGrid(CreateMemberRecord(0, 0, "Return", "Timber", 1, 90, 45, 0, 0, 2, 1, -2.5, ""), 0);
+    job.PutMaterialInGrid(CreateMaterialsRecord("Credit", 1, -5), 0);
+    job.PutMaterialInGrid(CreateMaterialsRecord("Washers", 3, 0.1), 0); // 0.30000000000000004 is 30 cents
+    const JobTotals totals = ComputeJobTotals(job);
+    EXPECT_EQ(MoneyTextOfCents(totals.LVLMemberCents), "$1,235.00");
+    EXPECT_EQ(MoneyTextOfCents(totals.OtherMemberCents), "-$5.00");
+    EXPECT_EQ(MoneyTextOfCents(totals.MemberCents()), "$1,230.00");
+    EXPECT_EQ(MoneyTextOfCents(totals.MaterialCents), "-$4.70");
+    EXPECT_EQ(MoneyTextOfCents(totals.JobCents()), "$1,225.30");
+
+    job.RemoveMaterial(1);
+    job.RemoveMaterial(1);
+    EXPECT_EQ(MoneyTextOfCents(ComputeJobTotals(job).MaterialCents), "$0.00");
+    EXPECT_EQ(MoneyTextOfCents(ComputeJobTotals(Job()).JobCents()), "$0.00");
+}
+
+} // namespace

@@ -1,0 +1,724 @@
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/calculator/calculator_parameters.h"
+#include "core/details/construction_details.h"
+#include "core/jobs/job.h"
+#include "core/jobs/job_records.h"
+#include "core/jobs/job_rows.h"
+#include "core/printing/construction_detail_printout.h"
+#include "core/printing/job_printouts.h"
+#include "core/printing/page_helpers.h"
+#include "core/spantables/span_tables.h"
+#include "support/recording_surface.h"
+
+// The recording surface measures a text as (characters x points / 10) mm wide and points / 2 mm
+// high: at 10 points 1 mm a character and 5 mm a line, at 8 points 0.8 mm and 4 mm, at 12 points
+// 1.2 mm and 6 mm. Its page is 190 x 277 mm.
+
+namespace spanwright {
+namespace {
+
+using testing_support::RecordingSurface;
+using Kind = RecordingSurface::Kind;
+using Op = RecordingSurface::Op;
+
+constexpr double kTolerance = 1e-6;
+constexpr double kWidth = 190;
+constexpr double kHeight = 277;
+const std::string S5(5, ' ');
+const std::string S10(10, ' ');
+// The design record's label column: "Floor Load Width Upper (m)" after eleven blanks, 10 pt bold.
+constexpr double kLabelWidth = 37;
+
+class JobPrintouts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DefineSpanTables();
+        SetUpConstructionDetails();
+    }
+};
+
+const Op* FindText(const RecordingSurface& printer, std::string_view text, int page = 0)
+{
+    for (const auto& op : printer.ops)
+        if (op.kind == Kind::Text && op.text == text && (page == 0 || op.page == page)) return &op;
+    return nullptr;
+}
+
+int CountText(const RecordingSurface& printer, std::string_view text)
+{
+    const auto texts = printer.Texts();
+    return static_cast<int>(std::count_if(texts.begin(), texts.end(), [&](const Op& op) { return op.text == text; }));
+}
+
+// The text printed on the same page and line as `label`, starting at x.
+std::string TextBeside(const RecordingSurface& printer, const Op& label, double x)
+{
+    for (const auto& op : printer.Texts(label.page))
+        if (std::abs(op.y - label.y) < kTolerance && std::abs(op.x - x) < kTolerance && &op != &label) return op.text;
+    return "(nothing)";
+}
+
+// The value beside each occurrence of a design record label, in order.
+std::vector<std::string> ValuesOf(const RecordingSurface& printer, const std::string& label)
+{
+    std::vector<std::string> values;
+    for (const auto& op : printer.Texts())
+        if (op.text == label) values.push_back(TextBeside(printer, op, kLabelWidth));
+    return values;
+}
+
+// Every page keeps its texts on the printable area and clear of the logo (50 x 21 mm at the top
+// right); the body stays above the footer.
+void ExpectEverythingOnThePage(const RecordingSurface& printer)
+{
+    for (const auto& op : printer.ops) {
+        if (op.kind != Kind::Text && op.kind != Kind::Box) continue;
+        SCOPED_TRACE(op.text + " on page " + std::to_string(op.page));
+        EXPECT_GE(op.x, -kTolerance);
+        EXPECT_LE(op.x2, kWidth + kTolerance);
+        EXPECT_LE(op.y2, kHeight + kTolerance);
+        if (op.kind == Kind::Text && !op.text.empty()) {
+            EXPECT_FALSE(op.y < 21 && op.x2 > kWidth - 50 + kTolerance);
+        }
+        // Body text (not the 6 pt footer) ends above the footer's rule.
+        if (op.kind == Kind::Text && op.fontSize > 6) {
+            EXPECT_LE(op.y2, kHeight - 3 - 1 + kTolerance);
+        }
+    }
+}
+
+std::string Member(int16_t type, int16_t id, const std::string& parameters, double span = 4.2,
+                   const std::string& notes = "")
+{
+    return CreateMemberRecord(type, id, "", "", 1, 240, 45, span, 45, span + 0.3, 2, 18.25,
+                              AppendConstructionNotes(parameters, notes));
+}
+
+std::string OtherLVLMember(int16_t id, const std::string& description)
+{
+    return CreateMemberRecord(0, id, description, "", 1, 300, 63, 0, 0, 2.4, 1, 55.1, "");
+}
+
+// A job of several member types, an other LVL member, other timber members and materials.
+Job MixedJob()
+{
+    Job job;
+    job.Details = {"  Beach House  ", "Client A", "  AB  ", "Veltora Homes", "Two storeys", "Call first."};
+    job.PutLVLMemberInGrid(Member(1, 1, "4.2,1,0,,600,40,2,"), 0);
+    job.PutLVLMemberInGrid(Member(3, 1, "5.1,2,1,0.9,3,2.5,2.75,60,1,", 5.1, "Nail laminate.\r\nStiffen plate."), 0);
+    job.PutLVLMemberInGrid(Member(4, 2, "3.0,1,4,3,3.5,40,1,", 3.0), 0);
+    job.PutLVLMemberInGrid(Member(10, 1, "4.0,2,600,", 4.0), 0);
+    job.PutLVLMemberInGrid(Member(17, 1, "3.6,2,4,2,3,1,2.4,2.4,2.4,2,1.8,1.8,1.8,90,", 3.6), 0);
+    job.PutLVLMemberInGrid(OtherLVLMember(1, "Lintel over door"), 0);
+    job.PutOtherMemberInGrid(
+        CreateMemberRecord(0, 0, "Stud Timber, MGP10", "Timber", 1, 90, 45, 0, 0, 4.8, 10, 7.85, ""), 0);
+    job.PutMaterialInGrid(CreateMaterialsRecord("Nails", 3, 12.5), 0);
+    return job;
+}
+
+// A job of `count` rafters.
+Job RafterJob(int count)
+{
+    Job job;
+    job.Details.JobTitle = "Sixty";
+    for (int i = 1; i <= count; ++i)
+        job.PutLVLMemberInGrid(Member(1, static_cast<int16_t>(i), "4.2,1,0,,600,40,2,", 4.2, "Birdsmouth."), 0);
+    return job;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The job sheet
+
+TEST_F(JobPrintouts, JobSheetPrintsTheJobBlockAndTheTablesWithOrWithoutCosts)
+{
+    const Job job = MixedJob();
+    for (const bool costs : {true, false}) {
+        SCOPED_TRACE(costs ? "with costs" : "without costs");
+        RecordingSurface printer;
+        ASSERT_TRUE(PrintJobSheetDocument(printer, job, costs));
+        ExpectEverythingOnThePage(printer);
+        EXPECT_EQ(printer.Page(), 1);
+        EXPECT_NE(FindText(printer, "Job Sheet"), nullptr);
+
+        // The job block: values trimmed, all starting at the widest label with two blanks (12 pt bold).
+        const Op* title = FindText(printer, "Job Title:");
+        ASSERT_NE(title, nullptr);
+        EXPECT_DOUBLE_EQ(title->y, 25);
+        EXPECT_TRUE(title->bold);
+        EXPECT_EQ(TextBeside(printer, *title, 12 * 1.2), "Beach House");
+        EXPECT_EQ(TextBeside(printer, *FindText(printer, "Designer:"), 12 * 1.2), "AB");
+        EXPECT_EQ(TextBeside(printer, *FindText(printer, "Company:"), 12 * 1.2), "Veltora Homes");
+        EXPECT_FALSE(FindText(printer, "Beach House")->bold);
+
+        // The three tables in their fixed order, their titles at 12 pt bold.
+        const Op* lvl = FindText(printer, "Veltora LVL Members");
+        const Op* others = FindText(printer, "Other Members");
+        const Op* materials = FindText(printer, "Other Materials");
+        ASSERT_TRUE(lvl && others && materials);
+        EXPECT_DOUBLE_EQ(lvl->y, 25 + 4 * 6); // three lines and an empty one
+        EXPECT_LT(lvl->y, others->y);
+        EXPECT_LT(others->y, materials->y);
+        EXPECT_EQ(FindText(printer, "Member ID and Type")->fontSize, 8);
+
+        // The cells as the grids show them; the bearing length is never printed.
+        const LVLMemberCells ridge = LVLMemberRowCells(job.LVLMembers()[1].Record);
+        const Op* ridgeId = FindText(printer, "Roof Beam 1");
+        ASSERT_NE(ridgeId, nullptr);
+        EXPECT_FALSE(ridgeId->bold);
+        EXPECT_NE(FindText(printer, "Roof Beams (Ridge and Intermediate)"), nullptr);
+        EXPECT_NE(FindText(printer, ridge.OrderLength), nullptr);
+        EXPECT_EQ(FindText(printer, "45"), nullptr);
+        EXPECT_NE(FindText(printer, "Lintel over door"), nullptr);
+        EXPECT_NE(FindText(printer, "Stud Timber, MGP10"), nullptr);
+        EXPECT_NE(FindText(printer, "Nails"), nullptr);
+
+        // Prices, costs, total rows and the Total Job Cost line only with costs.
+        const JobTotals totals = ComputeJobTotals(job);
+        for (const char* text : {"Price", "Cost", "Total Veltora LVL Member Cost", "Total Other Member Cost",
+                                 "Total Materials Cost", "Total Job Cost:"})
+            EXPECT_EQ(FindText(printer, text) != nullptr, costs) << text;
+        EXPECT_EQ(FindText(printer, ridge.Cost) != nullptr, costs);
+        EXPECT_EQ(FindText(printer, MoneyTextOfCents(totals.LVLMemberCents)) != nullptr, costs);
+        if (!costs) continue;
+
+        // The amount ends at the right edge, underlined, and the label two blanks before it.
+        const std::string amount = MoneyTextOfCents(totals.JobCents());
+        const auto texts = printer.Texts();
+        const auto total = std::find_if(texts.rbegin(), texts.rend(), [&](const Op& op) { return op.text == amount; });
+        ASSERT_NE(total, texts.rend());
+        EXPECT_NEAR(total->x2, kWidth, kTolerance);
+        EXPECT_TRUE(total->underline);
+        EXPECT_TRUE(total->bold);
+        EXPECT_EQ(total->fontSize, 12);
+        const Op* label = FindText(printer, "Total Job Cost:");
+        EXPECT_NEAR(label->x2, total->x - 2 * 1.2, kTolerance);
+        EXPECT_DOUBLE_EQ(label->y, total->y);
+        EXPECT_FALSE(label->underline);
+    }
+}
+
+TEST_F(JobPrintouts, JobSheetColumnsLineUpAndTheLastColumnMeetsTheRightBar)
+{
+    // Texts at 8 pt bold are 0.8 mm a character; two blanks 1.6 mm. The last printed column ends
+    // against the right bar (W - 0.25) in the LVL member and materials tables and 0.25 mm before it
+    // in the other member table; its right-aligned texts end two blanks before that.
+    const Job job = MixedJob();
+    const struct {
+        bool costs;
+        std::string lastHeading;
+    } cases[] = {{true, "Cost"}, {false, "Quantity"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.costs ? "with costs" : "without costs");
+        RecordingSurface printer;
+        PrintJobSheetDocument(printer, job, c.costs);
+        const auto texts = printer.Texts();
+        std::vector<const Op*> headings;
+        for (const auto& op : texts)
+            if (op.text == c.lastHeading) headings.push_back(&op);
+        ASSERT_EQ(headings.size(), 3u);
+        EXPECT_NEAR(headings[0]->x2, kWidth - 0.25 - 1.6, kTolerance);
+        EXPECT_NEAR(headings[1]->x2, kWidth - 0.5 - 1.6, kTolerance);
+        EXPECT_NEAR(headings[2]->x2, kWidth - 0.25 - 1.6, kTolerance);
+
+        // The first column's text starts two blanks right of the left bar; the LVL table's member
+        // type two blanks right of the bar after the member ID column (16.8 mm wide).
+        EXPECT_NEAR(FindText(printer, "Rafter 1")->x, 1.6 + 0.25, kTolerance);
+        EXPECT_NEAR(FindText(printer, "Rafters (Single or Continuous)")->x, 1.6 + 16.8 + 0.25, kTolerance);
+
+        // Every row of every table has its left and right bar; in a member row a bar stands after
+        // the member ID column, in the heading row not.
+        const Op* heading = FindText(printer, "Member ID and Type");
+        const Op* row = FindText(printer, "Rafter 1");
+        int headingBars = 0, rowBars = 0, rightBars = 0;
+        for (const auto& op : printer.OfKind(Kind::Box)) {
+            if (op.x2 - op.x > 0.3) continue; // rules across
+            if (std::abs(op.x - kWidth + 0.25) < kTolerance) ++rightBars;
+            if (std::abs(op.x - (16.8 + 0.25)) < kTolerance) {
+                if (op.y <= heading->y && op.y2 >= heading->y2) ++headingBars;
+                if (op.y <= row->y && op.y2 >= row->y2) ++rowBars;
+            }
+        }
+        EXPECT_EQ(headingBars, 0);
+        EXPECT_EQ(rowBars, 1);
+        // Heading rows (3), member rows (6 + 1 + 1) and, with costs, total rows (3).
+        EXPECT_EQ(rightBars, 3 + 8 + (c.costs ? 3 : 0));
+        // The total row's bar before Cost stands where the member rows have theirs.
+        if (c.costs) {
+            const Op* cost = FindText(printer, LVLMemberRowCells(job.LVLMembers()[0].Record).Cost);
+            const Op* total = FindText(printer, "Total Veltora LVL Member Cost");
+            double rowBar = -1, totalBar = -2;
+            for (const auto& op : printer.OfKind(Kind::Box)) {
+                if (op.x2 - op.x > 0.3 || op.x < 100 || op.x > kWidth - 1) continue;
+                if (op.y <= cost->y && op.y2 >= cost->y2 && op.x < cost->x) rowBar = std::max(rowBar, op.x);
+                if (op.y <= total->y && op.y2 >= total->y2) totalBar = op.x;
+            }
+            EXPECT_NEAR(rowBar, totalBar, kTolerance);
+        }
+    }
+}
+
+TEST_F(JobPrintouts, JobSheetTableOverSeveralPagesRepeatsItsHeadingAndBreaksWhereARowNoLongerFits)
+{
+    // A member row is 8 mm (two 8 pt lines) plus its 0.25 mm rule and must end 8 mm above the foot
+    // (269). Page 1: the table's rows start at 65.5 (job block 24 mm, title 6, half line, rules
+    // and the 8 mm heading row), so 24 rows fit; later pages start at 41.5, 27 rows each.
+    const Job job = RafterJob(60);
+    for (const bool costs : {false, true}) {
+        SCOPED_TRACE(costs ? "with costs" : "without costs");
+        RecordingSurface printer;
+        ASSERT_TRUE(PrintJobSheetDocument(printer, job, costs));
+        ExpectEverythingOnThePage(printer);
+        std::map<int, std::vector<std::string>> rowsOnPage;
+        for (const auto& op : printer.Texts())
+            if (op.text.rfind("Rafter ", 0) == 0) rowsOnPage[op.page].push_back(op.text);
+        ASSERT_EQ(rowsOnPage.size(), 3u);
+        EXPECT_EQ(rowsOnPage[1].size(), 24u);
+        EXPECT_EQ(rowsOnPage[2].size(), 27u);
+        EXPECT_EQ(rowsOnPage[3].size(), 9u);
+        EXPECT_EQ(rowsOnPage[2].front(), "Rafter 25");
+        EXPECT_EQ(rowsOnPage[3].back(), "Rafter 60");
+        for (int page = 1; page <= 3; ++page) {
+            SCOPED_TRACE(page);
+            EXPECT_NE(FindText(printer, "Job Sheet", page), nullptr);
+            const Op* title = FindText(printer, "Veltora LVL Members", page);
+            ASSERT_NE(title, nullptr);
+            EXPECT_DOUBLE_EQ(title->y, page == 1 ? 49 : 25);
+            EXPECT_NE(FindText(printer, "Member ID and Type", page), nullptr);
+            EXPECT_NE(FindText(printer, "Page " + std::to_string(page), page), nullptr);
+        }
+        EXPECT_EQ(FindText(printer, "Job Title:", 2), nullptr);
+        EXPECT_EQ(printer.OfKind(Kind::NewPage).size(), 2u);
+        // The total row follows the last member row on page 3.
+        if (costs) {
+            EXPECT_NE(FindText(printer, "Total Veltora LVL Member Cost", 3), nullptr);
+        }
+    }
+}
+
+TEST_F(JobPrintouts, JobSheetTotalRowAndTotalLineThatDoNotFitMoveToANewPage)
+{
+    // The materials table below the job block (to 49): empty line, title, half line, rules and the
+    // heading row put its first row at 71.5; a row of 8 mm plus its rule fits while it ends at or
+    // above 269, so 23 rows fit, the last ending at 261.25 + 8 - 8.25 = 261.
+    const auto materials = [](int count) {
+        Job job;
+        for (int i = 1; i <= count; ++i)
+            job.PutMaterialInGrid(CreateMaterialsRecord("Item " + std::to_string(i), 1, 2), 0);
+        return job;
+    };
+    {
+        SCOPED_TRACE("23 rows: the total row (8 mm from 261.25) moves under the repeated heading");
+        RecordingSurface printer;
+        ASSERT_TRUE(PrintJobSheetDocument(printer, materials(23), true));
+        ExpectEverythingOnThePage(printer);
+        EXPECT_EQ(FindText(printer, "Item 23")->page, 1);
+        const Op* total = FindText(printer, "Total Materials Cost");
+        EXPECT_EQ(total->page, 2);
+        const Op* title = FindText(printer, "Other Materials", 2);
+        ASSERT_NE(title, nullptr);
+        EXPECT_DOUBLE_EQ(title->y, 31); // after the empty line
+        EXPECT_NE(FindText(printer, "Material Description", 2), nullptr);
+        EXPECT_DOUBLE_EQ(total->y, 31 + 6 + 2 + 0.25 + 8 + 0.25 + 2);
+    }
+    {
+        SCOPED_TRACE("22 rows: the total row fits (to 261.25); the Total Job Cost line (18 mm) does not");
+        RecordingSurface printer;
+        ASSERT_TRUE(PrintJobSheetDocument(printer, materials(22), true));
+        ExpectEverythingOnThePage(printer);
+        EXPECT_EQ(FindText(printer, "Total Materials Cost")->page, 1);
+        const Op* line = FindText(printer, "Total Job Cost:");
+        EXPECT_EQ(line->page, 2);
+        EXPECT_DOUBLE_EQ(line->y, 25 + 2 * 6);
+        EXPECT_EQ(FindText(printer, "Other Materials", 2), nullptr);
+    }
+}
+
+TEST_F(JobPrintouts, AnOtherTablesHeadingNeverStandsAloneAtTheFootOfAPage)
+{
+    // The other member table needs its empty line and title (2 x 6 mm), the half line, heading row
+    // and one row (4.5 x 4 mm) and three rules (0.75) above 269 (two 8 pt "Page" heights). After 20
+    // LVL rows the pen is at 65.5 + 20 x 8.25 = 230.5 and it fits; after 22, at 247, it does not and
+    // the section starts on the next page with its empty line.
+    const struct {
+        int lvlRows;
+        int page;
+        double titleY;
+    } cases[] = {{20, 1, 230.5 + 6}, {22, 2, 25 + 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lvlRows);
+        Job job = RafterJob(c.lvlRows);
+        job.PutOtherMemberInGrid(CreateMemberRecord(0, 0, "Noggings", "Timber", 1, 70, 35, 0, 0, 2.4, 20, 3.1, ""), 0);
+        RecordingSurface printer;
+        ASSERT_TRUE(PrintJobSheetDocument(printer, job, false));
+        const Op* title = FindText(printer, "Other Members");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->page, c.page);
+        EXPECT_DOUBLE_EQ(title->y, c.titleY);
+        EXPECT_EQ(FindText(printer, "Noggings")->page, c.page);
+    }
+}
+
+TEST_F(JobPrintouts, AMissingDrawingLeavesItsFrameEmptyAndTheNoteInPlace)
+{
+    for (const bool missing : {false, true}) {
+        RecordingSurface printer;
+        printer.failPictures = missing;
+        PrintFramedDrawingAndNote(printer, "/program/Images/cd/Drawing1.gif", "A note.", 40);
+        EXPECT_EQ(printer.OfKind(Kind::Picture).size(), missing ? 0u : 1u);
+        EXPECT_EQ(printer.OfKind(Kind::Box).size(), 4u);
+        const Op* note = FindText(printer, "A note.");
+        ASSERT_NE(note, nullptr);
+        EXPECT_DOUBLE_EQ(note->y, 40 + 85 + 2); // half an 8 pt line below the square
+    }
+}
+
+TEST_F(JobPrintouts, AJobWithoutRowsPrintsTheJobBlockAndWithCostsATotalOfNothing)
+{
+    Job job;
+    RecordingSurface printer;
+    ASSERT_TRUE(PrintJobSheetDocument(printer, job, true));
+    EXPECT_EQ(FindText(printer, "Veltora LVL Members"), nullptr);
+    EXPECT_EQ(FindText(printer, "Other Members"), nullptr);
+    EXPECT_EQ(FindText(printer, "Other Materials"), nullptr);
+    const Op* label = FindText(printer, "Total Job Cost:");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(TextBeside(printer, *label, kWidth - 5 * 1.2), "$0.00");
+    // Job block at 25, 31, 37; the empty line; two empty lines; the total line.
+    EXPECT_DOUBLE_EQ(label->y, 25 + 4 * 6 + 2 * 6);
+}
+
+TEST_F(JobPrintouts, LongTextsWrapAndARowTallerThanAPageGoesOnOverPages)
+{
+    // A description of 3000 words (from a hand-edited job file) makes a row far taller than a page: it
+    // is printed over pages under repeated headings, nothing below the foot, every word printed.
+    std::string description;
+    for (int i = 0; i < 3000; ++i) description += "word" + std::to_string(i) + " ";
+    Job job;
+    job.Details.JobTitle = "A job title long enough to need more than one line of the page at twelve points bold "
+                           "and then some more words";
+    job.PutOtherMemberInGrid(CreateMemberRecord(0, 0, description, "Timber", 1, 90, 45, 0, 0, 4.8, 10, 7.85, ""), 0);
+    job.PutMaterialInGrid(CreateMaterialsRecord("Nails", 3, 12.5), 0);
+    RecordingSurface printer;
+    ASSERT_TRUE(PrintJobSheetDocument(printer, job, true));
+    ExpectEverythingOnThePage(printer);
+    EXPECT_GE(printer.Page(), 3);
+    std::string printed;
+    for (const auto& op : printer.Texts())
+        if (op.text.rfind("word", 0) == 0) printed += op.text;
+    // Every word, once, in order (the record keeps the description without its last blank).
+    EXPECT_TRUE(printed == description.substr(0, description.size() - 1)) << printed.size();
+    for (int page = 2; page <= printer.Page(); ++page) EXPECT_NE(FindText(printer, "Job Sheet", page), nullptr);
+    EXPECT_NE(FindText(printer, "Other Materials"), nullptr);
+}
+
+TEST_F(JobPrintouts, APrinterFailureOnALaterPageCancelsTheDocument)
+{
+    for (const bool summary : {false, true}) {
+        RecordingSurface printer;
+        printer.failOnPage = 2;
+        const Job job = RafterJob(60);
+        const auto failure = RunPrintJob(printer, summary ? kJobSummaryDocument : kJobSheetDocument, [&] {
+            return summary ? PrintJobSummaryDocument(printer, job, true) : PrintJobSheetDocument(printer, job, true);
+        });
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(*failure, PrinterErrorMessage(summary ? "Job Summary" : "Job Sheet"));
+        EXPECT_TRUE(printer.OfKind(Kind::End).empty());
+        EXPECT_EQ(printer.OfKind(Kind::Cancel).size(), 1u);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The job summary
+
+TEST_F(JobPrintouts, JobSummaryPrintsTheJobDetailsInTwoColumnsAndTheRule)
+{
+    Job job = MixedJob();
+    job.Details.Description = "";
+    job.Details.Comments = "First line of the comments\r\nand a second piece";
+    for (int i = 0; i < 40; ++i) job.Details.Comments += " long"; // 218 characters: two lines of 172 mm
+    RecordingSurface printer;
+    ASSERT_TRUE(PrintJobSummaryDocument(printer, job, false));
+    ExpectEverythingOnThePage(printer);
+    EXPECT_NE(FindText(printer, "Job Summary - \"Beach House\""), nullptr);
+    // The widest label, "Job Description:" and two blanks, is 18 mm at 10 pt bold.
+    const double valueLeft = 18;
+    const char* labels[] = {"Job Title:", "Client:", "Designer:", "Company:", "Job Description:", "Comments:"};
+    const char* values[] = {"Beach House", "Client A", "AB", "Veltora Homes", "", "First line of the comments"};
+    double y = 25;
+    for (std::size_t i = 0; i < 6; ++i) {
+        const Op* label = FindText(printer, labels[i]);
+        ASSERT_NE(label, nullptr) << labels[i];
+        EXPECT_TRUE(label->bold);
+        EXPECT_DOUBLE_EQ(label->y, y) << labels[i];
+        EXPECT_EQ(TextBeside(printer, *label, valueLeft), values[i]);
+        y += 5;
+    }
+    // The comments: a line each for the CR LF and two for the wrapped second piece; then an empty
+    // line, the 0.5 mm rule across the page and another empty line.
+    const double ruleTop = y + 2 * 5 + 5;
+    bool rule = false;
+    for (const auto& op : printer.OfKind(Kind::Box))
+        if (std::abs(op.y - ruleTop) < kTolerance && std::abs(op.y2 - ruleTop - 0.5) < kTolerance && op.x == 0 &&
+            std::abs(op.x2 - kWidth) < kTolerance)
+            rule = true;
+    EXPECT_TRUE(rule);
+    EXPECT_DOUBLE_EQ(FindText(printer, "Veltora LVL Member Design Record")->y, ruleTop + 0.5 + 5);
+}
+
+TEST_F(JobPrintouts, JobSummaryPrintsEveryCalculatorMembersDesignRecordWithItsOwnFields)
+{
+    const Job job = MixedJob();
+    RecordingSurface printer;
+    ConstructionDetailFlags required{};
+    ASSERT_TRUE(PrintJobSummaryDocument(printer, job, false, {}, &required));
+    ExpectEverythingOnThePage(printer);
+
+    // One record per calculator member, in the list's order, headed by its identifier (bold,
+    // underlined) and its type text; the other LVL member has none.
+    const char* ids[] = {"Rafter 1", "Roof Beam 1", "Roof Beam 2", "Ceiling Beam 1", "Bearer 1"};
+    double previous = 0;
+    for (const char* id : ids) {
+        const Op* heading = nullptr;
+        for (const auto& op : printer.Texts())
+            if (op.text == id && op.underline) heading = &op;
+        ASSERT_NE(heading, nullptr) << id;
+        EXPECT_TRUE(heading->bold);
+        EXPECT_GT(heading->y + 1000 * heading->page, previous);
+        previous = heading->y + 1000 * heading->page;
+    }
+    EXPECT_EQ(FindText(printer, "Other 1"), nullptr);
+    EXPECT_EQ(CountText(printer, S5 + "Design Characteristics"), 5);
+    EXPECT_EQ(TextBeside(printer, *FindText(printer, "Rafter 1"), kLabelWidth), "Rafters (Single or Continuous)");
+
+    const std::string roof = "Roof Weight (kg/m²)", wind = "Wind Zone";
+    using Values = std::vector<std::string>;
+    EXPECT_EQ(ValuesOf(printer, S10 + "Span (m)"),
+              (Values{"4.2 (Single Span)", "5.1 (Continuous Span)", "3.0 (Single Span)", "4.0 (Continuous Span)",
+                      "3.6 (Continuous Span)"}));
+    EXPECT_EQ(ValuesOf(printer, S10 + "Overhang (m)"), (Values{"N/A", "0.9"}));
+    EXPECT_EQ(ValuesOf(printer, S10 + "Rafter Spacing (mm)"), (Values{"600"}));
+    EXPECT_EQ(ValuesOf(printer, S10 + roof), (Values{"40", "60", "40", "90"}));
+    EXPECT_EQ(ValuesOf(printer, S10 + wind), (Values{"High & Very High", "Low & Medium", "Low & Medium"}));
+    EXPECT_EQ(ValuesOf(printer, S10 + "Roof Load Width (m)"), (Values{"2.75", "3.5", "3"}));
+    EXPECT_EQ(ValuesOf(printer, S10 + "Ceiling Joist Spacing (mm)"), (Values{"600"}));
+    EXPECT_EQ(ValuesOf(printer, S10 + "Floor Load Width Upper (m)"), (Values{"2.4"}));
+    EXPECT_EQ(ValuesOf(printer, S10 + "Floor Load Width Lower (m)"), (Values{"1.8"}));
+    EXPECT_EQ(ValuesOf(printer, S5 + "Member Dimensions (mm)"), Values(5, "240x45"));
+    EXPECT_EQ(ValuesOf(printer, S5 + "Min. Bearing Length (mm)"), Values(5, "45"));
+    EXPECT_EQ(ValuesOf(printer, S5 + "Construction Notes"),
+              (Values{"None.", "Nail laminate.", "None.", "None.", "None."}));
+    // Each note on a line of its own in the value column.
+    const Op* second = FindText(printer, "Stiffen plate.");
+    ASSERT_NE(second, nullptr);
+    EXPECT_DOUBLE_EQ(second->x, kLabelWidth);
+    EXPECT_DOUBLE_EQ(second->y, FindText(printer, "Nail laminate.")->y + 5);
+
+    // The applicable details of each member type, listed in the value column; "None." for the
+    // ceiling beam, whose type has no group. The flags are those of the listed details.
+    EXPECT_EQ(CountText(printer, S5 + "Applicable Construction Details"), 5);
+    const auto texts = printer.Texts();
+    std::vector<std::string> listed;
+    for (const auto& op : texts)
+        if (std::abs(op.x - kLabelWidth) < kTolerance && !op.bold && TextBeside(printer, op, 0) == "(nothing)")
+            listed.push_back(op.text);
+    // Rafter: 1; ridge beam: 2, 3; underpurlin: 3, 4, 5; ceiling beam: none; bearer: 13.
+    const Values expected = {"Birdsmouth",
+                             "Nail Lamination",
+                             "Top Plate Stiffening",
+                             "Top Plate Stiffening",
+                             "Support Bracing (single span members)",
+                             "Support Bracing (continuous span members)",
+                             "None.",
+                             "Nail Lamination"};
+    Values titles;
+    for (const auto& text : listed)
+        if (std::find(expected.begin(), expected.end(), text) != expected.end()) titles.push_back(text);
+    EXPECT_EQ(titles, expected);
+    for (int item = 1; item <= kConstructionDetailItemCount; ++item)
+        EXPECT_EQ(required[static_cast<std::size_t>(item)], item <= 5 || item == 13) << item;
+}
+
+TEST_F(JobPrintouts, ConstructionDetailsArePrintedOnceEachAndOnlyThoseNeeded)
+{
+    const Job job = MixedJob();
+    RecordingSurface printer;
+    ASSERT_TRUE(PrintJobSummaryDocument(printer, job, true));
+    ExpectEverythingOnThePage(printer);
+
+    // A new page with the section title, then items 1 to 5 and 13, in item order, each once.
+    const Op* section = FindText(printer, "Veltora LVL Construction Details");
+    ASSERT_NE(section, nullptr);
+    EXPECT_DOUBLE_EQ(section->y, 25);
+    EXPECT_GE(section->page, 2);
+    std::vector<std::string> drawings;
+    for (const auto& op : printer.OfKind(Kind::Picture))
+        if (op.text != "Logo.png") drawings.push_back(op.text);
+    EXPECT_EQ(drawings, (std::vector<std::string>{"Drawing1.gif", "Drawing2.gif", "Drawing3.gif", "Drawing4.gif",
+                                                  "Drawing4.gif", "Drawing2.gif"}));
+    EXPECT_EQ(CountText(printer, "Applicable Veltora LVL Members"), 6);
+    EXPECT_EQ(FindText(printer, "Chamfer"), nullptr);
+    EXPECT_EQ(FindText(printer, "End Blocking"), nullptr);
+
+    // The item title at 10 pt bold, the 85 mm drawing below it, the member list beside the drawing
+    // at x 100 in the list's order: under "Top Plate Stiffening" the ridge beam and the underpurlin.
+    std::vector<const Op*> stiffening;
+    for (const auto& op : printer.Texts())
+        if (op.text == "Top Plate Stiffening" && op.page >= section->page) stiffening.push_back(&op);
+    ASSERT_EQ(stiffening.size(), 1u);
+    const Op* title = stiffening[0];
+    EXPECT_TRUE(title->bold);
+    EXPECT_DOUBLE_EQ(title->x, 0);
+    const auto pictures = printer.OfKind(Kind::Picture);
+    const auto drawing3 =
+        std::find_if(pictures.begin(), pictures.end(), [](const Op& op) { return op.text == "Drawing3.gif"; });
+    ASSERT_NE(drawing3, pictures.end());
+    EXPECT_DOUBLE_EQ(drawing3->y, title->y2);
+    EXPECT_DOUBLE_EQ(drawing3->x2 - drawing3->x, 85);
+    std::vector<std::string> members;
+    for (const auto& op : printer.Texts(title->page))
+        if (op.y >= drawing3->y && op.y < drawing3->y2 && op.x > 100 && op.text != "  -" &&
+            op.text != "Applicable Veltora LVL Members")
+            members.push_back(op.text);
+    EXPECT_EQ(members, (std::vector<std::string>{"Roof Beam 1", "Roof Beam 2"}));
+    const Op* heading = nullptr;
+    for (const auto& op : printer.Texts(title->page))
+        if (op.text == "Applicable Veltora LVL Members" && std::abs(op.y - drawing3->y) < kTolerance) heading = &op;
+    ASSERT_NE(heading, nullptr);
+    EXPECT_TRUE(heading->underline);
+    EXPECT_DOUBLE_EQ(heading->x, 100);
+    // The identifier starts after the dash's width ("  - " at 10 pt).
+    const Op* ridge = nullptr;
+    for (const auto& op : printer.Texts(title->page))
+        if (op.text == "Roof Beam 1" && std::abs(op.y - heading->y2) < kTolerance) ridge = &op;
+    ASSERT_NE(ridge, nullptr);
+    EXPECT_DOUBLE_EQ(ridge->x, 104);
+
+    // Without the details no details page; with them, none for a job whose LVL members need none.
+    {
+        RecordingSurface other;
+        ASSERT_TRUE(PrintJobSummaryDocument(other, job, false));
+        EXPECT_EQ(FindText(other, "Veltora LVL Construction Details"), nullptr);
+        EXPECT_EQ(other.OfKind(Kind::Picture).size(), static_cast<std::size_t>(other.Page())); // logos only
+    }
+    {
+        RecordingSurface other;
+        Job plain;
+        plain.PutLVLMemberInGrid(OtherLVLMember(1, "Beam"), 0);
+        plain.PutLVLMemberInGrid(Member(10, 1, "4.0,2,600,", 4.0), 0);
+        ASSERT_TRUE(PrintJobSummaryDocument(other, plain, true));
+        EXPECT_EQ(FindText(other, "Veltora LVL Construction Details"), nullptr);
+        EXPECT_EQ(other.Page(), 1);
+    }
+}
+
+TEST_F(JobPrintouts, ASummaryOfSixtyMembersBreaksPagesWhereALineNoLongerFits)
+{
+    // Every line of a record is one 10 pt line (5 mm); a line fits while it ends at or above the
+    // foot less two "Page" heights (267 mm). A record goes on across the break without its heading
+    // again; the section title is printed once.
+    const Job job = RafterJob(60);
+    RecordingSurface printer;
+    ConstructionDetailFlags required{};
+    ASSERT_TRUE(PrintJobSummaryDocument(printer, job, true, {}, &required));
+    ExpectEverythingOnThePage(printer);
+    EXPECT_EQ(CountText(printer, "Veltora LVL Member Design Record"), 1);
+    EXPECT_EQ(CountText(printer, S10 + "Span (m)"), 60);
+    int headings = 0;
+    for (const auto& op : printer.Texts())
+        if (op.underline && op.bold && op.text.rfind("Rafter ", 0) == 0) ++headings;
+    EXPECT_EQ(headings, 60);
+
+    const int pages = printer.Page();
+    ASSERT_GE(pages, 10);
+    const Op* details = FindText(printer, "Veltora LVL Construction Details");
+    ASSERT_NE(details, nullptr);
+    for (int page = 1; page < pages; ++page) {
+        SCOPED_TRACE(page);
+        double bottom = 0;
+        for (const auto& op : printer.Texts(page))
+            if (op.fontSize >= 10 && op.y >= 25) bottom = std::max(bottom, op.y2);
+        // The design records keep two 10 pt "Page" heights free at the foot, the details two 8 pt.
+        EXPECT_LE(bottom, (page < details->page ? 267 : 269) + kTolerance);
+        // The page was broken because the next line did not fit: less than one line was left.
+        if (page + 1 < details->page) {
+            EXPECT_GT(bottom + 5, 267 - kTolerance);
+        }
+        EXPECT_NE(FindText(printer, "Job Summary - \"Sixty\"", page + 1), nullptr);
+        // Every page after a break starts its body at y 25 with a printed line (never an empty one).
+        double top = 1e9;
+        for (const auto& op : printer.Texts(page + 1))
+            if (op.fontSize >= 10 && op.y >= 25 && !op.text.empty()) top = std::min(top, op.y);
+        EXPECT_DOUBLE_EQ(top, 25);
+    }
+
+    // The one detail the rafters need, with all sixty rafters listed beside it, over as many pages
+    // as the list needs, nothing below the foot.
+    EXPECT_TRUE(required[1]);
+    EXPECT_EQ(CountText(printer, "Birdsmouth"), 61); // sixty list entries and the detail's title
+    int listed = 0;
+    for (const auto& op : printer.Texts())
+        if (op.text.rfind("Rafter ", 0) == 0 && op.x > 100) ++listed;
+    EXPECT_EQ(listed, 60);
+}
+
+TEST_F(JobPrintouts, ADetailThatDoesNotFitStartsANewPageWithoutTheSectionTitle)
+{
+    // Underpurlins need items 3, 4 and 5; each item is its title, the 85 mm drawing and its note
+    // tall, so not all three fit below the section title: a later one starts on a new page that
+    // carries only the page header.
+    Job job;
+    job.Details.JobTitle = "Purlins";
+    for (int i = 1; i <= 3; ++i) job.PutLVLMemberInGrid(Member(4, static_cast<int16_t>(i), "3.0,1,4,3,3.5,40,1,"), 0);
+    RecordingSurface printer;
+    ASSERT_TRUE(PrintJobSummaryDocument(printer, job, true));
+    ExpectEverythingOnThePage(printer);
+    const Op* section = FindText(printer, "Veltora LVL Construction Details");
+    ASSERT_NE(section, nullptr);
+    std::vector<Op> titles;
+    for (const auto& op : printer.Texts())
+        if (op.page >= section->page && op.bold && op.fontSize == 10 && op.x == 0) titles.push_back(op);
+    ASSERT_EQ(titles.size(), 3u);
+    EXPECT_EQ(titles[0].text, "Top Plate Stiffening");
+    EXPECT_EQ(titles[1].text, "Support Bracing (single span members)");
+    EXPECT_EQ(titles[2].text, "Support Bracing (continuous span members)");
+    for (std::size_t i = 1; i < titles.size(); ++i) {
+        SCOPED_TRACE(titles[i].text);
+        if (titles[i].page == titles[i - 1].page) continue;
+        EXPECT_DOUBLE_EQ(titles[i].y, 25);
+        EXPECT_EQ(FindText(printer, "Veltora LVL Construction Details", titles[i].page), nullptr);
+    }
+    EXPECT_GT(titles.back().page, section->page);
+}
+
+TEST_F(JobPrintouts, LongJobDetailsWrapAndBreakPagesInsteadOfRunningOff)
+{
+    std::string comments;
+    for (int i = 0; i < 1500; ++i) comments += "remark" + std::to_string(i) + " ";
+    Job job = RafterJob(1);
+    job.Details.Comments = comments;
+    job.Details.JobTitle = std::string(120, 'T'); // one word longer than the title's band
+    RecordingSurface printer;
+    ASSERT_TRUE(PrintJobSummaryDocument(printer, job, false));
+    ExpectEverythingOnThePage(printer);
+    EXPECT_GE(printer.Page(), 3);
+    std::string printed;
+    for (const auto& op : printer.Texts())
+        if (op.text.rfind("remark", 0) == 0) printed += op.text;
+    EXPECT_TRUE(printed == comments.substr(0, comments.size() - 1)) << printed.size(); // trimmed
+    EXPECT_NE(FindText(printer, S10 + "Span (m)"), nullptr);
+}
+
+TEST(JobSummaryPageTitle, QuotesTheTrimmedTitle)
+{
+    EXPECT_EQ(JobSummaryPageTitle("  Beach House "), "Job Summary - \"Beach House\"");
+    EXPECT_EQ(JobSummaryPageTitle(""), "Job Summary - \"\"");
+}
+
+} // namespace
+} // namespace spanwright

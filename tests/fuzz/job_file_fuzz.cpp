@@ -1,0 +1,43 @@
+// The job file reader on any bytes: it never crashes or hangs, and a job it reads is one the program
+// can show and save: every cell, total and design-record row can be made, the job can be written,
+// and what it writes reads back to a job that writes the very same bytes.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "core/jobs/design_record.h"
+#include "core/jobs/job_file.h"
+#include "core/jobs/job_rows.h"
+#include "core/spantables/span_tables.h"
+
+using namespace spanwright;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    DefineSpanTables();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const auto job = ReadJobFile(bytes);
+    if (!job) return 0;
+
+    for (const auto& row : job->LVLMembers()) (void)LVLMemberRowCells(row.Record);
+    for (const auto& record : job->OtherMembers()) (void)OtherMemberRowCells(record);
+    for (const auto& record : job->Materials()) (void)MaterialRowCells(record);
+    const JobTotals totals = ComputeJobTotals(*job);
+    (void)MoneyTextOfCents(totals.JobCents());
+    (void)MoneyTextOfCents(totals.MemberCents());
+    (void)BuildMemberDesignRecord(*job);
+
+    std::string written;
+    if (!JobFileBytes(*job, written)) std::abort();
+    const auto again = ReadJobFile(written);
+    if (!again) std::abort();
+    std::string rewritten;
+    if (!JobFileBytes(*again, rewritten) || rewritten != written) std::abort();
+    return 0;
+}
