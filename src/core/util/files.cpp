@@ -44,13 +44,17 @@ std::optional<std::vector<std::string>> ReadTextFileLines(const std::filesystem:
 {
     const auto bytes = ReadFileBytes(path, kLargestTextFile);
     if (!bytes) return std::nullopt;
+    return SplitTextLines(*bytes);
+}
+
+std::vector<std::string> SplitTextLines(std::string_view bytes)
+{
     std::vector<std::string> lines;
     std::size_t start = 0;
-    while (start < bytes->size()) {
-        std::size_t end = bytes->find('\n', start);
-        const bool lastWithoutEnd = end == std::string::npos;
-        if (lastWithoutEnd) end = bytes->size();
-        std::string_view line(bytes->data() + start, end - start);
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view line = bytes.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         lines.push_back(DecodeCp1252(line));
         start = end + 1;

@@ -39,6 +39,9 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
 // still a line.
 std::optional<std::vector<std::string>> ReadTextFileLines(const std::filesystem::path& path);
 
+// The lines of a text file's bytes as ReadTextFileLines gives them.
+std::vector<std::string> SplitTextLines(std::string_view bytes);
+
 // Replaces the file with the given bytes: they go to a temporary file in the same folder, which
 // then takes the file's name. On failure the old file is untouched and the temporary file removed.
 WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
