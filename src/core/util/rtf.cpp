@@ -76,7 +76,11 @@ public:
             groupStart_ = false;
             ++pos_;
             if (c == '\r' || c == '\n') continue; // line ends of the file are no text
-            AddText(DecodeCp1252(std::string_view(&rtf_[pos_ - 1], 1)));
+            const std::string_view byte = rtf_.substr(pos_ - 1, 1);
+            if (static_cast<unsigned char>(c) < 0x80)
+                AddText(byte);
+            else
+                AddText(DecodeCp1252(byte));
         }
         if (!current_.runs.empty()) EndParagraph();
         return std::move(document_);
@@ -93,7 +97,7 @@ private:
             case '\\':
             case '{':
             case '}':
-                AddText(std::string(1, c));
+                AddText(rtf_.substr(pos_ - 1, 1));
                 break;
             case '~':
                 AddText("\u00A0");
@@ -239,7 +243,7 @@ private:
         if (pos_ > rtf_.size()) pos_ = rtf_.size();
     }
 
-    void AddText(const std::string& text)
+    void AddText(std::string_view text)
     {
         if (state_.skip || text.empty()) return;
         auto& runs = current_.runs;
@@ -247,7 +251,7 @@ private:
             runs.back().underline == state_.underline && runs.back().fontSize == state_.fontSize) {
             runs.back().text += text;
         } else {
-            runs.push_back({text, state_.bold, state_.italic, state_.underline, state_.fontSize});
+            runs.push_back({std::string(text), state_.bold, state_.italic, state_.underline, state_.fontSize});
         }
     }
 
