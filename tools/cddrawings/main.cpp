@@ -29,55 +29,24 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "../picture_kit/picture_kit.h"
+
 namespace {
+
+using namespace picture_kit;
 
 constexpr int kSize = 480;
 constexpr double kUnits = 320; // the layout square
 
-const QColor kBackground(252, 252, 248);
-const QColor kInk(45, 45, 45);
-const QColor kGrey(130, 130, 130);
-const QColor kTitle(38, 92, 24);
-const QColor kTimber(214, 184, 140);
-const QColor kTimberEdge(140, 100, 60);
-const QColor kLvl(240, 180, 40);
-const QColor kLvlEdge(165, 110, 10);
 const QColor kLvlText = kLvlEdge.darker(150);
-const QColor kRed(200, 30, 30);
-const QColor kWall(228, 228, 228);
-const QColor kGround(150, 125, 95);
 const QColor kSteel(150, 160, 172);
 const QColor kSteelEdge(80, 88, 100);
 const QColor kNail(70, 70, 78);
 
 constexpr double kPi = 3.14159265358979;
 
-QFont Font(int pixels, bool bold = false, bool italic = false)
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Drawing primitives
-
-void Text(QPainter& p, QPointF at, const QString& text, int flags = Qt::AlignCenter, int pixels = 11,
-          QColor colour = kInk, bool bold = false)
-{
-    p.save();
-    p.setFont(Font(pixels, bold));
-    p.setPen(colour);
-    QRectF box(at.x() - 150, at.y() - 30, 300, 60);
-    if (flags & Qt::AlignLeft) box.moveLeft(at.x());
-    if (flags & Qt::AlignRight) box.moveRight(at.x());
-    if (flags & Qt::AlignTop) box.moveTop(at.y());
-    if (flags & Qt::AlignBottom) box.moveBottom(at.y());
-    p.drawText(box, flags, text);
-    p.restore();
-}
 
 // Text turned a quarter to the left, centred on `at`, for a dimension that runs up the drawing.
 void TextUp(QPainter& p, QPointF at, const QString& text, int pixels = 11, QColor colour = kRed, bool bold = true)
@@ -241,28 +210,6 @@ void Steel(QPainter& p, const QPolygonF& shape)
 }
 
 // A stud wall cut across (seen from its end), from `top` down to `bottom`.
-void Wall(QPainter& p, double x, double top, double bottom, double width = 12)
-{
-    p.save();
-    p.setPen(QPen(kGrey, 1));
-    p.setBrush(kWall);
-    p.drawRect(QRectF(x - width / 2, top, width, bottom - top));
-    p.setPen(QPen(kGrey, 0.6));
-    p.drawLine(QPointF(x - width / 2, top), QPointF(x + width / 2, bottom));
-    p.drawLine(QPointF(x + width / 2, top), QPointF(x - width / 2, bottom));
-    p.restore();
-}
-
-void Ground(QPainter& p, double y, double left = 12, double right = 308)
-{
-    p.save();
-    p.setPen(QPen(kGround, 2));
-    p.drawLine(QPointF(left, y), QPointF(right, y));
-    p.setPen(QPen(kGround, 1));
-    for (double x = left + 4; x < right; x += 9) p.drawLine(QPointF(x, y), QPointF(x - 6, y + 6));
-    p.restore();
-}
-
 void ArrowHead(QPainter& p, QPointF tip, QPointF from, QColor colour, double size = 7)
 {
     QLineF back(tip, from);

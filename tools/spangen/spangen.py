@@ -274,7 +274,8 @@ class Table:
             where = f"{os.path.basename(self.path)}:{number}"
             word, _, rest = line.partition(" ")
             rest = rest.strip()
-            if word in ("table", "output", "prefix", "layout", "loader", "has_overhang", "sections", "solve"):
+            if word in ("table", "output", "prefix", "layout", "loader", "has_overhang", "sections", "solve",
+                        "smooth_cbc"):
                 self.header[word] = rest
             elif word == "axis":
                 parts = rest.split()
@@ -670,7 +671,7 @@ class JointTable(Table):
         self.fields, self.targets, self.weights = first.fields, first.targets, first.weights
         self.statements, self.checks = first.statements, first.checks
         self.verified = getattr(first, "verified", [])
-        self.header = {k: v for k, v in first.header.items() if k == "solve"}
+        self.header = {k: v for k, v in first.header.items() if k in ("solve", "smooth_cbc")}
         self.axes = []
         self.sections, self.section_by_desc = first.sections, first.section_by_desc
         self.cells, self.cell_literals, self.part_of, self.local, self.cell_pos = [], [], {}, {}, {}
@@ -911,7 +912,14 @@ class Model:
     def add(self, lin, op, where):
         """Requires 'lin op 0'."""
         if op == "!=":
-            raise ConstraintError(f"{where}: '!=' can only be counted, not required")
+            # Required as 'not equal': the indicator of equality must stay 0.
+            eq = self.indicator(lin, "=")
+            if eq.is_const():
+                if eq.const:
+                    raise ConstraintError(f"{where}: the given values already break this statement")
+                return
+            self.add(eq, "<=", where)
+            return
         for key in self.le_keys(lin, op):
             settled = self.truth(key)
             if settled is False:
@@ -1267,6 +1275,23 @@ class Generator:
     def is_current(self, member):
         return any(e[0] in self.current for e in member)
 
+    def with_along(self, member, body):
+        """The member with the entries that its statement's along() terms also read, so that the
+        statement is posted wherever one of them is solved."""
+        axes = re.findall(r"along\(\s*([a-z_]+)", body)
+        if not axes:
+            return member
+        extra = []
+        for name in axes:
+            k = self.t.axis_index(name)
+            if k is None:
+                continue
+            for e in member:
+                other = self.t.next_entry(("axis", k), e)
+                if other:
+                    extra.append(other)
+        return tuple(member) + tuple(extra)
+
     @staticmethod
     def split_when(body):
         """'CONDITIONS when CONDITIONS' -> (then, when); when is None without 'when'."""
@@ -1307,7 +1332,7 @@ class Generator:
             spec, reached, d, members, body = self.read_statement(word, rest, where)
             if not members:
                 raise ConstraintError(f"{where}: the domain holds nothing")
-            live = [m for m in members if self.is_current(m)]
+            live = [m for m in members if self.is_current(self.with_along(m, body))]
             touches = bool(live)
             if word == "all":
                 if d["per"]:
@@ -1630,7 +1655,8 @@ class Generator:
         """The table's values by the way its header names ('solve'): the two runs, by default."""
         mode = self.t.header.get("solve", "two_runs").split()
         if mode[0] == "neighbourhoods":
-            return self.solve_by_neighbourhoods(targets, name, start, int(mode[1]) if len(mode) > 1 else 15)
+            return self.solve_by_neighbourhoods(targets, name, start, int(mode[1]) if len(mode) > 1 else 15,
+                                                int(mode[2]) if len(mode) > 2 else 4)
         if mode[0] == "direct":
             found = self.attempt(targets, fixed=None)
             if found is None:
@@ -1698,6 +1724,8 @@ class Generator:
             for name, value in self.derive(start).items():
                 self.m.vars[name][0].setInitialValue(value)
         options = ["randomSeed 1", "randomCbcSeed 1"] + ([f"maxNodes {nodes}"] if nodes else [])
+        if "smooth_cbc" in self.t.header and goals is not None:
+            options.append(self.t.header["smooth_cbc"])  # the table's options for runs toward the estimate
         solver = pulp.COIN_CMD(path="/usr/bin/cbc", msg=bool(os.environ.get("SPANGEN_CBC_LOG")), threads=1,
                                options=options, warmStart=start is not None)
         status = self.m.prob.solve(solver)
@@ -1742,7 +1770,7 @@ class Generator:
             val[z] = int(max(0, bound - total) if op == ">=" else max(0, total - bound))
         return val
 
-    def solve_by_neighbourhoods(self, targets, name, start, size):
+    def solve_by_neighbourhoods(self, targets, name, start, size, together=4):
         """For a table too large to solve at once. A first table keeps what must hold everywhere
         (and stays near the smooth estimate) but no count. Then the table's cells, `size` at a time
         in cell order, are solved again with the other cells fixed, each time for the fewest unmet
@@ -1779,8 +1807,13 @@ class Generator:
             if better or sum(now.values()) == sum(unmet.values()):
                 table, unmet = candidate, now
             wider = f", the {' and '.join(fields)} of {len(set(also))} cells more" if also else ""
+            few = f": {', '.join(sorted(unmet))}" if len(unmet) <= 3 else ""
+            if os.environ.get("SPANGEN_DUMP"):
+                with open(os.environ["SPANGEN_DUMP"], "w", encoding="utf-8") as fh:
+                    for (field, c, slot), v in sorted(table.items()):
+                        fh.write(f"{field};{c};{slot};{v}\n")
             self.log(f"{name}: {len(set(current))} cells from {min(current)}{wider}: {sum(unmet.values())} short in "
-                     f"{len(unmet)} statements ({time.monotonic() - start:.1f} s)")
+                     f"{len(unmet)} statements{few} ({time.monotonic() - start:.1f} s)")
             return better
 
         # Groups that some statement ties together: a pair of its members, or a count, spans both.
@@ -1816,7 +1849,7 @@ class Generator:
                 # with all of those.
                 near = sorted(set().union(*(coupled[i] for i in touched)) - touched)
                 tries = ([touched] if len(touched) > 1 else []) + [touched | {j} for j in near]
-                if len(touched) + len(near) <= 4 and len(near) > 1:
+                if len(touched) + len(near) <= together and len(near) > 1:
                     tries.append(touched | set(near))
                 for chosen in tries:
                     if where not in unmet:

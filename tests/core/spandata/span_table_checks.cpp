@@ -514,11 +514,13 @@ void CheckStructure(int table, bool hasOverhang, const std::array<std::vector<do
                 << "table " << table << ", cell " << cell << ", axis " << k + 1;
     }
 
-    // Every cell of the table is one of the numbered cells, and full.
+    // Every cell of the table is either one of the numbered cells, and full, or empty (a table may
+    // leave some combinations of its axes without data); exactly the numbered cells are filled.
     int filled = 0;
     for (const auto& position : def.AllCells()) {
         const int count = def.CellCount(position);
-        if (count != 0) ++filled;
+        if (count == 0) continue;
+        ++filled;
         EXPECT_EQ(count, static_cast<int>(sections.size())) << "table " << table << ": a cell holds " << count;
     }
     EXPECT_EQ(filled, cellCount) << "table " << table;
@@ -545,8 +547,14 @@ void CheckStructure(int table, bool hasOverhang, const std::array<std::vector<do
                     a.rawOverhang == b.rawOverhang && a.flag == b.flag)
             << t.Name(a) << ": changed by a second load";
     }
-    for (const auto& position : def.AllCells())
-        EXPECT_EQ(def.CellCount(position), static_cast<int>(sections.size())) << "table " << table;
+    int filledAgain = 0;
+    for (const auto& position : def.AllCells()) {
+        const int count = def.CellCount(position);
+        if (count == 0) continue;
+        ++filledAgain;
+        EXPECT_EQ(count, static_cast<int>(sections.size())) << "table " << table;
+    }
+    EXPECT_EQ(filledAgain, cellCount) << "table " << table << ": a second load filled other cells";
 }
 
 } // namespace spanwright::span_checks

@@ -219,8 +219,8 @@ void Check(const CheckedTable& t, const ValueSet& set);
 void Check(const CheckedTable& t, const DistinctCells& distinct);
 
 // Structure shared by every table: the loaded flags and axes, N slots, every listed cell full with
-// the sections of `sections` (catalogue numbers) in order, flags 0, the layout's rows in cell order
-// with the rule's axis values, and a second load that changes nothing.
+// the sections of `sections` (catalogue numbers) in order and every other cell empty, flags 0, the
+// layout's rows in cell order with the rule's axis values, and a second load that changes nothing.
 void CheckStructure(int table, bool hasOverhang, const std::array<std::vector<double>, kAxisCount>& axes,
                     const std::vector<int>& sections, int cellCount, const CellRule& rule,
                     const std::function<void()>& loader);

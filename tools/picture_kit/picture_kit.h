@@ -1,0 +1,75 @@
+#pragma once
+// What the two picture-drawing tools share (the calculator's input pictures and the construction
+// details' drawings): the palette, the lettering and the simplest parts of a building, so that
+// both sets of pictures look alike. Header only; each tool includes it into its own main.cpp.
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+namespace picture_kit {
+
+inline const QColor kBackground(252, 252, 248);
+inline const QColor kInk(45, 45, 45);
+inline const QColor kGrey(130, 130, 130);
+inline const QColor kTitle(38, 92, 24);
+inline const QColor kTimber(214, 184, 140);
+inline const QColor kTimberEdge(140, 100, 60);
+inline const QColor kLvl(240, 180, 40);
+inline const QColor kLvlEdge(165, 110, 10);
+inline const QColor kRed(200, 30, 30);
+inline const QColor kWall(228, 228, 228);
+inline const QColor kGround(150, 125, 95);
+
+inline QFont Font(int pixels, bool bold = false, bool italic = false)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+// A text placed by one point: centred on it, or with the point at the side the flags name.
+inline void Text(QPainter& p, QPointF at, const QString& text, int flags = Qt::AlignCenter, int pixels = 11,
+                 QColor colour = kInk, bool bold = false)
+{
+    p.save();
+    p.setFont(Font(pixels, bold));
+    p.setPen(colour);
+    QRectF box(at.x() - 150, at.y() - 30, 300, 60);
+    if (flags & Qt::AlignLeft) box.moveLeft(at.x());
+    if (flags & Qt::AlignRight) box.moveRight(at.x());
+    if (flags & Qt::AlignTop) box.moveTop(at.y());
+    if (flags & Qt::AlignBottom) box.moveBottom(at.y());
+    p.drawText(box, flags, text);
+    p.restore();
+}
+
+// A stud wall seen from its end, from `top` down to `bottom`.
+inline void Wall(QPainter& p, double x, double top, double bottom, double width = 12)
+{
+    p.save();
+    p.setPen(QPen(kGrey, 1));
+    p.setBrush(kWall);
+    p.drawRect(QRectF(x - width / 2, top, width, bottom - top));
+    p.setPen(QPen(kGrey, 0.6));
+    p.drawLine(QPointF(x - width / 2, top), QPointF(x + width / 2, bottom));
+    p.drawLine(QPointF(x + width / 2, top), QPointF(x - width / 2, bottom));
+    p.restore();
+}
+
+// The ground line, hatched below, from `left` to `right` at `y`.
+inline void Ground(QPainter& p, double y, double left = 12, double right = 308)
+{
+    p.save();
+    p.setPen(QPen(kGround, 2));
+    p.drawLine(QPointF(left, y), QPointF(right, y));
+    p.setPen(QPen(kGround, 1));
+    for (double x = left + 4; x < right; x += 9) p.drawLine(QPointF(x, y), QPointF(x - 6, y + 6));
+    p.restore();
+}
+
+} // namespace picture_kit
