@@ -44,6 +44,9 @@ bool LoadRichText(QTextDocument& document, const QByteArray& rtf)
     if (!parsed) return false;
     document.clear();
     QTextCursor cursor(&document);
+    // One edit block for the whole document: the layout and the views catch up once at its end,
+    // not at every insertion, so loading takes time in proportion to the document.
+    cursor.beginEditBlock();
     bool first = true;
     for (const auto& paragraph : parsed->paragraphs) {
         QTextBlockFormat block;
@@ -72,6 +75,7 @@ bool LoadRichText(QTextDocument& document, const QByteArray& rtf)
             cursor.insertText(text, format);
         }
     }
+    cursor.endEditBlock();
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "core/calculator/calculator_parameters.h"
 
-#include <cstdio>
 #include <stdexcept>
 
 #include "core/util/numbers.h"
@@ -11,6 +10,9 @@ namespace spanwright {
 namespace {
 
 constexpr std::size_t kNotesLengthDigits = 5;
+
+// The notes as they are kept: at most kLongestConstructionNotes characters, the rest cut off.
+std::string KeptNotes(std::string_view notes) { return CharSubstr(notes, 0, kLongestConstructionNotes); }
 
 const ControlDescription& ControlOf(const MemberTypeSpec& spec, const std::string& name)
 {
@@ -58,11 +60,12 @@ std::string WriteCalculatorParameters(int memberType, const PanelSnapshot& panel
 
 std::string AppendConstructionNotes(std::string_view parameters, std::string_view notes)
 {
-    char length[16];
-    std::snprintf(length, sizeof length, "%05zu", CharCount(notes));
+    const std::string kept = KeptNotes(notes);
+    std::string length = std::to_string(CharCount(kept));
+    length.insert(0, kNotesLengthDigits - length.size(), '0');
     std::string text(parameters);
     text += length;
-    text += notes;
+    text += kept;
     return text;
 }
 
@@ -79,7 +82,7 @@ CalculatorParametersFields ReadCalculatorParameters(int memberType, std::string_
     }
     result.complete = true;
     // The notes follow the five digits of their length; the digits are not checked against them.
-    result.notes = CharSubstr(rest, kNotesLengthDigits);
+    result.notes = KeptNotes(rest.substr(CharOffset(rest, kNotesLengthDigits)));
     return result;
 }
 

@@ -30,14 +30,20 @@ std::vector<ParameterField> CalculatorParametersLayout(int memberType);
 // The text of a panel, without notes.
 std::string WriteCalculatorParameters(int memberType, const PanelSnapshot& panel);
 
+// The most characters of construction notes a text holds: their length must fit its five digits.
+inline constexpr std::size_t kLongestConstructionNotes = 99'999;
+
 // The text with the construction notes appended: their length in five zero-padded digits, then the
-// notes (CR LF between note lines). The length counts characters.
+// notes (CR LF between note lines). The length counts characters. Notes longer than
+// kLongestConstructionNotes are cut to that many characters, here and when a text is read, so the
+// length always fits its digits and notes never change between a save and a restore.
 std::string AppendConstructionNotes(std::string_view parameters, std::string_view notes);
 
 struct CalculatorParametersFields {
     std::vector<std::string> fields; // field 1 (the span) first, as stored: texts are not trimmed again
     bool complete = false;           // every field of the layout was present
-    std::string notes;               // after the five digits that follow the last field; may be empty
+    std::string notes; // after the five digits that follow the last field, at most kLongestConstructionNotes
+                       // characters; may be empty
 };
 
 // Splits a stored text into the fields of the member type's layout and the notes. A text that ends

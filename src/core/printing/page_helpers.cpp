@@ -1,6 +1,8 @@
 #include "core/printing/page_helpers.h"
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "core/util/files.h"
 
@@ -11,14 +13,6 @@ namespace {
 constexpr std::string_view kCrLf = "\r\n";
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// Byte length of the last UTF-8 character of a non-empty text.
-std::size_t LastCharLength(std::string_view text)
-{
-    std::size_t length = 1;
-    while (length < text.size() && IsContinuationByte(text[text.size() - length])) ++length;
-    return length;
-}
 
 // Byte length of the first UTF-8 character of a non-empty text.
 std::size_t FirstCharLength(std::string_view text)
@@ -43,11 +37,50 @@ void PrintHeaderTop(PrintSurface& printer)
     printer.FillBox(0, y, width - 51, y + 1);
 }
 
-// A text is wrapped while it is wider than the width and has more than one character: a single
-// character wider than the width (a width of nothing) is printed on its own line, overhanging.
-bool NeedsWrapping(PrintSurface& printer, std::string_view text, double width)
+// Byte length of the longest start of a text, in whole characters, that is no wider than the width;
+// 0 when not even the first character fits. Widths grow with the text, so the start is found by
+// measuring starts of 1, 2, 4, ... characters until one is too wide, then halving the gap: the
+// measured texts add up to a few times the line's own length, however long the text is.
+std::size_t FittingLength(PrintSurface& printer, std::string_view text, double width)
 {
-    return !text.empty() && FirstCharLength(text) < text.size() && printer.TextWidth(text) > width;
+    std::vector<std::size_t> ends{0}; // ends[n]: byte offset after the first n characters
+    const auto end = [&](std::size_t n) {
+        while (ends.size() <= n && ends.back() < text.size())
+            ends.push_back(ends.back() + FirstCharLength(text.substr(ends.back())));
+        return ends[std::min(n, ends.size() - 1)];
+    };
+    const auto fits = [&](std::size_t n) { return printer.TextWidth(text.substr(0, end(n))) <= width; };
+
+    std::size_t fitting = 0; // characters known to fit
+    std::size_t tooWide = 0; // characters known not to fit; 0 while none is known
+    for (std::size_t n = 1; tooWide == 0; n *= 2) {
+        const bool whole = end(n) == text.size();
+        if (whole) n = ends.size() - 1;
+        if (fits(n)) {
+            fitting = n;
+            if (whole) return text.size();
+        } else {
+            tooWide = n;
+        }
+    }
+    while (tooWide - fitting > 1) {
+        const std::size_t middle = fitting + (tooWide - fitting) / 2;
+        (fits(middle) ? fitting : tooWide) = middle;
+    }
+    return end(fitting);
+}
+
+// Byte length of the first line of a text wrapped to the width: the whole text when it fits or is a
+// single character; else up to its last blank that lets it fit (the blank stays on the line); when
+// not even the first word fits, as many characters as fit and at least one.
+std::size_t FirstLineLength(PrintSurface& printer, std::string_view text, double width)
+{
+    if (text.empty() || FirstCharLength(text) == text.size()) return text.size();
+    const std::size_t fitting = FittingLength(printer, text, width);
+    if (fitting == text.size()) return fitting;
+    if (fitting > 0)
+        if (const std::size_t blank = text.rfind(' ', fitting - 1); blank != std::string_view::npos) return blank + 1;
+    return std::max(fitting, FirstCharLength(text));
 }
 
 } // namespace
@@ -118,25 +151,8 @@ void PrintPageFooter(PrintSurface& printer)
 
 WrappedLine WrapOffLine(PrintSurface& printer, std::string_view text, double width)
 {
-    std::string_view line = text;
-    while (!line.empty() && printer.TextWidth(line) > width) {
-        // Cut back to the previous blank: the blank stays on the line.
-        do {
-            line.remove_suffix(LastCharLength(line));
-        } while (!line.empty() && line.back() != ' ');
-    }
-    if (line.empty()) {
-        // Not even the first word fits: break it inside, keeping as many characters as fit and at
-        // least one, so that every text ends in a finite number of lines.
-        std::size_t end = FirstCharLength(text);
-        while (end < text.size()) {
-            std::size_t next = end + FirstCharLength(text.substr(end));
-            if (printer.TextWidth(text.substr(0, next)) > width) break;
-            end = next;
-        }
-        line = text.substr(0, end);
-    }
-    return {std::string(line), std::string(text.substr(line.size()))};
+    const std::size_t length = FirstLineLength(printer, text, width);
+    return {std::string(text.substr(0, length)), std::string(text.substr(length))};
 }
 
 std::vector<std::string> WrapTextLines(PrintSurface& printer, std::string_view text, double width)
@@ -144,13 +160,13 @@ std::vector<std::string> WrapTextLines(PrintSurface& printer, std::string_view t
     std::vector<std::string> lines;
     for (;;) {
         const std::size_t at = text.find(kCrLf);
-        std::string rest(text.substr(0, at));
-        while (NeedsWrapping(printer, rest, width)) {
-            WrappedLine wrapped = WrapOffLine(printer, rest, width);
-            lines.push_back(std::move(wrapped.line));
-            rest = std::move(wrapped.remainder);
+        std::string_view rest = text.substr(0, at);
+        for (std::size_t length = FirstLineLength(printer, rest, width); length < rest.size();
+             length = FirstLineLength(printer, rest, width)) {
+            lines.emplace_back(rest.substr(0, length));
+            rest.remove_prefix(length);
         }
-        lines.push_back(std::move(rest));
+        lines.emplace_back(rest);
         if (at == std::string_view::npos) break;
         text.remove_prefix(at + kCrLf.size());
     }

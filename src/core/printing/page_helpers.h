@@ -50,7 +50,9 @@ void PrintPageFooter(PrintSurface& printer);
 // Wraps one line off the front of a text that is wider than `width`: the line is cut after its last
 // blank that lets it fit (the blank stays on the line); when not even the first word fits, the word
 // is broken inside, keeping as many characters as fit (at least one). Counting and printing share
-// this one function, so they always agree.
+// this one function, so they always agree. The surface's text widths must grow with the text (a
+// longer start of a text is never narrower); wrapping then measures about as much text as it
+// wraps, so a long text takes time in proportion to its length.
 struct WrappedLine {
     std::string line;
     std::string remainder;

@@ -42,17 +42,11 @@ std::string LVLCostsLine(int16_t Breadth, int16_t Depth, double CostPerMetre)
     return FiveDigits(Breadth) + FiveDigits(Depth) + ShortestDecimal(CostPerMetre);
 }
 
-void LoadLVLCosts()
+bool ReadLVLCostsLines(const std::vector<std::string>& lines)
 {
-    const auto path = LVLCostsPath();
-    std::error_code ec;
-    g_keepBeforeOverwrite = std::filesystem::exists(path, ec);
-    const auto lines = ReadTextFileLines(path);
-    if (!lines || lines->empty() || (*lines)[0] != DataFileSignature) return;
-    g_keepBeforeOverwrite = false;
-
-    for (std::size_t i = 1; i < lines->size(); ++i) {
-        const std::string& line = (*lines)[i];
+    if (lines.empty() || lines[0] != DataFileSignature) return false;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
         if (line.size() < 10) continue;
         const auto breadth = FieldOfFiveDigits(std::string_view(line).substr(0, 5));
         const auto depth = FieldOfFiveDigits(std::string_view(line).substr(5, 5));
@@ -65,6 +59,23 @@ void LoadLVLCosts()
             }
         }
     }
+    return true;
+}
+
+std::vector<std::string> LVLCostsLines()
+{
+    std::vector<std::string> lines{std::string(DataFileSignature)};
+    for (const auto& size : LVLPriceList) lines.push_back(LVLCostsLine(size.Breadth, size.Depth, size.CostPerMetre));
+    return lines;
+}
+
+void LoadLVLCosts()
+{
+    const auto path = LVLCostsPath();
+    std::error_code ec;
+    g_keepBeforeOverwrite = std::filesystem::exists(path, ec);
+    const auto lines = ReadTextFileLines(path);
+    if (lines && ReadLVLCostsLines(*lines)) g_keepBeforeOverwrite = false;
 }
 
 WriteResult StoreLVLCosts()
@@ -77,9 +88,7 @@ WriteResult StoreLVLCosts()
         }
         g_keepBeforeOverwrite = false;
     }
-    std::vector<std::string> lines{std::string(DataFileSignature)};
-    for (const auto& size : LVLPriceList) lines.push_back(LVLCostsLine(size.Breadth, size.Depth, size.CostPerMetre));
-    return WriteTextFileLines(path, lines);
+    return WriteTextFileLines(path, LVLCostsLines());
 }
 
 } // namespace spanwright

@@ -19,6 +19,14 @@ void LoadLVLCosts();
 // had is lost. A failed write is reported to the caller; the list in memory is unchanged either way.
 WriteResult StoreLVLCosts();
 
+// Sets the prices of the list from the lines of a price file, the first being the signature; lines
+// that are malformed or name a size that is not listed are skipped. False, and nothing set, when the
+// first line is not the signature.
+bool ReadLVLCostsLines(const std::vector<std::string>& lines);
+
+// The lines of the file for the list as it stands: the signature, then one line per size.
+std::vector<std::string> LVLCostsLines();
+
 // One price line, as it is written: "0004500240" followed by the shortest text of the price.
 std::string LVLCostsLine(int16_t Breadth, int16_t Depth, double CostPerMetre);
 

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
-#include <sstream>
 
 #include "core/util/text.h"
 
@@ -20,29 +19,42 @@ std::filesystem::path& Folder()
 const std::filesystem::path& ProgramFolder() { return Folder(); }
 void SetProgramFolder(const std::filesystem::path& folder) { Folder() = folder; }
 
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path)
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::uintmax_t largest)
 {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return std::nullopt;
+    // A file that says it is too large is not opened; one that grows, or a device without a size,
+    // is read only until it proves too large.
+    if (const auto size = std::filesystem::file_size(path, ec); !ec && size > largest) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
+    std::string content;
+    char chunk[65536];
+    while (in) {
+        in.read(chunk, sizeof chunk);
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got > largest - content.size()) return std::nullopt;
+        content.append(chunk, got);
+    }
     if (in.bad()) return std::nullopt;
-    return content.str();
+    return content;
 }
 
 std::optional<std::vector<std::string>> ReadTextFileLines(const std::filesystem::path& path)
 {
-    const auto bytes = ReadFileBytes(path);
+    const auto bytes = ReadFileBytes(path, kLargestTextFile);
     if (!bytes) return std::nullopt;
+    return SplitTextLines(*bytes);
+}
+
+std::vector<std::string> SplitTextLines(std::string_view bytes)
+{
     std::vector<std::string> lines;
     std::size_t start = 0;
-    while (start < bytes->size()) {
-        std::size_t end = bytes->find('\n', start);
-        const bool lastWithoutEnd = end == std::string::npos;
-        if (lastWithoutEnd) end = bytes->size();
-        std::string_view line(bytes->data() + start, end - start);
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view line = bytes.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         lines.push_back(DecodeCp1252(line));
         start = end + 1;
@@ -101,9 +113,19 @@ WriteResult KeepBackupCopy(const std::filesystem::path& path)
 {
     std::filesystem::path backup = path;
     backup += ".bak";
-    if (const auto bytes = ReadFileBytes(path)) return WriteFileAtomically(backup, *bytes);
-    // A file we cannot read can still be moved aside, so that it is not lost by the overwrite.
     std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) {
+        // Copied to a temporary file that then takes the backup's name, as every write is.
+        std::filesystem::path temporary = backup;
+        temporary += ".tmp" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+        if (std::filesystem::copy_file(path, temporary, std::filesystem::copy_options::overwrite_existing, ec)) {
+            std::filesystem::rename(temporary, backup, ec);
+            if (!ec) return {};
+        }
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+    }
+    // A file we cannot read can still be moved aside, so that it is not lost by the overwrite.
     std::filesystem::rename(path, backup, ec);
     if (ec) return WriteResult::Failed("The file " + path.string() + " could not be kept as " + backup.string() + ".");
     return {};

@@ -1,7 +1,9 @@
 #pragma once
 // Files of the program folder: 8-bit text files with CR LF lines, read whole and replaced
 // atomically, so an old file stays intact until its replacement is complete.
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,13 +23,24 @@ struct WriteResult {
 const std::filesystem::path& ProgramFolder();
 void SetProgramFolder(const std::filesystem::path& folder);
 
-// The raw bytes of a file; nothing when it cannot be opened or read.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
+// The largest text file the program reads: far more than any list it writes. A larger file is
+// taken as one that cannot be read (it is no list of ours), so that reading it can never exhaust
+// the memory.
+inline constexpr std::uintmax_t kLargestTextFile = 16 * 1024 * 1024;
+
+// The raw bytes of a file; nothing when it cannot be opened or read, or holds more than `largest`
+// bytes (it is then not read whole).
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
+                                         std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());
 
 // The lines of a Windows-1252 text file as UTF-8, without their line ends (CR LF; a bare LF is
-// taken as a line end too). Nothing when the file cannot be opened. A file without any character
-// has no lines; a last line without a line end is still a line.
+// taken as a line end too). Nothing when the file cannot be opened or read or is larger than
+// kLargestTextFile. A file without any character has no lines; a last line without a line end is
+// still a line.
 std::optional<std::vector<std::string>> ReadTextFileLines(const std::filesystem::path& path);
+
+// The lines of a text file's bytes as ReadTextFileLines gives them.
+std::vector<std::string> SplitTextLines(std::string_view bytes);
 
 // Replaces the file with the given bytes: they go to a temporary file in the same folder, which
 // then takes the file's name. On failure the old file is untouched and the temporary file removed.
@@ -38,7 +51,7 @@ WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_v
 WriteResult WriteTextFileLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
 // Keeps an existing file as `<name>.bak` beside it (replacing an older copy): copied when it can be
-// read, else moved aside.
+// read (whatever its size: it is copied, not read into memory), else moved aside.
 WriteResult KeepBackupCopy(const std::filesystem::path& path);
 
 } // namespace spanwright

@@ -1,6 +1,7 @@
 #include "core/util/numbers.h"
 
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 namespace spanwright {
@@ -80,6 +81,20 @@ struct Decimal {
     int integerDigits = 0;
 };
 
+// The largest double that has 15 significant digits. A larger one would round up to
+// 1.79769313486232e308, a text no double can hold, so it is taken as this one: every text the
+// formats write reads back.
+constexpr double kLargestFifteenDigitDouble = 1.79769313486231e308;
+
+// The text of a value that is not a number or is infinite; nothing for any other value.
+std::optional<std::string> NonFiniteText(double value)
+{
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+    return std::nullopt;
+}
+
+// A finite value as its decimal of 15 significant digits.
 Decimal ToDecimal(double value)
 {
     Decimal d;
@@ -88,6 +103,7 @@ Decimal ToDecimal(double value)
         d.integerDigits = 1;
         return d;
     }
+    if (std::fabs(value) > kLargestFifteenDigitDouble) value = std::copysign(kLargestFifteenDigitDouble, value);
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
     std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
@@ -107,6 +123,7 @@ Decimal ToDecimal(double value)
 // Rounds the decimal half to even so that it keeps `decimals` digits after the point, and writes it.
 std::string RoundedFixed(Decimal d, int decimals)
 {
+    if (decimals < 0) decimals = 0;
     if (d.integerDigits <= 0) {
         d.digits.insert(0, static_cast<std::size_t>(1 - d.integerDigits), '0');
         d.integerDigits = 1;
@@ -203,16 +220,22 @@ std::optional<double> ReadNumber(std::string_view text)
 
 double RoundHalfEven(double value, int decimals)
 {
+    if (!std::isfinite(value)) return value;
     const std::string text = FixedText(value, decimals);
     double rounded = 0;
     std::from_chars(text.data(), text.data() + text.size(), rounded);
     return rounded;
 }
 
-std::string FixedText(double value, int decimals) { return RoundedFixed(ToDecimal(value), decimals); }
+std::string FixedText(double value, int decimals)
+{
+    if (auto text = NonFiniteText(value)) return *text;
+    return RoundedFixed(ToDecimal(value), decimals);
+}
 
 std::string ShortestDecimal(double value)
 {
+    if (auto text = NonFiniteText(value)) return *text;
     Decimal d = ToDecimal(value);
     const std::size_t lastNonZero = d.digits.find_last_not_of('0');
     if (lastNonZero == std::string::npos) return "0";
@@ -223,6 +246,10 @@ std::string ShortestDecimal(double value)
 
 std::string FormatNumber(double value, std::string_view pattern)
 {
+    const bool known = pattern == "0.0#" || pattern == "0" || pattern == "$0.00" || pattern == "$###,##0.00" ||
+                       pattern == "$##,##0.00" || pattern == "$##,###,##0.00";
+    if (!known) throw std::invalid_argument("unknown number format: " + std::string(pattern));
+    if (auto text = NonFiniteText(value)) return *text;
     if (pattern == "0.0#") {
         std::string text = FixedText(value, 2);
         if (text.back() == '0') text.pop_back();

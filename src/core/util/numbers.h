@@ -1,6 +1,12 @@
 #pragma once
 // Numbers as the program reads, rounds and shows them. Locale-independent throughout: the desktop
 // locale never changes how a number in a file or a text box is read or written.
+//
+// The formats are total: every double gives a defined text. A value that is not a number or is
+// infinite is written "NaN", "Infinity" or "-Infinity" by every format (no "$", no decimals); no
+// reader takes such a text back, so callers keep their values finite. A finite value above the
+// largest double of 15 significant digits (1.79769313486231e308) is written as that one, so that
+// every text written for a finite value reads back.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +29,8 @@ double LeadingNumber(std::string_view text);
 
 // Rounds half to even at the given number of decimal places. The value is first taken as its
 // decimal text of 15 significant digits, so 2.675 (stored as 2.67499999...) rounds to 2.68, as a
-// reader of the number expects; 3.625 rounds to 3.62 and 3.875 to 3.88.
+// reader of the number expects; 3.625 rounds to 3.62 and 3.875 to 3.88. Decimals below 0 count as
+// 0. A value that is not finite is answered as it is.
 double RoundHalfEven(double value, int decimals);
 
 // Fixed-point text of the value rounded half to even, with exactly `decimals` decimals and no

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <set>
 
 #include "core/util/text.h"
@@ -30,6 +29,12 @@ const std::set<std::string, std::less<>> kSkippedDestinations = {
     "headerl",           "headerr",  "footerl",    "footerr",    "object",    "themedata",    "listtable",
     "listoverridetable", "rsidtbl",  "generator",  "xmlnstbl",   "datastore", "latentstyles", "pn",
     "filetbl",           "revtbl",   "fldinst",    "nonshppict", "bkmkstart", "bkmkend"};
+
+// A parameter keeps at most this magnitude; longer digit runs saturate, so that no parameter
+// overflows whatever a file holds.
+constexpr long kLargestParameter = 999'999'999;
+
+int Bounded(long value, long lowest, long highest) { return static_cast<int>(std::clamp(value, lowest, highest)); }
 
 int HexValue(char c)
 {
@@ -71,7 +76,11 @@ public:
             groupStart_ = false;
             ++pos_;
             if (c == '\r' || c == '\n') continue; // line ends of the file are no text
-            AddText(std::string(1, c));
+            const std::string_view byte = rtf_.substr(pos_ - 1, 1);
+            if (static_cast<unsigned char>(c) < 0x80)
+                AddText(byte);
+            else
+                AddText(DecodeCp1252(byte));
         }
         if (!current_.runs.empty()) EndParagraph();
         return std::move(document_);
@@ -88,7 +97,7 @@ private:
             case '\\':
             case '{':
             case '}':
-                AddText(std::string(1, c));
+                AddText(rtf_.substr(pos_ - 1, 1));
                 break;
             case '~':
                 AddText("\u00A0");
@@ -127,15 +136,15 @@ private:
         const std::string word(rtf_.substr(start, pos_ - start));
         bool hasParameter = false;
         long parameter = 0;
-        const std::size_t numberStart = pos_;
         if (pos_ < rtf_.size() && (rtf_[pos_] == '-' || std::isdigit(static_cast<unsigned char>(rtf_[pos_])))) {
-            ++pos_;
-            while (pos_ < rtf_.size() && std::isdigit(static_cast<unsigned char>(rtf_[pos_]))) ++pos_;
-            const std::string number(rtf_.substr(numberStart, pos_ - numberStart));
-            if (number != "-") {
+            const bool negative = rtf_[pos_] == '-';
+            if (negative) ++pos_;
+            while (pos_ < rtf_.size() && std::isdigit(static_cast<unsigned char>(rtf_[pos_]))) {
                 hasParameter = true;
-                parameter = std::strtol(number.c_str(), nullptr, 10);
+                parameter = std::min(kLargestParameter, parameter * 10 + (rtf_[pos_] - '0'));
+                ++pos_;
             }
+            if (negative) parameter = -parameter;
         }
         if (pos_ < rtf_.size() && rtf_[pos_] == ' ') ++pos_; // the delimiting blank belongs to the word
         Apply(word, hasParameter, parameter);
@@ -176,13 +185,16 @@ private:
         } else if (word == "qj") {
             state_.alignment = RtfAlignment::Justify;
         } else if (word == "li") {
-            state_.leftIndent = static_cast<int>(parameter);
+            state_.leftIndent = Bounded(parameter, -kLargestParagraphTwips, kLargestParagraphTwips);
         } else if (word == "fi") {
-            state_.firstLineIndent = static_cast<int>(parameter);
+            state_.firstLineIndent = Bounded(parameter, -kLargestParagraphTwips, kLargestParagraphTwips);
         } else if (word == "sb") {
-            state_.spaceBefore = static_cast<int>(parameter);
+            state_.spaceBefore = Bounded(parameter, 0, kLargestParagraphTwips);
         } else if (word == "sa") {
-            state_.spaceAfter = static_cast<int>(parameter);
+            state_.spaceAfter = Bounded(parameter, 0, kLargestParagraphTwips);
+        } else if (word == "bin") {
+            // Binary data of the given number of bytes follows: it is no text, whatever its bytes.
+            if (parameter > 0) pos_ += std::min(static_cast<std::size_t>(parameter), rtf_.size() - pos_);
         } else if (word == "tab") {
             AddText("\t");
         } else if (word == "line") {
@@ -231,7 +243,7 @@ private:
         if (pos_ > rtf_.size()) pos_ = rtf_.size();
     }
 
-    void AddText(const std::string& text)
+    void AddText(std::string_view text)
     {
         if (state_.skip || text.empty()) return;
         auto& runs = current_.runs;
@@ -239,7 +251,7 @@ private:
             runs.back().underline == state_.underline && runs.back().fontSize == state_.fontSize) {
             runs.back().text += text;
         } else {
-            runs.push_back({text, state_.bold, state_.italic, state_.underline, state_.fontSize});
+            runs.push_back({std::string(text), state_.bold, state_.italic, state_.underline, state_.fontSize});
         }
     }
 

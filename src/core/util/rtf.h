@@ -1,15 +1,22 @@
 #pragma once
 // A small reader of rich-text (RTF) documents, enough for the program's help documents: groups,
 // paragraphs with alignment, indents and spacing, bold, italic, underline, font size, tabs, line
-// breaks, bullets, the escapes \'hh (Windows-1252) and \uN, and the common typographic symbols.
-// Destinations it does not show (font and colour tables, style sheets, document information,
-// pictures, headers, footers and every {\* ...} group) are skipped whole.
+// breaks, bullets, the escapes \'hh and \uN, and the common typographic symbols. Text bytes and
+// \'hh escapes are Windows-1252, whatever code page the document names. Destinations it does not
+// show (font and colour tables, style sheets, document information, pictures, headers, footers
+// and every {\* ...} group) are skipped whole, and so is the data of \binN.
+//
+// Indents and paragraph spacing are kept to what a page can show: indents within
+// +-kLargestParagraphTwips, spacing from 0 to kLargestParagraphTwips (22 inches, the largest page
+// a word processor offers); a larger value is taken as the bound.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace spanwright {
+
+inline constexpr int kLargestParagraphTwips = 31'680;
 
 struct RtfRun {
     std::string text; // UTF-8; a tab is '\t', a line break inside the paragraph '\n'

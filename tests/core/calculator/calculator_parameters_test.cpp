@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/calculator/calculator_parameters.h"
+#include "core/util/text.h"
 #include "support/finder_fixture.h"
 
 using namespace spanwright;
@@ -104,6 +105,38 @@ TEST(CalculatorParameters, NotesSuffixIsTheFiveDigitLengthThenTheNotes)
     EXPECT_EQ(read.fields, (std::vector<std::string>{"4.5", "1", "1", "0.45", "600", "40", "1"}));
     EXPECT_EQ(read.notes, kBirdsmouth);
     EXPECT_EQ(ReadCalculatorParameters(8, "3.2,3.0,4.2,3.6,00000").notes, "");
+}
+
+TEST(CalculatorParameters, NotesNeverOutgrowTheirFiveDigits)
+{
+    // Notes of 100,000 characters or more were written with a six-digit length and read back as five
+    // digits, so that every save and restore added a digit to them. They are kept to 99,999
+    // characters, on writing and on reading alike, and stay the same through any number of cycles.
+    const struct {
+        std::size_t characters;
+        std::size_t kept;
+        const char* digits;
+    } cases[] = {
+        {99'998, 99'998, "99998"}, {99'999, 99'999, "99999"}, {100'000, 99'999, "99999"}, {250'000, 99'999, "99999"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.characters);
+        std::string notes;
+        for (std::size_t i = 0; i < c.characters; ++i) notes += (i % 7 == 0) ? "\u00B2" : "n"; // two-byte ² too
+        const std::string parameters = "3.2,3.0,4.2,3.6,";
+        std::string stored = AppendConstructionNotes(parameters, notes);
+        EXPECT_EQ(stored.substr(parameters.size(), 5), c.digits);
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            const auto read = ReadCalculatorParameters(8, stored);
+            EXPECT_EQ(CharCount(read.notes), c.kept);
+            EXPECT_EQ(read.notes, CharSubstr(notes, 0, c.kept));
+            const std::string again = AppendConstructionNotes(parameters, read.notes);
+            EXPECT_EQ(again, stored);
+            stored = again;
+        }
+    }
+    // A text written elsewhere with a longer length and longer notes reads as at most 99,999 characters.
+    const auto read = ReadCalculatorParameters(8, "3.2,3.0,4.2,3.6,100000" + std::string(100'001, 'x'));
+    EXPECT_EQ(read.notes, "0" + std::string(99'998, 'x'));
 }
 
 TEST(CalculatorParameters, NotesWithCommasAndLineBreaksDoNotDisturbTheFields)

@@ -49,11 +49,13 @@ TEST(JobDialogs, EachDialogRefusesTheFirstFaultyBoxWithItsMessage)
          "Quantity must be a valid numeric",
          {"4.8", "9e9", "1"}},
         {"qty/price no amount", CheckQuantityAndPrice("1e300", "2", "1e300"), 2, "Cost must be a valid numeric", {}},
-        {"qty/price a price the record cannot hold",
+        // The largest double is written with 15 digits as a text that reads back, so the record
+        // holds it (it used to be written as a text too large to read).
+        {"qty/price the largest price",
          CheckQuantityAndPrice("1", "0", "1.7976931348623157e308"),
-         2,
-         "Cost must be a valid numeric",
-         {}},
+         -1,
+         "",
+         {"1", "0", "1.7976931348623157e308"}},
         {"other LVL type",
          CheckOtherLVLMember("  ", true, "3", "1", "1"),
          0,

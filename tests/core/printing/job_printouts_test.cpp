@@ -485,8 +485,8 @@ TEST_F(JobPrintouts, JobSummaryPrintsEveryCalculatorMembersDesignRecordWithItsOw
     double previous = 0;
     for (const char* id : ids) {
         const Op* heading = nullptr;
-        for (const auto& op : printer.Texts())
-            if (op.text == id && op.underline) heading = &op;
+        for (const auto& op : printer.ops) // the recorded texts themselves: the pointer outlives the loop
+            if (op.kind == Kind::Text && op.text == id && op.underline) heading = &op;
         ASSERT_NE(heading, nullptr) << id;
         EXPECT_TRUE(heading->bold);
         EXPECT_GT(heading->y + 1000 * heading->page, previous);
@@ -568,8 +568,9 @@ TEST_F(JobPrintouts, ConstructionDetailsArePrintedOnceEachAndOnlyThoseNeeded)
     // The item title at 10 pt bold, the 85 mm drawing below it, the member list beside the drawing
     // at x 100 in the list's order: under "Top Plate Stiffening" the ridge beam and the underpurlin.
     std::vector<const Op*> stiffening;
-    for (const auto& op : printer.Texts())
-        if (op.text == "Top Plate Stiffening" && op.page >= section->page) stiffening.push_back(&op);
+    for (const auto& op : printer.ops)
+        if (op.kind == Kind::Text && op.text == "Top Plate Stiffening" && op.page >= section->page)
+            stiffening.push_back(&op);
     ASSERT_EQ(stiffening.size(), 1u);
     const Op* title = stiffening[0];
     EXPECT_TRUE(title->bold);
@@ -587,15 +588,19 @@ TEST_F(JobPrintouts, ConstructionDetailsArePrintedOnceEachAndOnlyThoseNeeded)
             members.push_back(op.text);
     EXPECT_EQ(members, (std::vector<std::string>{"Roof Beam 1", "Roof Beam 2"}));
     const Op* heading = nullptr;
-    for (const auto& op : printer.Texts(title->page))
-        if (op.text == "Applicable Veltora LVL Members" && std::abs(op.y - drawing3->y) < kTolerance) heading = &op;
+    for (const auto& op : printer.ops)
+        if (op.kind == Kind::Text && op.page == title->page && op.text == "Applicable Veltora LVL Members" &&
+            std::abs(op.y - drawing3->y) < kTolerance)
+            heading = &op;
     ASSERT_NE(heading, nullptr);
     EXPECT_TRUE(heading->underline);
     EXPECT_DOUBLE_EQ(heading->x, 100);
     // The identifier starts after the dash's width ("  - " at 10 pt).
     const Op* ridge = nullptr;
-    for (const auto& op : printer.Texts(title->page))
-        if (op.text == "Roof Beam 1" && std::abs(op.y - heading->y2) < kTolerance) ridge = &op;
+    for (const auto& op : printer.ops)
+        if (op.kind == Kind::Text && op.page == title->page && op.text == "Roof Beam 1" &&
+            std::abs(op.y - heading->y2) < kTolerance)
+            ridge = &op;
     ASSERT_NE(ridge, nullptr);
     EXPECT_DOUBLE_EQ(ridge->x, 104);
 

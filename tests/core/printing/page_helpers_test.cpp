@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <random>
 
 #include "core/printing/page_helpers.h"
 #include "support/recording_surface.h"
@@ -76,6 +77,127 @@ TEST(PageHelpers, WrapOffLineKeepsCharactersWhole)
     const auto wrapped = WrapOffLine(printer, "\u00D8\u00D8\u00D8\u00D8\u00D8", 2);
     EXPECT_EQ(wrapped.line, "\u00D8\u00D8");
     EXPECT_EQ(wrapped.remainder, "\u00D8\u00D8\u00D8");
+}
+
+// A recording surface whose characters differ in width ("i" narrow, "m" wide, others 1 mm at 10
+// points) and which counts the characters it is asked to measure.
+class MeasuringSurface : public RecordingSurface {
+public:
+    double TextWidth(std::string_view text) override
+    {
+        measured += CharCount(text);
+        double width = 0;
+        for (char c : text) {
+            if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) continue;
+            width += c == 'i' ? 0.4 : c == 'm' ? 1.6 : 1.0;
+        }
+        return width * FontSize() / 10.0;
+    }
+    std::size_t measured = 0;
+};
+
+// The lines of a text as the wrapper wrapped them before it was made linear: cut back from the
+// whole text one blank at a time, then, when not even a word fitted, grown one character at a time.
+std::vector<std::string> FormerWrapping(PrintSurface& printer, std::string text, double width)
+{
+    const auto firstChar = [](std::string_view t) {
+        std::size_t n = 1;
+        while (n < t.size() && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) ++n;
+        return n;
+    };
+    const auto lastChar = [](std::string_view t) {
+        std::size_t n = 1;
+        while (n < t.size() && (static_cast<unsigned char>(t[t.size() - n]) & 0xC0) == 0x80) ++n;
+        return n;
+    };
+    std::vector<std::string> lines;
+    while (!text.empty() && firstChar(text) < text.size() && printer.TextWidth(text) > width) {
+        std::string_view line = text;
+        while (!line.empty() && printer.TextWidth(line) > width) {
+            do {
+                line.remove_suffix(lastChar(line));
+            } while (!line.empty() && line.back() != ' ');
+        }
+        if (line.empty()) {
+            std::size_t end = firstChar(text);
+            while (end < text.size()) {
+                const std::size_t next = end + firstChar(std::string_view(text).substr(end));
+                if (printer.TextWidth(std::string_view(text).substr(0, next)) > width) break;
+                end = next;
+            }
+            line = std::string_view(text).substr(0, end);
+        }
+        lines.emplace_back(line);
+        text.erase(0, line.size());
+    }
+    lines.push_back(text);
+    return lines;
+}
+
+TEST(PageHelpers, WrappingBreaksWhereItAlwaysHas)
+{
+    // Texts of words, runs of blanks, long words and two-byte characters, at many widths.
+    std::mt19937 random(22);
+    const std::string pieces[] = {"a",
+                                  "i",
+                                  "m",
+                                  "word",
+                                  "mmmmmmmmmmmm",
+                                  "iiiiiiiiiiiiiiiiii",
+                                  " ",
+                                  "  ",
+                                  "\u00D8",
+                                  "caf\u00E9",
+                                  "averyveryverylongwordindeed"};
+    std::vector<std::string> texts = {"", " ", "x", "  leading", "trailing  ", "ab abcdefghij kl"};
+    for (int n = 0; n < 300; ++n) {
+        std::string text;
+        const int count = static_cast<int>(random() % 25);
+        for (int i = 0; i < count; ++i) text += pieces[random() % std::size(pieces)];
+        texts.push_back(text);
+    }
+    for (const auto& text : texts) {
+        for (double width : {-1.0, 0.0, 0.5, 1.0, 2.5, 4.0, 7.3, 12.0, 25.0, 60.0, 500.0}) {
+            MeasuringSurface printer;
+            const auto expected = FormerWrapping(printer, text, width);
+            printer.ops.clear();
+            PrintWrappedText(printer, text, width, 0, 0, 0, kAlignLeft, kAlignTop);
+            std::vector<std::string> printed = PrintedLines(printer);
+            ASSERT_EQ(printed, expected) << '"' << text << "\" in " << width;
+            EXPECT_EQ(CountPrintLines(printer, text, width), static_cast<int>(expected.size()));
+            if (expected.size() > 1) {
+                const auto wrapped = WrapOffLine(printer, text, width);
+                EXPECT_EQ(wrapped.line, expected[0]);
+                EXPECT_EQ(wrapped.line + wrapped.remainder, text);
+            }
+        }
+    }
+}
+
+TEST(PageHelpers, WrappingALongTextMeasuresInProportionToItsLength)
+{
+    // 10, 20 and 40 KB of text took 1, 8 and 64 s to wrap: every line measured the whole rest of the
+    // text, many times over. The text measured must now grow as the text does, not as its cube.
+    const auto measuredFor = [](const std::string& text) {
+        MeasuringSurface printer;
+        printer.measured = 0;
+        EXPECT_GT(CountPrintLines(printer, text, 120), 1);
+        PrintWrappedText(printer, text, 120, 0, 0, 0, kAlignLeft, kAlignTop);
+        return printer.measured;
+    };
+    const auto words = [](std::size_t bytes) {
+        std::string text;
+        while (text.size() < bytes) text += "timber ";
+        return text;
+    };
+    const std::string oneWord(10'000, 'm');
+    for (const auto& [small, large] :
+         {std::pair{words(10'000), words(40'000)}, std::pair{oneWord, oneWord + oneWord + oneWord + oneWord}}) {
+        const std::size_t smallMeasure = measuredFor(small);
+        const std::size_t largeMeasure = measuredFor(large);
+        EXPECT_LT(smallMeasure, 40 * small.size());
+        EXPECT_LT(largeMeasure, 5 * smallMeasure) << smallMeasure << " then " << largeMeasure;
+    }
 }
 
 TEST(PageHelpers, AlignmentCodesPlaceLinesAndBlocks)

@@ -164,5 +164,34 @@ TEST_F(LVLCostsTest, AFailedWriteIsReportedAndKeepsTheListAndTheFile)
     EXPECT_TRUE(std::filesystem::is_directory(other / "LVLCosts.txt"));
 }
 
+TEST_F(LVLCostsTest, APriceNearTheLargestDoubleReadsBackWhatWasWritten)
+{
+    // Written with 15 digits, this price used to round past the largest double, so that the next
+    // start-up refused the line and the price silently fell back to 0.
+    StartWith(kSignatureLine + "00036001301.7976931348623157e308\r\n");
+    EXPECT_GT(FindLVLCost(36, 130), 1.79e308);
+    ASSERT_TRUE(StoreLVLCosts());
+    const std::string written = folder.Read("LVLCosts.txt");
+    SetUpLVLSections();
+    EXPECT_GT(FindLVLCost(36, 130), 1.79e308);
+    ASSERT_TRUE(StoreLVLCosts());
+    EXPECT_EQ(folder.Read("LVLCosts.txt"), written);
+}
+
+TEST_F(LVLCostsTest, AFileFarLargerThanAnyListIsKeptAsAForeignFileIs)
+{
+    // Start-up used to end in std::bad_alloc on a price file of hundreds of megabytes.
+    StartWith(kSignatureLine + "0003600100"
+                               "10\r\n");
+    std::filesystem::resize_file(folder / "LVLCosts.txt", kLargestTextFile + 1);
+    SetUpLVLSections();
+    EXPECT_EQ(FindLVLCost(36, 100), 0);
+    LVLPriceList[1].CostPerMetre = 5;
+    ASSERT_TRUE(StoreLVLCosts());
+    EXPECT_EQ(std::filesystem::file_size(folder / "LVLCosts.txt.bak"), kLargestTextFile + 1);
+    SetUpLVLSections();
+    EXPECT_EQ(LVLPriceList[1].CostPerMetre, 5);
+}
+
 } // namespace
 } // namespace spanwright

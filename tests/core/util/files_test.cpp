@@ -82,5 +82,45 @@ TEST(Files, KeepsABackupCopy)
     EXPECT_EQ(folder.Read("list.txt"), "foreign content");
 }
 
+TEST(Files, AFileLargerThanAnyListIsNotRead)
+{
+    // A list file of hundreds of megabytes ended start-up with std::bad_alloc: reading takes about
+    // twice its size. Larger than kLargestTextFile, it is treated as a file that cannot be read.
+    TempFolder folder;
+    folder.Write("huge.txt", "");
+    std::filesystem::resize_file(folder / "huge.txt", kLargestTextFile + 1); // sparse: no disk used
+    EXPECT_FALSE(ReadTextFileLines(folder / "huge.txt"));
+    EXPECT_FALSE(ReadFileBytes(folder / "huge.txt", kLargestTextFile));
+    EXPECT_FALSE(ReadFileBytes(folder / "huge.txt", 10));
+
+    folder.Write("largest.txt", "");
+    std::filesystem::resize_file(folder / "largest.txt", kLargestTextFile);
+    const auto lines = ReadTextFileLines(folder / "largest.txt");
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 1u);
+    EXPECT_EQ(lines->front().size(), kLargestTextFile);
+
+    // A file without a size of its own (a device) is read only until it proves too large.
+    std::filesystem::create_symlink("/dev/zero", folder / "endless.txt");
+    EXPECT_FALSE(ReadTextFileLines(folder / "endless.txt"));
+}
+
+TEST(Files, ABackupCopyIsCopiedNotReadIntoMemory)
+{
+    TempFolder folder;
+    folder.Write("list.txt", "");
+    std::filesystem::resize_file(folder / "list.txt", kLargestTextFile + 1);
+    folder.Write("list.txt.bak", "an older copy");
+    ASSERT_TRUE(KeepBackupCopy(folder / "list.txt"));
+    EXPECT_EQ(std::filesystem::file_size(folder / "list.txt.bak"), kLargestTextFile + 1);
+    EXPECT_EQ(std::filesystem::file_size(folder / "list.txt"), kLargestTextFile + 1);
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, 2); // no temporary file left
+}
+
 } // namespace
 } // namespace spanwright

@@ -1,5 +1,7 @@
 #include <clocale>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -162,6 +164,60 @@ TEST(Numbers, DisplayFormats)
         EXPECT_EQ(FormatNumber(c.value, c.pattern), c.text);
     }
     EXPECT_THROW(FormatNumber(1, "#.##"), std::invalid_argument);
+}
+
+TEST(Numbers, EveryFormatIsTotalOnValuesThatAreNotFinite)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{inf, "Infinity"}, {-inf, "-Infinity"}, {nan, "NaN"}, {-nan, "NaN"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ShortestDecimal(c.value), c.text);
+        EXPECT_EQ(FixedText(c.value, 2), c.text);
+        for (const char* pattern : {"0.0#", "0", "$0.00", "$###,##0.00", "$##,##0.00", "$##,###,##0.00"})
+            EXPECT_EQ(FormatNumber(c.value, pattern), c.text) << pattern;
+        EXPECT_FALSE(IsNumeric(c.text));
+    }
+    EXPECT_EQ(RoundHalfEven(inf, 2), inf);
+    EXPECT_EQ(RoundHalfEven(-inf, 0), -inf);
+    EXPECT_TRUE(std::isnan(RoundHalfEven(nan, 2)));
+    EXPECT_THROW(FormatNumber(inf, "#.##"), std::invalid_argument);
+}
+
+TEST(Numbers, WhatTheFormatsWriteForAFiniteValueReadsBack)
+{
+    constexpr double largest = std::numeric_limits<double>::max();
+    const double values[] = {largest,
+                             -largest,
+                             1.797693134862315e308, // rounds past the largest double at 15 digits
+                             1.79769313486231e308,
+                             1e308,
+                             std::numeric_limits<double>::min(),
+                             std::numeric_limits<double>::denorm_min(),
+                             -std::numeric_limits<double>::denorm_min(),
+                             12.5,
+                             0.1 + 0.2};
+    for (const double value : values) {
+        SCOPED_TRACE(testing::Message() << value);
+        const std::string shortest = ShortestDecimal(value);
+        const auto read = ReadNumber(shortest);
+        ASSERT_TRUE(read) << shortest;
+        EXPECT_EQ(ShortestDecimal(*read), shortest); // written again, the very same text
+        EXPECT_TRUE(ReadNumber(FixedText(value, 2)));
+        EXPECT_TRUE(ReadNumber(FixedText(value, 0)));
+        EXPECT_TRUE(std::isfinite(RoundHalfEven(value, 2)));
+        EXPECT_EQ(std::signbit(RoundHalfEven(value, 0)), std::signbit(value) && std::fabs(value) >= 0.5);
+    }
+    // The largest double keeps its magnitude when rounded (it used to round to 0).
+    EXPECT_DOUBLE_EQ(RoundHalfEven(largest, 0), 1.79769313486231e308);
+    EXPECT_EQ(ShortestDecimal(largest).size(), 309u);
+    EXPECT_EQ(ShortestDecimal(largest).substr(0, 16), "1797693134862310");
+    // Decimals below 0 count as 0.
+    EXPECT_EQ(FixedText(2.5, -3), "2");
 }
 
 } // namespace

@@ -88,6 +88,63 @@ TEST(Rtf, ParagraphFormattingAppliesToTheParagraphItEnds)
     EXPECT_EQ(p[3].leftIndent, 0);
 }
 
+TEST(Rtf, IndentsAndSpacingAreKeptToWhatAPageCanShow)
+{
+    // A huge spacing or indent used to reach the text layout as it stood and hang it.
+    struct Case {
+        std::string words;
+        int leftIndent, firstLineIndent, spaceBefore, spaceAfter;
+    };
+    const int most = kLargestParagraphTwips;
+    const Case cases[] = {
+        {R"(\sb200000000)", 0, 0, most, 0},
+        {R"(\sb15000000\sa15000000)", 0, 0, most, most},
+        {R"(\li99999999999999999999\fi-99999999999999999999)", most, -most, 0, 0},
+        {R"(\li-40000\fi40000)", -most, most, 0, 0},
+        {R"(\sb-120\sa-1)", 0, 0, 0, 0},
+        {R"(\li31680\fi-31680\sb31680\sa31680)", most, -most, most, most},
+        {R"(\li720\fi-360\sb120\sa240)", 720, -360, 120, 240},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        const auto document = ParseRtf("{\\rtf1" + c.words + " a\\par b\\par}");
+        ASSERT_TRUE(document);
+        ASSERT_EQ(document->paragraphs.size(), 2u);
+        for (const auto& p : document->paragraphs) {
+            EXPECT_EQ(p.leftIndent, c.leftIndent);
+            EXPECT_EQ(p.firstLineIndent, c.firstLineIndent);
+            EXPECT_EQ(p.spaceBefore, c.spaceBefore);
+            EXPECT_EQ(p.spaceAfter, c.spaceAfter);
+        }
+    }
+}
+
+TEST(Rtf, TextBytesAreWindows1252AndBinaryDataIsSkipped)
+{
+    struct Case {
+        std::string rtf;
+        std::vector<std::string> paragraphs;
+    };
+    const Case cases[] = {
+        // Bytes above 0x7F in the text are Windows-1252 characters, not raw bytes copied into UTF-8.
+        {"{\\rtf1 caf\xE9 \x80 \x93quoted\x94 \x81\\par}", {"caf\u00E9 \u20AC \u201Cquoted\u201D \u0081"}},
+        {"{\\rtf1\\ansi\\ansicpg1252 \xB2\xB3\\par}", {"\u00B2\u00B3"}},
+        // The data of \binN is passed over whatever its bytes (braces, backslashes, line ends).
+        {"{\\rtf1 before{\\*\\blipuid x}{\\pict\\bin6 }{\\\r\n}}after\\par}", {"beforeafter"}},
+        {"{\\rtf1 a\\bin3 \\}{b\\par}", {"ab"}},
+        {"{\\rtf1 a\\bin0 b\\par}", {"ab"}},
+        {"{\\rtf1 a\\bin-5 b\\par}", {"ab"}},
+        {"{\\rtf1 cut short\\bin99999 ab", {"cut short"}},
+        {"{\\rtf1 cut short\\bin99999999999999999999", {"cut short"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rtf);
+        const auto document = ParseRtf(c.rtf);
+        ASSERT_TRUE(document);
+        EXPECT_EQ(ParagraphTexts(*document), c.paragraphs);
+    }
+}
+
 TEST(Rtf, RefusesWhatIsNotRichText)
 {
     EXPECT_FALSE(ParseRtf(""));

@@ -1,0 +1,26 @@
+// The other construction material list reader on any bytes, line by line as "ocmt.txt" is read:
+// it never crashes or hangs, and the line the program writes for a material it read reads back to
+// the very same material.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "core/lists/construction_material_types.h"
+#include "core/util/files.h"
+#include "core/util/text.h"
+
+using namespace spanwright;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const auto lines = SplitTextLines(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (lines.empty() || lines[0] != DataFileSignature) return 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const ConstructionMaterialType material = ReadConstructionMaterialTypeLine(lines[i]);
+        if (!IsCp1252Text(material.Description) || !IsCp1252Text(material.Price)) std::abort();
+        const auto line = ConstructionMaterialTypeLine(material);
+        if (!line) continue; // a description longer than its length field: never written
+        if (ReadConstructionMaterialTypeLine(*line) != material) std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,43 @@
+// The LVL price file reader on any bytes, as start-up reads "LVLCosts.txt": it never crashes or
+// hangs, and the file the program then writes reads back to the very same prices and bytes.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "core/spantables/lvl_costs.h"
+#include "core/spantables/lvl_sections.h"
+#include "core/util/files.h"
+
+using namespace spanwright;
+
+namespace {
+
+void ClearPrices()
+{
+    for (auto& size : LVLPriceList) size.CostPerMetre = 0;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    SetUpLVLSections();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    ClearPrices();
+    if (!ReadLVLCostsLines(SplitTextLines(std::string_view(reinterpret_cast<const char*>(data), size)))) return 0;
+    const auto prices = LVLPriceList.values();
+    const auto written = LVLCostsLines();
+
+    ClearPrices();
+    if (!ReadLVLCostsLines(written)) std::abort();
+    const auto again = LVLCostsLines();
+    if (again != written) std::abort();
+    // A price reads back as itself, or as the nearest 15-digit value: written once more, the same.
+    for (std::size_t i = 0; i < prices.size(); ++i)
+        if ((prices[i].CostPerMetre == 0) != (LVLPriceList.values()[i].CostPerMetre == 0)) std::abort();
+    return 0;
+}

@@ -1,0 +1,26 @@
+// The other timber member type list reader on any bytes, as start-up reads "otmt.txt": it never
+// crashes or hangs; every type it keeps has a numeric price and texts the file can hold; and the
+// line the program writes for a type reads back to the very same type.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "core/lists/other_timber_member_types.h"
+#include "core/util/files.h"
+#include "core/util/numbers.h"
+#include "core/util/text.h"
+
+using namespace spanwright;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const auto lines = SplitTextLines(std::string_view(reinterpret_cast<const char*>(data), size));
+    for (const auto& type : ReadOtherTimberMemberTypeLines(lines)) {
+        if (!IsNumeric(type.Price)) std::abort();
+        if (!IsCp1252Text(type.Description) || !IsCp1252Text(type.Dimension)) std::abort();
+        const auto line = OtherTimberMemberTypeLine(type);
+        if (!line) continue; // a text longer than its length field: the editor refuses to write it
+        if (ReadOtherTimberMemberTypeLine(*line) != type) std::abort();
+    }
+    return 0;
+}
