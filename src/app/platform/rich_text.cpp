@@ -15,6 +15,7 @@
 #include "app/platform/shell.h"
 #include "app/platform/units.h"
 #include "core/printing/page_helpers.h"
+#include "core/util/files.h"
 #include "core/util/rtf.h"
 
 namespace spanwright {
@@ -83,6 +84,8 @@ bool LoadRichTextFile(QTextDocument& document, const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) return false;
+    // A document far larger than any help text is not read into memory.
+    if (static_cast<std::uintmax_t>(file.size()) > kLargestTextFile) return false;
     const QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError) return false;
     return LoadRichText(document, content);

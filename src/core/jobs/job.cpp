@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/jobs/job_rows.h"
 #include "core/spantables/span_tables.h"
 
 namespace spanwright {
@@ -81,6 +82,10 @@ std::string MemberNumberRefusalMessage(MemberNumberRefusal refusal, std::string_
         return "No further " + std::string(MemberTypeDesc) +
                " can be added to this Job Record: it already counts the members of " +
                std::to_string(kMostMemberGroups) + " member groups.";
+    case MemberNumberRefusal::AmountTooLarge:
+        return "This " + std::string(MemberTypeDesc) +
+               " cannot be added to this Job Record: its Order Length, Quantity and Price give a cost too large "
+               "to be held.";
     }
     return {};
 }
@@ -153,6 +158,10 @@ LVLMemberSetUp Job::SetUpLVLMember(int16_t MemberType, int GridIdx, int16_t Memb
                                    std::string_view CalculatorParameters)
 {
     if (GridIdx != 0) RowAt(lvlMembers_, GridIdx);
+    // A member whose cost the job file could not hold would make the saved file unreadable; the
+    // calculator hands over the kept length and quantity with the price list's price, which the
+    // dialogs never saw.
+    if (!MemberCost(OrderLength, Quantity, Cost)) return {0, MemberNumberRefusal::AmountTooLarge};
     if (GridIdx == 0) {
         const auto number = GetNextMemberID(MemberGroupName(MemberType));
         if (!number) return {0, number.refusal};

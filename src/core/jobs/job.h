@@ -48,8 +48,9 @@ struct LVLMemberRow {
 // Why a member could not be given a number.
 enum class MemberNumberRefusal {
     None,
-    NumbersUsedUp, // the group's next number is 32767, past which its numbers cannot go
-    TooManyGroups, // a new group would make more counters than a job file holds
+    NumbersUsedUp,  // the group's next number is 32767, past which its numbers cannot go
+    TooManyGroups,  // a new group would make more counters than a job file holds
+    AmountTooLarge, // order length x quantity x price is no amount a job file can hold
 };
 
 // A number for a new member of a group, or why there is none.

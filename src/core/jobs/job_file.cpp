@@ -130,7 +130,7 @@ std::optional<Job> ReadJobFile(std::string_view bytes)
 
 OpenedJob OpenJobRecord(const std::string& FileName)
 {
-    const auto bytes = ReadFileBytes(std::filesystem::path(FileName));
+    const auto bytes = ReadFileBytes(std::filesystem::path(FileName), kLargestJobFile);
     if (!bytes) return {std::nullopt, UnableToOpenJobFileMessage(FileName)};
     auto job = ReadJobFile(*bytes);
     if (!job) return {std::nullopt, InvalidJobFileMessage(FileName)};

@@ -2,6 +2,7 @@
 // The job file: the data-file signature (39 characters, no line break), then the job record, the LVL
 // member records, the other timber member records and the material records, each preceded by its
 // length in five zero-padded digits. 8-bit Windows-1252 text, no line breaks of its own.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -30,6 +31,10 @@ WriteResult SaveJobRecord(const Job& job, const std::filesystem::path& FileName)
 // read, a member type outside 0 to 19, a cost that is no amount, or a counter list that cannot be
 // read or has more than 19 counters. The job read has no unsaved changes.
 std::optional<Job> ReadJobFile(std::string_view bytes);
+
+// A file far larger than any real job (a thousand members take about 230 KB) is not read: it is
+// reported as a file that cannot be opened, never read into memory whole.
+inline constexpr std::uintmax_t kLargestJobFile = 64 * 1024 * 1024;
 
 // Reading a job file: the job, or the message that says why there is none ("Unable to open the Job
 // Record file ..." or "File ... is an invalid Job Record file format"), to be shown with the title

@@ -23,18 +23,22 @@ public:
     // Moves past the two characters of the record type.
     bool SkipRecordType()
     {
-        if (rest_.size() < 2) return false;
-        rest_.remove_prefix(2);
+        const auto bytes = BytesOfChars(rest_, 2);
+        if (!bytes) return false;
+        rest_.remove_prefix(*bytes);
         return true;
     }
 
-    // A text field: its length (read leniently), then that many characters.
+    // A text field: its length (read leniently), then that many characters. The length field is
+    // five characters too, whatever they are: a hand-edited file may hold any there, and a
+    // character is never cut in two.
     std::optional<std::string_view> Text()
     {
-        if (rest_.size() < kLengthDigits) return std::nullopt;
-        const auto length = LenientLength(rest_.substr(0, kLengthDigits));
+        const auto fieldBytes = BytesOfChars(rest_, kLengthDigits);
+        if (!fieldBytes) return std::nullopt;
+        const auto length = LenientLength(rest_.substr(0, *fieldBytes));
         if (!length) return std::nullopt;
-        const std::string_view after = rest_.substr(kLengthDigits);
+        const std::string_view after = rest_.substr(*fieldBytes);
         const auto bytes = BytesOfChars(after, *length);
         if (!bytes) return std::nullopt;
         rest_ = after.substr(*bytes);

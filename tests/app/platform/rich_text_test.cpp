@@ -8,7 +8,9 @@
 
 #include "app/platform/rich_text.h"
 #include "app/platform/units.h"
+#include "core/util/files.h"
 #include "core/util/rtf.h"
+#include "support/temp_folder.h"
 
 namespace spanwright {
 namespace {
@@ -71,6 +73,17 @@ TEST(RichText, TextBytesAreShownAsWindows1252Characters)
     QTextDocument document;
     ASSERT_TRUE(LoadRichText(document, "{\\rtf1 caf\xE9 \x80 5\\bin4 \xE9\xE9}{ \\par}"));
     EXPECT_EQ(document.toPlainText(), QString::fromUtf8("caf\u00E9 \u20AC 5 "));
+}
+
+TEST(RichText, ADocumentFarLargerThanAnyHelpTextIsNotRead)
+{
+    testing_support::TempFolder folder;
+    folder.Write("small.rtf", "{\\rtf1 help\\par}");
+    folder.Write("huge.rtf", "{\\rtf1 help\\par}");
+    std::filesystem::resize_file(folder / "huge.rtf", kLargestTextFile + 1); // sparse: no disk used
+    QTextDocument document;
+    EXPECT_TRUE(LoadRichTextFile(document, QString::fromStdString((folder / "small.rtf").string())));
+    EXPECT_FALSE(LoadRichTextFile(document, QString::fromStdString((folder / "huge.rtf").string())));
 }
 
 } // namespace

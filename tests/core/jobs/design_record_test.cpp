@@ -120,7 +120,9 @@ TEST_F(DesignRecord, BlocksFollowTheMemberListAndSkipOtherLVLMembers)
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i].kind == Kind::MemberHeading) {
             headings.push_back(rows[i].Label);
-            if (i > 0) EXPECT_EQ(rows[i - 1].kind, Kind::Separator);
+            if (i > 0) {
+                EXPECT_EQ(rows[i - 1].kind, Kind::Separator);
+            }
         }
     EXPECT_EQ(headings, (std::vector<std::string>{"Rafter 1", "Bearer 1"}));
     EXPECT_EQ(rows[0].kind, Kind::MemberHeading);

@@ -169,6 +169,11 @@ TEST_F(JobFile, ReportsEveryFaultyFileWithItsMessage)
     EXPECT_EQ(OpenJobRecord(missing).message, "Unable to open the Job Record file \"" + missing + "\"");
     EXPECT_EQ(OpenJobRecord(folder.path().string()).message,
               "Unable to open the Job Record file \"" + folder.path().string() + "\"");
+    // A file far larger than any job is not read into memory (a sparse file: no disk is used).
+    const std::string huge = (folder / "huge.sjr").string();
+    folder.Write("huge.sjr", std::string(DataFileSignature));
+    std::filesystem::resize_file(huge, kLargestJobFile + 1);
+    EXPECT_EQ(OpenJobRecord(huge).message, "Unable to open the Job Record file \"" + huge + "\"");
     EXPECT_EQ(std::string(kFileOpenErrorTitle), "File Open Error");
 }
 
@@ -182,6 +187,30 @@ TEST_F(JobFile, AFileCutAnywhereIsReadOrRefusedButNeverCrashes)
     // Only a cut right after the signature or after one of the first eight of its nine records leaves
     // a readable file; every other cut is refused.
     EXPECT_EQ(read, 9);
+}
+
+TEST_F(JobFile, ALengthFieldHoldingOtherCharactersNeverCutsACharacterInTwo)
+{
+    // Found by fuzzing: 8-bit characters inside a text's five-character length field were taken as
+    // five bytes of the decoded text, which cut a character in two, so that the job read could not
+    // be written again.
+    const std::string bytes =
+        std::string(DataFileSignature) +
+        "00197010000"
+        "0,0008\xB4\x93i\x9B\x91\x8B\xE3"
+        "A,00002AB,00013Veltora Homes,00026Two storeys,\r\nbr\x8D\x9C\x94"
+        "\xDFveneer,00019Call first.\r\n\xD8 gate,Rafter,3,Ro\xB7of Beam,1,Ceiling Beam,1,Verandah Beam,1,Lintel,1,"
+        "Floor Joist,1,Bearer,2,Other,200086021,1,00000,00000,1,240,45,4.5,45,4.8,12,18.25,4.5,1,1,0.60,600,40,2,"
+        "0001ckets,2,-4.75";
+    const auto job = ReadJobFile(bytes);
+    if (!job) return; // refusing it is sound too; what is read must be written and read back alike
+    std::string written;
+    ASSERT_TRUE(JobFileBytes(*job, written));
+    const auto again = ReadJobFile(written);
+    ASSERT_TRUE(again);
+    std::string rewritten;
+    ASSERT_TRUE(JobFileBytes(*again, rewritten));
+    EXPECT_EQ(rewritten, written);
 }
 
 TEST_F(JobFile, AFailedWriteAnswersFalseAndLeavesTheOldFile)

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 #include "core/jobs/job.h"
@@ -58,6 +59,25 @@ TEST_F(JobModel, MemberNumbersAreNeverGivenTwice)
     EXPECT_EQ(job.GetNextMemberID("Truss").MemberID, 1);
     EXPECT_EQ(job.MemberIDCounters().back(), (MemberIDCounter{"Truss", 2}));
     EXPECT_EQ(job.GetNextMemberID("Truss").MemberID, 2);
+}
+
+TEST_F(JobModel, AMemberWhoseCostNoJobFileCanHoldIsRefusedAndTheJobStaysReadable)
+{
+    // The calculator hands over a kept length and quantity with the price list's price, which no
+    // dialog has checked: a cost of 1e13 or more (or none at all) would make the saved file one
+    // that cannot be read back.
+    Job job;
+    const auto refused = job.SetUpLVLMember(1, 0, 0, 1, 240, 45, 4.5, 45, 4.8, 32000, 1e12, "");
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.refusal, MemberNumberRefusal::AmountTooLarge);
+    EXPECT_TRUE(job.LVLMembers().empty());
+    EXPECT_EQ(job.GetNextMemberID("Rafter").MemberID, 1); // no number was used up
+    EXPECT_NE(MemberNumberRefusalMessage(refused.refusal, "Rafter").find("too large"), std::string::npos);
+    // Modifying a member so is refused too, and the row keeps what it had.
+    ASSERT_TRUE(job.SetUpLVLMember(1, 0, 0, 1, 240, 45, 4.5, 45, 4.8, 2, 10, ""));
+    const std::string before = job.LVLMembers()[0].Record;
+    EXPECT_FALSE(job.SetUpLVLMember(1, 1, 1, 1, 240, 45, 4.5, 45, 4.8, 2, std::numeric_limits<double>::infinity(), ""));
+    EXPECT_EQ(job.LVLMembers()[0].Record, before);
 }
 
 TEST_F(JobModel, AGroupWhoseNumbersAreUsedUpRefusesAMember)
