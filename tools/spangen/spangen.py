@@ -494,8 +494,13 @@ class Table:
                 for p in words[0].split(","):
                     x, y = p.split(">")
                     pairs.append((int(x), int(y)))
-                d["step"] = ("cells", pairs)
                 words = words[1:]
+                # 'laminates' after the pairs: b is the two-laminate section of a's breadth and
+                # depth in the second cell (a section compared with its doubled self elsewhere).
+                to_laminates = words[:1] == ["laminates"]
+                if to_laminates:
+                    words = words[1:]
+                d["step"] = ("cells", pairs, to_laminates) if to_laminates else ("cells", pairs)
             elif kind in ("depth", "breadth", "laminates"):
                 d["step"] = (kind, None)
             elif self.axis_index(kind) is not None:
@@ -548,7 +553,11 @@ class Table:
     def find_members(self, d):
         out = []
         if d["step"] and d["step"][0] == "cells":
-            raw = [((x, s.slot), (y, s.slot)) for x, y in d["step"][1] for s in self.sections]
+            if len(d["step"]) > 2:
+                raw = [((x, s.slot), (y, n[1])) for x, y in d["step"][1] for s in self.sections
+                       if (n := self.next_entry(("laminates", None), (y, s.slot)))]
+            else:
+                raw = [((x, s.slot), (y, s.slot)) for x, y in d["step"][1] for s in self.sections]
         elif d["step"]:
             raw = []
             for e in self.entries:
