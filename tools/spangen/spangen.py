@@ -1425,7 +1425,10 @@ class Generator:
         """The table's values by the way its header names ('solve'): the two runs, by default."""
         mode = self.t.header.get("solve", "two_runs").split()
         if mode[0] == "neighbourhoods":
-            return self.solve_by_neighbourhoods(targets, name, start, int(mode[1]) if len(mode) > 1 else 15)
+            # 'first N': the first table's search stops after N nodes with the best table found so
+            # far (its distance to the estimate need not be proved least).
+            first = int(mode[3]) if len(mode) > 3 and mode[2] == "first" else None
+            return self.solve_by_neighbourhoods(targets, name, start, int(mode[1]) if len(mode) > 1 else 15, first)
         if mode[0] == "direct":
             found = self.attempt(targets, fixed=None)
             if found is None:
@@ -1529,7 +1532,7 @@ class Generator:
             val[z] = int(max(0, bound - total) if op == ">=" else max(0, total - bound))
         return val
 
-    def solve_by_neighbourhoods(self, targets, name, start, size):
+    def solve_by_neighbourhoods(self, targets, name, start, size, first_nodes=None):
         """For a table too large to solve at once. A first table keeps what must hold everywhere
         (and stays near the smooth estimate) but no count. Then the table's cells, `size` at a time
         in cell order, are solved again with the other cells fixed, each time for the fewest unmet
@@ -1541,7 +1544,7 @@ class Generator:
         estimate, as in run 2."""
         cells = sorted(self.current)
         self.without_counts = True
-        values = self.field_values(self.attempt(targets, fixed=None))
+        values = self.field_values(self.attempt(targets, fixed=None, nodes=first_nodes))
         self.without_counts = False
         table = {key: v for key, v in values.items() if key[1] in self.current}
         unmet = self.unmet(values)
