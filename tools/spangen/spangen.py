@@ -817,6 +817,10 @@ class Generator:
         self.without_counts = False
         self.current = set(range(1, len(table.cells) + 1))
         self.frozen = {}
+        # Solving some fields apart: the fields solved now (None: all), and the values of the fields
+        # solved apart, held from then on.
+        self.only_fields = None
+        self.apart = {}
 
     # -- fields -----------------------------------------------------------------------------------
     def check_on_grid(self, field, value, where):
@@ -841,6 +845,9 @@ class Generator:
                     continue
                 if key in self.frozen:
                     self.m.field_lin[key] = Lin({}, self.frozen[key])
+                    continue
+                if self.only_fields is not None and field not in self.only_fields:
+                    self.m.field_lin[key] = Lin({}, f["values"][0] if "values" in f else f["lo"])
                     continue
                 if "values" in f:
                     if len(f["values"]) == 1:
@@ -1097,6 +1104,10 @@ class Generator:
         for word, rest, where in self.t.statements + self.t.checks:
             if word in ("given", "otherwise"):
                 continue
+            if self.only_fields is not None:
+                rest = self.restricted(word, rest, where)
+                if rest is None:
+                    continue
             if word == "distinct":
                 if not self.without_counts:
                     later.append(("distinct", rest, where))
@@ -1152,6 +1163,41 @@ class Generator:
                 before = len(self.m.vars)
                 self.post_reach(*item[1:])
                 self.trace(item[-1], len(self.m.vars) - before)
+
+    def restricted(self, word, rest, where):
+        """The part of a statement that names only the fields solved now (the conditions of an 'all'
+        that do), or None. A count, 'when' or extreme that names a field solved now together with
+        another is an error: those fields cannot be solved apart."""
+        domain_text, body = self.split_statement(rest, where)
+        named = set(re.findall(r"\b(span|overhang|bearing)\b", body))
+        if named <= self.only_fields:
+            return rest
+        if not named & self.only_fields:
+            return None
+        then, when = self.split_when(body)
+        if word == "all" and when is None:
+            kept = [c for c in then.split(" and ")
+                    if set(re.findall(r"\b(span|overhang|bearing)\b", c)) <= self.only_fields]
+            return f"{domain_text} : {' and '.join(kept)}"
+        raise ConstraintError(f"{where}: ties {', '.join(sorted(named))} together; they cannot be solved apart")
+
+    def solve_apart(self, fields, targets, name, start):
+        """The values of `fields`, solved on their own by the two runs (see solve_table)."""
+        self.only_fields = fields
+        first = self.attempt(None, fixed=None, soft=True)
+        if first is None:
+            raise ConstraintError(f"{name}: the solver found no {', '.join(sorted(fields))}")
+        unmet = [label for var, label in self.slacks if first[var] != 0]
+        if unmet:
+            raise ConstraintError(f"{name}: the statements conflict; the solver could not meet: " + ", ".join(unmet))
+        choices = {var: v for var, v in first.items() if not var.startswith("slack") and self.m.vars[var][1:] == (0, 1)}
+        second = self.attempt(targets, fixed=choices)
+        if second is None:
+            raise AssertionError("the second run lost the first run's table")
+        self.only_fields = None
+        values = {k: v for k, v in self.field_values(second).items() if k[0] in fields}
+        self.log(f"{name}: {', '.join(sorted(fields))} solved apart in {time.monotonic() - start:.1f} s")
+        return values
 
     def post_implication(self, then, when, members, where):
         """Per member: when the 'when' conditions hold, the others hold too."""
@@ -1428,6 +1474,11 @@ class Generator:
             # 'first N': the first table's search stops after N nodes with the best table found so
             # far (its distance to the estimate need not be proved least).
             first = int(mode[3]) if len(mode) > 3 and mode[2] == "first" else None
+            # 'apart FIELD...': fields that no statement ties to the others are solved first, on
+            # their own (two runs), and then held in every neighbourhood.
+            apart = mode[mode.index("apart") + 1 :] if "apart" in mode else []
+            if apart:
+                self.apart = self.solve_apart(set(apart), targets, name, start)
             return self.solve_by_neighbourhoods(targets, name, start, int(mode[1]) if len(mode) > 1 else 15, first)
         if mode[0] == "direct":
             found = self.attempt(targets, fixed=None)
@@ -1543,6 +1594,7 @@ class Generator:
         every count is met, the table's 0/1 choices are fixed and its values moved toward the
         estimate, as in run 2."""
         cells = sorted(self.current)
+        self.frozen = dict(self.apart)
         self.without_counts = True
         values = self.field_values(self.attempt(targets, fixed=None, nodes=first_nodes))
         self.without_counts = False
@@ -1557,8 +1609,8 @@ class Generator:
             nonlocal table, unmet
             self.current = set(current) | set(also)
             free = set(current)
-            self.frozen = {k: v for k, v in table.items()
-                           if k[1] not in self.current or (k[1] not in free and k[0] not in fields)}
+            self.frozen = {**self.apart, **{k: v for k, v in table.items()
+                           if k[1] not in self.current or (k[1] not in free and k[0] not in fields)}}
             solution = self.attempt(None, fixed=None, soft=True, start=table, nodes=20000)
             if solution is None:
                 raise AssertionError("a neighbourhood lost the table it started from")
@@ -1623,7 +1675,7 @@ class Generator:
                     break
             if not progress:
                 raise ConstraintError(f"{name}: the solver could not meet: " + ", ".join(sorted(unmet)))
-        self.current, self.frozen = set(cells), {}
+        self.current, self.frozen = set(cells), dict(self.apart)
         self.fresh()
         self.soft, self.slacks = False, []
         self.make_variables()
