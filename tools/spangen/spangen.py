@@ -1477,6 +1477,9 @@ class Generator:
             # 'apart FIELD...': fields that no statement ties to the others are solved first, on
             # their own (two runs), and then held in every neighbourhood.
             apart = mode[mode.index("apart") + 1 :] if "apart" in mode else []
+            # 'nodes N': the node bound of each neighbourhood's search (20000 by default).
+            if "nodes" in mode:
+                self.neighbourhood_nodes = int(mode[mode.index("nodes") + 1])
             if apart:
                 self.apart = self.solve_apart(set(apart), targets, name, start)
             return self.solve_by_neighbourhoods(targets, name, start, int(mode[1]) if len(mode) > 1 else 15, first)
@@ -1611,7 +1614,8 @@ class Generator:
             free = set(current)
             self.frozen = {**self.apart, **{k: v for k, v in table.items()
                            if k[1] not in self.current or (k[1] not in free and k[0] not in fields)}}
-            solution = self.attempt(None, fixed=None, soft=True, start=table, nodes=20000)
+            solution = self.attempt(None, fixed=None, soft=True, start=table,
+                                    nodes=getattr(self, "neighbourhood_nodes", 20000))
             if solution is None:
                 raise AssertionError("a neighbourhood lost the table it started from")
             found = self.field_values(solution)
