@@ -524,8 +524,13 @@ class Table:
                 for p in words[0].split(","):
                     x, y = p.split(">")
                     pairs.append((int(x), int(y)))
-                d["step"] = ("cells", pairs)
                 words = words[1:]
+                # 'laminates' after the pairs: b is the two-laminate section of a's breadth and
+                # depth in the second cell (a section compared with its doubled self elsewhere).
+                to_laminates = words[:1] == ["laminates"]
+                if to_laminates:
+                    words = words[1:]
+                d["step"] = ("cells", pairs, to_laminates) if to_laminates else ("cells", pairs)
             elif kind in ("depth", "breadth", "laminates", "within"):
                 d["step"] = (kind, None)
             elif kind == "within_all":
@@ -581,7 +586,11 @@ class Table:
     def find_members(self, d):
         out = []
         if d["step"] and d["step"][0] == "cells":
-            raw = [((x, s.slot), (y, s.slot)) for x, y in d["step"][1] for s in self.sections]
+            if len(d["step"]) > 2:
+                raw = [((x, s.slot), (y, n[1])) for x, y in d["step"][1] for s in self.sections
+                       if (n := self.next_entry(("laminates", None), (y, s.slot)))]
+            else:
+                raw = [((x, s.slot), (y, s.slot)) for x, y in d["step"][1] for s in self.sections]
         elif d["step"] and d["step"][0] == "within_all":
             raw = [((c, slot), (c, s.slot)) for c, slot in self.entries for s in self.sections if s.slot != slot]
         elif d["step"] and d["step"][0] == "within":
@@ -1011,6 +1020,10 @@ class Generator:
         self.without_counts = False
         self.current = set(range(1, len(table.cells) + 1))
         self.frozen = {}
+        # Solving some fields apart: the fields solved now (None: all), and the values of the fields
+        # solved apart, held from then on.
+        self.only_fields = None
+        self.apart = {}
 
     # -- fields -----------------------------------------------------------------------------------
     def check_on_grid(self, field, value, where):
@@ -1035,6 +1048,9 @@ class Generator:
                     continue
                 if key in self.frozen:
                     self.m.field_lin[key] = Lin({}, self.frozen[key])
+                    continue
+                if self.only_fields is not None and field not in self.only_fields:
+                    self.m.field_lin[key] = Lin({}, f["values"][0] if "values" in f else f["lo"])
                     continue
                 if "values" in f:
                     if len(f["values"]) == 1:
@@ -1325,6 +1341,10 @@ class Generator:
         for word, rest, where in self.t.statements + self.t.checks:
             if word in ("given", "otherwise"):
                 continue
+            if self.only_fields is not None:
+                rest = self.restricted(word, rest, where)
+                if rest is None:
+                    continue
             if word == "distinct":
                 if not self.without_counts:
                     later.append(("distinct", rest, where))
@@ -1380,6 +1400,41 @@ class Generator:
                 before = len(self.m.vars)
                 self.post_reach(*item[1:])
                 self.trace(item[-1], len(self.m.vars) - before)
+
+    def restricted(self, word, rest, where):
+        """The part of a statement that names only the fields solved now (the conditions of an 'all'
+        that do), or None. A count, 'when' or extreme that names a field solved now together with
+        another is an error: those fields cannot be solved apart."""
+        domain_text, body = self.split_statement(rest, where)
+        named = set(re.findall(r"\b(span|overhang|bearing)\b", body))
+        if named <= self.only_fields:
+            return rest
+        if not named & self.only_fields:
+            return None
+        then, when = self.split_when(body)
+        if word == "all" and when is None:
+            kept = [c for c in then.split(" and ")
+                    if set(re.findall(r"\b(span|overhang|bearing)\b", c)) <= self.only_fields]
+            return f"{domain_text} : {' and '.join(kept)}"
+        raise ConstraintError(f"{where}: ties {', '.join(sorted(named))} together; they cannot be solved apart")
+
+    def solve_apart(self, fields, targets, name, start):
+        """The values of `fields`, solved on their own by the two runs (see solve_table)."""
+        self.only_fields = fields
+        first = self.attempt(None, fixed=None, soft=True)
+        if first is None:
+            raise ConstraintError(f"{name}: the solver found no {', '.join(sorted(fields))}")
+        unmet = [label for var, label in self.slacks if first[var] != 0]
+        if unmet:
+            raise ConstraintError(f"{name}: the statements conflict; the solver could not meet: " + ", ".join(unmet))
+        choices = {var: v for var, v in first.items() if not var.startswith("slack") and self.m.vars[var][1:] == (0, 1)}
+        second = self.attempt(targets, fixed=choices)
+        if second is None:
+            raise AssertionError("the second run lost the first run's table")
+        self.only_fields = None
+        values = {k: v for k, v in self.field_values(second).items() if k[0] in fields}
+        self.log(f"{name}: {', '.join(sorted(fields))} solved apart in {time.monotonic() - start:.1f} s")
+        return values
 
     def post_implication(self, then, when, members, where):
         """Per member: when the 'when' conditions hold, the others hold too."""
@@ -1655,8 +1710,21 @@ class Generator:
         """The table's values by the way its header names ('solve'): the two runs, by default."""
         mode = self.t.header.get("solve", "two_runs").split()
         if mode[0] == "neighbourhoods":
+            # A second number: how many groups of cells a statement's repair may take together.
+            together = int(mode[2]) if len(mode) > 2 and mode[2].isdigit() else 4
+            # 'first N': the first table's search stops after N nodes with the best table found so
+            # far (its distance to the estimate need not be proved least).
+            first = int(mode[mode.index("first") + 1]) if "first" in mode else None
+            # 'apart FIELD...': fields that no statement ties to the others are solved first, on
+            # their own (two runs), and then held in every neighbourhood.
+            apart = mode[mode.index("apart") + 1 :] if "apart" in mode else []
+            # 'nodes N': the node bound of each neighbourhood's search (20000 by default).
+            if "nodes" in mode:
+                self.neighbourhood_nodes = int(mode[mode.index("nodes") + 1])
+            if apart:
+                self.apart = self.solve_apart(set(apart), targets, name, start)
             return self.solve_by_neighbourhoods(targets, name, start, int(mode[1]) if len(mode) > 1 else 15,
-                                                int(mode[2]) if len(mode) > 2 else 4)
+                                                together, first)
         if mode[0] == "direct":
             # 'solve direct N': the best table found within N nodes of the search.
             found = self.attempt(targets, fixed=None, nodes=int(mode[1]) if len(mode) > 1 else None)
@@ -1771,7 +1839,7 @@ class Generator:
             val[z] = int(max(0, bound - total) if op == ">=" else max(0, total - bound))
         return val
 
-    def solve_by_neighbourhoods(self, targets, name, start, size, together=4):
+    def solve_by_neighbourhoods(self, targets, name, start, size, together=4, first_nodes=None):
         """For a table too large to solve at once. A first table keeps what must hold everywhere
         (and stays near the smooth estimate) but no count. Then the table's cells, `size` at a time
         in cell order, are solved again with the other cells fixed, each time for the fewest unmet
@@ -1782,8 +1850,9 @@ class Generator:
         every count is met, the table's 0/1 choices are fixed and its values moved toward the
         estimate, as in run 2."""
         cells = sorted(self.current)
+        self.frozen = dict(self.apart)
         self.without_counts = True
-        values = self.field_values(self.attempt(targets, fixed=None))
+        values = self.field_values(self.attempt(targets, fixed=None, nodes=first_nodes))
         self.without_counts = False
         table = {key: v for key, v in values.items() if key[1] in self.current}
         unmet = self.unmet(values)
@@ -1796,9 +1865,10 @@ class Generator:
             nonlocal table, unmet
             self.current = set(current) | set(also)
             free = set(current)
-            self.frozen = {k: v for k, v in table.items()
-                           if k[1] not in self.current or (k[1] not in free and k[0] not in fields)}
-            solution = self.attempt(None, fixed=None, soft=True, start=table, nodes=20000)
+            self.frozen = {**self.apart, **{k: v for k, v in table.items()
+                           if k[1] not in self.current or (k[1] not in free and k[0] not in fields)}}
+            solution = self.attempt(None, fixed=None, soft=True, start=table,
+                                    nodes=getattr(self, "neighbourhood_nodes", 20000))
             if solution is None:
                 raise AssertionError("a neighbourhood lost the table it started from")
             found = self.field_values(solution)
@@ -1867,7 +1937,7 @@ class Generator:
                     break
             if not progress:
                 raise ConstraintError(f"{name}: the solver could not meet: " + ", ".join(sorted(unmet)))
-        self.current, self.frozen = set(cells), {}
+        self.current, self.frozen = set(cells), dict(self.apart)
         self.fresh()
         self.soft, self.slacks = False, []
         self.make_variables()
