@@ -12,6 +12,7 @@
 
 #include "app/calculator/mc.h"
 #include "app/platform/messages.h"
+#include "app/platform/printout.h"
 #include "app/platform/qt_print_surface.h"
 #include "app/platform/units.h"
 #include "core/calculator/result_tables.h"
@@ -23,23 +24,6 @@
 namespace spanwright {
 
 namespace {
-
-void RunCalculatorPrintJob(MC& window, std::string_view documentName, const std::function<bool(PrintSurface&)>& body)
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::optional<std::string> failure;
-    {
-        const auto printer = MakePrinter();
-        QtPrintSurface surface(*printer);
-        failure = RunPrintJob(surface, documentName, [&] { return body(surface); });
-    }
-    QApplication::restoreOverrideCursor();
-    if (failure)
-        Messages::Show(
-            &window, MessageIcon::None,
-            QString::fromLatin1(kPrinterErrorTitle.data(), static_cast<qsizetype>(kPrinterErrorTitle.size())),
-            QString::fromStdString(*failure));
-}
 
 // A grid as the printouts read it: the heading row, then every data row; each cell's text, back
 // colour and weight; the column widths in twips.
@@ -99,15 +83,15 @@ CalculatorPrintout MakeCalculatorPrintout(const MC& window)
 void PrintCalculatorResults(MC& window)
 {
     const CalculatorPrintout printout = MakeCalculatorPrintout(window);
-    RunCalculatorPrintJob(window, kMemberDetailsDocument,
-                          [&](PrintSurface& surface) { return PrintMemberDetails(surface, printout); });
+    RunWindowPrintout(&window, kMemberDetailsDocument, MessageIcon::None,
+                      [&](PrintSurface& surface) { return PrintMemberDetails(surface, printout); });
 }
 
 void PrintCalculatorSpanTable(MC& window)
 {
     const CalculatorPrintout printout = MakeCalculatorPrintout(window);
-    RunCalculatorPrintJob(window, kSpanTableDocument,
-                          [&](PrintSurface& surface) { return PrintSpanTableDocument(surface, printout); });
+    RunWindowPrintout(&window, kSpanTableDocument, MessageIcon::None,
+                      [&](PrintSurface& surface) { return PrintSpanTableDocument(surface, printout); });
 }
 
 } // namespace spanwright

@@ -18,6 +18,7 @@
 #include "app/frame/program_pictures.h"
 #include "app/platform/dialog_font.h"
 #include "app/platform/messages.h"
+#include "app/platform/printout.h"
 #include "app/platform/qt_print_surface.h"
 #include "app/platform/units.h"
 #include "core/details/construction_details.h"
@@ -242,28 +243,16 @@ void CD::Unload()
 
 void CD::cmdPrint_Click()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     const ConstructionDetailPrintout detail{CD_Label[0]->text().toStdString(), CD_Label[1]->text().toStdString(),
                                             picturePath_.isEmpty() ? std::filesystem::path()
                                                                    : std::filesystem::path(picturePath_.toStdString()),
                                             WithCrLf(CD_Text->toPlainText().toStdString())};
-    std::optional<std::string> failure;
-    {
-        const auto printer = MakePrinter();
-        QtPrintSurface surface(*printer);
-        failure = RunPrintJob(surface, "Construction Details", [&] {
-            if (!PrintPageHeader(surface, "Construction Details", 14)) return false;
-            PrintConstructionDetail(surface, detail);
-            PrintPageFooter(surface);
-            return true;
-        });
-    }
-    QApplication::restoreOverrideCursor();
-    if (failure)
-        Messages::Show(
-            this, MessageIcon::Exclamation,
-            QString::fromLatin1(kPrinterErrorTitle.data(), static_cast<qsizetype>(kPrinterErrorTitle.size())),
-            QString::fromStdString(*failure));
+    RunWindowPrintout(this, "Construction Details", MessageIcon::Exclamation, [&](PrintSurface& surface) {
+        if (!PrintPageHeader(surface, "Construction Details", 14)) return false;
+        PrintConstructionDetail(surface, detail);
+        PrintPageFooter(surface);
+        return true;
+    });
 }
 
 void ShowConstructionDetails(int16_t Group, Qt::WindowState WindowState, MC* Calculator)

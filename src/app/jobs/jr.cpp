@@ -29,6 +29,7 @@
 #include "app/platform/dialog_font.h"
 #include "app/platform/file_dialog.h"
 #include "app/platform/messages.h"
+#include "app/platform/printout.h"
 #include "app/platform/qt_print_surface.h"
 #include "app/platform/units.h"
 #include "core/jobs/design_record.h"
@@ -984,22 +985,15 @@ void JR::cmdPrintJobSheet_Click()
         Messages::Question(this, QStringLiteral("Print Job Sheet"),
                            QStringLiteral("Do you want to show Costs on the Job Sheet"), MessageButtons::YesNoCancel);
     if (answer == MessageAnswer::Cancel) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::optional<std::string> failure;
-    {
-        const auto printer = MakePrinter();
-        QtPrintSurface surface(*printer);
-        const QFontMetrics metrics(LVLMemberGrid->font());
-        const int typeColumn = LVLMemberGrid->columnWidth(1) - 6;
-        const bool costs = answer == MessageAnswer::Yes;
-        failure = RunPrintJob(surface, kJobSheetDocument, [&] {
-            return PrintJobSheetDocument(surface, job_, costs, [&](const std::string& full) {
-                return metrics.horizontalAdvance(Q(full)) <= typeColumn;
-            });
+    // The member type prints as the grid shows it: the full text when it fits the type column.
+    const QFontMetrics metrics(LVLMemberGrid->font());
+    const int typeColumn = LVLMemberGrid->columnWidth(1) - 6;
+    const bool costs = answer == MessageAnswer::Yes;
+    RunWindowPrintout(this, kJobSheetDocument, MessageIcon::Exclamation, [&](PrintSurface& surface) {
+        return PrintJobSheetDocument(surface, job_, costs, [&](const std::string& full) {
+            return metrics.horizontalAdvance(Q(full)) <= typeColumn;
         });
-    }
-    QApplication::restoreOverrideCursor();
-    if (failure) Messages::Show(this, MessageIcon::Exclamation, Q(std::string(kPrinterErrorTitle)), Q(*failure));
+    });
 }
 
 void JR::cmdPrintJobSummary_Click()
@@ -1009,22 +1003,15 @@ void JR::cmdPrintJobSummary_Click()
                                                           "Summary"),
                                            MessageButtons::YesNoCancel);
     if (answer == MessageAnswer::Cancel) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::optional<std::string> failure;
-    {
-        const auto printer = MakePrinter();
-        QtPrintSurface surface(*printer);
-        const QFontMetrics metrics(LVLMemberGrid->font());
-        const int typeColumn = LVLMemberGrid->columnWidth(1) - 6;
-        const bool details = answer == MessageAnswer::Yes;
-        failure = RunPrintJob(surface, kJobSummaryDocument, [&] {
-            return PrintJobSummaryDocument(surface, job_, details, [&](const std::string& full) {
-                return metrics.horizontalAdvance(Q(full)) <= typeColumn;
-            });
+    // The member type prints as the grid shows it: the full text when it fits the type column.
+    const QFontMetrics metrics(LVLMemberGrid->font());
+    const int typeColumn = LVLMemberGrid->columnWidth(1) - 6;
+    const bool details = answer == MessageAnswer::Yes;
+    RunWindowPrintout(this, kJobSummaryDocument, MessageIcon::Exclamation, [&](PrintSurface& surface) {
+        return PrintJobSummaryDocument(surface, job_, details, [&](const std::string& full) {
+            return metrics.horizontalAdvance(Q(full)) <= typeColumn;
         });
-    }
-    QApplication::restoreOverrideCursor();
-    if (failure) Messages::Show(this, MessageIcon::Exclamation, Q(std::string(kPrinterErrorTitle)), Q(*failure));
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
