@@ -474,7 +474,7 @@ TEST_F(RidgeBeamSpanTableTest, HoldsTheGivenValuesOfWindZoneTwo)
     for (const auto& row : ends)
         for (int f = 0; f < 5; ++f) Check(t, Given{row.cell, deepest[f], row.span[f], {}});
 
-    // Single values the Parts state along the way.
+    // Single values given along the way.
     const Given stated[] = {
         // cells 41 to 50
         {44, "100x45", 1.6, {}, 0.7},
