@@ -4,11 +4,12 @@
 
 namespace spanwright {
 
-OptionChangeReaction ReactToOptionChange(const MemberTypeSpec& spec, std::string_view group, const PanelSnapshot& panel)
+OptionChangeReaction ReactToOptionChange(const MemberTypeSpec& memberType, std::string_view group,
+                                         const PanelSnapshot& panel)
 {
     OptionChangeReaction reaction;
     // The reaction looks at the groups' state, not at which option was clicked.
-    for (const auto& exclusion : spec.optionExclusions) {
+    for (const auto& exclusion : memberType.optionExclusions) {
         if (exclusion.group == group) {
             const bool excluding = panel.SelectedOption(exclusion.group) == exclusion.option;
             const auto other = panel.SelectedOption(exclusion.otherGroup);

@@ -167,10 +167,10 @@ void AddTwoSpanCalculator(MemberTypeSpec& spec, std::string name, std::string ca
     spec.calculators.push_back(std::move(calculator));
 }
 
-void AddRoofLoadWidthCalculator(MemberTypeSpec& spec, const std::string& prefix, CalculatorRoutine routine,
+void AddRoofLoadWidthCalculator(MemberTypeSpec& memberType, const std::string& prefix, CalculatorRoutine routine,
                                 std::string picture1, std::string picture2)
 {
-    AddTwoSpanCalculator(spec, prefix + "_RoofLoadWidthCalculator", "Roof Load Width Calculator",
+    AddTwoSpanCalculator(memberType, prefix + "_RoofLoadWidthCalculator", "Roof Load Width Calculator",
                          "Rafter Span:", routine, prefix + "_RLW_R1", std::move(picture1), prefix + "_RLW_R2",
                          std::move(picture2), prefix + "_RoofLoadWidth");
 }

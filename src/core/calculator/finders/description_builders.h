@@ -49,7 +49,7 @@ void AddTwoSpanCalculator(MemberTypeSpec& spec, std::string name, std::string ca
 // The roof load width calculator of a member type ("<prefix>_RoofLoadWidthCalculator"): two rafter
 // spans, "<prefix>_RLW_R1" and "_R2" with their pictures, written into "<prefix>_RoofLoadWidth" by
 // the member type's routine.
-void AddRoofLoadWidthCalculator(MemberTypeSpec& spec, const std::string& prefix, CalculatorRoutine routine,
+void AddRoofLoadWidthCalculator(MemberTypeSpec& memberType, const std::string& prefix, CalculatorRoutine routine,
                                 std::string picture1, std::string picture2);
 // The roof area supported calculator: underpurlin spans L1, L2 and rafter spans R1, R2.
 void AddRoofAreaCalculator(MemberTypeSpec& spec, const std::string& prefix);
