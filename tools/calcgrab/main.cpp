@@ -1,6 +1,5 @@
 // Grabs the member calculator window as PNG pictures, drawn offscreen, for looking at it in review.
-// Span tables whose data is not built in yet are filled with made-up spans (deeper sections span
-// further), so that every member type shows results. For each member type k it writes:
+// For each member type k it writes:
 //   mc<k>_open.png      the window as it opens, its span box focused
 //   mc<k>_frame<i>.png  the window with calculator frame i open (its width or area box focused)
 //   mc<k>_results.png   after a typical search
@@ -50,32 +49,6 @@ bool Save(QWidget& widget, const QDir& out, const QString& name)
     const bool ok = widget.grab().save(path);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
     return ok;
-}
-
-// Loads the table; a table without cells gets made-up entries in every cell.
-void LoadOrMakeUp(int table)
-{
-    LoaderOfTable(table)();
-    SpanTableDefinition& def = SpanTableDefs[static_cast<std::size_t>(table)];
-    bool empty = true;
-    for (const auto& cell : def.AllCells()) empty = empty && def.CellCount(cell) == 0;
-    if (!empty) return;
-    const SpanTableLayout& layout = LayoutOfTable(table);
-    const auto members = SectionSetMembers(layout.sections);
-    def.MakeCells(LayoutAxes(layout), static_cast<int>(members.size()));
-    def.HasOverhang = layout.hasOverhang;
-    for (const auto& cell : def.AllCells()) {
-        double values[kAxisCount];
-        for (int k = 0; k < kAxisCount; ++k) values[k] = def.AxisValue(k + 1, cell[static_cast<std::size_t>(k)]);
-        for (int16_t s : members) {
-            const LVLSection& section = LVLSections[static_cast<std::size_t>(s)];
-            const double span = section.Depth / 50.0 - (s % 3 == 0 ? 5.0 : 0.0) * (section.Depth < 150);
-            AddSpanTableEntry(static_cast<int16_t>(table), span, static_cast<int16_t>(35 + section.Depth / 20),
-                              layout.hasOverhang ? section.Depth / 400.0 : 0, section.LaminateCount, section.Breadth,
-                              section.Depth, values[0], values[1], values[2], values[3], values[4], 0);
-        }
-    }
-    def.Loaded = true;
 }
 
 // Typical inputs of each member type: a box's text, a group's option index, a check box's 0 or 1.
@@ -181,7 +154,7 @@ int main(int argc, char* argv[])
     Wait(50);
     bool ok = true;
     for (int type : types) {
-        LoadOrMakeUp(type);
+        LoaderOfTable(type)();
         mdi.ShowMemberCalculator(static_cast<int16_t>(type));
         MC* calculator = mdi.ChildWindows<MC>().last();
         calculator->SubWindow()->move(0, 0);

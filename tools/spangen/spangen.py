@@ -1710,6 +1710,15 @@ class Generator:
         """The table's values by the way its header names ('solve'): the two runs, by default."""
         mode = self.t.header.get("solve", "two_runs").split()
         if mode[0] == "neighbourhoods":
+            # 'then N [nodes M]': from the second round on, groups of N cells, each search bounded by
+            # M nodes (a table that a first round brings near but whose last few shortfalls the
+            # large groups' long searches do not close).
+            later = None
+            if "then" in mode:
+                i = mode.index("then")
+                n = 4 if mode[i + 2 : i + 3] == ["nodes"] else 2
+                later = (int(mode[i + 1]), int(mode[i + 3]) if n == 4 else None)
+                del mode[i : i + n]
             # A second number: how many groups of cells a statement's repair may take together.
             together = int(mode[2]) if len(mode) > 2 and mode[2].isdigit() else 4
             # 'first N': the first table's search stops after N nodes with the best table found so
@@ -1724,7 +1733,7 @@ class Generator:
             if apart:
                 self.apart = self.solve_apart(set(apart), targets, name, start)
             return self.solve_by_neighbourhoods(targets, name, start, int(mode[1]) if len(mode) > 1 else 15,
-                                                together, first)
+                                                together, first, later)
         if mode[0] == "direct":
             # 'solve direct N': the best table found within N nodes of the search.
             found = self.attempt(targets, fixed=None, nodes=int(mode[1]) if len(mode) > 1 else None)
@@ -1839,7 +1848,7 @@ class Generator:
             val[z] = int(max(0, bound - total) if op == ">=" else max(0, total - bound))
         return val
 
-    def solve_by_neighbourhoods(self, targets, name, start, size, together=4, first_nodes=None):
+    def solve_by_neighbourhoods(self, targets, name, start, size, together=4, first_nodes=None, later=None):
         """For a table too large to solve at once. A first table keeps what must hold everywhere
         (and stays near the smooth estimate) but no count. Then the table's cells, `size` at a time
         in cell order, are solved again with the other cells fixed, each time for the fewest unmet
@@ -1852,7 +1861,14 @@ class Generator:
         cells = sorted(self.current)
         self.frozen = dict(self.apart)
         self.without_counts = True
-        values = self.field_values(self.attempt(targets, fixed=None, nodes=first_nodes))
+        if os.environ.get("SPANGEN_START"):
+            # Developer's shortcut: go on from a table written by SPANGEN_DUMP instead of the first
+            # table (the committed data must still come from a run without it).
+            with open(os.environ["SPANGEN_START"], encoding="utf-8") as fh:
+                values = {(f, int(c), int(slot)): Fraction(v)
+                          for f, c, slot, v in (line.strip().split(";") for line in fh if line.strip())}
+        else:
+            values = self.field_values(self.attempt(targets, fixed=None, nodes=first_nodes))
         self.without_counts = False
         table = {key: v for key, v in values.items() if key[1] in self.current}
         unmet = self.unmet(values)
@@ -1887,23 +1903,33 @@ class Generator:
                      f"{len(unmet)} statements{few} ({time.monotonic() - start:.1f} s)")
             return better
 
-        # Groups that some statement ties together: a pair of its members, or a count, spans both.
-        group_of = {c: i for i, g in enumerate(groups) for c in g}
-        coupled = [set() for _ in groups]
-        for word, rest, where in self.t.statements:
-            if word in ("given", "otherwise", "distinct"):
-                continue
-            members = self.read_statement(word, rest, where)[3]
-            spans = [{group_of[e[0]] for m in members for e in m if e[0] in group_of}] if word == "count" else []
-            spans += [{group_of[e[0]] for e in m if e[0] in group_of} for m in members if len(m) > 1]
-            for ties in spans:
-                if 1 < len(ties) <= 4:
-                    for i in ties:
-                        coupled[i] |= ties - {i}
+        def ties_between(groups):
+            """For each group, the groups that some statement ties to it: a pair of its members, or a
+            count, spans both."""
+            group_of = {c: i for i, g in enumerate(groups) for c in g}
+            coupled = [set() for _ in groups]
+            for word, rest, where in self.t.statements:
+                if word in ("given", "otherwise", "distinct"):
+                    continue
+                members = self.read_statement(word, rest, where)[3]
+                spans = [{group_of[e[0]] for m in members for e in m if e[0] in group_of}] if word == "count" else []
+                spans += [{group_of[e[0]] for e in m if e[0] in group_of} for m in members if len(m) > 1]
+                for ties in spans:
+                    if 1 < len(ties) <= 4:
+                        for i in ties:
+                            coupled[i] |= ties - {i}
+            return coupled
 
+        coupled = ties_between(groups)
         rounds = 0
         while unmet:
             rounds += 1
+            if rounds == 2 and later:
+                size = later[0]
+                groups = [cells[i : i + size] for i in range(0, len(cells), size)]
+                coupled = ties_between(groups)
+                if later[1]:
+                    self.neighbourhood_nodes = later[1]
             self.log(f"{name}: round {rounds}, unmet: " + ", ".join(f"{w} ({n})" for w, n in sorted(unmet.items())))
             progress = False
             # Each group of cells on its own, then, for each statement still unmet, the groups that

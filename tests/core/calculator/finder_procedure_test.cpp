@@ -233,7 +233,7 @@ TEST_F(FinderTest, FloorJoistShowsTheShortenedSpanOfAFlaggedEntryWhenAnOverhangI
 
 TEST_F(FinderTest, TableWithAxesButNoEntriesFindsNothing)
 {
-    // As a table whose span data is not built in yet is loaded.
+    // A table loaded with its axes and no entry.
     MakeTable(12, FinderAxes(12), 43, false);
     const SearchResult result = FindMembers(12, Panel(12, {"Span=2.4", "L1_RoofLoadWidth=2.7", "L1_RoofWeight=0"}));
     EXPECT_EQ(result.outcome, SearchOutcome::NoMembers);

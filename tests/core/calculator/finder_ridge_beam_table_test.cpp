@@ -47,8 +47,6 @@ protected:
     {
         FinderTest::SetUp();
         LoadRidgeBeamSpanTable();
-        // SKIP-UNTIL-GENERATED: the data of table 3 is not generated yet (see tools/spangen/tables/table03.txt).
-        if (SpanTableDefs[3].CellCount({1, 1, 1, 1, 1}) == 0) GTEST_SKIP() << "span data of table 3 not generated yet";
     }
 
     // A search without overhang, or with the overhang length given.
@@ -108,8 +106,8 @@ TEST_F(RidgeBeamTableSearch, FindsTheShallowestAdequateSectionOfEachFamily)
         {41, "9.3", "", {{"2/400x45", 9.3, 36, 4.4}}},
         {41, "9.4", "", {}},
         // An overhang the shallower section cannot carry passes it over: 100x45 spans 2.5 m but
-        // overhangs 1.1 m, so 130x45 is kept for 1.2 m; 130x36 overhangs 1.4 m, so 150x36 is kept
-        // for 1.45 m.
+        // overhangs 1.1 m, so 130x45 is kept for 1.2 m; 2/100x36 spans 2.8 m but overhangs 1.3 m, so
+        // 2/130x36 is kept for 1.4 m.
         {41,
          "2.5",
          "1.2",
@@ -119,12 +117,12 @@ TEST_F(RidgeBeamTableSearch, FindsTheShallowestAdequateSectionOfEachFamily)
           {"2/100x45", 3.0, 36, 1.4},
           {"100x63", 2.7, 36, 1.3}}},
         {41,
-         "2.5",
-         "1.45",
-         {{"150x36", 2.9, 36, 1.45},
+         "2.8",
+         "1.4",
+         {{"130x36", 2.8, 36, 1.4},
           {"2/130x36", 3.7, 36, 1.7},
           {"130x45", 3.2, 36, 1.5},
-          {"2/130x45", 3.9, 36, 1.8},
+          {"2/100x45", 3.0, 36, 1.4},
           {"130x63", 3.5, 36, 1.6}}},
         // Zone 1: the longest span of the table, 13.7 m in cell 6, and the shortest, 0.8 m in cell 35.
         {6, "13.7", "", {{"610x63", 13.7, 45, 5.5}}},

@@ -67,8 +67,6 @@ protected:
         SetUpLVLSections();
         DefineSpanTables();
         LoadRidgeBeamSpanTable();
-        // SKIP-UNTIL-GENERATED: the data of table 3 is not generated yet (see tools/spangen/tables/table03.txt).
-        if (SpanTableDefs[3].CellCount({1, 1, 1, 1, 1}) == 0) GTEST_SKIP() << "span data of table 3 not generated yet";
     }
     CheckedTable Table() const { return CheckedTable(kTable, kCells, CellAxes); }
 };
