@@ -26,13 +26,6 @@ void Place(QWidget* widget, int left, int top, int width, int height)
     widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
 }
 
-QString BoxText(QWidget* box)
-{
-    if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text();
-    if (auto* combo = qobject_cast<QComboBox*>(box)) return combo->currentText();
-    return {};
-}
-
 void SetBoxText(QWidget* box, const QString& text)
 {
     if (auto* line = qobject_cast<QLineEdit*>(box)) {

@@ -103,7 +103,9 @@ std::vector<RestoreStep> RestoreSteps(int memberType, std::string_view text)
         const auto& name = spec.parameterFields[i];
         const auto& field = stored.fields[i];
         const auto& control = ControlOf(spec, name);
-        RestoreStep step{name, control.kind};
+        RestoreStep step;
+        step.control = name;
+        step.kind = control.kind;
         switch (control.kind) {
         case ControlKind::TextBox:
             step.text = field;

@@ -57,9 +57,12 @@ protected:
         for (std::size_t i = 0; i < members.size(); ++i) {
             const auto& found = result.FoundMembers[i + 1];
             EXPECT_EQ(found.Description, members[i].description) << what << ", member " << i + 1;
-            if (members[i].span) EXPECT_EQ(found.MaxSpan, *members[i].span) << what << ", " << found.Description;
-            if (members[i].bearing)
+            if (members[i].span) {
+                EXPECT_EQ(found.MaxSpan, *members[i].span) << what << ", " << found.Description;
+            }
+            if (members[i].bearing) {
                 EXPECT_EQ(found.MinimumBearingLength, *members[i].bearing) << what << ", " << found.Description;
+            }
             // Two laminates carry the nail lamination note, one laminate none.
             const bool twoLaminates = found.Description.rfind("2/", 0) == 0;
             EXPECT_EQ(found.Notes, twoLaminates ? kNailLaminationNote : "") << what << ", " << found.Description;

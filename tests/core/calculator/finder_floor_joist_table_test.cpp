@@ -72,9 +72,15 @@ protected:
             const auto& found = result.FoundMembers[i + 1];
             const auto& m = members[i];
             EXPECT_EQ(found.Description, m.description) << what << ", member " << i + 1;
-            if (m.span) EXPECT_EQ(found.MaxSpan, *m.span) << what << ", " << found.Description;
-            if (m.bearing) EXPECT_EQ(found.MinimumBearingLength, *m.bearing) << what << ", " << found.Description;
-            if (m.overhang) EXPECT_EQ(found.MaxOverhang, *m.overhang) << what << ", " << found.Description;
+            if (m.span) {
+                EXPECT_EQ(found.MaxSpan, *m.span) << what << ", " << found.Description;
+            }
+            if (m.bearing) {
+                EXPECT_EQ(found.MinimumBearingLength, *m.bearing) << what << ", " << found.Description;
+            }
+            if (m.overhang) {
+                EXPECT_EQ(found.MaxOverhang, *m.overhang) << what << ", " << found.Description;
+            }
             // Every member carries the permanent blocking note, after the end blocking note when an
             // overhang is asked for.
             const std::string start = overhang ? kEndBlocking + "\r\n" + kPermanentBlocking : kPermanentBlocking;

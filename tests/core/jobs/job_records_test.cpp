@@ -140,7 +140,9 @@ TEST(JobRecords, CounterListsAreReadStrictly)
         SCOPED_TRACE(c.list);
         const auto counters = ReadMemberIDCounters(c.list);
         EXPECT_EQ(counters.has_value(), c.valid);
-        if (counters) EXPECT_EQ(counters->size(), c.pairs);
+        if (counters) {
+            EXPECT_EQ(counters->size(), c.pairs);
+        }
     }
 }
 

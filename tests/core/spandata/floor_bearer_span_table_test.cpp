@@ -145,8 +145,12 @@ TEST_F(FloorBearerSpanTableTest, EveryCellSpansShortestWith100x36AndLongestWith6
         const auto& longest = *t.Find(cell, "610x63");
         for (int slot = 1; slot <= 43; ++slot) {
             const auto& e = t.At(cell, slot);
-            if (e.slot != shortest.slot && e.section != "100x45") EXPECT_GT(e.span, shortest.span) << t.Name(e);
-            if (e.slot != longest.slot) EXPECT_LT(e.span, longest.span) << t.Name(e);
+            if (e.slot != shortest.slot && e.section != "100x45") {
+                EXPECT_GT(e.span, shortest.span) << t.Name(e);
+            }
+            if (e.slot != longest.slot) {
+                EXPECT_LT(e.span, longest.span) << t.Name(e);
+            }
         }
     }
     Check(t, PairRule{"100x45 never spans less than 100x36", NextBreadth(), SectionIs({"100x36"}), Field::Span,
