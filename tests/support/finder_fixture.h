@@ -156,13 +156,16 @@ inline PanelSnapshot Panel(int memberType, const std::vector<std::string>& assig
 // not stated.
 struct ExpectedMember {
     std::string description;
-    std::optional<double> span;
-    std::optional<int> bearing;
+    std::optional<double> span = std::nullopt;
+    std::optional<int> bearing = std::nullopt;
+    std::optional<double> overhang = std::nullopt;
 };
 
-// The search found exactly `members`, in order; none: it found nothing and said so.
+// The search found exactly `members`, in order; none: it found nothing and said so. `alsoEach`, when
+// given, checks more of each member found (its notes, say).
 inline void ExpectMembers(const SearchResult& result, const std::vector<ExpectedMember>& members,
-                          const std::string& what)
+                          const std::string& what,
+                          const std::function<void(const FoundMember&, const std::string&)>& alsoEach = {})
 {
     if (members.empty()) {
         EXPECT_EQ(result.outcome, SearchOutcome::NoMembers) << what;
@@ -180,6 +183,10 @@ inline void ExpectMembers(const SearchResult& result, const std::vector<Expected
         if (members[i].bearing) {
             EXPECT_EQ(found.MinimumBearingLength, *members[i].bearing) << what << ", " << found.Description;
         }
+        if (members[i].overhang) {
+            EXPECT_EQ(found.MaxOverhang, *members[i].overhang) << what << ", " << found.Description;
+        }
+        if (alsoEach) alsoEach(found, what + ", " + found.Description);
     }
 }
 

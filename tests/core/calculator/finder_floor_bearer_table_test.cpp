@@ -16,11 +16,7 @@ namespace {
 const char* const kNailLaminationNote = "Members are to be nail laminated in accordance with the Construction Details.";
 
 // A member the search must find, in the order of the walk; a value left empty is not stated.
-struct Member {
-    std::string description;
-    std::optional<double> span;
-    std::optional<int> bearing;
-};
+using Member = testing_support::ExpectedMember;
 
 // The inputs of a search: the floor type option (0 without ceiling, 1 with ceiling), the width as
 // typed and the span type option (0 single, 1 continuous).
@@ -47,26 +43,11 @@ protected:
 
     static void ExpectMembers(const SearchResult& result, const std::vector<Member>& members, const std::string& what)
     {
-        if (members.empty()) {
-            EXPECT_EQ(result.outcome, SearchOutcome::NoMembers) << what;
-            EXPECT_EQ(result.message, kNoMembersMessage) << what;
-            return;
-        }
-        ASSERT_EQ(result.outcome, SearchOutcome::MembersFound) << what;
-        ASSERT_EQ(result.MembersFoundCount(), static_cast<int>(members.size())) << what;
-        for (std::size_t i = 0; i < members.size(); ++i) {
-            const auto& found = result.FoundMembers[i + 1];
-            EXPECT_EQ(found.Description, members[i].description) << what << ", member " << i + 1;
-            if (members[i].span) {
-                EXPECT_EQ(found.MaxSpan, *members[i].span) << what << ", " << found.Description;
-            }
-            if (members[i].bearing) {
-                EXPECT_EQ(found.MinimumBearingLength, *members[i].bearing) << what << ", " << found.Description;
-            }
+        testing_support::ExpectMembers(result, members, what, [](const FoundMember& found, const std::string& where) {
             // Two laminates carry the nail lamination note, one laminate none.
             const bool twoLaminates = found.Description.rfind("2/", 0) == 0;
-            EXPECT_EQ(found.Notes, twoLaminates ? kNailLaminationNote : "") << what << ", " << found.Description;
-        }
+            EXPECT_EQ(found.Notes, twoLaminates ? kNailLaminationNote : "") << where;
+        });
     }
 };
 

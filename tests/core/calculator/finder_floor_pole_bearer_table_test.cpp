@@ -17,11 +17,7 @@ const char* const kBearingSupportNote =
     "Bearing support detail in accordance with the Construction Details is required.";
 
 // A member the search must find, in the order of the walk; a value left empty is not stated.
-struct Member {
-    std::string description;
-    std::optional<double> span;
-    std::optional<int> bearing;
-};
+using Member = testing_support::ExpectedMember;
 
 class FloorPoleBearerTableSearch : public FinderTest {
 protected:
@@ -41,25 +37,10 @@ protected:
 
     static void ExpectMembers(const SearchResult& result, const std::vector<Member>& members, const std::string& what)
     {
-        if (members.empty()) {
-            EXPECT_EQ(result.outcome, SearchOutcome::NoMembers) << what;
-            EXPECT_EQ(result.message, kNoMembersMessage) << what;
-            return;
-        }
-        ASSERT_EQ(result.outcome, SearchOutcome::MembersFound) << what;
-        ASSERT_EQ(result.MembersFoundCount(), static_cast<int>(members.size())) << what;
-        for (std::size_t i = 0; i < members.size(); ++i) {
-            const auto& found = result.FoundMembers[i + 1];
-            EXPECT_EQ(found.Description, members[i].description) << what << ", member " << i + 1;
-            if (members[i].span) {
-                EXPECT_EQ(found.MaxSpan, *members[i].span) << what << ", " << found.Description;
-            }
-            if (members[i].bearing) {
-                EXPECT_EQ(found.MinimumBearingLength, *members[i].bearing) << what << ", " << found.Description;
-            }
+        testing_support::ExpectMembers(result, members, what, [](const FoundMember& found, const std::string& where) {
             // Every pole bearer carries the bearing support note.
-            EXPECT_EQ(found.Notes, kBearingSupportNote) << what << ", " << found.Description;
-        }
+            EXPECT_EQ(found.Notes, kBearingSupportNote) << where;
+        });
     }
 };
 

@@ -16,11 +16,7 @@ namespace {
 const char* const kNailNote = "Members are to be nail laminated in accordance with the Construction Details.";
 
 // A member the search must find, in the order of the walk; a value left empty is not stated.
-struct Member {
-    std::string description;
-    std::optional<double> span;
-    std::optional<int> bearing;
-};
+using Member = testing_support::ExpectedMember;
 
 // The inputs of a search as typed into the panel: the widths as text and the roof weight option
 // (0 for 40 kg/m2, 1 for 90 kg/m2). The floor load width is read by the lower-storey finder only.
@@ -54,26 +50,11 @@ protected:
 
     static void ExpectMembers(const SearchResult& result, const std::vector<Member>& members, const std::string& what)
     {
-        if (members.empty()) {
-            EXPECT_EQ(result.outcome, SearchOutcome::NoMembers) << what;
-            EXPECT_EQ(result.message, kNoMembersMessage) << what;
-            return;
-        }
-        ASSERT_EQ(result.outcome, SearchOutcome::MembersFound) << what;
-        ASSERT_EQ(result.MembersFoundCount(), static_cast<int>(members.size())) << what;
-        for (std::size_t i = 0; i < members.size(); ++i) {
-            const auto& found = result.FoundMembers[i + 1];
-            EXPECT_EQ(found.Description, members[i].description) << what << ", member " << i + 1;
-            if (members[i].span) {
-                EXPECT_EQ(found.MaxSpan, *members[i].span) << what << ", " << found.Description;
-            }
-            if (members[i].bearing) {
-                EXPECT_EQ(found.MinimumBearingLength, *members[i].bearing) << what << ", " << found.Description;
-            }
+        testing_support::ExpectMembers(result, members, what, [](const FoundMember& found, const std::string& where) {
             // Only the members of two laminates carry the nail lamination note.
             const bool twoLaminates = found.Description.rfind("2/", 0) == 0;
-            EXPECT_EQ(found.Notes, twoLaminates ? kNailNote : "") << what << ", " << found.Description;
-        }
+            EXPECT_EQ(found.Notes, twoLaminates ? kNailNote : "") << where;
+        });
     }
 };
 

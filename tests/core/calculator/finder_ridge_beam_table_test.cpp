@@ -34,12 +34,7 @@ Inputs CellInputs(int cell)
 }
 
 // A member the search must find, in the order of the walk; a value left empty is not stated.
-struct Member {
-    std::string description;
-    std::optional<double> span = std::nullopt;
-    std::optional<int> bearing = std::nullopt;
-    std::optional<double> overhang = std::nullopt;
-};
+using Member = testing_support::ExpectedMember;
 
 class RidgeBeamTableSearch : public FinderTest {
 protected:
@@ -60,30 +55,6 @@ protected:
             controls.push_back("RB1_OverhangSpan=" + overhang);
         }
         return FindMembers(3, Panel(3, controls));
-    }
-
-    static void ExpectMembers(const SearchResult& result, const std::vector<Member>& members, const std::string& what)
-    {
-        if (members.empty()) {
-            EXPECT_EQ(result.outcome, SearchOutcome::NoMembers) << what;
-            EXPECT_EQ(result.message, kNoMembersMessage) << what;
-            return;
-        }
-        ASSERT_EQ(result.outcome, SearchOutcome::MembersFound) << what << ": " << result.message;
-        ASSERT_EQ(result.MembersFoundCount(), static_cast<int>(members.size())) << what;
-        for (std::size_t i = 0; i < members.size(); ++i) {
-            const auto& found = result.FoundMembers[i + 1];
-            EXPECT_EQ(found.Description, members[i].description) << what << ", member " << i + 1;
-            if (members[i].span) {
-                EXPECT_EQ(found.MaxSpan, *members[i].span) << what << ", " << found.Description;
-            }
-            if (members[i].bearing) {
-                EXPECT_EQ(found.MinimumBearingLength, *members[i].bearing) << what << ", " << found.Description;
-            }
-            if (members[i].overhang) {
-                EXPECT_EQ(found.MaxOverhang, *members[i].overhang) << what << ", " << found.Description;
-            }
-        }
     }
 };
 

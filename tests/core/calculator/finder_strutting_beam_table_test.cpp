@@ -27,10 +27,7 @@ Inputs CellInputs(int cell)
     return {roofArea[x % 6], x / 6 % 2, x / 12};
 }
 
-struct Member {
-    std::string description;
-    std::optional<double> span;
-};
+using Member = testing_support::ExpectedMember;
 
 class StruttingBeamTableSearch : public FinderTest {
 protected:
@@ -49,21 +46,9 @@ protected:
 
     static void ExpectMembers(const SearchResult& result, const std::vector<Member>& members, const std::string& what)
     {
-        if (members.empty()) {
-            EXPECT_EQ(result.outcome, SearchOutcome::NoMembers) << what;
-            EXPECT_EQ(result.message, kNoMembersMessage) << what;
-            return;
-        }
-        ASSERT_EQ(result.outcome, SearchOutcome::MembersFound) << what;
-        ASSERT_EQ(result.MembersFoundCount(), static_cast<int>(members.size())) << what;
-        for (std::size_t i = 0; i < members.size(); ++i) {
-            const auto& found = result.FoundMembers[i + 1];
-            EXPECT_EQ(found.Description, members[i].description) << what << ", member " << i + 1;
-            if (members[i].span) {
-                EXPECT_EQ(found.MaxSpan, *members[i].span) << what << ", " << found.Description;
-            }
-            EXPECT_EQ(found.MinimumBearingLength, 36) << what << ", " << found.Description;
-        }
+        testing_support::ExpectMembers(result, members, what, [](const FoundMember& found, const std::string& where) {
+            EXPECT_EQ(found.MinimumBearingLength, 36) << where;
+        });
     }
 };
 
