@@ -74,7 +74,8 @@ void BM_FindMembers(benchmark::State& state, int memberType)
     PanelSnapshot panel;
     for (const auto& pair : kPanels[memberType - 1]) {
         const auto equals = pair.find('=');
-        ApplyPanelAssignment(MemberTypeSpecOf(memberType), panel, pair.substr(0, equals), pair.substr(equals + 1));
+        ApplyPanelAssignment(MemberTypeDescriptionOf(memberType), panel, pair.substr(0, equals),
+                             pair.substr(equals + 1));
     }
     if (FindMembers(memberType, panel).outcome != SearchOutcome::MembersFound) {
         state.SkipWithError("the panel finds nothing");

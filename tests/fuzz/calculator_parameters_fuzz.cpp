@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int memberType = 1 + data[0] % kMemberTypeCount;
     const std::string text = DecodeCp1252(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
     const auto layout = CalculatorParametersLayout(memberType);
-    const MemberTypeSpec& spec = MemberTypeSpecOf(memberType);
+    const MemberTypeDescription& typeDescription = MemberTypeDescriptionOf(memberType);
 
     const auto stored = ReadCalculatorParameters(memberType, text);
     if (stored.fields.size() > layout.size() || stored.complete != (stored.fields.size() == layout.size()))
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (CharCount(stored.notes) > kLongestConstructionNotes || (!stored.complete && !stored.notes.empty()))
         std::abort();
     for (const auto& step : RestoreSteps(memberType, text)) {
-        const ControlDescription* control = spec.FindControl(step.control);
+        const ControlDescription* control = typeDescription.FindControl(step.control);
         if (control == nullptr || control->kind != step.kind) std::abort();
         if (step.kind == ControlKind::OptionGroup &&
             (step.option < 0 || step.option >= static_cast<int>(control->options.size())))

@@ -11,7 +11,7 @@ namespace spanwright::fuzzing {
 
 inline PanelSnapshot RestoredPanel(int memberType, std::string_view parameters)
 {
-    PanelSnapshot panel = InitialPanelSnapshot(MemberTypeSpecOf(memberType));
+    PanelSnapshot panel = InitialPanelSnapshot(MemberTypeDescriptionOf(memberType));
     for (const RestoreStep& step : RestoreSteps(memberType, parameters)) {
         switch (step.kind) {
         case ControlKind::TextBox:

@@ -146,7 +146,7 @@ inline PanelSnapshot Panel(int memberType, const std::vector<std::string>& assig
     for (const auto& a : assignments) {
         const auto equals = a.find('=');
         const auto error =
-            ApplyPanelAssignment(MemberTypeSpecOf(memberType), panel, a.substr(0, equals), a.substr(equals + 1));
+            ApplyPanelAssignment(MemberTypeDescriptionOf(memberType), panel, a.substr(0, equals), a.substr(equals + 1));
         if (error) ADD_FAILURE() << *error;
     }
     return panel;

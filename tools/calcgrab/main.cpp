@@ -164,7 +164,7 @@ int main(int argc, char* argv[])
         Wait(20);
         ok &= Save(*calculator->SubWindow(), out, QStringLiteral("mc%1_open.png").arg(type));
         int frame = 0;
-        for (const auto& control : panel.Spec().controls) {
+        for (const auto& control : panel.TypeDescription().controls) {
             if (control.opensCalculator.empty()) continue;
             panel.TextBox(control.name)->setFocus();
             Wait(20);

@@ -43,14 +43,14 @@ int main(int argc, char* argv[])
     const int memberType = std::atoi(typeText.c_str());
     if (memberType < 1 || memberType > kMemberTypeCount || std::to_string(memberType) != typeText)
         return Usage("no member type " + typeText);
-    const MemberTypeSpec& spec = MemberTypeSpecOf(memberType);
+    const MemberTypeDescription& typeDescription = MemberTypeDescriptionOf(memberType);
 
     PanelSnapshot panel;
     for (int i = 2; i < argc; ++i) {
         const std::string_view pair = argv[i];
         const std::size_t equals = pair.find('=');
         if (equals == std::string_view::npos) return Usage("not a CONTROL=VALUE pair: " + std::string(pair));
-        if (auto error = ApplyPanelAssignment(spec, panel, pair.substr(0, equals), pair.substr(equals + 1)))
+        if (auto error = ApplyPanelAssignment(typeDescription, panel, pair.substr(0, equals), pair.substr(equals + 1)))
             return Usage(*error);
     }
 

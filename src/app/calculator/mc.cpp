@@ -340,7 +340,7 @@ void MC::PrepareForm(int16_t SelectedMemberType)
     if (SelectedMemberType < 1 || SelectedMemberType > kSpanTableCount || panel_ != nullptr) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     memberType_ = SelectedMemberType;
-    const MemberTypeSpec& spec = MemberTypeSpecOf(memberType_);
+    const MemberTypeDescription& typeDescription = MemberTypeDescriptionOf(memberType_);
 
     // The span-table grid, for every member type alike.
     spanTableGridTop_ = kSpanTableGridTop;
@@ -348,10 +348,10 @@ void MC::PrepareForm(int16_t SelectedMemberType)
     spanTableGridBottom_ = spanTableGridTop_ + kSpanTableGridHeight;
 
     // The member type's own part.
-    resultParameterNames_ = spec.resultParameterNames;
-    const int titles = static_cast<int>(std::min<std::size_t>(spec.spanTableParameterTitles.size(), 5));
+    resultParameterNames_ = typeDescription.resultParameterNames;
+    const int titles = static_cast<int>(std::min<std::size_t>(typeDescription.spanTableParameterTitles.size(), 5));
     for (int j = 0; j < titles; ++j) {
-        SpanTableParameterTitle[j]->setText(Q(spec.spanTableParameterTitles[static_cast<std::size_t>(j)]));
+        SpanTableParameterTitle[j]->setText(Q(typeDescription.spanTableParameterTitles[static_cast<std::size_t>(j)]));
         SpanTableParameterTitle[j]->show();
         SpanTableParameterValue[j]->show();
     }
@@ -359,7 +359,7 @@ void MC::PrepareForm(int16_t SelectedMemberType)
     if (titles < 5) spanTableGridTop_ = kParameterRowHeight * titles;
     if (const SpanTableLoader loader = LoaderOfTable(memberType_)) loader();
 
-    panel_ = new MemberPanel(spec, QSize(TwipsToPixels(kPanelWidth), TwipsToPixels(kPanelHeight)), this);
+    panel_ = new MemberPanel(typeDescription, QSize(TwipsToPixels(kPanelWidth), TwipsToPixels(kPanelHeight)), this);
     panel_->move(TwipsToPixels(kPanelLeft), TwipsToPixels(kPanelTop));
     panel_->showParameterImage = [this](const QString& key) { ShowParameterImage(key); };
     panel_->spanGotFocus = [this] { Span_GotFocus(memberType_); };
@@ -445,7 +445,7 @@ void MC::Span_GotFocus(int Index)
 {
     if (panel_ != nullptr && Index == memberType_) panel_->CloseCalculatorFrames();
     const ControlDescription* span =
-        Index >= 1 && Index <= kMemberTypeCount ? MemberTypeSpecOf(Index).FindControl("Span") : nullptr;
+        Index >= 1 && Index <= kMemberTypeCount ? MemberTypeDescriptionOf(Index).FindControl("Span") : nullptr;
     ShowParameterImage(span ? Q(span->pictureKey) : QString());
 }
 

@@ -60,13 +60,15 @@ void SetTag(QObject* control, const QString& tag)
     if (control) control->setProperty(kTagProperty, tag);
 }
 
-MemberPanel::MemberPanel(const MemberTypeSpec& spec, QSize size, QWidget* parent) : QWidget(parent), spec_(spec)
+MemberPanel::MemberPanel(const MemberTypeDescription& typeDescription, QSize size, QWidget* parent)
+    : QWidget(parent), typeDescription_(typeDescription)
 {
-    setObjectName(QStringLiteral("MemberParameters%1").arg(spec.memberType));
+    setObjectName(QStringLiteral("MemberParameters%1").arg(typeDescription.memberType));
     resize(size);
     const int calculatorsTop = BuildMainColumn(size.width());
     // The calculator frames share one place below the inputs; at most one is open.
-    for (const auto& calculator : spec.calculators) BuildCalculator(calculator, calculatorsTop, size.width());
+    for (const auto& calculator : typeDescription.calculators)
+        BuildCalculator(calculator, calculatorsTop, size.width());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -75,7 +77,7 @@ MemberPanel::MemberPanel(const MemberTypeSpec& spec, QSize size, QWidget* parent
 QLineEdit* MemberPanel::MakeTextBox(const ControlDescription& control, QWidget* parent)
 {
     auto* box = new QLineEdit(parent);
-    box->setObjectName(Q(control.name == "Span" ? "Span" + std::to_string(spec_.memberType) : control.name));
+    box->setObjectName(Q(control.name == "Span" ? "Span" + std::to_string(typeDescription_.memberType) : control.name));
     box->setMaxLength(kBoxLength);
     box->setValidator(new CalculatorBoxValidator(box));
     box->resize(kBoxWidth, kBoxHeight);
@@ -152,19 +154,20 @@ int MemberPanel::BuildMainColumn(int width)
 {
     const QFontMetrics metrics = fontMetrics();
     int labelColumn = 0;
-    for (const auto& control : spec_.controls)
-        if (control.kind == ControlKind::TextBox && control.calculator.empty() && control.name != spec_.overhangLength)
+    for (const auto& control : typeDescription_.controls)
+        if (control.kind == ControlKind::TextBox && control.calculator.empty() &&
+            control.name != typeDescription_.overhangLength)
             labelColumn = std::max(labelColumn, metrics.horizontalAdvance(Q(control.label)) + 2 * kGap);
     labelColumn = std::min(labelColumn, kMaxLabelColumn);
 
     int y = 0;
     QRect lastFrame;
     bool lastWasGroup = false;
-    for (const auto& control : spec_.controls) {
+    for (const auto& control : typeDescription_.controls) {
         if (!control.calculator.empty()) continue;
         switch (control.kind) {
         case ControlKind::TextBox: {
-            if (control.name == spec_.overhangLength) break; // on the row of its check box
+            if (control.name == typeDescription_.overhangLength) break; // on the row of its check box
             QLabel* label = MakeLabel(Q(control.label),
                                       control.labelName.empty() ? control.name + "_lbl" : control.labelName, this);
             label->setWordWrap(true);
@@ -185,8 +188,8 @@ int MemberPanel::BuildMainColumn(int width)
             checkBoxes_[control.name] = check;
             connect(check, &QCheckBox::toggled, this, [this, &control] { OnCheckBoxClick(control); });
             Watch(check, &control);
-            if (control.name == spec_.overhangCheckBox) {
-                if (const ControlDescription* length = spec_.FindControl(spec_.overhangLength)) {
+            if (control.name == typeDescription_.overhangCheckBox) {
+                if (const ControlDescription* length = typeDescription_.FindControl(typeDescription_.overhangLength)) {
                     const int x = std::max(labelColumn, check->width() + 3 * kGap);
                     QLabel* label = MakeLabel(Q(length->label), length->name + "_lbl", this);
                     label->adjustSize();
@@ -211,7 +214,7 @@ int MemberPanel::BuildMainColumn(int width)
     }
 
     findMembers_ = new QPushButton(QStringLiteral("Find Members"), this);
-    findMembers_->setObjectName(QStringLiteral("FindMembers%1").arg(spec_.memberType));
+    findMembers_->setObjectName(QStringLiteral("FindMembers%1").arg(typeDescription_.memberType));
     findMembers_->setAutoDefault(false);
     Watch(findMembers_, nullptr);
     if (lastWasGroup && lastFrame.right() + 3 * kGap + kButtonWidth <= width) {
@@ -234,7 +237,7 @@ void MemberPanel::BuildCalculator(const CalculatorDescription& calculator, int t
     const QFontMetrics metrics = fontMetrics();
 
     if (calculator.routine == CalculatorRoutine::ByBearerType) {
-        const ControlDescription* groupControl = spec_.FindControl(calculator.bearerTypeGroup);
+        const ControlDescription* groupControl = typeDescription_.FindControl(calculator.bearerTypeGroup);
         OptionGroupWidgets& group = MakeOptionGroup(*groupControl, widgets.frame, true);
         group.frame->move(2 * kGap, kFrameTitle + 2);
         const int x = group.frame->geometry().right() + 3 * kGap;
@@ -242,8 +245,8 @@ void MemberPanel::BuildCalculator(const CalculatorDescription& calculator, int t
         widgets.joistSpanLabel = MakeLabel(Q(calculator.rowLabels.at(0)), calculator.rowLabelName, widgets.frame);
         widgets.joistSpanLabel->adjustSize();
         widgets.joistSpanLabel->move(x, rowTop + 3);
-        const ControlDescription* j1 = spec_.FindControl(calculator.spanBoxes.at(0));
-        const ControlDescription* j2 = spec_.FindControl(calculator.spanBoxes.at(1));
+        const ControlDescription* j1 = typeDescription_.FindControl(calculator.spanBoxes.at(0));
+        const ControlDescription* j2 = typeDescription_.FindControl(calculator.spanBoxes.at(1));
         widgets.span1Label = MakeLabel(Q(j1->label), j1->labelName, widgets.frame);
         widgets.span2Label = MakeLabel(Q(j2->label), j2->labelName, widgets.frame);
         widgets.span1Label->adjustSize();
@@ -275,7 +278,7 @@ void MemberPanel::BuildCalculator(const CalculatorDescription& calculator, int t
         for (std::size_t i = 0; i < calculator.spanBoxes.size(); ++i) {
             const std::size_t column = i % 2;
             const std::size_t row = i / 2;
-            const ControlDescription* control = spec_.FindControl(calculator.spanBoxes[i]);
+            const ControlDescription* control = typeDescription_.FindControl(calculator.spanBoxes[i]);
             if (row == 0) {
                 headings[column] = MakeLabel(Q(control->label), control->name + "_lbl", widgets.frame);
                 headings[column]->adjustSize();
@@ -380,7 +383,7 @@ PanelSnapshot MemberPanel::Snapshot() const
 
 void MemberPanel::Restore(std::string_view parameters)
 {
-    for (const RestoreStep& step : RestoreSteps(spec_.memberType, parameters)) {
+    for (const RestoreStep& step : RestoreSteps(typeDescription_.memberType, parameters)) {
         switch (step.kind) {
         case ControlKind::TextBox:
             if (QLineEdit* box = TextBox(step.control)) box->setText(Q(step.text));
@@ -487,8 +490,8 @@ MemberPanel::CalculatorWidgets* MemberPanel::CalculatorWriting(const std::string
 void MemberPanel::OnTextChanged(const ControlDescription& control)
 {
     // The length box keeps "Overhang?" in step; the tag tells the box's own click reaction.
-    if (!spec_.overhangLength.empty() && control.name == spec_.overhangLength) {
-        QCheckBox* overhang = CheckBox(spec_.overhangCheckBox);
+    if (!typeDescription_.overhangLength.empty() && control.name == typeDescription_.overhangLength) {
+        QCheckBox* overhang = CheckBox(typeDescription_.overhangCheckBox);
         SetTag(overhang, QStringLiteral("!"));
         if (!TrimBlanks(TextBox(control.name)->text().toStdString()).empty())
             overhang->setChecked(true);
@@ -506,10 +509,10 @@ void MemberPanel::OnTextChanged(const ControlDescription& control)
 
 void MemberPanel::OnCheckBoxClick(const ControlDescription& control)
 {
-    if (control.name != spec_.overhangCheckBox) return;
+    if (control.name != typeDescription_.overhangCheckBox) return;
     QCheckBox* overhang = CheckBox(control.name);
     if (!TagOf(overhang).isEmpty()) return;
-    QLineEdit* length = TextBox(spec_.overhangLength);
+    QLineEdit* length = TextBox(typeDescription_.overhangLength);
     if (!TrimBlanks(length->text().toStdString()).empty())
         length->clear(); // its change reaction unticks the box
     else if (overhang->isChecked())
@@ -569,7 +572,7 @@ void MemberPanel::OnOptionClick(const ControlDescription& control, int index)
     }
 
     // Options that exclude each other.
-    const OptionChangeReaction reaction = ReactToOptionChange(spec_, control.name, Snapshot());
+    const OptionChangeReaction reaction = ReactToOptionChange(typeDescription_, control.name, Snapshot());
     for (const auto& group : reaction.groupsToClear) SelectOption(group, -1);
     for (const auto& change : reaction.availability)
         if (QRadioButton* option = Option(change.group, change.option)) option->setEnabled(change.enabled);

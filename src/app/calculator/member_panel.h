@@ -40,9 +40,9 @@ class MemberPanel : public QWidget {
     Q_OBJECT
 public:
     // Builds the panel, `size` large, in the parent's font.
-    MemberPanel(const MemberTypeSpec& spec, QSize size, QWidget* parent);
+    MemberPanel(const MemberTypeDescription& typeDescription, QSize size, QWidget* parent);
 
-    const MemberTypeSpec& Spec() const { return spec_; }
+    const MemberTypeDescription& TypeDescription() const { return typeDescription_; }
 
     // The controls by their names ("Span" is the span box); null for a name the panel has not.
     QLineEdit* TextBox(std::string_view name) const;
@@ -122,7 +122,7 @@ private:
     void FloorWeightClick();
     void JoistSpacingClick();
 
-    const MemberTypeSpec& spec_;
+    const MemberTypeDescription& typeDescription_;
     std::map<std::string, QLineEdit*, std::less<>> textBoxes_;
     std::map<std::string, QCheckBox*, std::less<>> checkBoxes_;
     std::map<std::string, OptionGroupWidgets, std::less<>> groups_;

@@ -14,10 +14,10 @@ constexpr std::size_t kNotesLengthDigits = 5;
 // The notes as they are kept: at most kLongestConstructionNotes characters, the rest cut off.
 std::string KeptNotes(std::string_view notes) { return CharSubstr(notes, 0, kLongestConstructionNotes); }
 
-const ControlDescription& ControlOf(const MemberTypeSpec& spec, const std::string& name)
+const ControlDescription& ControlOf(const MemberTypeDescription& typeDescription, const std::string& name)
 {
-    const ControlDescription* control = spec.FindControl(name);
-    if (control == nullptr) throw std::logic_error(spec.code + " has no control " + name);
+    const ControlDescription* control = typeDescription.FindControl(name);
+    if (control == nullptr) throw std::logic_error(typeDescription.code + " has no control " + name);
     return *control;
 }
 
@@ -25,18 +25,19 @@ const ControlDescription& ControlOf(const MemberTypeSpec& spec, const std::strin
 
 std::vector<ParameterField> CalculatorParametersLayout(int memberType)
 {
-    const auto& spec = MemberTypeSpecOf(memberType);
+    const auto& typeDescription = MemberTypeDescriptionOf(memberType);
     std::vector<ParameterField> layout;
-    for (const auto& name : spec.parameterFields) layout.push_back({name, ControlOf(spec, name).kind});
+    for (const auto& name : typeDescription.parameterFields)
+        layout.push_back({name, ControlOf(typeDescription, name).kind});
     return layout;
 }
 
 std::string WriteCalculatorParameters(int memberType, const PanelSnapshot& panel)
 {
-    const auto& spec = MemberTypeSpecOf(memberType);
+    const auto& typeDescription = MemberTypeDescriptionOf(memberType);
     std::string text;
-    for (const auto& name : spec.parameterFields) {
-        const auto& control = ControlOf(spec, name);
+    for (const auto& name : typeDescription.parameterFields) {
+        const auto& control = ControlOf(typeDescription, name);
         switch (control.kind) {
         case ControlKind::TextBox:
             text += TrimBlanks(panel.Text(name));
@@ -71,10 +72,10 @@ std::string AppendConstructionNotes(std::string_view parameters, std::string_vie
 
 CalculatorParametersFields ReadCalculatorParameters(int memberType, std::string_view text)
 {
-    const auto& spec = MemberTypeSpecOf(memberType);
+    const auto& typeDescription = MemberTypeDescriptionOf(memberType);
     CalculatorParametersFields result;
     std::string_view rest = text;
-    for (std::size_t i = 0; i < spec.parameterFields.size(); ++i) {
+    for (std::size_t i = 0; i < typeDescription.parameterFields.size(); ++i) {
         const std::size_t comma = rest.find(',');
         if (comma == std::string_view::npos) return result;
         result.fields.emplace_back(rest.substr(0, comma));
@@ -96,13 +97,13 @@ std::optional<int> OptionOfParameterField(const ControlDescription& group, std::
 
 std::vector<RestoreStep> RestoreSteps(int memberType, std::string_view text)
 {
-    const auto& spec = MemberTypeSpecOf(memberType);
+    const auto& typeDescription = MemberTypeDescriptionOf(memberType);
     const auto stored = ReadCalculatorParameters(memberType, text);
     std::vector<RestoreStep> steps;
     for (std::size_t i = 0; i < stored.fields.size(); ++i) {
-        const auto& name = spec.parameterFields[i];
+        const auto& name = typeDescription.parameterFields[i];
         const auto& field = stored.fields[i];
-        const auto& control = ControlOf(spec, name);
+        const auto& control = ControlOf(typeDescription, name);
         RestoreStep step;
         step.control = name;
         step.kind = control.kind;

@@ -1,6 +1,6 @@
 #pragma once
 // The calculator parameters text: the inputs a member was designed from, one field per input, each
-// followed by ",", in a fixed order per member type (the span first; MemberTypeSpec's
+// followed by ",", in a fixed order per member type (the span first; MemberTypeDescription's
 // parameterFields name the controls). A job member's text continues with its construction notes:
 // their length as five zero-padded digits, then the notes.
 //

@@ -31,10 +31,10 @@ SearchResult InputError(std::string message, std::string focus)
 }
 
 // The selected option of a group, or nothing when none (or an index that is no option) is selected.
-const OptionDescription* SelectedOption(const MemberTypeSpec& spec, const PanelSnapshot& panel,
+const OptionDescription* SelectedOption(const MemberTypeDescription& typeDescription, const PanelSnapshot& panel,
                                         const std::string& group)
 {
-    const ControlDescription* control = spec.FindControl(group);
+    const ControlDescription* control = typeDescription.FindControl(group);
     const auto index = panel.SelectedOption(group);
     if (control == nullptr || !index || *index >= static_cast<int>(control->options.size())) return nullptr;
     return &control->options[static_cast<std::size_t>(*index)];
@@ -54,21 +54,22 @@ double NumberOf(const PanelSnapshot& panel, const std::string& control)
     return ReadNumber(TrimBlanks(panel.Text(control))).value_or(0.0);
 }
 
-std::optional<SearchResult> RunCheck(const MemberTypeSpec& spec, const InputCheck& check, const PanelSnapshot& panel)
+std::optional<SearchResult> RunCheck(const MemberTypeDescription& typeDescription, const InputCheck& check,
+                                     const PanelSnapshot& panel)
 {
     switch (check.kind) {
     case InputCheck::Kind::Span:
         return CheckTyped(panel.Text(check.control), check.name, check.control);
     case InputCheck::Kind::Width: {
         if (auto failure = CheckTyped(panel.Text(check.control), check.name, check.control)) return failure;
-        const double limit = MaxParmValue(AxisOf(spec.memberType, check.axis));
+        const double limit = MaxParmValue(AxisOf(typeDescription.memberType, check.axis));
         if (NumberOf(panel, check.control) > limit)
             return InputError(check.name + " may be no more than " + ShortestDecimal(limit) + check.unit,
                               check.control);
         return std::nullopt;
     }
     case InputCheck::Kind::Option:
-        if (SelectedOption(spec, panel, check.control) == nullptr)
+        if (SelectedOption(typeDescription, panel, check.control) == nullptr)
             return InputError(check.name + " must be selected from the options available", "");
         return std::nullopt;
     case InputCheck::Kind::Overhang: {
@@ -83,13 +84,13 @@ std::optional<SearchResult> RunCheck(const MemberTypeSpec& spec, const InputChec
     return std::nullopt;
 }
 
-bool SingleSpanSelected(const MemberTypeSpec& spec, const PanelSnapshot& panel)
+bool SingleSpanSelected(const MemberTypeDescription& typeDescription, const PanelSnapshot& panel)
 {
-    return panel.SelectedOption(spec.spanTypeGroup) == 0;
+    return panel.SelectedOption(typeDescription.spanTypeGroup) == 0;
 }
 
-bool NoteApplies(NoteCondition when, const MemberTypeSpec& spec, const PanelSnapshot& panel, const LVLSection& section,
-                 double span)
+bool NoteApplies(NoteCondition when, const MemberTypeDescription& typeDescription, const PanelSnapshot& panel,
+                 const LVLSection& section, double span)
 {
     switch (when) {
     case NoteCondition::Always:
@@ -97,11 +98,11 @@ bool NoteApplies(NoteCondition when, const MemberTypeSpec& spec, const PanelSnap
     case NoteCondition::MultiLaminate:
         return section.LaminateCount > 1;
     case NoteCondition::OverhangTicked:
-        return panel.Checked(spec.overhangCheckBox);
+        return panel.Checked(typeDescription.overhangCheckBox);
     case NoteCondition::SingleSpan:
-        return SingleSpanSelected(spec, panel);
+        return SingleSpanSelected(typeDescription, panel);
     case NoteCondition::ContinuousSpan:
-        return !SingleSpanSelected(spec, panel);
+        return !SingleSpanSelected(typeDescription, panel);
     case NoteCondition::MidspanBlocking:
         return span > 2.5 &&
                static_cast<double>(section.Depth) / static_cast<double>(section.LaminateCount * section.Breadth) > 4;
@@ -109,21 +110,22 @@ bool NoteApplies(NoteCondition when, const MemberTypeSpec& spec, const PanelSnap
     return false;
 }
 
-std::string ResultText(const ResultTextRule& rule, const MemberTypeSpec& spec, const PanelSnapshot& panel, double span)
+std::string ResultText(const ResultTextRule& rule, const MemberTypeDescription& typeDescription,
+                       const PanelSnapshot& panel, double span)
 {
     switch (rule.kind) {
     case ResultTextRule::Kind::SpanWithSpanType:
         return FormatNumber(span, "0.0#") + "m (" +
-               (SingleSpanSelected(spec, panel) ? "Single Span" : "Continuous Span") + ")";
+               (SingleSpanSelected(typeDescription, panel) ? "Single Span" : "Continuous Span") + ")";
     case ResultTextRule::Kind::Span:
         return FormatNumber(span, "0.0#") + "m";
     case ResultTextRule::Kind::Overhang:
-        if (!panel.Checked(spec.overhangCheckBox)) return "N/A";
+        if (!panel.Checked(typeDescription.overhangCheckBox)) return "N/A";
         return FormatNumber(NumberOf(panel, rule.control), "0.0#") + "m";
     case ResultTextRule::Kind::Width:
         return FormatNumber(NumberOf(panel, rule.control), "0.0#") + rule.unit;
     case ResultTextRule::Kind::Option: {
-        const OptionDescription* option = SelectedOption(spec, panel, rule.control);
+        const OptionDescription* option = SelectedOption(typeDescription, panel, rule.control);
         return option != nullptr ? option->resultText : std::string();
     }
     }
@@ -155,22 +157,22 @@ double MaxParmValue(const std::vector<double>& axis)
 
 SearchResult FindMembers(int memberType, const PanelSnapshot& panel, const std::optional<JobMemberSection>& jobMember)
 {
-    const MemberTypeSpec& spec = MemberTypeSpecOf(memberType);
+    const MemberTypeDescription& typeDescription = MemberTypeDescriptionOf(memberType);
     const auto table = static_cast<int16_t>(memberType);
 
     // 1. The inputs, in the member type's order; the first failure ends the search.
-    for (const auto& check : spec.checks)
-        if (auto failure = RunCheck(spec, check, panel)) return std::move(*failure);
+    for (const auto& check : typeDescription.checks)
+        if (auto failure = RunCheck(typeDescription, check, panel)) return std::move(*failure);
 
     // 2 and 3. The cell: one position per used axis, 1 on the others.
     CellPosition positions{1, 1, 1, 1, 1};
-    for (const auto& lookup : spec.lookups) {
-        const ControlDescription* control = spec.FindControl(lookup.control);
+    for (const auto& lookup : typeDescription.lookups) {
+        const ControlDescription* control = typeDescription.FindControl(lookup.control);
         const bool typed = control->kind == ControlKind::TextBox;
         double value = 0;
         if (typed) {
             value = NumberOf(panel, lookup.control);
-        } else if (const OptionDescription* option = SelectedOption(spec, panel, lookup.control)) {
+        } else if (const OptionDescription* option = SelectedOption(typeDescription, panel, lookup.control)) {
             value = option->value;
         } else {
             return InputError(lookup.name + " must be selected from the options available", "");
@@ -186,8 +188,8 @@ SearchResult FindMembers(int memberType, const PanelSnapshot& panel, const std::
 
     // 4. The span and the overhang asked for (-1 when none is, so every entry's overhang suffices).
     const double span = NumberOf(panel, "Span");
-    const bool overhangTicked = spec.HasOverhang() && panel.Checked(spec.overhangCheckBox);
-    const double requiredOverhang = overhangTicked ? NumberOf(panel, spec.overhangLength) : -1.0;
+    const bool overhangTicked = typeDescription.HasOverhang() && panel.Checked(typeDescription.overhangCheckBox);
+    const double requiredOverhang = overhangTicked ? NumberOf(panel, typeDescription.overhangLength) : -1.0;
 
     // 5 and 6. The walk: slots 1 to the cell's count; per family the first entry that covers.
     SearchResult result;
@@ -201,8 +203,8 @@ SearchResult FindMembers(int memberType, const PanelSnapshot& panel, const std::
         const SpanTableEntry& entry = def->Entry(positions, slot);
         if (entry.MaxSpan < 0) continue; // not usable in this cell, whatever the span asked for
         if (entry.MaxSpan < span) continue;
-        if (spec.HasOverhang() && entry.MaxOverhang < requiredOverhang) continue;
-        if (spec.keepsOnlyUnflaggedEntries && entry.Suppressed != 0) continue;
+        if (typeDescription.HasOverhang() && entry.MaxOverhang < requiredOverhang) continue;
+        if (typeDescription.keepsOnlyUnflaggedEntries && entry.Suppressed != 0) continue;
         if (entry.SectionIndex < 1 || static_cast<std::size_t>(entry.SectionIndex) > LVLSections.size()) continue;
         const LVLSection& section = LVLSections[static_cast<std::size_t>(entry.SectionIndex)];
         if (section.LaminateCount == lastLaminateCount && section.Breadth == lastBreadth) continue;
@@ -213,14 +215,14 @@ SearchResult FindMembers(int memberType, const PanelSnapshot& panel, const std::
         member.EntryIndex = static_cast<int16_t>(slot);
         member.Description = SectionDescription(section);
         member.MaxSpan = entry.MaxSpan;
-        if (spec.shortensFlaggedOverhangSpan && entry.Suppressed == 1 && overhangTicked)
+        if (typeDescription.shortensFlaggedOverhangSpan && entry.Suppressed == 1 && overhangTicked)
             member.MaxSpan = RoundHalfEven((entry.MaxSpan * 8 - 0.5) / 10, 1);
         member.MinimumBearingLength = entry.MinimumBearingLength;
         member.MaxOverhang = entry.MaxOverhang;
         member.CostPerMetre = FindLVLCost(section.Breadth, section.Depth);
         int16_t notes = 0;
-        for (const auto& note : spec.notes) {
-            if (!NoteApplies(note.when, spec, panel, section, span)) continue;
+        for (const auto& note : typeDescription.notes) {
+            if (!NoteApplies(note.when, typeDescription, panel, section, span)) continue;
             if (!member.Notes.empty()) member.Notes += "\r\n";
             member.Notes += note.text;
             ++notes;
@@ -246,15 +248,15 @@ SearchResult FindMembers(int memberType, const PanelSnapshot& panel, const std::
     result.Span = span;
     result.positions = positions;
     result.ShowOverhang = overhangTicked;
-    for (std::size_t i = 0; i < spec.resultTexts.size() && i < 5; ++i)
-        result.ResultParameterTexts[i] = ResultText(spec.resultTexts[i], spec, panel, span);
-    for (std::size_t i = 0; i < spec.captions.size() && i < 5; ++i) {
-        const CaptionRule& rule = spec.captions[i];
+    for (std::size_t i = 0; i < typeDescription.resultTexts.size() && i < 5; ++i)
+        result.ResultParameterTexts[i] = ResultText(typeDescription.resultTexts[i], typeDescription, panel, span);
+    for (std::size_t i = 0; i < typeDescription.captions.size() && i < 5; ++i) {
+        const CaptionRule& rule = typeDescription.captions[i];
         result.SpanTableParameterValues[i] =
             Caption(rule, def->AxisValue(rule.axis, positions[static_cast<std::size_t>(rule.axis - 1)]));
     }
-    result.ResultParameterNames = spec.resultParameterNames;
-    result.SpanTableParameterTitles = spec.spanTableParameterTitles;
+    result.ResultParameterNames = typeDescription.resultParameterNames;
+    result.SpanTableParameterTitles = typeDescription.spanTableParameterTitles;
     result.CalculatorParameters = WriteCalculatorParameters(memberType, panel);
     return result;
 }

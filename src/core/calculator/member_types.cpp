@@ -8,29 +8,30 @@ namespace spanwright {
 
 namespace {
 
-const std::array<MemberTypeSpec, kMemberTypeCount>& AllSpecs()
+const std::array<MemberTypeDescription, kMemberTypeCount>& AllDescriptions()
 {
     using namespace finders;
-    static const std::array<MemberTypeSpec, kMemberTypeCount> specs = {RafterSpec(),
-                                                                       HipValleyRafterSpec(),
-                                                                       RidgeBeamSpec(),
-                                                                       UnderpurlinSpec(),
-                                                                       StruttingBeamSpec(),
-                                                                       CounterStruttingBeamSpec(),
-                                                                       HangingStruttingBeamSpec(),
-                                                                       CeilingRunnerBeamSpec(),
-                                                                       CeilingCounterBeamSpec(),
-                                                                       CeilingJoistBeamSpec(),
-                                                                       VerandahBeamSpec(),
-                                                                       UpperStoreyLintelSpec(),
-                                                                       LowerStoreyLintelSpec(),
-                                                                       FloorJoistSpec(),
-                                                                       FloorBearerSpec(),
-                                                                       SingleStoreyBearerSpec(),
-                                                                       DoubleStoreyBearerSpec(),
-                                                                       FloorPoleBearerSpec(),
-                                                                       SingleStoreyPoleBearerSpec()};
-    return specs;
+    static const std::array<MemberTypeDescription, kMemberTypeCount> descriptions = {
+        RafterDescription(),
+        HipValleyRafterDescription(),
+        RidgeBeamDescription(),
+        UnderpurlinDescription(),
+        StruttingBeamDescription(),
+        CounterStruttingBeamDescription(),
+        HangingStruttingBeamDescription(),
+        CeilingRunnerBeamDescription(),
+        CeilingCounterBeamDescription(),
+        CeilingJoistBeamDescription(),
+        VerandahBeamDescription(),
+        UpperStoreyLintelDescription(),
+        LowerStoreyLintelDescription(),
+        FloorJoistDescription(),
+        FloorBearerDescription(),
+        SingleStoreyBearerDescription(),
+        DoubleStoreyBearerDescription(),
+        FloorPoleBearerDescription(),
+        SingleStoreyPoleBearerDescription()};
+    return descriptions;
 }
 
 constexpr std::string_view kCodes[kMemberTypeCount] = {"R1",  "R2",  "RB1", "RB2", "RB3", "RB4", "RB5",
@@ -39,18 +40,18 @@ constexpr std::string_view kCodes[kMemberTypeCount] = {"R1",  "R2",  "RB1", "RB2
 
 } // namespace
 
-const ControlDescription* MemberTypeSpec::FindControl(std::string_view name) const
+const ControlDescription* MemberTypeDescription::FindControl(std::string_view name) const
 {
     for (const auto& control : controls)
         if (control.name == name) return &control;
     return nullptr;
 }
 
-const MemberTypeSpec& MemberTypeSpecOf(int memberType)
+const MemberTypeDescription& MemberTypeDescriptionOf(int memberType)
 {
     if (memberType < 1 || memberType > kMemberTypeCount)
         throw std::out_of_range("no member type " + std::to_string(memberType));
-    return AllSpecs()[static_cast<std::size_t>(memberType - 1)];
+    return AllDescriptions()[static_cast<std::size_t>(memberType - 1)];
 }
 
 std::string_view MemberTypeCode(int memberType)

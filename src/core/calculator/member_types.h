@@ -140,7 +140,7 @@ struct OptionExclusion {
     std::vector<int> otherOptions;
 };
 
-struct MemberTypeSpec {
+struct MemberTypeDescription {
     int memberType = 0;
     std::string code;             // R1 ... B5
     std::string finderName;       // R1_FindMembers ... B5_FindMembers (VBM_FindMembers for VB)
@@ -174,7 +174,7 @@ struct MemberTypeSpec {
 };
 
 // Member type 1 to 19; other numbers throw std::out_of_range.
-const MemberTypeSpec& MemberTypeSpecOf(int memberType);
+const MemberTypeDescription& MemberTypeDescriptionOf(int memberType);
 
 // "R1" ... "B5" for 1 to 19; empty for any other number.
 std::string_view MemberTypeCode(int memberType);

@@ -4,7 +4,7 @@
 
 namespace spanwright {
 
-OptionChangeReaction ReactToOptionChange(const MemberTypeSpec& memberType, std::string_view group,
+OptionChangeReaction ReactToOptionChange(const MemberTypeDescription& memberType, std::string_view group,
                                          const PanelSnapshot& panel)
 {
     OptionChangeReaction reaction;

@@ -31,7 +31,7 @@ struct OptionChangeReaction {
 // each other (the floor joist's floor weight 70 and joist spacings 400 and 600) switch the other
 // side off when it is selected and make it unavailable while the excluding one is chosen, and
 // available again once it is not.
-OptionChangeReaction ReactToOptionChange(const MemberTypeSpec& memberType, std::string_view group,
+OptionChangeReaction ReactToOptionChange(const MemberTypeDescription& memberType, std::string_view group,
                                          const PanelSnapshot& panel);
 
 // What a user's own edit of a calculator's width or area box clears: its span boxes and, for a

@@ -50,21 +50,21 @@ std::optional<int> PanelSnapshot::SelectedOption(std::string_view group) const
 
 bool PanelSnapshot::Checked(std::string_view checkBox) const { return checks_.contains(checkBox); }
 
-PanelSnapshot InitialPanelSnapshot(const MemberTypeSpec& spec)
+PanelSnapshot InitialPanelSnapshot(const MemberTypeDescription& typeDescription)
 {
     PanelSnapshot panel;
-    for (const auto& control : spec.controls)
+    for (const auto& control : typeDescription.controls)
         if (control.kind == ControlKind::OptionGroup && control.initialOption >= 0)
             panel.SelectOption(control.name, control.initialOption);
     return panel;
 }
 
-std::optional<std::string> ApplyPanelAssignment(const MemberTypeSpec& spec, PanelSnapshot& panel, std::string_view name,
-                                                std::string_view value)
+std::optional<std::string> ApplyPanelAssignment(const MemberTypeDescription& typeDescription, PanelSnapshot& panel,
+                                                std::string_view name, std::string_view value)
 {
-    const ControlDescription* control = spec.FindControl(name);
+    const ControlDescription* control = typeDescription.FindControl(name);
     if (control == nullptr)
-        return "member type " + std::to_string(spec.memberType) + " has no control " + std::string(name);
+        return "member type " + std::to_string(typeDescription.memberType) + " has no control " + std::string(name);
     auto whole = [&value](int& number) {
         const auto result = std::from_chars(value.data(), value.data() + value.size(), number);
         return result.ec == std::errc() && result.ptr == value.data() + value.size();

@@ -35,12 +35,12 @@ private:
 
 // The panel of a member type as the window shows it when it opens: every box empty, "Single"
 // selected in the span type group, nothing else selected or ticked.
-PanelSnapshot InitialPanelSnapshot(const MemberTypeSpec& spec);
+PanelSnapshot InitialPanelSnapshot(const MemberTypeDescription& typeDescription);
 
 // Sets one control from a "name=value" pair as the developer tools take it: a box's text, an option
 // group's selected option index, a check box's 0 or 1. Nothing when it was set; otherwise why not
 // (unknown control, an index that is no option, a check box value other than 0 or 1).
-std::optional<std::string> ApplyPanelAssignment(const MemberTypeSpec& spec, PanelSnapshot& panel, std::string_view name,
-                                                std::string_view value);
+std::optional<std::string> ApplyPanelAssignment(const MemberTypeDescription& typeDescription, PanelSnapshot& panel,
+                                                std::string_view name, std::string_view value);
 
 } // namespace spanwright

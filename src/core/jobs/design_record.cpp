@@ -49,12 +49,13 @@ std::string_view WithoutPrefix(std::string_view control)
     return underscore == std::string_view::npos ? control : control.substr(underscore + 1);
 }
 
-std::string LabelOf(const MemberTypeSpec& spec, std::size_t position)
+std::string LabelOf(const MemberTypeDescription& typeDescription, std::size_t position)
 {
-    const std::string_view control = WithoutPrefix(spec.resultTexts[position].control);
+    const std::string_view control = WithoutPrefix(typeDescription.resultTexts[position].control);
     for (const auto& entry : CharacteristicLabels())
         if (entry.control == control) return entry.label;
-    return position < spec.resultParameterNames.size() ? spec.resultParameterNames[position] : std::string();
+    return position < typeDescription.resultParameterNames.size() ? typeDescription.resultParameterNames[position]
+                                                                  : std::string();
 }
 
 // The number at the start of a text (after blanks), 0 when it does not start with one.
@@ -90,15 +91,15 @@ double LeadingNumber(std::string_view text)
 // The stored fields of a member, looked up by the control that wrote them.
 class StoredFields {
 public:
-    StoredFields(const MemberTypeSpec& spec, std::string_view parameters)
-        : spec_(spec), stored_(ReadCalculatorParameters(spec.memberType, parameters))
+    StoredFields(const MemberTypeDescription& typeDescription, std::string_view parameters)
+        : typeDescription_(typeDescription), stored_(ReadCalculatorParameters(typeDescription.memberType, parameters))
     {
     }
 
     // The field of the control, or nothing when the text ends before it.
     std::optional<std::string> Field(std::string_view control) const
     {
-        const auto& names = spec_.parameterFields;
+        const auto& names = typeDescription_.parameterFields;
         const auto at = std::find(names.begin(), names.end(), control);
         const auto position = static_cast<std::size_t>(at - names.begin());
         if (at == names.end() || position >= stored_.fields.size()) return std::nullopt;
@@ -109,25 +110,29 @@ public:
     const std::string& Notes() const { return stored_.notes; }
 
 private:
-    const MemberTypeSpec& spec_;
+    const MemberTypeDescription& typeDescription_;
     CalculatorParametersFields stored_;
 };
 
-std::string SpanValue(const MemberTypeSpec& spec, const StoredFields& fields, const std::string& spanCell)
+std::string SpanValue(const MemberTypeDescription& typeDescription, const StoredFields& fields,
+                      const std::string& spanCell)
 {
-    if (spec.resultTexts.empty() || spec.resultTexts[0].kind != ResultTextRule::Kind::SpanWithSpanType) return spanCell;
-    const auto spanType = fields.Field(spec.spanTypeGroup);
+    if (typeDescription.resultTexts.empty() ||
+        typeDescription.resultTexts[0].kind != ResultTextRule::Kind::SpanWithSpanType)
+        return spanCell;
+    const auto spanType = fields.Field(typeDescription.spanTypeGroup);
     if (!spanType) return spanCell;
     return spanCell + (LeadingNumber(*spanType) == 1 ? " (Single Span)" : " (Continuous Span)");
 }
 
-std::string CharacteristicValue(const MemberTypeSpec& spec, const StoredFields& fields, const ResultTextRule& rule)
+std::string CharacteristicValue(const MemberTypeDescription& typeDescription, const StoredFields& fields,
+                                const ResultTextRule& rule)
 {
     if (rule.kind == ResultTextRule::Kind::Overhang) {
-        const auto ticked = fields.Field(spec.overhangCheckBox);
+        const auto ticked = fields.Field(typeDescription.overhangCheckBox);
         if (!ticked) return {};
         if (LeadingNumber(*ticked) == 0) return "N/A";
-        return fields.Field(spec.overhangLength).value_or("");
+        return fields.Field(typeDescription.overhangLength).value_or("");
     }
     const auto field = fields.Field(rule.control);
     if (!field) return {};
@@ -158,13 +163,13 @@ void AppendMember(std::vector<DesignRecordRow>& rows, int16_t memberType, const 
     // The notes row shows "None." for a member without notes, and nothing when the text ends before them.
     std::optional<std::string> notes;
     if (memberType >= 1 && memberType <= kMemberTypeCount) {
-        const MemberTypeSpec& spec = MemberTypeSpecOf(memberType);
-        const StoredFields fields(spec, parameters);
-        rows.push_back(
-            {Kind::Characteristic, kCharacteristicIndent + "Span (m)", SpanValue(spec, fields, cells.Span), 0});
-        for (std::size_t i = 1; i < spec.resultTexts.size(); ++i)
-            rows.push_back({Kind::Characteristic, kCharacteristicIndent + LabelOf(spec, i),
-                            CharacteristicValue(spec, fields, spec.resultTexts[i]), 0});
+        const MemberTypeDescription& typeDescription = MemberTypeDescriptionOf(memberType);
+        const StoredFields fields(typeDescription, parameters);
+        rows.push_back({Kind::Characteristic, kCharacteristicIndent + "Span (m)",
+                        SpanValue(typeDescription, fields, cells.Span), 0});
+        for (std::size_t i = 1; i < typeDescription.resultTexts.size(); ++i)
+            rows.push_back({Kind::Characteristic, kCharacteristicIndent + LabelOf(typeDescription, i),
+                            CharacteristicValue(typeDescription, fields, typeDescription.resultTexts[i]), 0});
         if (fields.Complete()) notes = fields.Notes();
     } else {
         rows.push_back({Kind::Characteristic, kCharacteristicIndent + "Span (m)", cells.Span, 0});

@@ -97,10 +97,10 @@ protected:
     static void Reach(MC& calculator, const std::string& name)
     {
         MemberPanel& panel = Panel(calculator);
-        const ControlDescription* control = panel.Spec().FindControl(name);
+        const ControlDescription* control = panel.TypeDescription().FindControl(name);
         ASSERT_TRUE(control) << name;
         if (control->calculator.empty() || !panel.Frame(control->calculator)->isHidden()) return;
-        for (const auto& description : panel.Spec().calculators)
+        for (const auto& description : panel.TypeDescription().calculators)
             if (description.name == control->calculator)
                 QTest::mouseClick(panel.TextBox(description.target), Qt::LeftButton);
     }

@@ -30,7 +30,7 @@ TEST_F(CalculatorLayout, EveryTextOfEveryMemberTypeShowsWhole)
         };
         expectWhole("as it opens");
         MemberPanel& panel = Panel(calculator);
-        for (const auto& frame : panel.Spec().calculators) {
+        for (const auto& frame : panel.TypeDescription().calculators) {
             QTest::mouseClick(panel.TextBox(frame.target), Qt::LeftButton);
             ASSERT_FALSE(panel.Frame(frame.name)->isHidden()) << frame.name;
             expectWhole("with " + frame.name + " open");

@@ -34,7 +34,7 @@ TEST_F(CalculatorPanel, BoxesTakeFourCharactersAndNoComma)
     // The program's own writes are cut to four characters too.
     span->setText(QStringLiteral("3.125"));
     EXPECT_EQ(span->text(), "3.12");
-    for (const auto& control : Panel(calculator).Spec().controls)
+    for (const auto& control : Panel(calculator).TypeDescription().controls)
         if (control.kind == ControlKind::TextBox) {
             EXPECT_EQ(Panel(calculator).TextBox(control.name)->maxLength(), 4);
         }
@@ -45,19 +45,19 @@ TEST_F(CalculatorPanel, TheOverhangBoxAndItsLengthKeepEachOtherInStep)
     for (int type : {1, 2, 3, 14}) {
         SCOPED_TRACE(type);
         MC& calculator = Open(type);
-        const MemberTypeSpec& spec = Panel(calculator).Spec();
-        QCheckBox* overhang = Panel(calculator).CheckBox(spec.overhangCheckBox);
-        QLineEdit* length = Panel(calculator).TextBox(spec.overhangLength);
+        const MemberTypeDescription& typeDescription = Panel(calculator).TypeDescription();
+        QCheckBox* overhang = Panel(calculator).CheckBox(typeDescription.overhangCheckBox);
+        QLineEdit* length = Panel(calculator).TextBox(typeDescription.overhangLength);
 
-        Type(calculator, spec.overhangLength, "0.6");
+        Type(calculator, typeDescription.overhangLength, "0.6");
         EXPECT_TRUE(overhang->isChecked());
-        Type(calculator, spec.overhangLength, "");
+        Type(calculator, typeDescription.overhangLength, "");
         EXPECT_FALSE(overhang->isChecked());
-        Type(calculator, spec.overhangLength, "  ");
+        Type(calculator, typeDescription.overhangLength, "  ");
         EXPECT_FALSE(overhang->isChecked()); // blanks only count as empty
 
         // Unticking empties the length; ticking with no length puts the cursor into the length box.
-        Type(calculator, spec.overhangLength, "0.6");
+        Type(calculator, typeDescription.overhangLength, "0.6");
         Click(overhang);
         EXPECT_FALSE(overhang->isChecked());
         EXPECT_EQ(length->text(), "");
@@ -369,7 +369,7 @@ TEST_F(CalculatorPanel, EveryPictureKeyOfThePanelsHasItsPicture)
 {
     std::set<std::string> keys;
     for (int type = 1; type <= kMemberTypeCount; ++type) {
-        for (const auto& control : MemberTypeSpecOf(type).controls) {
+        for (const auto& control : MemberTypeDescriptionOf(type).controls) {
             if (!control.pictureKey.empty()) keys.insert(control.pictureKey);
             for (const auto& key : control.pictureKeyByBearerType)
                 if (!key.empty()) keys.insert(key);

@@ -51,7 +51,7 @@ TEST_F(CalculatorWindow, PreparationShowsThePanelTitlesAndCommandsOfTheMemberTyp
         EXPECT_TRUE(calculator.MemberParameters(c.type)->isVisible());
         EXPECT_TRUE(calculator.cmdCancel->isVisible());
         EXPECT_EQ(calculator.cmdConstructionDets->isEnabled(), c.constructionDetails);
-        const auto& titles = MemberTypeSpecOf(c.type).spanTableParameterTitles;
+        const auto& titles = MemberTypeDescriptionOf(c.type).spanTableParameterTitles;
         for (int j = 0; j < 5; ++j) {
             EXPECT_EQ(!calculator.SpanTableParameterTitle[j]->isHidden(), j < c.titles) << j;
             EXPECT_EQ(!calculator.SpanTableParameterValue[j]->isHidden(), j < c.titles) << j;
@@ -69,7 +69,7 @@ TEST_F(CalculatorWindow, PreparationShowsThePanelTitlesAndCommandsOfTheMemberTyp
               static_cast<QWidget*>(calculator.cmdShowTable), static_cast<QWidget*>(calculator.SpanTable),
               static_cast<QWidget*>(calculator.cmdUpdateJob), static_cast<QWidget*>(calculator.cmdConstructionDets)})
             EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
-        EXPECT_EQ(calculator.ResultParameterNames(), MemberTypeSpecOf(c.type).resultParameterNames);
+        EXPECT_EQ(calculator.ResultParameterNames(), MemberTypeDescriptionOf(c.type).resultParameterNames);
     }
     // Each window has an identity of its own.
     const auto open = window.mdi->ChildWindows<MC>();

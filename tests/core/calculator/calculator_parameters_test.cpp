@@ -17,7 +17,7 @@ const std::string kBirdsmouth = "Birdsmouth in accordance with Construction Deta
 // The state a panel reaches when the restore's writes are made without the inputs' reactions.
 PanelSnapshot RestorePanelSnapshot(int memberType, std::string_view text)
 {
-    PanelSnapshot panel = InitialPanelSnapshot(MemberTypeSpecOf(memberType));
+    PanelSnapshot panel = InitialPanelSnapshot(MemberTypeDescriptionOf(memberType));
     for (const RestoreStep& step : RestoreSteps(memberType, text)) {
         switch (step.kind) {
         case ControlKind::TextBox:
@@ -193,17 +193,17 @@ TEST(CalculatorParameters, TextThatEndsEarlyRestoresTheFieldsItHas)
     EXPECT_EQ(panel.Text("RB1_OverhangSpan"), "1.5");
     EXPECT_EQ(panel.Text("RB1_RLW_R1"), ""); // its field has no closing ","
     EXPECT_EQ(panel.SelectedOption("RB1_RoofWeight"), std::nullopt);
-    EXPECT_EQ(RestorePanelSnapshot(3, ""), InitialPanelSnapshot(MemberTypeSpecOf(3)));
+    EXPECT_EQ(RestorePanelSnapshot(3, ""), InitialPanelSnapshot(MemberTypeDescriptionOf(3)));
 }
 
 // Every control of a layout set to a value of its own: writing and reading back gives the panel.
 PanelSnapshot FullPanel(int type, bool lastOptions)
 {
-    const auto& spec = MemberTypeSpecOf(type);
+    const auto& typeDescription = MemberTypeDescriptionOf(type);
     PanelSnapshot panel;
     int n = 0;
-    for (const auto& name : spec.parameterFields) {
-        const auto& control = *spec.FindControl(name);
+    for (const auto& name : typeDescription.parameterFields) {
+        const auto& control = *typeDescription.FindControl(name);
         ++n;
         switch (control.kind) {
         case ControlKind::TextBox:

@@ -157,19 +157,19 @@ PanelSnapshot ExamplePanel(int type) { return Panel(type, Examples()[static_cast
 PanelSnapshot ExamplePanel(int type, const std::vector<std::string>& changes)
 {
     PanelSnapshot panel = ExamplePanel(type);
-    const auto& spec = MemberTypeSpecOf(type);
+    const auto& typeDescription = MemberTypeDescriptionOf(type);
     for (const auto& change : changes) {
         const auto equals = change.find('=');
         const std::string name = change.substr(0, equals);
         const std::string value = change.substr(equals + 1);
-        const auto* control = spec.FindControl(name);
+        const auto* control = typeDescription.FindControl(name);
         if (control == nullptr) {
             ADD_FAILURE() << "no control " << name;
         } else if (control->kind == ControlKind::TextBox) {
             panel.SetText(name, value); // blanks kept, unlike the tools' pairs
         } else if (value.empty()) {
             panel.ClearOption(name);
-        } else if (auto error = ApplyPanelAssignment(spec, panel, name, value)) {
+        } else if (auto error = ApplyPanelAssignment(typeDescription, panel, name, value)) {
             ADD_FAILURE() << *error;
         }
     }
@@ -367,7 +367,7 @@ TEST_F(MemberTypeSearch, ChecksRunInTheTypesOrderWithTheirTextsAndFocus)
             EXPECT_EQ(result.messageTitle, "Error");
             EXPECT_EQ(result.focusControl, step.focus);
             const std::string fill = step.fill;
-            ASSERT_FALSE(ApplyPanelAssignment(MemberTypeSpecOf(type), panel, fill.substr(0, fill.find('=')),
+            ASSERT_FALSE(ApplyPanelAssignment(MemberTypeDescriptionOf(type), panel, fill.substr(0, fill.find('=')),
                                               fill.substr(fill.find('=') + 1)));
         }
         SCOPED_TRACE(type);
@@ -379,7 +379,7 @@ TEST_F(MemberTypeSearch, SpanOfBlanksMustBeInputAndAnythingElseNotNumericMustBeN
 {
     for (int type = 1; type <= kMemberTypeCount; ++type) {
         SCOPED_TRACE(type);
-        const std::string name = MemberTypeSpecOf(type).spanName;
+        const std::string name = MemberTypeDescriptionOf(type).spanName;
         for (const char* span : {"", "    "}) {
             const SearchResult result = FindMembers(type, ExamplePanel(type, {std::string("Span=") + span}));
             EXPECT_EQ(result.message, name + " must be input");
@@ -391,12 +391,12 @@ TEST_F(MemberTypeSearch, SpanOfBlanksMustBeInputAndAnythingElseNotNumericMustBeN
             EXPECT_EQ(result.focusControl, "Span");
         }
         // Zero and negative spans pass every check (with no overhang, which may be no more than half).
-        const auto& spec = MemberTypeSpecOf(type);
+        const auto& typeDescription = MemberTypeDescriptionOf(type);
         for (const char* span : {"0", "-1", " 2.5 ", "+3", "25e-1"}) {
             std::vector<std::string> changes = {std::string("Span=") + span};
-            if (spec.HasOverhang()) {
-                changes.push_back(spec.overhangCheckBox + "=0");
-                changes.push_back(spec.overhangLength + "=");
+            if (typeDescription.HasOverhang()) {
+                changes.push_back(typeDescription.overhangCheckBox + "=0");
+                changes.push_back(typeDescription.overhangLength + "=");
             }
             EXPECT_EQ(FindMembers(type, ExamplePanel(type, changes)).outcome, SearchOutcome::MembersFound) << span;
         }

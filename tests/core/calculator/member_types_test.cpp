@@ -17,27 +17,28 @@ namespace {
 TEST(MemberTypes, EveryNameADescriptionUsesIsAControlOfTheRightKind)
 {
     for (int type = 1; type <= kMemberTypeCount; ++type) {
-        const MemberTypeSpec& spec = MemberTypeSpecOf(type);
-        SCOPED_TRACE(spec.code);
-        EXPECT_EQ(spec.memberType, type);
-        auto kindOf = [&spec](const std::string& name) {
-            const ControlDescription* control = spec.FindControl(name);
+        const MemberTypeDescription& typeDescription = MemberTypeDescriptionOf(type);
+        SCOPED_TRACE(typeDescription.code);
+        EXPECT_EQ(typeDescription.memberType, type);
+        auto kindOf = [&typeDescription](const std::string& name) {
+            const ControlDescription* control = typeDescription.FindControl(name);
             EXPECT_NE(control, nullptr) << name;
             return control ? control->kind : ControlKind::CheckBox;
         };
         std::set<std::string> names;
-        for (const auto& control : spec.controls) EXPECT_TRUE(names.insert(control.name).second) << control.name;
-        EXPECT_EQ(spec.controls.front().name, "Span");
+        for (const auto& control : typeDescription.controls)
+            EXPECT_TRUE(names.insert(control.name).second) << control.name;
+        EXPECT_EQ(typeDescription.controls.front().name, "Span");
 
         // The parameters text records every control of the panel exactly once.
-        std::vector<std::string> fields = spec.parameterFields;
+        std::vector<std::string> fields = typeDescription.parameterFields;
         std::sort(fields.begin(), fields.end());
         EXPECT_EQ(std::set<std::string>(fields.begin(), fields.end()), names);
         EXPECT_EQ(fields.size(), names.size());
 
         std::set<std::string> checkedGroups;
         std::set<std::string> checkedBoxes;
-        for (const auto& check : spec.checks) {
+        for (const auto& check : typeDescription.checks) {
             switch (check.kind) {
             case InputCheck::Kind::Span:
             case InputCheck::Kind::Width:
@@ -51,23 +52,23 @@ TEST(MemberTypes, EveryNameADescriptionUsesIsAControlOfTheRightKind)
             case InputCheck::Kind::Overhang:
                 EXPECT_EQ(kindOf(check.control), ControlKind::CheckBox);
                 EXPECT_EQ(kindOf(check.lengthControl), ControlKind::TextBox);
-                EXPECT_EQ(check.control, spec.overhangCheckBox);
-                EXPECT_EQ(check.lengthControl, spec.overhangLength);
+                EXPECT_EQ(check.control, typeDescription.overhangCheckBox);
+                EXPECT_EQ(check.lengthControl, typeDescription.overhangLength);
                 break;
             }
         }
-        EXPECT_EQ(spec.checks.front().kind, InputCheck::Kind::Span);
+        EXPECT_EQ(typeDescription.checks.front().kind, InputCheck::Kind::Span);
         // Each used axis is looked up once, from an input that was checked before.
         std::set<int> axes;
-        for (const auto& lookup : spec.lookups) {
+        for (const auto& lookup : typeDescription.lookups) {
             EXPECT_TRUE(axes.insert(lookup.axis).second) << lookup.axis;
             EXPECT_TRUE(lookup.axis >= 1 && lookup.axis <= 5);
             const bool checked = checkedGroups.contains(lookup.control) || checkedBoxes.contains(lookup.control);
             EXPECT_TRUE(checked) << lookup.control;
         }
-        EXPECT_EQ(spec.captions.size(), spec.spanTableParameterTitles.size());
-        for (const auto& caption : spec.captions) EXPECT_TRUE(axes.contains(caption.axis)) << caption.axis;
-        for (const auto& rule : spec.resultTexts) {
+        EXPECT_EQ(typeDescription.captions.size(), typeDescription.spanTableParameterTitles.size());
+        for (const auto& caption : typeDescription.captions) EXPECT_TRUE(axes.contains(caption.axis)) << caption.axis;
+        for (const auto& rule : typeDescription.resultTexts) {
             if (rule.kind == ResultTextRule::Kind::Option) {
                 EXPECT_EQ(kindOf(rule.control), ControlKind::OptionGroup);
             }
@@ -75,28 +76,28 @@ TEST(MemberTypes, EveryNameADescriptionUsesIsAControlOfTheRightKind)
                 EXPECT_TRUE(checkedBoxes.contains(rule.control));
             }
         }
-        if (!spec.spanTypeGroup.empty()) {
-            EXPECT_EQ(kindOf(spec.spanTypeGroup), ControlKind::OptionGroup);
+        if (!typeDescription.spanTypeGroup.empty()) {
+            EXPECT_EQ(kindOf(typeDescription.spanTypeGroup), ControlKind::OptionGroup);
         }
 
         // Calculator frames: opened by their width or area box, holding their span boxes.
-        for (const auto& calculator : spec.calculators) {
-            const ControlDescription* target = spec.FindControl(calculator.target);
+        for (const auto& calculator : typeDescription.calculators) {
+            const ControlDescription* target = typeDescription.FindControl(calculator.target);
             ASSERT_NE(target, nullptr);
             EXPECT_EQ(target->opensCalculator, calculator.name);
             EXPECT_EQ(calculator.spanBoxes.size(),
                       calculator.routine == CalculatorRoutine::RoofAreaSupported ? 4u : 2u);
             for (const auto& box : calculator.spanBoxes) {
                 EXPECT_EQ(kindOf(box), ControlKind::TextBox);
-                EXPECT_EQ(spec.FindControl(box)->calculator, calculator.name);
+                EXPECT_EQ(typeDescription.FindControl(box)->calculator, calculator.name);
             }
             if (calculator.routine == CalculatorRoutine::ByBearerType) {
                 EXPECT_EQ(kindOf(calculator.bearerTypeGroup), ControlKind::OptionGroup);
             }
         }
-        for (const auto& control : spec.controls) {
+        for (const auto& control : typeDescription.controls) {
             if (control.opensCalculator.empty()) continue;
-            EXPECT_TRUE(std::any_of(spec.calculators.begin(), spec.calculators.end(),
+            EXPECT_TRUE(std::any_of(typeDescription.calculators.begin(), typeDescription.calculators.end(),
                                     [&](const auto& c) { return c.name == control.opensCalculator; }));
         }
     }
@@ -136,66 +137,66 @@ TEST(MemberTypes, SpanBoxesAndCalculatorFramesAreTheTypesOwn)
         {"Bearer Span (m)", "Frame 45", {"B5_RoofLoadWidthCalculator", "B5_FloorLoadWidthCalculator"}},
     };
     for (int type = 1; type <= kMemberTypeCount; ++type) {
-        const MemberTypeSpec& spec = MemberTypeSpecOf(type);
-        SCOPED_TRACE(spec.code);
-        EXPECT_EQ(spec.controls.front().label, expected[type - 1].label);
-        EXPECT_EQ(spec.controls.front().pictureKey, expected[type - 1].picture);
+        const MemberTypeDescription& typeDescription = MemberTypeDescriptionOf(type);
+        SCOPED_TRACE(typeDescription.code);
+        EXPECT_EQ(typeDescription.controls.front().label, expected[type - 1].label);
+        EXPECT_EQ(typeDescription.controls.front().pictureKey, expected[type - 1].picture);
         std::vector<std::string> frames;
-        for (const auto& c : spec.calculators) frames.push_back(c.name);
+        for (const auto& c : typeDescription.calculators) frames.push_back(c.name);
         EXPECT_EQ(frames, expected[type - 1].frames);
     }
 }
 
 TEST(MemberTypes, CaptionsAndRoutinesAreThePanelsOwn)
 {
-    const ControlDescription& wind = *MemberTypeSpecOf(1).FindControl("R1_WindZone");
+    const ControlDescription& wind = *MemberTypeDescriptionOf(1).FindControl("R1_WindZone");
     EXPECT_EQ(wind.frame, "R1_WindZone_Frame");
     EXPECT_EQ(wind.frameCaption, "Wind Zone");
     EXPECT_EQ(wind.options[0].caption, "Low && Medium");
     EXPECT_EQ(wind.options[1].caption, "High && Very High");
     EXPECT_EQ(wind.pictureKey, ""); // the picture shown before stays
 
-    EXPECT_EQ(MemberTypeSpecOf(3).FindControl("RB1_RoofWeight")->frameCaption, "Roof Weight (kg/m²)");
-    EXPECT_EQ(MemberTypeSpecOf(5).FindControl("RB3_RoofAreaSupported")->labelName, "RB3_RoofAreaSupportedLabel");
-    EXPECT_EQ(MemberTypeSpecOf(5).FindControl("RB3_RoofAreaSupported")->label, "Roof Area Supported (m²)");
-    const auto& floorType = *MemberTypeSpecOf(15).FindControl("B1_FloorWeight");
+    EXPECT_EQ(MemberTypeDescriptionOf(3).FindControl("RB1_RoofWeight")->frameCaption, "Roof Weight (kg/m²)");
+    EXPECT_EQ(MemberTypeDescriptionOf(5).FindControl("RB3_RoofAreaSupported")->labelName, "RB3_RoofAreaSupportedLabel");
+    EXPECT_EQ(MemberTypeDescriptionOf(5).FindControl("RB3_RoofAreaSupported")->label, "Roof Area Supported (m²)");
+    const auto& floorType = *MemberTypeDescriptionOf(15).FindControl("B1_FloorWeight");
     EXPECT_EQ(floorType.frameCaption, "Floor Type");
     EXPECT_EQ(floorType.options[0].caption, "Without Ceiling (30kg/m²)");
     EXPECT_EQ(floorType.options[1].caption, "With Ceiling (40kg/m²)");
-    EXPECT_EQ(MemberTypeSpecOf(16).FindControl("B2_RoofWeight")->options[1].caption, "Heavy Roof (90kg/m²)");
-    const auto& liveLoad = *MemberTypeSpecOf(14).FindControl("FJ_FloorLiveLoad");
+    EXPECT_EQ(MemberTypeDescriptionOf(16).FindControl("B2_RoofWeight")->options[1].caption, "Heavy Roof (90kg/m²)");
+    const auto& liveLoad = *MemberTypeDescriptionOf(14).FindControl("FJ_FloorLiveLoad");
     EXPECT_EQ(liveLoad.options[1].caption, "2.0");
     EXPECT_EQ(liveLoad.options[1].value, 2.0);
-    EXPECT_EQ(MemberTypeSpecOf(5).FindControl("RB3_RoofWeight")->options[1].value, 60);
+    EXPECT_EQ(MemberTypeDescriptionOf(5).FindControl("RB3_RoofWeight")->options[1].value, 60);
 
-    const auto& bearer = *MemberTypeSpecOf(17).FindControl("B3_FLW2_J1");
+    const auto& bearer = *MemberTypeDescriptionOf(17).FindControl("B3_FLW2_J1");
     EXPECT_EQ(bearer.labelName, "B3_FLW2_J1_lbl");
     EXPECT_EQ(bearer.pictureBearerTypeGroup, "B3_FLW2_BearerType");
     EXPECT_EQ(bearer.pictureKeyByBearerType,
               (std::array<std::string, 4>{"Frame 39", "Frame 40a", "Frame 40c", "Frame 40c"}));
-    EXPECT_EQ(MemberTypeSpecOf(17).FindControl("B3_FLW2_J2")->pictureKeyByBearerType,
+    EXPECT_EQ(MemberTypeDescriptionOf(17).FindControl("B3_FLW2_J2")->pictureKeyByBearerType,
               (std::array<std::string, 4>{"Frame 40d", "Frame 40b", "Frame 40d", "Frame 40d"}));
 
-    EXPECT_EQ(MemberTypeSpecOf(3).calculators[0].routine, CalculatorRoutine::MeanOfSpans);
-    EXPECT_EQ(MemberTypeSpecOf(5).calculators[0].routine, CalculatorRoutine::RoofAreaSupported);
-    EXPECT_EQ(MemberTypeSpecOf(11).calculators[0].routine, CalculatorRoutine::HalfSpanPlusSpan);
-    EXPECT_EQ(MemberTypeSpecOf(13).calculators[1].routine, CalculatorRoutine::HalfSpanPlusSpan);
-    EXPECT_EQ(MemberTypeSpecOf(15).calculators[0].routine, CalculatorRoutine::ByBearerType);
-    EXPECT_EQ(MemberTypeSpecOf(6).calculators[1].rowLabels, std::vector<std::string>{"Ceiling Runner:"});
-    EXPECT_EQ(MemberTypeSpecOf(7).calculators[1].rowLabels, std::vector<std::string>{"Ceiling Joists:"});
-    EXPECT_EQ(MemberTypeSpecOf(5).calculators[0].rowLabels,
+    EXPECT_EQ(MemberTypeDescriptionOf(3).calculators[0].routine, CalculatorRoutine::MeanOfSpans);
+    EXPECT_EQ(MemberTypeDescriptionOf(5).calculators[0].routine, CalculatorRoutine::RoofAreaSupported);
+    EXPECT_EQ(MemberTypeDescriptionOf(11).calculators[0].routine, CalculatorRoutine::HalfSpanPlusSpan);
+    EXPECT_EQ(MemberTypeDescriptionOf(13).calculators[1].routine, CalculatorRoutine::HalfSpanPlusSpan);
+    EXPECT_EQ(MemberTypeDescriptionOf(15).calculators[0].routine, CalculatorRoutine::ByBearerType);
+    EXPECT_EQ(MemberTypeDescriptionOf(6).calculators[1].rowLabels, std::vector<std::string>{"Ceiling Runner:"});
+    EXPECT_EQ(MemberTypeDescriptionOf(7).calculators[1].rowLabels, std::vector<std::string>{"Ceiling Joists:"});
+    EXPECT_EQ(MemberTypeDescriptionOf(5).calculators[0].rowLabels,
               (std::vector<std::string>{"Underpurlin Span:", "Rafter Span:"}));
 }
 
 TEST(MemberTypes, PanelOpensWithSingleSelectedAndNothingElseButTheDoubleStoreyBearerWithNothing)
 {
     for (int type = 1; type <= kMemberTypeCount; ++type) {
-        const MemberTypeSpec& spec = MemberTypeSpecOf(type);
-        SCOPED_TRACE(spec.code);
-        const PanelSnapshot panel = InitialPanelSnapshot(spec);
-        for (const auto& control : spec.controls) {
+        const MemberTypeDescription& typeDescription = MemberTypeDescriptionOf(type);
+        SCOPED_TRACE(typeDescription.code);
+        const PanelSnapshot panel = InitialPanelSnapshot(typeDescription);
+        for (const auto& control : typeDescription.controls) {
             if (control.kind != ControlKind::OptionGroup) continue;
-            const bool spanType = control.name == spec.spanTypeGroup && spec.memberType != 17;
+            const bool spanType = control.name == typeDescription.spanTypeGroup && typeDescription.memberType != 17;
             EXPECT_EQ(panel.SelectedOption(control.name), spanType ? std::optional<int>(0) : std::nullopt);
         }
     }
@@ -205,27 +206,27 @@ TEST(MemberTypes, CodesAreTheMemberTypesOwn)
 {
     EXPECT_EQ(MemberTypeCode(1), "R1");
     EXPECT_EQ(MemberTypeCode(11), "VB");
-    EXPECT_EQ(MemberTypeSpecOf(11).finderName, "VBM_FindMembers");
+    EXPECT_EQ(MemberTypeDescriptionOf(11).finderName, "VBM_FindMembers");
     EXPECT_EQ(MemberTypeCode(19), "B5");
     EXPECT_EQ(MemberTypeCode(0), "");
     EXPECT_EQ(MemberTypeCode(20), "");
-    EXPECT_THROW(MemberTypeSpecOf(0), std::out_of_range);
+    EXPECT_THROW(MemberTypeDescriptionOf(0), std::out_of_range);
 }
 
 TEST(PanelAssignments, SetControlsByNameAndRefuseWhatThePanelHasNot)
 {
-    const MemberTypeSpec& spec = MemberTypeSpecOf(1);
+    const MemberTypeDescription& typeDescription = MemberTypeDescriptionOf(1);
     PanelSnapshot panel;
-    EXPECT_FALSE(ApplyPanelAssignment(spec, panel, "Span", "4.5"));
-    EXPECT_FALSE(ApplyPanelAssignment(spec, panel, "R1_SpanType", "1"));
-    EXPECT_FALSE(ApplyPanelAssignment(spec, panel, "R1_Overhang", "1"));
+    EXPECT_FALSE(ApplyPanelAssignment(typeDescription, panel, "Span", "4.5"));
+    EXPECT_FALSE(ApplyPanelAssignment(typeDescription, panel, "R1_SpanType", "1"));
+    EXPECT_FALSE(ApplyPanelAssignment(typeDescription, panel, "R1_Overhang", "1"));
     EXPECT_EQ(panel.Text("Span"), "4.5");
     EXPECT_EQ(panel.SelectedOption("R1_SpanType"), 1);
     EXPECT_TRUE(panel.Checked("R1_Overhang"));
-    EXPECT_TRUE(ApplyPanelAssignment(spec, panel, "RB1_RoofLoadWidth", "3")); // another type's control
-    EXPECT_TRUE(ApplyPanelAssignment(spec, panel, "R1_SpanType", "2"));       // no option 2
-    EXPECT_TRUE(ApplyPanelAssignment(spec, panel, "R1_SpanType", "x"));
-    EXPECT_TRUE(ApplyPanelAssignment(spec, panel, "R1_Overhang", "2"));
+    EXPECT_TRUE(ApplyPanelAssignment(typeDescription, panel, "RB1_RoofLoadWidth", "3")); // another type's control
+    EXPECT_TRUE(ApplyPanelAssignment(typeDescription, panel, "R1_SpanType", "2"));       // no option 2
+    EXPECT_TRUE(ApplyPanelAssignment(typeDescription, panel, "R1_SpanType", "x"));
+    EXPECT_TRUE(ApplyPanelAssignment(typeDescription, panel, "R1_Overhang", "2"));
     EXPECT_EQ(panel.SelectedOption("R1_SpanType"), 1); // a refused pair changes nothing
 }
 

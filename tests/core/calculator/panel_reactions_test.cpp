@@ -10,7 +10,7 @@ namespace {
 
 TEST(PanelReactions, FloorWeight70AndJoistSpacings400And600ExcludeEachOther)
 {
-    const MemberTypeSpec& joist = MemberTypeSpecOf(14);
+    const MemberTypeDescription& joist = MemberTypeDescriptionOf(14);
     const auto spacings = [](bool enabled) {
         return std::vector<OptionAvailability>{{"FJ_JoistSpacing", 1, enabled}, {"FJ_JoistSpacing", 3, enabled}};
     };
@@ -47,14 +47,14 @@ TEST(PanelReactions, FloorWeight70AndJoistSpacings400And600ExcludeEachOther)
         EXPECT_EQ(ReactToOptionChange(joist, c.changed, c.panel), c.reaction);
     }
     // Member types without exclusions never react.
-    EXPECT_EQ(ReactToOptionChange(MemberTypeSpecOf(1), "R1_RoofWeight", Panel(1, {"R1_RoofWeight=2"})),
+    EXPECT_EQ(ReactToOptionChange(MemberTypeDescriptionOf(1), "R1_RoofWeight", Panel(1, {"R1_RoofWeight=2"})),
               OptionChangeReaction{});
 }
 
 TEST(PanelReactions, AWidthEditClearsWhatItsCalculatorHolds)
 {
-    const CalculatorDescription& roof = MemberTypeSpecOf(3).calculators.at(0);
-    const CalculatorDescription& floor = MemberTypeSpecOf(15).calculators.at(0);
+    const CalculatorDescription& roof = MemberTypeDescriptionOf(3).calculators.at(0);
+    const CalculatorDescription& floor = MemberTypeDescriptionOf(15).calculators.at(0);
     EXPECT_EQ(ClearingAfterWidthEdit(roof, Panel(3, {})), std::nullopt);
     EXPECT_EQ(ClearingAfterWidthEdit(roof, Panel(3, {"RB1_RLW_R2=4"})),
               (CalculatorClearing{{"RB1_RLW_R1", "RB1_RLW_R2"}, false}));

@@ -30,10 +30,10 @@ ControlDescription FloorTypeGroup(const std::string& prefix)
 }
 
 // B1 and B4: one design on controls of their own prefix, differing in the note.
-MemberTypeSpec FloorOnlyBearerSpec(int memberType, const std::string& p, const std::string& spanPicture,
-                                   ConstructionNote note)
+MemberTypeDescription FloorOnlyBearerDescription(int memberType, const std::string& p, const std::string& spanPicture,
+                                                 ConstructionNote note)
 {
-    MemberTypeSpec s = NewSpec(memberType, p, "Bearer Span");
+    MemberTypeDescription s = NewDescription(memberType, p, "Bearer Span");
     s.spanTypeGroup = p + "_SpanType";
     s.keepsOnlyUnflaggedEntries = true;
     s.controls = {SpanBox("Bearer Span (m)", spanPicture), SpanTypeGroup(p),
@@ -59,10 +59,10 @@ MemberTypeSpec FloorOnlyBearerSpec(int memberType, const std::string& p, const s
 }
 
 // B2 and B5: one design on controls of their own prefix, differing in the note.
-MemberTypeSpec SingleStoreySpec(int memberType, const std::string& p, const std::string& spanPicture,
-                                ConstructionNote note)
+MemberTypeDescription SingleStoreyDescription(int memberType, const std::string& p, const std::string& spanPicture,
+                                              ConstructionNote note)
 {
-    MemberTypeSpec s = NewSpec(memberType, p, "Bearer Span");
+    MemberTypeDescription s = NewDescription(memberType, p, "Bearer Span");
     s.spanTypeGroup = p + "_SpanType";
     s.keepsOnlyUnflaggedEntries = true;
     s.controls = {SpanBox("Bearer Span (m)", spanPicture), SpanTypeGroup(p),
@@ -99,29 +99,29 @@ MemberTypeSpec SingleStoreySpec(int memberType, const std::string& p, const std:
 
 } // namespace
 
-MemberTypeSpec FloorBearerSpec()
+MemberTypeDescription FloorBearerDescription()
 {
-    return FloorOnlyBearerSpec(15, "B1", "Frame 36", {NoteCondition::MultiLaminate, kNailLaminationNote});
+    return FloorOnlyBearerDescription(15, "B1", "Frame 36", {NoteCondition::MultiLaminate, kNailLaminationNote});
 }
 
-MemberTypeSpec FloorPoleBearerSpec()
+MemberTypeDescription FloorPoleBearerDescription()
 {
-    return FloorOnlyBearerSpec(18, "B4", "Frame 46", {NoteCondition::Always, kBearingSupportNote});
+    return FloorOnlyBearerDescription(18, "B4", "Frame 46", {NoteCondition::Always, kBearingSupportNote});
 }
 
-MemberTypeSpec SingleStoreyBearerSpec()
+MemberTypeDescription SingleStoreyBearerDescription()
 {
-    return SingleStoreySpec(16, "B2", "Frame 41", {NoteCondition::MultiLaminate, kNailLaminationNote});
+    return SingleStoreyDescription(16, "B2", "Frame 41", {NoteCondition::MultiLaminate, kNailLaminationNote});
 }
 
-MemberTypeSpec SingleStoreyPoleBearerSpec()
+MemberTypeDescription SingleStoreyPoleBearerDescription()
 {
-    return SingleStoreySpec(19, "B5", "Frame 45", {NoteCondition::Always, kBearingSupportNote});
+    return SingleStoreyDescription(19, "B5", "Frame 45", {NoteCondition::Always, kBearingSupportNote});
 }
 
-MemberTypeSpec DoubleStoreyBearerSpec()
+MemberTypeDescription DoubleStoreyBearerDescription()
 {
-    MemberTypeSpec s = NewSpec(17, "B3", "Bearer Span");
+    MemberTypeDescription s = NewDescription(17, "B3", "Bearer Span");
     s.spanTypeGroup = "B3_SpanType";
     s.keepsOnlyUnflaggedEntries = true;
     // Unlike the other bearers, the double-storey bearer opens with no span type chosen.

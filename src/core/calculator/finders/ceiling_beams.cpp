@@ -18,10 +18,10 @@ struct CeilingBeamTexts {
 };
 
 // CB1 and CB2 are one design on controls of their own prefix.
-MemberTypeSpec CeilingLoadWidthBeamSpec(const CeilingBeamTexts& t)
+MemberTypeDescription CeilingLoadWidthBeamDescription(const CeilingBeamTexts& t)
 {
     const std::string p = t.prefix;
-    MemberTypeSpec s = NewSpec(t.memberType, p, t.spanName);
+    MemberTypeDescription s = NewDescription(t.memberType, p, t.spanName);
     s.controls = {
         SpanBox(std::string(t.spanName) + " (m)", t.spanPicture),
         TextBox(p + "_CeilingLoadWidth", "Ceiling Load Width (m)", t.widthPicture, p + "_CeilingLoadWidthCalculator")};
@@ -44,21 +44,21 @@ MemberTypeSpec CeilingLoadWidthBeamSpec(const CeilingBeamTexts& t)
 
 } // namespace
 
-MemberTypeSpec CeilingRunnerBeamSpec()
+MemberTypeDescription CeilingRunnerBeamDescription()
 {
-    return CeilingLoadWidthBeamSpec(
+    return CeilingLoadWidthBeamDescription(
         {8, "CB1", "Ceiling Runner Beam Span", "Frame 24", "Frame 22", "Ceiling Joists:", "Frame 23a", "Frame 23b"});
 }
 
-MemberTypeSpec CeilingCounterBeamSpec()
+MemberTypeDescription CeilingCounterBeamDescription()
 {
-    return CeilingLoadWidthBeamSpec(
+    return CeilingLoadWidthBeamDescription(
         {9, "CB2", "Counter Beam Span", "Frame 25", "Frame 19", "Ceiling Runner:", "Frame 20a", "Frame 20b"});
 }
 
-MemberTypeSpec CeilingJoistBeamSpec()
+MemberTypeDescription CeilingJoistBeamDescription()
 {
-    MemberTypeSpec s = NewSpec(10, "CB3", "Ceiling Joist Span");
+    MemberTypeDescription s = NewDescription(10, "CB3", "Ceiling Joist Span");
     s.spanTypeGroup = "CB3_SpanType";
     s.controls = {SpanBox("Ceiling Joist Span (m)", "Frame 26"), SpanTypeGroup("CB3"),
                   OptionGroup("CB3_CeilingJoistSpacing", "Ceiling Joist Spacing (mm)",

@@ -141,9 +141,9 @@ InputCheck OverhangCheck(std::string checkBox, std::string lengthControl, std::s
     return check;
 }
 
-MemberTypeSpec NewSpec(int memberType, const std::string& code, const std::string& spanName)
+MemberTypeDescription NewDescription(int memberType, const std::string& code, const std::string& spanName)
 {
-    MemberTypeSpec s;
+    MemberTypeDescription s;
     s.memberType = memberType;
     s.code = code;
     s.finderName = code + "_FindMembers";
@@ -151,12 +151,12 @@ MemberTypeSpec NewSpec(int memberType, const std::string& code, const std::strin
     return s;
 }
 
-void AddTwoSpanCalculator(MemberTypeSpec& spec, std::string name, std::string caption, std::string rowLabel,
-                          CalculatorRoutine routine, std::string box1, std::string picture1, std::string box2,
-                          std::string picture2, std::string target)
+void AddTwoSpanCalculator(MemberTypeDescription& typeDescription, std::string name, std::string caption,
+                          std::string rowLabel, CalculatorRoutine routine, std::string box1, std::string picture1,
+                          std::string box2, std::string picture2, std::string target)
 {
-    spec.controls.push_back(CalculatorBox(box1, "Span 1", std::move(picture1), name));
-    spec.controls.push_back(CalculatorBox(box2, "Span 2", std::move(picture2), name));
+    typeDescription.controls.push_back(CalculatorBox(box1, "Span 1", std::move(picture1), name));
+    typeDescription.controls.push_back(CalculatorBox(box2, "Span 2", std::move(picture2), name));
     CalculatorDescription calculator;
     calculator.name = std::move(name);
     calculator.caption = std::move(caption);
@@ -164,10 +164,10 @@ void AddTwoSpanCalculator(MemberTypeSpec& spec, std::string name, std::string ca
     calculator.spanBoxes = {std::move(box1), std::move(box2)};
     calculator.rowLabels = {std::move(rowLabel)};
     calculator.target = std::move(target);
-    spec.calculators.push_back(std::move(calculator));
+    typeDescription.calculators.push_back(std::move(calculator));
 }
 
-void AddRoofLoadWidthCalculator(MemberTypeSpec& memberType, const std::string& prefix, CalculatorRoutine routine,
+void AddRoofLoadWidthCalculator(MemberTypeDescription& memberType, const std::string& prefix, CalculatorRoutine routine,
                                 std::string picture1, std::string picture2)
 {
     AddTwoSpanCalculator(memberType, prefix + "_RoofLoadWidthCalculator", "Roof Load Width Calculator",
@@ -175,7 +175,7 @@ void AddRoofLoadWidthCalculator(MemberTypeSpec& memberType, const std::string& p
                          std::move(picture2), prefix + "_RoofLoadWidth");
 }
 
-void AddRoofAreaCalculator(MemberTypeSpec& spec, const std::string& prefix)
+void AddRoofAreaCalculator(MemberTypeDescription& typeDescription, const std::string& prefix)
 {
     const std::string name = prefix + "_RoofAreaSupportedCalculator";
     const char* boxes[] = {"_RAS_L1", "_RAS_L2", "_RAS_R1", "_RAS_R2"};
@@ -188,13 +188,13 @@ void AddRoofAreaCalculator(MemberTypeSpec& spec, const std::string& prefix)
     calculator.rowLabels = {"Underpurlin Span:", "Rafter Span:"};
     calculator.target = prefix + "_RoofAreaSupported";
     for (int i = 0; i < 4; ++i) {
-        spec.controls.push_back(CalculatorBox(prefix + boxes[i], labels[i], pictures[i], name));
+        typeDescription.controls.push_back(CalculatorBox(prefix + boxes[i], labels[i], pictures[i], name));
         calculator.spanBoxes.push_back(prefix + boxes[i]);
     }
-    spec.calculators.push_back(std::move(calculator));
+    typeDescription.calculators.push_back(std::move(calculator));
 }
 
-void AddBearerCalculator(MemberTypeSpec& spec, const std::string& name, const std::string& prefix,
+void AddBearerCalculator(MemberTypeDescription& typeDescription, const std::string& name, const std::string& prefix,
                          const std::string& target)
 {
     ControlDescription group = OptionGroup(
@@ -203,7 +203,7 @@ void AddBearerCalculator(MemberTypeSpec& spec, const std::string& name, const st
         "");
     group.noneParameterText = "0";
     group.calculator = name;
-    spec.controls.push_back(group);
+    typeDescription.controls.push_back(group);
 
     ControlDescription j1 = CalculatorBox(prefix + "_J1", "Span 1", "", name, prefix + "_J1_lbl");
     j1.pictureBearerTypeGroup = group.name;
@@ -211,8 +211,8 @@ void AddBearerCalculator(MemberTypeSpec& spec, const std::string& name, const st
     ControlDescription j2 = CalculatorBox(prefix + "_J2", "Span 2", "", name, prefix + "_J2_lbl");
     j2.pictureBearerTypeGroup = group.name;
     j2.pictureKeyByBearerType = {"Frame 40d", "Frame 40b", "Frame 40d", "Frame 40d"};
-    spec.controls.push_back(j1);
-    spec.controls.push_back(j2);
+    typeDescription.controls.push_back(j1);
+    typeDescription.controls.push_back(j2);
 
     CalculatorDescription calculator;
     calculator.name = name;
@@ -223,7 +223,7 @@ void AddBearerCalculator(MemberTypeSpec& spec, const std::string& name, const st
     calculator.rowLabelName = prefix + "_JoistSpan_lbl";
     calculator.bearerTypeGroup = group.name;
     calculator.target = target;
-    spec.calculators.push_back(std::move(calculator));
+    typeDescription.calculators.push_back(std::move(calculator));
 }
 
 } // namespace spanwright::finders

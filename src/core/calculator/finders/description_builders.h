@@ -41,21 +41,21 @@ InputCheck OverhangCheck(std::string checkBox, std::string lengthControl, std::s
 
 // The calculator frame with two span boxes in one row ("Span 1", "Span 2").
 // A member type's description with its number, code, finder name (code + "_FindMembers") and span name set.
-MemberTypeSpec NewSpec(int memberType, const std::string& code, const std::string& spanName);
+MemberTypeDescription NewDescription(int memberType, const std::string& code, const std::string& spanName);
 
-void AddTwoSpanCalculator(MemberTypeSpec& spec, std::string name, std::string caption, std::string rowLabel,
-                          CalculatorRoutine routine, std::string box1, std::string picture1, std::string box2,
-                          std::string picture2, std::string target);
+void AddTwoSpanCalculator(MemberTypeDescription& typeDescription, std::string name, std::string caption,
+                          std::string rowLabel, CalculatorRoutine routine, std::string box1, std::string picture1,
+                          std::string box2, std::string picture2, std::string target);
 // The roof load width calculator of a member type ("<prefix>_RoofLoadWidthCalculator"): two rafter
 // spans, "<prefix>_RLW_R1" and "_R2" with their pictures, written into "<prefix>_RoofLoadWidth" by
 // the member type's routine.
-void AddRoofLoadWidthCalculator(MemberTypeSpec& memberType, const std::string& prefix, CalculatorRoutine routine,
+void AddRoofLoadWidthCalculator(MemberTypeDescription& memberType, const std::string& prefix, CalculatorRoutine routine,
                                 std::string picture1, std::string picture2);
 // The roof area supported calculator: underpurlin spans L1, L2 and rafter spans R1, R2.
-void AddRoofAreaCalculator(MemberTypeSpec& spec, const std::string& prefix);
+void AddRoofAreaCalculator(MemberTypeDescription& typeDescription, const std::string& prefix);
 // The bearer floor load width calculator: the bearer type group and two joist span boxes, whose
 // controls are named "<prefix>_BearerType", "<prefix>_J1" and so on ("B1_FLW", "B3_FLW2").
-void AddBearerCalculator(MemberTypeSpec& spec, const std::string& name, const std::string& prefix,
+void AddBearerCalculator(MemberTypeDescription& typeDescription, const std::string& name, const std::string& prefix,
                          const std::string& target);
 
 // Notes that several member types share.
@@ -67,24 +67,24 @@ extern const std::string kStrapBraceNote;
 extern const std::string kStudSupportShownNote; // strutting and ceiling beams
 
 // The member types, by the finder that searches them.
-MemberTypeSpec RafterSpec();                 // 1, R1
-MemberTypeSpec HipValleyRafterSpec();        // 2, R2
-MemberTypeSpec RidgeBeamSpec();              // 3, RB1
-MemberTypeSpec UnderpurlinSpec();            // 4, RB2
-MemberTypeSpec StruttingBeamSpec();          // 5, RB3
-MemberTypeSpec CounterStruttingBeamSpec();   // 6, RB4
-MemberTypeSpec HangingStruttingBeamSpec();   // 7, RB5
-MemberTypeSpec CeilingRunnerBeamSpec();      // 8, CB1
-MemberTypeSpec CeilingCounterBeamSpec();     // 9, CB2
-MemberTypeSpec CeilingJoistBeamSpec();       // 10, CB3
-MemberTypeSpec VerandahBeamSpec();           // 11, VB
-MemberTypeSpec UpperStoreyLintelSpec();      // 12, L1
-MemberTypeSpec LowerStoreyLintelSpec();      // 13, L2
-MemberTypeSpec FloorJoistSpec();             // 14, FJ
-MemberTypeSpec FloorBearerSpec();            // 15, B1
-MemberTypeSpec SingleStoreyBearerSpec();     // 16, B2
-MemberTypeSpec DoubleStoreyBearerSpec();     // 17, B3
-MemberTypeSpec FloorPoleBearerSpec();        // 18, B4
-MemberTypeSpec SingleStoreyPoleBearerSpec(); // 19, B5
+MemberTypeDescription RafterDescription();                 // 1, R1
+MemberTypeDescription HipValleyRafterDescription();        // 2, R2
+MemberTypeDescription RidgeBeamDescription();              // 3, RB1
+MemberTypeDescription UnderpurlinDescription();            // 4, RB2
+MemberTypeDescription StruttingBeamDescription();          // 5, RB3
+MemberTypeDescription CounterStruttingBeamDescription();   // 6, RB4
+MemberTypeDescription HangingStruttingBeamDescription();   // 7, RB5
+MemberTypeDescription CeilingRunnerBeamDescription();      // 8, CB1
+MemberTypeDescription CeilingCounterBeamDescription();     // 9, CB2
+MemberTypeDescription CeilingJoistBeamDescription();       // 10, CB3
+MemberTypeDescription VerandahBeamDescription();           // 11, VB
+MemberTypeDescription UpperStoreyLintelDescription();      // 12, L1
+MemberTypeDescription LowerStoreyLintelDescription();      // 13, L2
+MemberTypeDescription FloorJoistDescription();             // 14, FJ
+MemberTypeDescription FloorBearerDescription();            // 15, B1
+MemberTypeDescription SingleStoreyBearerDescription();     // 16, B2
+MemberTypeDescription DoubleStoreyBearerDescription();     // 17, B3
+MemberTypeDescription FloorPoleBearerDescription();        // 18, B4
+MemberTypeDescription SingleStoreyPoleBearerDescription(); // 19, B5
 
 } // namespace spanwright::finders

@@ -4,9 +4,9 @@
 
 namespace spanwright::finders {
 
-MemberTypeSpec FloorJoistSpec()
+MemberTypeDescription FloorJoistDescription()
 {
-    MemberTypeSpec s = NewSpec(14, "FJ", "Joist Span");
+    MemberTypeDescription s = NewDescription(14, "FJ", "Joist Span");
     s.spanTypeGroup = "FJ_SpanType";
     s.overhangCheckBox = "FJ_Overhang";
     s.overhangLength = "FJ_OverhangSpan";

@@ -8,9 +8,9 @@ namespace {
 const std::string kBirdsmouthNote = "Birdsmouth in accordance with Construction Details is acceptable.";
 
 // What both rafter types share; R1 adds the rafter spacing.
-MemberTypeSpec RafterBase(int memberType, const std::string& prefix, const std::string& spanPicture)
+MemberTypeDescription RafterBase(int memberType, const std::string& prefix, const std::string& spanPicture)
 {
-    MemberTypeSpec s = NewSpec(memberType, prefix, "Rafter Span");
+    MemberTypeDescription s = NewDescription(memberType, prefix, "Rafter Span");
     s.spanTypeGroup = prefix + "_SpanType";
     s.overhangCheckBox = prefix + "_Overhang";
     s.overhangLength = prefix + "_OverhangSpan";
@@ -23,9 +23,9 @@ MemberTypeSpec RafterBase(int memberType, const std::string& prefix, const std::
 
 } // namespace
 
-MemberTypeSpec RafterSpec()
+MemberTypeDescription RafterDescription()
 {
-    MemberTypeSpec s = RafterBase(1, "R1", "Frame 1");
+    MemberTypeDescription s = RafterBase(1, "R1", "Frame 1");
     s.controls.push_back(OptionGroup("R1_RafterSpacing", "Rafter Spacing (mm)",
                                      ValueOptions({"450", "600", "900", "1200"}, "mm"), "Frame 4"));
     s.controls.push_back(OptionGroup("R1_RoofWeight", Squared("Roof Weight (kg/m") + ")",
@@ -57,9 +57,9 @@ MemberTypeSpec RafterSpec()
     return s;
 }
 
-MemberTypeSpec HipValleyRafterSpec()
+MemberTypeDescription HipValleyRafterDescription()
 {
-    MemberTypeSpec s = RafterBase(2, "R2", "Frame 6");
+    MemberTypeDescription s = RafterBase(2, "R2", "Frame 6");
     // The hip or valley rafter's roof weight text is the bare number, without the unit.
     s.controls.push_back(OptionGroup("R2_RoofWeight", Squared("Roof Weight (kg/m") + ")",
                                      ValueOptions({"20", "40", "60", "90"}, ""), "Frame 5"));

@@ -32,10 +32,10 @@ struct CounterStruttingTexts {
 };
 
 // RB4 and RB5 are one design on controls of their own prefix.
-MemberTypeSpec CounterStruttingSpec(const CounterStruttingTexts& t)
+MemberTypeDescription CounterStruttingDescription(const CounterStruttingTexts& t)
 {
     const std::string p = t.prefix;
-    MemberTypeSpec s = NewSpec(t.memberType, p, t.spanName);
+    MemberTypeDescription s = NewDescription(t.memberType, p, t.spanName);
     s.controls = {
         SpanBox(std::string(t.spanName) + " (m)", t.spanPicture), RoofAreaBox(p, "Frame 15"),
         TextBox(p + "_CeilingLoadWidth", "Ceiling Load Width (m)", t.ceilingPicture, p + "_CeilingLoadWidthCalculator"),
@@ -83,9 +83,9 @@ MemberTypeSpec CounterStruttingSpec(const CounterStruttingTexts& t)
 
 } // namespace
 
-MemberTypeSpec StruttingBeamSpec()
+MemberTypeDescription StruttingBeamDescription()
 {
-    MemberTypeSpec s = NewSpec(5, "RB3", "Strutting Beam Span");
+    MemberTypeDescription s = NewDescription(5, "RB3", "Strutting Beam Span");
     s.controls = {SpanBox("Strutting Beam Span (m)", "Frame 14"), RoofAreaBox("RB3", "Frame 15"),
                   OptionGroup("RB3_RoofWeight", Squared("Roof Weight (kg/m") + ")",
                               ValueOptions({"20", "60"}, Squared("kg/m")), "Frame 16"),
@@ -112,16 +112,16 @@ MemberTypeSpec StruttingBeamSpec()
     return s;
 }
 
-MemberTypeSpec CounterStruttingBeamSpec()
+MemberTypeDescription CounterStruttingBeamDescription()
 {
-    return CounterStruttingSpec(
+    return CounterStruttingDescription(
         {6, "RB4", "Counter Strutting Beam Span", "Frame 18", "Frame 19", "Ceiling Runner:", "Frame 20a", "Frame 20b"});
 }
 
-MemberTypeSpec HangingStruttingBeamSpec()
+MemberTypeDescription HangingStruttingBeamDescription()
 {
-    return CounterStruttingSpec({7, "RB5", "Combined Hanging Strutting Beam Span", "Frame 21", "Frame 22",
-                                 "Ceiling Joists:", "Frame 23a", "Frame 23b"});
+    return CounterStruttingDescription({7, "RB5", "Combined Hanging Strutting Beam Span", "Frame 21", "Frame 22",
+                                        "Ceiling Joists:", "Frame 23a", "Frame 23b"});
 }
 
 } // namespace spanwright::finders

@@ -4,9 +4,9 @@
 
 namespace spanwright::finders {
 
-MemberTypeSpec VerandahBeamSpec()
+MemberTypeDescription VerandahBeamDescription()
 {
-    MemberTypeSpec s = NewSpec(11, "VB", "Verandah Beam Span");
+    MemberTypeDescription s = NewDescription(11, "VB", "Verandah Beam Span");
     s.finderName = "VBM_FindMembers"; // its controls and finder carry VBM_, its members VB
     s.spanTypeGroup = "VBM_SpanType";
     s.controls = {SpanBox("Verandah Beam Span (m)", "Frame 27"), SpanTypeGroup("VBM"),
