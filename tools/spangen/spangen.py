@@ -1716,9 +1716,9 @@ class Generator:
             later = None
             if "then" in mode:
                 i = mode.index("then")
-                n = 4 if mode[i + 2 : i + 3] == ["nodes"] else 2
-                later = (int(mode[i + 1]), int(mode[i + 3]) if n == 4 else None)
-                del mode[i : i + n]
+                nodes = int(mode[i + 3]) if mode[i + 2 : i + 3] == ["nodes"] else None
+                later = (int(mode[i + 1]), nodes)
+                del mode[i : i + (2 if nodes is None else 4)]
             # A second number: how many groups of cells a statement's repair may take together.
             together = int(mode[2]) if len(mode) > 2 and mode[2].isdigit() else 4
             # 'first N': the first table's search stops after N nodes with the best table found so
@@ -1873,7 +1873,11 @@ class Generator:
         table = {key: v for key, v in values.items() if key[1] in self.current}
         unmet = self.unmet(values)
         self.log(f"{name}: a first table in {time.monotonic() - start:.1f} s, {len(unmet)} statements unmet")
-        groups = [cells[i : i + size] for i in range(0, len(cells), size)]
+
+        def in_groups(size):
+            return [cells[i : i + size] for i in range(0, len(cells), size)]
+
+        groups = in_groups(size)
 
         def improve(current, also=(), fields=()):
             """Solves the cells `current` again, and the `fields` of the cells `also`, the rest
@@ -1925,8 +1929,7 @@ class Generator:
         while unmet:
             rounds += 1
             if rounds == 2 and later:
-                size = later[0]
-                groups = [cells[i : i + size] for i in range(0, len(cells), size)]
+                groups = in_groups(later[0])
                 coupled = ties_between(groups)
                 if later[1]:
                     self.neighbourhood_nodes = later[1]
