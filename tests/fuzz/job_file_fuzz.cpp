@@ -1,6 +1,12 @@
 // The job file reader on any bytes: it never crashes or hangs, and a job it reads is one the program
 // can show and save: every cell, total and design-record row can be made, the job can be written,
 // and what it writes reads back to a job that writes the very same bytes.
+//
+// Records near the longest a five-digit length announces (99,999 characters) are far larger than
+// the inputs the fuzzer makes, so a run of one character may stand short in an input: the byte 0,
+// the character, and the run's length in two bytes (high byte first). Each input is read as it is
+// and, when it holds such runs, once more with them written out.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -13,17 +19,32 @@
 
 using namespace spanwright;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+namespace {
+
+// Two records of the longest length and a little more: enough to reach every limit of the format.
+constexpr std::size_t kLongestWrittenOut = 210000;
+
+std::string_view WithRunsWrittenOut(std::string_view input)
 {
-    DefineSpanTables();
-    return 0;
+    static std::string bytes; // keeps its room from run to run
+    bytes.clear();
+    for (std::size_t i = 0; i < input.size() && bytes.size() < kLongestWrittenOut; ++i) {
+        if (input[i] != '\0' || i + 3 >= input.size()) {
+            bytes += input[i];
+            continue;
+        }
+        const auto high = static_cast<unsigned char>(input[i + 2]);
+        const auto low = static_cast<unsigned char>(input[i + 3]);
+        bytes.append(std::min<std::size_t>(high * 256u + low, kLongestWrittenOut - bytes.size()), input[i + 1]);
+        i += 3;
+    }
+    return bytes;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+void CheckJobFile(std::string_view bytes)
 {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const auto job = ReadJobFile(bytes);
-    if (!job) return 0;
+    if (!job) return;
 
     for (const auto& row : job->LVLMembers()) (void)LVLMemberRowCells(row.Record);
     for (const auto& record : job->OtherMembers()) (void)OtherMemberRowCells(record);
@@ -39,5 +60,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!again) std::abort();
     std::string rewritten;
     if (!JobFileBytes(*again, rewritten) || rewritten != written) std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    DefineSpanTables();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    CheckJobFile(input);
+    if (input.find('\0') != std::string_view::npos) CheckJobFile(WithRunsWrittenOut(input));
     return 0;
 }

@@ -98,8 +98,9 @@ std::optional<Job> ReadJobFile(std::string_view bytes)
     Job job;
     std::optional<std::string> counterList;
     while (!rest.empty()) {
-        // The writer never leaves fewer than five characters after a record: such a file was cut.
-        if (rest.size() < kLengthDigits) return std::nullopt;
+        // Fewer characters than a length takes end the records: a line end that an editor added
+        // after the last record does no harm.
+        if (rest.size() < kLengthDigits) break;
         const auto length = RecordLength(rest.substr(0, kLengthDigits));
         rest.remove_prefix(kLengthDigits);
         if (!length || *length > rest.size()) return std::nullopt;
@@ -125,6 +126,11 @@ std::optional<Job> ReadJobFile(std::string_view bytes)
         if (!counters || counters->size() > kMostMemberGroups) return std::nullopt;
         job.SetMemberIDCounters(std::move(*counters));
     }
+    // A job the program opens, it can save again. A job record without counters is written with the
+    // new job's counters, which can take it past 99,999 characters; such a file is refused here
+    // rather than found unsavable after the user's changes.
+    std::string written;
+    if (!JobFileBytes(job, written)) return std::nullopt;
     return job;
 }
 

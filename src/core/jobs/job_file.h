@@ -26,10 +26,11 @@ WriteResult JobFileBytes(const Job& job, std::string& bytes);
 WriteResult SaveJobRecord(const Job& job, const std::filesystem::path& FileName);
 
 // A job read from a job file's bytes, or nothing when they are not a valid job file: a signature that
-// differs, a length that is not a number, negative or runs past the end, bytes left over that
-// cannot hold a length, a record type other than "01" to "03", a record whose fields cannot be
-// read, a member type outside 0 to 19, a cost that is no amount, or a counter list that cannot be
-// read or has more than 19 counters. The job read has no unsaved changes.
+// differs, a length that is not a number, negative or runs past the end, a record type other than
+// "01" to "03", a record whose fields cannot be read, a member type outside 0 to 19, a cost that is
+// no amount, a counter list that cannot be read or has more than 19 counters, or a job that could
+// not be written again (a record that would grow past 99,999 characters). Fewer than five
+// characters after a record end the records. The job read has no unsaved changes.
 std::optional<Job> ReadJobFile(std::string_view bytes);
 
 // A file far larger than any real job (a thousand members take about 230 KB) is not read: it is

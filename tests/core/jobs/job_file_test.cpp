@@ -130,10 +130,8 @@ TEST_F(JobFile, ReportsEveryFaultyFileWithItsMessage)
         {"empty", ""},
         {"shorter than the signature", good.substr(0, 38)},
         {"another signature", "X" + good.substr(1)},
-        {"40 bytes", good.substr(0, 40)},
-        {"44 bytes", good.substr(0, 44)},
+        {"a record cut three characters after its length", good.substr(0, 39 + 5 + kJobRecord.size() + 5 + 3)},
         {"cut inside a record", good.substr(0, good.size() - 3)},
-        {"1 to 4 bytes after the last record", good + "000"},
         {"a length past the end", std::string(DataFileSignature) + "00090" + kJobRecord},
         {"a negative length", std::string(DataFileSignature) + "-0001" + kJobRecord},
         {"a length that is no number", std::string(DataFileSignature) + "abcde" + kJobRecord},
@@ -177,6 +175,71 @@ TEST_F(JobFile, ReportsEveryFaultyFileWithItsMessage)
     EXPECT_EQ(std::string(kFileOpenErrorTitle), "File Open Error");
 }
 
+TEST_F(JobFile, FewerThanFiveCharactersAfterTheLastRecordEndTheRecords)
+{
+    // An editor that adds a final line end, or a stray character or four, leaves a file that opens;
+    // saving it writes the records alone, and that file reads back the same.
+    TempFolder folder;
+    const std::string good = FileOf({kJobRecord, kRafter, kMaterial});
+    const auto expected = ReadJobFile(good);
+    ASSERT_TRUE(expected);
+    for (const std::string tail : {"\r\n", "\n", "\r", "0", "0000", "abcd", "\x1A"}) {
+        SCOPED_TRACE(testing::PrintToString(tail));
+        folder.Write("tail.sjr", good + tail);
+        const OpenedJob opened = OpenJobRecord((folder / "tail.sjr").string());
+        ASSERT_TRUE(opened.job) << opened.message;
+        EXPECT_TRUE(opened.job->SameContent(*expected));
+        ASSERT_TRUE(SaveJobRecord(*opened.job, folder / "saved.sjr"));
+        EXPECT_EQ(folder.Read("saved.sjr"), good);
+        const auto again = ReadJobFile(folder.Read("saved.sjr"));
+        ASSERT_TRUE(again);
+        EXPECT_TRUE(again->SameContent(*opened.job));
+    }
+    // Five characters are a length again: a record that the file ends inside.
+    EXPECT_FALSE(ReadJobFile(good + "00002"));
+    EXPECT_FALSE(ReadJobFile(good + "\r\n\r\n\r"));
+}
+
+TEST_F(JobFile, AJobIsReadOnlyWhenItCanBeSavedAgain)
+{
+    // Records at the longest a length can announce open, save to the very same bytes and read back.
+    const std::string counters =
+        ",Rafter,1,Roof Beam,1,Ceiling Beam,1,Verandah Beam,1,Lintel,1,Floor Joist,1,Bearer,1,Other,1";
+    const std::string fixed = "0199900,00000,00000,00000,00000,00000" + counters;
+    const std::string longestJob = "01" + TextField(std::string(kLongestRecordLength - fixed.size(), 'T')) +
+                                   ",00000,00000,00000,00000,00000" + counters;
+    ASSERT_EQ(longestJob.size(), kLongestRecordLength);
+    const std::string memberFixed = "020,1,99900,00000,1,300,45,1,0,2.4,1,55.1,";
+    const std::string longestMember = "020,1," +
+                                      TextField(std::string(kLongestRecordLength - memberFixed.size(), 'M')) +
+                                      ",00000,1,300,45,1,0,2.4,1,55.1,";
+    ASSERT_EQ(longestMember.size(), kLongestRecordLength);
+    for (const std::string& file : {FileOf({longestJob}), FileOf({kJobRecord, longestMember})}) {
+        TempFolder folder;
+        folder.Write("long.sjr", file);
+        const OpenedJob opened = OpenJobRecord((folder / "long.sjr").string());
+        ASSERT_TRUE(opened.job) << opened.message;
+        ASSERT_TRUE(SaveJobRecord(*opened.job, folder / "saved.sjr"));
+        EXPECT_EQ(folder.Read("saved.sjr"), file);
+        const auto again = ReadJobFile(folder.Read("saved.sjr"));
+        ASSERT_TRUE(again);
+        EXPECT_TRUE(again->SameContent(*opened.job));
+    }
+
+    // A job record of 99,938 characters without counters would be saved with the new job's counters,
+    // past 99,999 characters: such a file is refused when it is opened, not when it is saved.
+    const std::string withoutCounters = "01" + TextField(std::string(99900, 'T')) + ",00000,00000,00000,00000,00000,";
+    ASSERT_EQ(withoutCounters.size(), 99938u);
+    EXPECT_FALSE(ReadJobFile(FileOf({withoutCounters})));
+    // With counters of its own it is saved as it was read.
+    const std::string withCounters = withoutCounters + "Other,1";
+    const auto read = ReadJobFile(FileOf({withCounters}));
+    ASSERT_TRUE(read);
+    std::string written;
+    ASSERT_TRUE(JobFileBytes(*read, written));
+    EXPECT_EQ(written, FileOf({withCounters}));
+}
+
 TEST_F(JobFile, AFileCutAnywhereIsReadOrRefusedButNeverCrashes)
 {
     std::string bytes;
@@ -184,9 +247,10 @@ TEST_F(JobFile, AFileCutAnywhereIsReadOrRefusedButNeverCrashes)
     int read = 0;
     for (std::size_t size = 0; size < bytes.size(); ++size)
         if (ReadJobFile(bytes.substr(0, size))) ++read;
-    // Only a cut right after the signature or after one of the first eight of its nine records leaves
-    // a readable file; every other cut is refused.
-    EXPECT_EQ(read, 9);
+    // Only a cut right after the signature or after one of the first eight of its nine records, or up
+    // to four characters later (too few for a length: the records have ended), leaves a readable
+    // file; every cut inside a record's length or body is refused.
+    EXPECT_EQ(read, 9 * 5);
 }
 
 TEST_F(JobFile, ALengthFieldHoldingOtherCharactersNeverCutsACharacterInTwo)
@@ -221,7 +285,8 @@ TEST_F(JobFile, AFailedWriteAnswersFalseAndLeavesTheOldFile)
 
     // A record longer than 99,999 characters is refused; nothing is written.
     Job tooLong;
-    tooLong.PutMaterialInGrid(CreateMaterialsRecord(std::string(99990, 'x'), 1, 1), 0);
+    tooLong.PutLVLMemberInGrid(
+        CreateMemberRecord(1, 1, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 1, "4.5," + std::string(99990, 'x')), 0);
     const WriteResult refused = SaveJobRecord(tooLong, path);
     EXPECT_FALSE(refused);
     EXPECT_NE(refused.error.find("99,999"), std::string::npos);
