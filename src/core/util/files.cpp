@@ -62,8 +62,25 @@ std::vector<std::string> SplitTextLines(std::string_view bytes)
     return lines;
 }
 
+bool IsWriteProtected(const std::filesystem::path& path)
+{
+    using std::filesystem::perms;
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) return false;
+    return (status.permissions() & (perms::owner_write | perms::group_write | perms::others_write)) == perms::none;
+}
+
+bool DeleteFile(const std::filesystem::path& path)
+{
+    if (IsWriteProtected(path)) return false;
+    std::error_code ec;
+    return std::filesystem::remove(path, ec) && !ec;
+}
+
 WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes)
 {
+    if (IsWriteProtected(path)) return WriteResult::Failed("The file " + path.string() + " is write-protected.");
     static std::atomic<unsigned> serial{0};
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
     std::filesystem::path temporary = path;
@@ -86,6 +103,9 @@ WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_v
             return WriteResult::Failed("The file " + path.string() + " could not be written completely.");
         }
     }
+    // The new file keeps what the user allowed of the old one (a file shared with a group, say).
+    if (const auto old = std::filesystem::status(path, ec); !ec && std::filesystem::exists(old))
+        std::filesystem::permissions(temporary, old.permissions(), ec);
     std::filesystem::rename(temporary, path, ec);
     if (ec) {
         std::error_code ignored;

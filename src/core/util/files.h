@@ -42,9 +42,17 @@ std::optional<std::vector<std::string>> ReadTextFileLines(const std::filesystem:
 // The lines of a text file's bytes as ReadTextFileLines gives them.
 std::vector<std::string> SplitTextLines(std::string_view bytes);
 
+// A file whose permission bits allow no one to write it: the user has protected it, and the program
+// neither replaces nor deletes it, whoever runs it (the superuser could do both).
+bool IsWriteProtected(const std::filesystem::path& path);
+
 // Replaces the file with the given bytes: they go to a temporary file in the same folder, which
-// then takes the file's name. On failure the old file is untouched and the temporary file removed.
+// then takes the file's name and the old file's permissions. On failure the old file is untouched
+// and the temporary file removed. A write-protected file is not replaced.
 WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Deletes a file; false when it could not be deleted, is not there or is write-protected.
+bool DeleteFile(const std::filesystem::path& path);
 
 // Writes UTF-8 lines as a Windows-1252 text file, every line (the last one too) ending in CR LF,
 // atomically. A line with a character that Windows-1252 has not fails the write; nothing is written.

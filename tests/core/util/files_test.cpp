@@ -61,6 +61,51 @@ TEST(Files, AtomicReplaceSwapsTheWholeFile)
     EXPECT_EQ(folder.Read("f.txt"), "new");
 }
 
+TEST(Files, AWriteProtectedFileIsNeitherReplacedNorDeletedByAnyone)
+{
+    // Tests run as root, who may write any file: the permission bits alone decide.
+    using std::filesystem::perms;
+    TempFolder folder;
+    const struct {
+        perms mode;
+        bool isProtected;
+    } cases[] = {
+        {perms::owner_read | perms::group_read | perms::others_read, true},
+        {perms::none, true},
+        {perms::owner_read | perms::owner_exec, true},
+        {perms::owner_read | perms::owner_write, false},
+        {perms::owner_read | perms::others_write, false},
+        {perms::owner_read | perms::group_write, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        folder.Write("f.txt", "old");
+        std::filesystem::permissions(folder / "f.txt", c.mode);
+        EXPECT_EQ(IsWriteProtected(folder / "f.txt"), c.isProtected);
+        const WriteResult written = WriteFileAtomically(folder / "f.txt", "new");
+        EXPECT_EQ(static_cast<bool>(written), !c.isProtected);
+        if (c.isProtected) {
+            EXPECT_EQ(written.error, "The file " + (folder / "f.txt").string() + " is write-protected.");
+            std::filesystem::permissions(folder / "f.txt", perms::owner_read, std::filesystem::perm_options::add);
+            EXPECT_EQ(folder.Read("f.txt"), "old");
+            std::filesystem::permissions(folder / "f.txt", c.mode);
+            EXPECT_FALSE(DeleteFile(folder / "f.txt"));
+            EXPECT_TRUE(std::filesystem::exists(folder / "f.txt"));
+        } else {
+            // The new file keeps the old one's permissions.
+            EXPECT_EQ(std::filesystem::status(folder / "f.txt").permissions(), c.mode);
+            EXPECT_TRUE(DeleteFile(folder / "f.txt"));
+            EXPECT_FALSE(std::filesystem::exists(folder / "f.txt"));
+        }
+        std::error_code ignored;
+        std::filesystem::permissions(folder / "f.txt", perms::owner_all, ignored);
+        std::filesystem::remove(folder / "f.txt", ignored);
+    }
+    EXPECT_FALSE(IsWriteProtected(folder / "missing.txt"));
+    EXPECT_FALSE(DeleteFile(folder / "missing.txt"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 0) << "no temporary file left";
+}
+
 TEST(Files, AReadOnlyFolderReportsTheFailure)
 {
     if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
