@@ -180,6 +180,15 @@ std::string TextField(std::string_view text)
     return length + trimmed;
 }
 
+namespace {
+
+std::string DescriptionField(std::string_view text)
+{
+    return TextField(CharSubstr(TrimBlanks(text), 0, kLongestDescription));
+}
+
+} // namespace
+
 std::string CreateJobRecord(const JobDetails& details, const std::vector<MemberIDCounter>& MemberIDCounters)
 {
     std::string record = "01";
@@ -203,7 +212,7 @@ std::string CreateMemberRecord(int16_t MemberType, int16_t MemberID, std::string
     std::string record = "02";
     record += IntegerField(MemberType) + ',';
     record += IntegerField(MemberID) + ',';
-    record += TextField(MemberDesc) + ',';
+    record += DescriptionField(MemberDesc) + ',';
     record += TextField(TimberType) + ',';
     record += IntegerField(LaminateCount) + ',';
     record += IntegerField(DepthDimension) + ',';
@@ -219,7 +228,7 @@ std::string CreateMemberRecord(int16_t MemberType, int16_t MemberID, std::string
 
 std::string CreateMaterialsRecord(std::string_view MaterialDescription, int16_t Quantity, double Cost)
 {
-    return "03" + TextField(MaterialDescription) + ',' + IntegerField(Quantity) + ',' + ShortestDecimal(Cost);
+    return "03" + DescriptionField(MaterialDescription) + ',' + IntegerField(Quantity) + ',' + ShortestDecimal(Cost);
 }
 
 std::optional<std::string> JobRecord_JobTitle(std::string_view r) { return AsString(JobText(r, 1)); }
