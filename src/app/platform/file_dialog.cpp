@@ -35,17 +35,8 @@ std::optional<QString> Ask(QWidget* parent, const FileDialogRequest& request)
         return path;
     }
 
-    QFileDialog dialog(parent ? parent : QApplication::activeWindow(), request.title);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    const QStringList filters = FileDialog::NameFilters(request.filter);
-    if (!filters.isEmpty()) {
-        dialog.setNameFilters(filters);
-        const int index = std::clamp(request.filterIndex, 1, static_cast<int>(filters.size()));
-        dialog.selectNameFilter(filters.at(index - 1));
-    }
-    if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+    QFileDialog dialog(parent ? parent : QApplication::activeWindow());
+    FileDialog::Prepare(dialog, request);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
@@ -62,6 +53,22 @@ std::optional<QString> FileDialog::Save(QWidget* parent, FileDialogRequest reque
 {
     request.save = true;
     return Ask(parent, request);
+}
+
+void FileDialog::Prepare(QFileDialog& dialog, const FileDialogRequest& request)
+{
+    dialog.setWindowTitle(request.title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filters = FileDialog::NameFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const int index = std::clamp(request.filterIndex, 1, static_cast<int>(filters.size()));
+        dialog.selectNameFilter(filters.at(index - 1));
+    }
+    if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
 }
 
 QStringList FileDialog::NameFilters(const QString& filter)

@@ -20,6 +20,7 @@
 
 #include <QString>
 
+class QFileDialog;
 class QWidget;
 
 namespace spanwright {
@@ -41,6 +42,10 @@ public:
 
     // "Spanwright Job Record|*.sjr" as a Qt name filter: "Spanwright Job Record (*.sjr)".
     static QStringList NameFilters(const QString& filter);
+
+    // Sets up Qt's dialog for a request. A save dialog asks nothing about an existing file: the
+    // caller asks its own question, once.
+    static void Prepare(QFileDialog& dialog, const FileDialogRequest& request);
 };
 
 class FileDialogTestScope {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 
 #include "app/platform/file_dialog.h"
 #include "app/platform/messages.h"
@@ -42,6 +43,25 @@ TEST(Seams, FileDialogAnswersFromItsPresetsInOrderThenCancels)
     ASSERT_EQ(dialogs.Asked().size(), 3u);
     EXPECT_TRUE(dialogs.Asked()[0].save);
     EXPECT_FALSE(dialogs.Asked()[1].save);
+}
+
+TEST(Seams, QtsFileDialogAsksNothingOfItsOwnAboutAnExistingFile)
+{
+    // Replacing a job file is asked once, by the job's own question; Qt's dialog would ask first.
+    for (const bool save : {true, false}) {
+        QFileDialog dialog;
+        FileDialogRequest request;
+        request.title = "Save Job Record";
+        request.filter = "Spanwright Job Record|*.sjr";
+        request.save = save;
+        FileDialog::Prepare(dialog, request);
+        EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+        EXPECT_EQ(dialog.acceptMode(), save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        EXPECT_EQ(dialog.fileMode(), save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        EXPECT_EQ(dialog.windowTitle(), "Save Job Record");
+        EXPECT_EQ(dialog.selectedNameFilter(), "Spanwright Job Record (*.sjr)");
+    }
 }
 
 TEST(Seams, FilterPairsBecomeQtNameFilters)
