@@ -14,9 +14,11 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextDocument>
 
 #include "app/calculator/mc.h"
 #include "app/frame/decorations.h"
@@ -67,6 +69,15 @@ std::string Kept(const QString& text)
     kept.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     kept.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     return S(kept);
+}
+
+// A multi-line box's text as typed: toPlainText() would make a no-break space a plain one.
+QString TextOf(const QPlainTextEdit* box)
+{
+    QString text = box->document()->toRawText();
+    for (QChar& c : text)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = QLatin1Char('\n');
+    return text;
 }
 
 void Place(QWidget* widget, int left, int top, int width, int height)
@@ -226,22 +237,38 @@ JR::JR(QWidget* parent) : ChildWindow(parent), identity_(NextWindowIdentity())
     Label(QStringLiteral("Comments"), this, 5160, 720, 735, 255);
     Comments = new QPlainTextEdit(this);
     Place(Comments, 6360, 720, 4245, 1125);
-    const std::pair<QLineEdit*, int> lines[] = {{JobTitle, 20}, {ClientName, 30}, {Designer, 30}, {Company, 50}};
-    const char* lineNames[] = {"JobTitle", "ClientName", "Designer", "Company"};
-    for (int i = 0; i < 4; ++i) {
-        auto [box, limit] = lines[i];
-        box->setObjectName(QString::fromLatin1(lineNames[i]));
-        LimitTyping(box, limit);
-        connect(box, &QLineEdit::textChanged, this, [this] { DetailChanged(); });
+    // Each box edits its own detail only, so the others keep their texts exactly as read.
+    const struct {
+        QLineEdit* box;
+        const char* name;
+        int limit;
+        std::string JobDetails::*detail;
+    } lines[] = {{JobTitle, "JobTitle", 20, &JobDetails::JobTitle},
+                 {ClientName, "ClientName", 30, &JobDetails::ClientName},
+                 {Designer, "Designer", 30, &JobDetails::Designer},
+                 {Company, "Company", 50, &JobDetails::Company}};
+    for (const auto& line : lines) {
+        line.box->setObjectName(QString::fromLatin1(line.name));
+        // Qt would cut a text the program writes at 32,767 characters; a job file's may be longer.
+        line.box->setMaxLength(static_cast<int>(kLongestRecordLength));
+        LimitTyping(line.box, line.limit);
+        connect(line.box, &QLineEdit::textChanged, this,
+                [this, detail = line.detail](const QString& text) { DetailChanged(detail, S(text)); });
     }
-    Description->setObjectName(QStringLiteral("Description"));
-    Comments->setObjectName(QStringLiteral("Comments"));
-    LimitTyping(Description, 100);
-    LimitTyping(Comments, 255);
-    for (QPlainTextEdit* box : {Description, Comments}) {
-        box->setTabChangesFocus(true);
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        connect(box, &QPlainTextEdit::textChanged, this, [this] { DetailChanged(); });
+    const struct {
+        QPlainTextEdit* box;
+        const char* name;
+        int limit;
+        std::string JobDetails::*detail;
+    } texts[] = {{Description, "Description", 100, &JobDetails::Description},
+                 {Comments, "Comments", 255, &JobDetails::Comments}};
+    for (const auto& text : texts) {
+        text.box->setObjectName(QString::fromLatin1(text.name));
+        LimitTyping(text.box, text.limit);
+        text.box->setTabChangesFocus(true);
+        text.box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        connect(text.box, &QPlainTextEdit::textChanged, this,
+                [this, box = text.box, detail = text.detail] { DetailChanged(detail, Kept(TextOf(box))); });
     }
 
     JRTab = new QTabWidget(this);
@@ -401,16 +428,11 @@ JR::JR(QWidget* parent) : ChildWindow(parent), identity_(NextWindowIdentity())
 // ---------------------------------------------------------------------------------------------
 // State, buttons and totals
 
-void JR::DetailChanged()
+void JR::DetailChanged(std::string JobDetails::*detail, std::string text)
 {
     // While a file fills the boxes they show what the job holds; nothing changes.
     if (LoadingJobFile) return;
-    job_.Details.JobTitle = S(JobTitle->text());
-    job_.Details.ClientName = S(ClientName->text());
-    job_.Details.Designer = S(Designer->text());
-    job_.Details.Company = S(Company->text());
-    job_.Details.Description = Kept(Description->toPlainText());
-    job_.Details.Comments = Kept(Comments->toPlainText());
+    job_.Details.*detail = std::move(text);
     FlagJobAsEdited();
 }
 
@@ -535,6 +557,17 @@ void JR::BuildMemberDesignRecord()
     MDRGrid->clearContents();
     MDRGrid->setRowCount(static_cast<int>(rows.size()));
     const int normal = TwipsToPixels(kBaseRowHeight);
+    // A note wider than the value column wraps in its cell: the row counts the wrapped lines too, so
+    // that every note shows whole.
+    const QFontMetrics notes(MDRGrid->font());
+    const int itemMargin = MDRGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, MDRGrid) + 1;
+    const QRect valueRoom(0, 0, MDRGrid->columnWidth(1) - 2 * itemMargin, 1 << 20);
+    const auto wrappedLines = [&](const DesignRecordRow& row) {
+        if (row.NoteLines == 0) return 0;
+        const QRect text =
+            notes.boundingRect(valueRoom, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Shown(row.Value));
+        return std::max(row.NoteLines, (text.height() + notes.lineSpacing() - 1) / notes.lineSpacing());
+    };
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const DesignRecordRow& row = rows[static_cast<std::size_t>(r)];
         auto* label = new QTableWidgetItem(Shown(row.Label));
@@ -548,7 +581,8 @@ void JR::BuildMemberDesignRecord()
         label->setFont(font);
         MDRGrid->setItem(r, 0, label);
         MDRGrid->setItem(r, 1, value);
-        MDRGrid->setRowHeight(r, row.NoteLines > 1 ? NotesRowHeight(normal, row.NoteLines) : normal);
+        const int lines = wrappedLines(row);
+        MDRGrid->setRowHeight(r, lines > 1 ? NotesRowHeight(normal, lines) : normal);
     }
 }
 
@@ -916,8 +950,7 @@ void JR::cmdRemoveJob_Click()
                            QStringLiteral("Are you sure you want to delete Job Record %1?").arg(title)) !=
         MessageAnswer::Yes)
         return;
-    std::error_code error;
-    if (!std::filesystem::remove(std::filesystem::path(S(fileName_)), error) || error) {
+    if (!DeleteFile(std::filesystem::path(S(fileName_)))) {
         Messages::Show(this, MessageIcon::Exclamation, QStringLiteral("Delete Job Record"),
                        QStringLiteral("Unable to Delete Job Record"));
         return;

@@ -138,7 +138,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void DetailChanged();
+    void DetailChanged(std::string JobDetails::*detail, std::string text);
     void ShowLVLMembers(int currentRow);
     void ShowOtherMembers(int currentRow);
     void ShowMaterials(int currentRow);
