@@ -635,11 +635,18 @@ void KeepFormInsideMDI(QWidget* window)
     QWidget* frame = window;
     if (auto* child = qobject_cast<ChildWindow*>(window); child && child->SubWindow()) frame = child->SubWindow();
     const QSize client = mdi->Area()->viewport()->size();
-    const QRect now = frame->geometry();
+    QRect now = frame->geometry();
+    // A dialog stands on the screen: it is measured, with its frame, from the client area's corner.
+    QPoint origin(0, 0);
+    if (frame->isWindow()) {
+        origin = mdi->Area()->viewport()->mapToGlobal(QPoint(0, 0));
+        now = frame->frameGeometry().translated(-origin);
+    }
     const FrameBox inside = KeepInside({static_cast<double>(now.x()), static_cast<double>(now.y()),
                                         static_cast<double>(now.width()), static_cast<double>(now.height())},
                                        client.width(), client.height());
-    frame->move(static_cast<int>(inside.Left), static_cast<int>(inside.Top));
+    const QPoint moved = origin + QPoint(static_cast<int>(inside.Left), static_cast<int>(inside.Top));
+    if (moved != origin + now.topLeft()) frame->move(moved);
 }
 
 } // namespace spanwright

@@ -167,7 +167,8 @@ private:
 };
 
 // Moves a child window that has just loaded inside the main window's client area: up until its
-// bottom meets the area's bottom, then to the left edge when it reaches past the right edge.
+// bottom meets the area's bottom, then to the left edge when it reaches past the right edge. A
+// dialog, which stands on the screen, is kept so inside the part of the screen the area covers.
 void KeepFormInsideMDI(QWidget* window);
 
 } // namespace spanwright

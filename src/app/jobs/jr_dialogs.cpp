@@ -10,6 +10,7 @@
 #include "app/platform/dialog_font.h"
 #include "app/platform/messages.h"
 #include "app/platform/units.h"
+#include "core/jobs/job_records.h"
 #include "core/lists/other_timber_member_types.h"
 #include "core/spantables/lvl_sections.h"
 #include "core/util/text.h"
@@ -99,6 +100,33 @@ QComboBox* JobDialog::Combo(const QString& name, const QString& label, int top, 
     return combo;
 }
 
+QComboBox* JobDialog::DescriptionCombo(const QString& name, const QString& label, int top, int boxWidth)
+{
+    QComboBox* combo = Combo(name, label, top, 120, 1815, 1920, boxWidth);
+    combo->setEditable(true);
+    combo->setCompleter(nullptr); // a typed text stays as typed
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    // When its box loses the focus or Enter is pressed, Qt's list puts the first item that matches the
+    // typed text in any letter case in place of what was typed, and with it that item's price: the
+    // stored price of a member described "stud timber" became the price of the type "Stud Timber".
+    QObject::disconnect(combo->lineEdit(), SIGNAL(editingFinished()), combo, nullptr);
+    QObject::disconnect(combo->lineEdit(), SIGNAL(returnPressed()), combo, nullptr);
+    // The record keeps at most kLongestDescription characters; a longer text the program writes (a
+    // job file's) is shown whole, which Qt's own limit of 32,767 would cut.
+    combo->lineEdit()->setMaxLength(static_cast<int>(kLongestRecordLength));
+    LimitTyping(combo->lineEdit(), static_cast<int>(kLongestDescription));
+    return combo;
+}
+
+void JobDialog::FitNote(QLabel* note)
+{
+    // The note wraps in its width; the dialog grows when the font needs more lines than designed.
+    const int needed = note->heightForWidth(note->width());
+    if (needed <= note->height()) return;
+    note->resize(note->width(), needed);
+    setFixedHeight(std::max(height(), note->y() + needed + TwipsToPixels(120)));
+}
+
 void JobDialog::AddButtons(int top, int okLeft, int cancelLeft)
 {
     cmdOk = new QPushButton(QStringLiteral("Ok"), this);
@@ -152,6 +180,7 @@ JR_QtyCost::JR_QtyCost(QWidget* parent) : JobDialog(parent, 5985, 1800)
                       QStringLiteral("When ordering quantities, ensure that two Veltora LVL members for each nail "
                                      "laminated beam are specified in the Quantity field."));
     Place(NoteDetail, 3120, 480, 2775, 855);
+    FitNote(NoteDetail);
     NoteTitle->hide();
     NoteDetail->hide();
     OrderLength->setFocus();
@@ -175,11 +204,7 @@ void JR_QtyCost::cmdCancel_Click()
 JR_OthLVLMembrs::JR_OthLVLMembrs(QWidget* parent) : JobDialog(parent, 4320, 2685)
 {
     setObjectName(QStringLiteral("JR_OthLVLMembrs"));
-    MemberType = Combo(QStringLiteral("MemberType"), QStringLiteral("Member Type"), 120, 120, 1815, 1920, 2300);
-    MemberType->setEditable(true);
-    MemberType->setCompleter(nullptr); // a typed text stays as typed
-    MemberType->setInsertPolicy(QComboBox::NoInsert);
-    LimitTyping(MemberType->lineEdit(), 0);
+    MemberType = DescriptionCombo(QStringLiteral("MemberType"), QStringLiteral("Member Type"), 120, 2300);
     Dimension = Combo(QStringLiteral("Dimension"), QStringLiteral("Member Dimension (mm)"), 480, 120, 1815, 1920, 975);
     OrderLength = Box(QStringLiteral("OrderLength"), QStringLiteral("Order Length (m)"), 960, 120, 1815, 1920, 495, 4);
     Qty = Box(QStringLiteral("Qty"), QStringLiteral("Quantity"), 1320, 120, 1815, 1920, 500, 4);
@@ -218,11 +243,7 @@ JR_OthMembrs::JR_OthMembrs(QWidget* parent) : JobDialog(parent, 7680, 2685)
 {
     setObjectName(QStringLiteral("JR_OthMembrs"));
     setWindowTitle(QStringLiteral("Other Member Maintenance"));
-    MemberType = Combo(QStringLiteral("MemberType"), QStringLiteral("Member Type"), 120, 120, 1815, 1920, 2775);
-    MemberType->setEditable(true);
-    MemberType->setCompleter(nullptr); // a typed text stays as typed
-    MemberType->setInsertPolicy(QComboBox::NoInsert);
-    LimitTyping(MemberType->lineEdit(), 0);
+    MemberType = DescriptionCombo(QStringLiteral("MemberType"), QStringLiteral("Member Type"), 120, 2775);
     Dimension = Box(QStringLiteral("Dimension"), QStringLiteral("Member Dimension (mm)"), 480, 120, 1815, 1920, 855, 8);
     auto* dxb = new QLabel(QStringLiteral("(DxB)"), this);
     Place(dxb, 2835, 510, 615, 255);
@@ -238,6 +259,7 @@ JR_OthMembrs::JR_OthMembrs(QWidget* parent) : JobDialog(parent, 7680, 2685)
                                   "description.\n\nStandard non-Veltora LVL Timber Member Types can be added, "
                                   "modified, or deleted using the Other Timber Member Types item of the File menu."));
     Place(Notelbl, 4920, 420, 2640, 2160);
+    FitNote(Notelbl);
     connect(MemberType, &QComboBox::editTextChanged, this, [this] { FindMemberTypeDetails(); });
     connect(MemberType, &QComboBox::activated, this, [this] { FindMemberTypeDetails(); });
     MemberType->setFocus();
@@ -272,13 +294,7 @@ JR_Materials::JR_Materials(QWidget* parent) : JobDialog(parent, 7680, 1965)
 {
     setObjectName(QStringLiteral("JR_Materials"));
     setWindowTitle(QStringLiteral("Materials Maintenance"));
-    if (MainWindow() != nullptr) KeepFormInsideMDI(this);
-    Description =
-        Combo(QStringLiteral("Description"), QStringLiteral("Construction Material"), 120, 120, 1815, 1920, 2775);
-    Description->setEditable(true);
-    Description->setCompleter(nullptr); // a typed text stays as typed
-    Description->setInsertPolicy(QComboBox::NoInsert);
-    LimitTyping(Description->lineEdit(), 0);
+    Description = DescriptionCombo(QStringLiteral("Description"), QStringLiteral("Construction Material"), 120, 2775);
     Qty = Box(QStringLiteral("Qty"), QStringLiteral("Quantity"), 480, 120, 1815, 1920, 500, 4);
     Cost = Box(QStringLiteral("Cost"), QStringLiteral("Price"), 840, 120, 1815, 1920, 700, 7);
     AddButtons(1440, 1920, 3000);
@@ -292,10 +308,17 @@ JR_Materials::JR_Materials(QWidget* parent) : JobDialog(parent, 7680, 1965)
                                   "added, modified, or deleted using the Other Construction Materials item of the "
                                   "File menu."));
     Place(Notelbl, 4920, 420, 2640, 1500);
+    FitNote(Notelbl);
     Materials = ReadConstructionMaterialTypes();
     connect(Description, &QComboBox::editTextChanged, this, [this] { FindMaterialPrice(); });
     connect(Description, &QComboBox::activated, this, [this] { FindMaterialPrice(); });
     Description->setFocus();
+}
+
+void JR_Materials::showEvent(QShowEvent* event)
+{
+    JobDialog::showEvent(event);
+    if (MainWindow() != nullptr) KeepFormInsideMDI(this);
 }
 
 void JR_Materials::FindMaterialPrice()

@@ -41,7 +41,12 @@ protected:
                    int boxWidth, int typingLimit);
     QComboBox* Combo(const QString& name, const QString& label, int top, int labelLeft, int labelWidth, int boxLeft,
                      int boxWidth);
+    // The editable description list of the row at `top`: its items in alphabetical order, a typed
+    // text kept as typed, at most kLongestDescription characters typed.
+    QComboBox* DescriptionCombo(const QString& name, const QString& label, int top, int boxWidth);
     void AddButtons(int top, int okLeft, int cancelLeft);
+    // Makes a word-wrapped note as tall as its text, and the dialog tall enough to show it.
+    void FitNote(QLabel* note);
     // Shows the refusal of a check (if any) and puts the checked texts back into the boxes.
     bool Accept(const DialogCheck& check, const std::vector<QWidget*>& boxes);
     virtual void cmdOk_Click() = 0;
@@ -106,6 +111,10 @@ public:
     std::vector<ConstructionMaterialType> Materials; // read from "ocmt.txt" when the dialog opens
     void FindMaterialPrice();
     void cmdOk_Click() override;
+
+protected:
+    // Shown centred on the main window, then kept inside its client area.
+    void showEvent(QShowEvent* event) override;
 };
 
 // Adds a text to a combo box's list in alphabetical order (capitals and small letters apart).
