@@ -12,15 +12,21 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTextCursor>
 
 #include "app/calculator/calculator_test_support.h"
 #include "app/jobs/jr.h"
 #include "app/jobs/jr_dialogs.h"
 #include "app/jobs/mts.h"
+#include "app/layout_checks.h"
 #include "app/pdf_reading.h"
 #include "app/platform/units.h"
+#include "core/calculator/calculator_parameters.h"
+#include "core/jobs/design_record.h"
 #include "core/lists/other_timber_member_types.h"
+#include "core/spantables/lvl_sections.h"
 #include "core/util/text.h"
 #include "support/temp_folder.h"
 
@@ -424,6 +430,264 @@ TEST_F(JobWindow, AJobThatCannotBeWrittenStaysEditedAndTheOldFileStays)
     EXPECT_EQ(window.messages.Shown().back().title, "Save Job Record");
     EXPECT_EQ(window.messages.Shown().back().icon, MessageIcon::Exclamation);
     EXPECT_EQ(ReadFileBytes(path).value_or(""), "old job");
+}
+
+TEST_F(JobWindow, AWriteProtectedJobFileIsNeitherReplacedNorDeleted)
+{
+    // Tests run as root, who may write any file: the file's permission bits alone protect it.
+    JR& job = NewJobWindow();
+    QTest::keyClicks(job.JobTitle, "Shed");
+    const auto path = folder / "Shed.sjr";
+    window.dialogs.PresetFileName(QString::fromStdString(path.string()));
+    job.cmdSaveJob->click();
+    const std::string saved = folder.Read("Shed.sjr");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+
+    // Save reports the failure with its reason; the job stays edited and the file as it was.
+    QTest::keyClicks(job.ClientName, "Client B");
+    job.cmdSaveJob->click();
+    ASSERT_FALSE(window.messages.Shown().empty());
+    EXPECT_EQ(window.messages.Shown().back().title, "Save Job Record");
+    EXPECT_EQ(window.messages.Shown().back().text, "The Job Record Shed could not be saved.\r\n\r\nThe file " +
+                                                       QString::fromStdString(path.string()) + " is write-protected.");
+    EXPECT_EQ(job.Tag, "!");
+    EXPECT_EQ(folder.Read("Shed.sjr"), saved);
+
+    // Delete is refused the same way as the delete of a file that is gone: the window stays with its file.
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "removed" : "write-protected");
+        if (removed) {
+            std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+            std::filesystem::remove(path);
+        }
+        window.messages.PresetAnswer(MessageAnswer::Yes);
+        job.cmdRemoveJob->click();
+        Settle(0);
+        EXPECT_EQ(window.messages.Shown().back().title, "Delete Job Record");
+        EXPECT_EQ(window.messages.Shown().back().text, "Unable to Delete Job Record");
+        EXPECT_EQ(window.messages.Shown().back().icon, MessageIcon::Exclamation);
+        ASSERT_EQ(window.mdi->ChildWindows<JR>().size(), 1);
+        EXPECT_TRUE(job.isVisible());
+        EXPECT_EQ(job.EditedJobRecordFileName(), QString::fromStdString(path.string()));
+        EXPECT_EQ(std::filesystem::exists(path), !removed);
+    }
+}
+
+TEST_F(JobWindow, EditingOneDetailBoxLeavesTheOthersExactlyAsRead)
+{
+    // A no-break space (8-bit 0xA0) in the multi-line boxes, and a title longer than the 32,767
+    // characters a Qt box holds: editing the designer changes the designer only.
+    const std::string title(40000, 'T');
+    const std::string record = "01" + TextField(title) +
+                               ",00008Client A,00002AB,00000,00006a\xA0"
+                               "b\r\nc,00003x\xA0y,Other,1";
+    const auto fileOf = [](const std::string& jobRecord) {
+        char length[8];
+        std::snprintf(length, sizeof length, "%05zu", jobRecord.size());
+        return std::string(DataFileSignature) + length + jobRecord;
+    };
+    folder.Write("Long.sjr", fileOf(record));
+    window.dialogs.PresetFileName(QString::fromStdString((folder / "Long.sjr").string()));
+    window.mdi->OpenJobRecord();
+    ASSERT_EQ(window.mdi->ChildWindows<JR>().size(), 1);
+    JR& job = *window.mdi->ChildWindows<JR>().first();
+    EXPECT_EQ(job.JobTitle->text().size(), 40000);
+
+    QTest::keyClicks(job.Designer, "C");
+    const JobDetails& details = job.TheJob().Details;
+    EXPECT_EQ(details.Designer, "ABC");
+    EXPECT_EQ(details.JobTitle, title);
+    EXPECT_EQ(details.Description, "a\u00A0b\r\nc");
+    EXPECT_EQ(details.Comments, "x\u00A0y");
+    // Typing into a box that holds a no-break space keeps it.
+    job.Comments->moveCursor(QTextCursor::End);
+    QTest::keyClicks(job.Comments, "z");
+    EXPECT_EQ(details.Comments, "x\u00A0yz");
+
+    // Saved and read back, every detail is as it was, the designer and comments as edited.
+    job.cmdSaveJob->click();
+    std::string edited = record;
+    edited.replace(edited.find("00002AB,"), 8, "00003ABC,");
+    edited.replace(edited.find("00003x\xA0y,"), 9, "00004x\xA0yz,");
+    EXPECT_EQ(folder.Read("Long.sjr"), fileOf(edited));
+}
+
+TEST_F(JobWindow, TheJobDialogsShowTheirNotesWholeAndOpenOverTheMainWindow)
+{
+    {
+        JR_QtyCost quantity;
+        quantity.NoteTitle->show();
+        quantity.NoteDetail->show();
+        JR_OthLVLMembrs otherLVL;
+        JR_OthMembrs other;
+        JR_Materials materials;
+        for (QDialog* dialog : std::initializer_list<QDialog*>{&quantity, &otherLVL, &other, &materials}) {
+            const auto problems = CutOffTexts(dialog);
+            EXPECT_TRUE(problems.empty()) << Listed(problems);
+        }
+        EXPECT_TRUE(materials.Notelbl->text().endsWith("of the File menu."));
+    }
+
+    // The materials dialog opens where the others do: centred on the main window, inside its client area.
+    JR& job = NewJobWindow();
+    QRect materialsAt, otherAt;
+    AnswerNextModal([&](QWidget* modal) {
+        materialsAt = modal->frameGeometry();
+        qobject_cast<JR_Materials*>(modal)->cmdCancel->click();
+    });
+    job.cmdMaterialAdd->click();
+    Settle(0);
+    AnswerNextModal([&](QWidget* modal) {
+        otherAt = modal->frameGeometry();
+        qobject_cast<JR_OthMembrs*>(modal)->cmdCancel->click();
+    });
+    job.cmdOthAdd->click();
+    Settle(0);
+    const QWidget* client = window.mdi->Area()->viewport();
+    const QRect clientOnScreen(client->mapToGlobal(QPoint(0, 0)), client->size());
+    EXPECT_TRUE(clientOnScreen.contains(materialsAt)) << materialsAt.x() << "," << materialsAt.y();
+    EXPECT_LE(std::abs(materialsAt.center().x() - otherAt.center().x()), 1);
+    EXPECT_LE(std::abs(materialsAt.center().y() - otherAt.center().y()), 1);
+}
+
+TEST_F(JobWindow, ADesignRecordNoteThatWrapsGetsARowTallEnoughForIt)
+{
+    JR& job = NewJobWindow();
+    const std::string wide =
+        "Provide lateral restraint to the top edge of the member at every rafter and fix it to the "
+        "wall plate with two framing anchors in accordance with the Construction Details.";
+    job.SetUpLVLMember(1, 0, 0, 1, 240, 45, 4.5, 45, 4.8, 1, 10,
+                       QString::fromStdString(AppendConstructionNotes("4.5,1,0,,600,40,2,", wide + "\r\nShort note.")),
+                       false);
+    Settle(0);
+    const QTableWidget& grid = *job.MDRGrid;
+    int notesRow = -1;
+    for (int r = 0; r < grid.rowCount(); ++r)
+        if (grid.item(r, 0) && grid.item(r, 0)->text().trimmed() == "Construction Notes") notesRow = r;
+    ASSERT_GE(notesRow, 0);
+    const QFontMetrics metrics(grid.font());
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    const QRect text =
+        metrics.boundingRect(QRect(0, 0, grid.columnWidth(1) - 2 * margin, 10000),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, grid.item(notesRow, 1)->text());
+    const int lines = (text.height() + metrics.lineSpacing() - 1) / metrics.lineSpacing();
+    EXPECT_GT(lines, 2) << "the wide note wraps";
+    EXPECT_GE(grid.rowHeight(notesRow), text.height());
+    EXPECT_EQ(grid.rowHeight(notesRow), NotesRowHeight(TwipsToPixels(240), lines));
+}
+
+TEST_F(JobWindow, RemovingRowsAsksByTitleAndTheLastRowEmptiesItsList)
+{
+    JR& job = NewJobWindow();
+    AddOtherTimberMember(job, "Stud Timber", nullptr, "4.8", "10");
+    AddMaterial(job, "Nails", "3");
+    const struct {
+        QTableWidget* grid;
+        QPushButton* modify;
+        QPushButton* remove;
+        const char* title;
+        const char* question;
+    } lists[] = {
+        {job.OtherMemberGrid, job.cmdOthModify, job.cmdOthRemove, "Remove Other Member?",
+         "Are you sure you want to remove Other Member Stud Timber?"},
+        {job.MaterialsGrid, job.cmdMaterialModify, job.cmdMaterialRemove, "Remove Construction Material",
+         "Are you sure you want to remove Construction Material Nails?"},
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.title);
+        ASSERT_EQ(list.grid->rowCount(), 1);
+        // No keeps the row.
+        window.messages.PresetAnswer(MessageAnswer::No);
+        list.remove->click();
+        EXPECT_EQ(window.messages.Shown().back().title, list.title);
+        EXPECT_EQ(window.messages.Shown().back().text, list.question);
+        EXPECT_EQ(window.messages.Shown().back().buttons, MessageButtons::YesNo);
+        EXPECT_EQ(list.grid->rowCount(), 1);
+        // Yes removes the only row: the list is empty, Modify and Remove are off.
+        window.messages.PresetAnswer(MessageAnswer::Yes);
+        list.remove->click();
+        EXPECT_EQ(list.grid->rowCount(), 0);
+        EXPECT_FALSE(list.modify->isEnabled());
+        EXPECT_FALSE(list.remove->isEnabled());
+    }
+    EXPECT_EQ(job.OtherMemberCost->text(), "$0.00");
+    EXPECT_EQ(job.TotalJobCost->text(), "$0.00");
+    EXPECT_EQ(job.Tag, "!");
+
+    // The next Add writes row 1 again.
+    AddOtherTimberMember(job, "Noggings", "70x35", "2.4", "20");
+    AddMaterial(job, "Bolt, M12 x 150mm", "4");
+    EXPECT_EQ(Rows(*job.OtherMemberGrid).at(0).at(0), "Noggings");
+    EXPECT_EQ(Rows(*job.MaterialsGrid).at(0).at(0), "Bolt, M12 x 150mm");
+    EXPECT_EQ(job.OtherMemberGrid->currentRow(), 0);
+    EXPECT_TRUE(job.cmdOthModify->isEnabled());
+    EXPECT_TRUE(job.cmdMaterialRemove->isEnabled());
+}
+
+TEST_F(JobWindow, ModifyOpensWithTheStoredPriceAndKeepsTheMember)
+{
+    JR& job = FilledJob();
+    // The lists' prices change after the members were added.
+    const std::size_t size = [] {
+        for (std::size_t i = 1; i <= LVLPriceList.size(); ++i)
+            if (LVLPriceList[i].Depth == 300 && LVLPriceList[i].Breadth == 45) return i;
+        return std::size_t{0};
+    }();
+    ASSERT_NE(size, 0u);
+    const double listPrice = LVLPriceList[size].CostPerMetre;
+    LVLPriceList[size].CostPerMetre = 50;
+    OtherTimberMemberTypes.values() = {{"Stud Timber", "90x45", "9.5"}};
+    folder.Write("ocmt.txt", std::string(DataFileSignature) + "\r\n00005Nails,13\r\n");
+
+    // Each Modify dialog shows the member's own price; OK changes nothing else of it.
+    QString otherLVLPrice, timberPrice, materialPrice;
+    job.LVLMemberGrid->setCurrentCell(2, 0); // Other 1
+    AnswerNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<JR_OthLVLMembrs*>(modal);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->windowTitle(), "Modify Other LVL Member");
+        EXPECT_EQ(dialog->Dimension->currentText(), "300x45");
+        otherLVLPrice = dialog->Cost->text();
+        dialog->Qty->setText("3");
+        dialog->cmdOk->click();
+    });
+    job.cmdLVLModify->click();
+    Settle(0);
+    job.OtherMemberGrid->setCurrentCell(0, 0); // stud timber
+    AnswerNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<JR_OthMembrs*>(modal);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->windowTitle(), "Modify Member");
+        timberPrice = dialog->Cost->text();
+        dialog->cmdOk->click();
+    });
+    job.cmdOthModify->click();
+    Settle(0);
+    job.MaterialsGrid->setCurrentCell(0, 0); // nails
+    AnswerNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<JR_Materials*>(modal);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->windowTitle(), "Modify Construction Material");
+        materialPrice = dialog->Cost->text();
+        dialog->cmdOk->click();
+    });
+    job.cmdMaterialModify->click();
+    Settle(0);
+    LVLPriceList[size].CostPerMetre = listPrice;
+
+    EXPECT_EQ(otherLVLPrice, "-20");
+    EXPECT_EQ(timberPrice, "7.85");
+    EXPECT_EQ(materialPrice, "12.5");
+    const auto lvl = Rows(*job.LVLMemberGrid);
+    EXPECT_EQ(lvl[2][0], "Other 1"); // its identifier kept
+    EXPECT_EQ(lvl[2][6], "3");
+    EXPECT_EQ(lvl[2][7], "-$20.00");
+    EXPECT_EQ(Rows(*job.OtherMemberGrid)[0][4], "$7.85");
+    EXPECT_EQ(Rows(*job.MaterialsGrid)[0][2], "$12.50");
+    // The modified member took no number: the next other LVL member is Other 2.
+    AddOtherLVLMember(job);
+    EXPECT_EQ(Rows(*job.LVLMemberGrid).back()[0], "Other 2");
 }
 
 TEST_F(JobWindow, QtyPriceAsksForTheSelectedCalculatorMemberOnly)

@@ -174,6 +174,34 @@ TEST_F(JobModel, RowCellsFollowTheRecords)
     EXPECT_EQ(nails.Cost, "$40.00");
 }
 
+TEST_F(JobModel, CostsRoundTheProductsDecimalValueNotItsBinaryNeighbour)
+{
+    // The product of the typed numbers is rounded as its shortest decimal text says, which is what
+    // the user's numbers give: 5.9 x 17 x 126.55 is the double 12692.965000000002, whose binary
+    // value would round up.
+    const struct {
+        double length;
+        int16_t quantity;
+        double price;
+        const char* cost;
+    } cases[] = {
+        {5.9, 17, 126.55, "$12,692.96"}, // 12692.965: half, to the even 6
+        {2.9, 7, 40.05, "$813.02"},      // 813.015 (the double lies just below): half, to the even 2
+        {1, 1, 10.125, "$10.12"},          {1, 1, 10.135, "$10.14"}, {0.1, 3, 1, "$0.30"}, // 0.30000000000000004
+        {-5.9, 17, 126.55, "-$12,692.96"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cost);
+        const auto cost = MemberCost(c.length, c.quantity, c.price);
+        ASSERT_TRUE(cost);
+        EXPECT_EQ(MoneyText(*cost), c.cost);
+        EXPECT_EQ(OtherMemberRowCells(
+                      CreateMemberRecord(0, 0, "Stud", "Timber", 1, 90, 45, 0, 0, c.length, c.quantity, c.price, ""))
+                      .Cost,
+                  c.cost);
+    }
+}
+
 TEST_F(JobModel, CostsRoundHalfToEvenCents)
 {
     EXPECT_EQ(MemberCost(1, 1, 10.125), 10.12);
