@@ -566,7 +566,10 @@ void JR::BuildMemberDesignRecord()
         if (row.NoteLines == 0) return 0;
         const QRect text =
             notes.boundingRect(valueRoom, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Shown(row.Value));
-        return std::max(row.NoteLines, (text.height() + notes.lineSpacing() - 1) / notes.lineSpacing());
+        // n lines are n - 1 line spacings and one line high.
+        const int wrapped =
+            1 + std::max(0, (text.height() - notes.height() + notes.lineSpacing() / 2) / notes.lineSpacing());
+        return std::max(row.NoteLines, wrapped);
     };
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const DesignRecordRow& row = rows[static_cast<std::size_t>(r)];

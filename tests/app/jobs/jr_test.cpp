@@ -553,28 +553,44 @@ TEST_F(JobWindow, TheJobDialogsShowTheirNotesWholeAndOpenOverTheMainWindow)
 
 TEST_F(JobWindow, ADesignRecordNoteThatWrapsGetsARowTallEnoughForIt)
 {
+    // The notes row counted line breaks only, so a note wider than its column was cut. Each row now
+    // takes the lines its notes wrap to: a short note keeps the normal height, two notes of which one
+    // wraps take the lines they show.
     JR& job = NewJobWindow();
     const std::string wide =
         "Provide lateral restraint to the top edge of the member at every rafter and fix it to the "
         "wall plate with two framing anchors in accordance with the Construction Details.";
-    job.SetUpLVLMember(1, 0, 0, 1, 240, 45, 4.5, 45, 4.8, 1, 10,
-                       QString::fromStdString(AppendConstructionNotes("4.5,1,0,,600,40,2,", wide + "\r\nShort note.")),
-                       false);
+    for (const std::string& notes : {std::string("Short note."), wide + "\r\nShort note."})
+        job.SetUpLVLMember(1, 0, 0, 1, 240, 45, 4.5, 45, 4.8, 1, 10,
+                           QString::fromStdString(AppendConstructionNotes("4.5,1,0,,600,40,2,", notes)), false);
     Settle(0);
     const QTableWidget& grid = *job.MDRGrid;
-    int notesRow = -1;
+    std::vector<int> notesRows;
     for (int r = 0; r < grid.rowCount(); ++r)
-        if (grid.item(r, 0) && grid.item(r, 0)->text().trimmed() == "Construction Notes") notesRow = r;
-    ASSERT_GE(notesRow, 0);
+        if (grid.item(r, 0) && grid.item(r, 0)->text().trimmed() == "Construction Notes") notesRows.push_back(r);
+    ASSERT_EQ(notesRows.size(), 2u);
     const QFontMetrics metrics(grid.font());
     const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
-    const QRect text =
-        metrics.boundingRect(QRect(0, 0, grid.columnWidth(1) - 2 * margin, 10000),
-                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, grid.item(notesRow, 1)->text());
-    const int lines = (text.height() + metrics.lineSpacing() - 1) / metrics.lineSpacing();
+    const auto shownLines = [&](int row, QRect& text) {
+        text = metrics.boundingRect(QRect(0, 0, grid.columnWidth(1) - 2 * margin, 10000),
+                                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, grid.item(row, 1)->text());
+        return static_cast<int>(std::lround(1.0 + double(text.height() - metrics.height()) / metrics.lineSpacing()));
+    };
+    QRect text;
+    EXPECT_EQ(shownLines(notesRows[0], text), 1);
+    EXPECT_EQ(grid.rowHeight(notesRows[0]), TwipsToPixels(240));
+    const int lines = shownLines(notesRows[1], text);
     EXPECT_GT(lines, 2) << "the wide note wraps";
-    EXPECT_GE(grid.rowHeight(notesRow), text.height());
-    EXPECT_EQ(grid.rowHeight(notesRow), NotesRowHeight(TwipsToPixels(240), lines));
+    EXPECT_GE(grid.rowHeight(notesRows[1]), text.height());
+    EXPECT_EQ(grid.rowHeight(notesRows[1]), NotesRowHeight(TwipsToPixels(240), lines));
+
+    const char* folderName = std::getenv("SPANWRIGHT_GRAB_DIR");
+    if (folderName) {
+        job.JRTab->setCurrentIndex(1);
+        job.MDRGrid->scrollToBottom();
+        Settle(0);
+        job.grab().save(QString::fromLatin1(folderName) + QStringLiteral("/jr-wrapped-notes.png"));
+    }
 }
 
 TEST_F(JobWindow, RemovingRowsAsksByTitleAndTheLastRowEmptiesItsList)
