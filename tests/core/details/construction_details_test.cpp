@@ -116,6 +116,42 @@ TEST_F(ConstructionDetails, ContentsListGroupTitlesAndIndentedDetailsWithTheirRo
         EXPECT_EQ(DetailOfRowData(nothing), std::nullopt) << nothing;
 }
 
+TEST_F(ConstructionDetails, RowDataNamesADetailOnlyWhenItsGroupListsTheItem)
+{
+    const struct {
+        const char* why;
+        int32_t rowData;
+        std::optional<ConstructionDetailRef> detail;
+    } cases[] = {
+        {"the only detail of the rafters", 1001, ConstructionDetailRef{1, 1}},
+        {"the last detail of the underpurlins", 3005, ConstructionDetailRef{3, 5}},
+        {"end blocking of the floor joists", 9009, ConstructionDetailRef{9, 9}},
+        {"the bearers' nail lamination", 10013, ConstructionDetailRef{10, 13}},
+        {"the pole bearers of the last group", 11012, ConstructionDetailRef{11, 12}},
+        {"a detail of the catalogue the rafters do not list", 1005, std::nullopt},
+        {"the lintels list nail lamination 2, not 13", 8013, std::nullopt},
+        {"the bearers list nail lamination 13, not 2", 10002, std::nullopt},
+        {"an item beyond the catalogue", 1014, std::nullopt},
+        {"item 0 of a group", 1000, std::nullopt},
+        {"group 0 (the summary lists no details of its own)", 1, std::nullopt},
+        {"a group beyond the last", 12001, std::nullopt},
+        {"a group far beyond the last", 2147483001, std::nullopt},
+        {"a heading row", 0, std::nullopt},
+        {"negative", -1, std::nullopt},
+        {"negative with a listed item", -1001, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(DetailOfRowData(c.rowData), c.detail);
+    }
+    // Every detail row of the summary names its own group and item.
+    for (const ContentsRow& row : ConstructionDetailsContents(0)) {
+        if (row.Heading()) continue;
+        SCOPED_TRACE(row.rowData);
+        EXPECT_EQ(DetailOfRowData(row.rowData), (ConstructionDetailRef{row.rowData / 1000, row.rowData % 1000}));
+    }
+}
+
 TEST(ConstructionDetailsViewers, ACalculatorsOwnViewerOfTheGroupIsReusedAndNoOtherEver)
 {
     const std::vector<DetailsViewerIdentity> open = {
