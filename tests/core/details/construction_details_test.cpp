@@ -90,6 +90,67 @@ TEST_F(ConstructionDetails, NotesKeepTheirExactBlanksLineBreaksAndCharacters)
     }
 }
 
+TEST_F(ConstructionDetails, EveryNoteIsItsTextWhole)
+{
+    // Paragraphs are joined by CR LF CR LF; the nail lamination notes hold the diameter sign.
+    const char* notes[] = {
+        "",
+        "Where required to enable seating of the rafter onto the wall plate or beam, a birdsmouth can be formed in the "
+        "depth of the member. The birdsmouth is to provide a minimum of 36mm seating to the top plate and must leave "
+        "at least 80% of the timber above the cut with a minimum depth of 65mm.",
+
+        "Full nail lamination is essential where the double Veltora LVL elements are required to act as if they were a "
+        "single member.\r\n\r\n"
+        "For the purposes of lamination, the fixings are to extend approximately 90% of the combined member "
+        "thickness. The fixings are to be either \xC3\x98"
+        "3.75mm nails from each side, or 10 gauge screws from alternate sides of the member.",
+
+        "Where the Veltora LVL member is not directly supported by a full height stud within the wall framing, it is "
+        "acceptable to use a double top plate between the studs on each side of the supported member as shown in the "
+        "diagram above.",
+
+        "At the supported ends of underpurlins, they are required to be braced back to the adjacent rafters in order "
+        "to prevent buckling. ",
+
+        "At the central support of continuous underpurlins, they are required to be braced back to the adjacent "
+        "rafters in order to prevent buckling. ",
+
+        "If required by geometry, it is acceptable to chamfer the ends of Veltora LVL beams to the extent as shown in "
+        "the detail above.",
+
+        "Where the Veltora LVL beam is supported by the wall framing, the ends of the member are to be braced, using "
+        "one of the methods above, to prevent buckling.",
+
+        "At the location of the central beam load (the strut location), the top of the Veltora LVL member is to be "
+        "braced against buckling sideways, as shown above.",
+
+        "At the ends of overhanging joists, continuous blocking (or a continuous end trimmer) is required to prevent "
+        "the joists rotating when loaded.",
+
+        "For Veltora LVL floor joists, solid blocking of at least 40mm thick members is required over the supports at "
+        "a maximum of 1.8m centres.  Additional blocking is also required between the 2 pairs of edge joists.",
+
+        "For Veltora LVL floor joists with a depth-to-breadth ratio of greater than 4 and a span of greater than 2.5 "
+        "metres, continuous solid blocking of at least 40mm thick members is required at midspan of the members.",
+
+        "Where each pair of Veltora LVL members is supported at a timber pole, they are to be supported using one of "
+        "the details as shown above.  The bearing surfaces must be in good quality, firm timber.",
+
+        "Full nail lamination is essential where the double Veltora LVL elements are required to act as if they were a "
+        "single member.\r\n\r\n"
+        "For the purposes of lamination, the fixings are to extend approximately 90% of the combined member "
+        "thickness. The fixings are to be either \xC3\x98"
+        "3.75mm nails from each side, or 10 gauge screws from alternate sides of the member.\r\n\r\n"
+        "Veltora recommend putting a bead of elastomeric adhesive at the top and bottom edges of the interface, to "
+        "prevent member cupping when moisture gets trapped between members.",
+    };
+    static_assert(std::size(notes) == kConstructionDetailItemCount + 1);
+    for (int i = 1; i <= kConstructionDetailItemCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(ConstructionDetailItems[i].Note, notes[i]);
+    }
+}
+
 TEST_F(ConstructionDetails, ContentsListGroupTitlesAndIndentedDetailsWithTheirRowData)
 {
     const auto summary = ConstructionDetailsContents(0);
