@@ -118,6 +118,19 @@ CD::CD(QWidget* parent) : ChildWindow(parent)
     escape->setContext(Qt::WidgetWithChildrenShortcut);
 }
 
+void CD::Form_Load()
+{
+    KeepFormInsideMDI(this);
+    QMdiSubWindow* frame = SubWindow();
+    if (frame == nullptr) return;
+    // The area gives a restored window back the place it had; that place may lie partly outside the
+    // area (a viewer first placed beside other windows, or the area since made smaller).
+    connect(frame, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
+        const Qt::WindowStates minimisedOrMaximised = Qt::WindowMinimized | Qt::WindowMaximized;
+        if ((before & minimisedOrMaximised) && !(now & minimisedOrMaximised)) KeepFormInsideMDI(this);
+    });
+}
+
 void CD::SetUpTree(int16_t ConstructionDetails_Idx, MC* FromMCFrm)
 {
     const auto rows = ConstructionDetailsContents(ConstructionDetails_Idx);
@@ -273,6 +286,7 @@ void ShowConstructionDetails(int16_t Group, Qt::WindowState WindowState, MC* Cal
     }
     auto* viewer = new CD;
     QMdiSubWindow* frame = mdi->AddChild(viewer);
+    viewer->Form_Load();
     frame->setWindowState(WindowState);
     viewer->SetUpTree(Group, Calculator);
     viewer->ShowChild();

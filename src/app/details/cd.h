@@ -32,6 +32,10 @@ public:
     // The group the viewer shows (0 the summary): its tag.
     int16_t Group() const { return group_; }
 
+    // Runs once the viewer is in the main window's area, before it is filled: the viewer is kept
+    // inside the area's client rectangle, now and each time it comes back from minimised or
+    // maximised to its normal state.
+    void Form_Load();
     // Fills the viewer once, right after it is made, for a group (0 the summary, 1 to 11) and the
     // calculator that opened it (none from the main window).
     void SetUpTree(int16_t ConstructionDetails_Idx, MC* FromMCFrm);

@@ -1,5 +1,7 @@
 #include "core/details/construction_details.h"
 
+#include <algorithm>
+
 namespace spanwright {
 
 std::array<ConstructionDetailItem, kConstructionDetailItemCount + 1> ConstructionDetailItems;
@@ -100,8 +102,10 @@ std::optional<ConstructionDetailRef> DetailOfRowData(int32_t rowData)
     if (rowData <= 0) return std::nullopt;
     const int item = rowData % 1000;
     const int group = (rowData - item) / 1000;
-    if (group < 1 || group > kConstructionDetailGroupCount || item < 1 || item > kConstructionDetailItemCount)
-        return std::nullopt;
+    if (group < 1 || group > kConstructionDetailGroupCount) return std::nullopt;
+    // Only a detail the group lists: 1005 would otherwise show a bracing detail under Rafters.
+    const auto& listed = ConstructionDetailGroups[static_cast<std::size_t>(group)].Items;
+    if (std::find(listed.begin(), listed.end(), item) == listed.end()) return std::nullopt;
     return ConstructionDetailRef{group, item};
 }
 

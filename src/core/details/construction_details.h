@@ -47,8 +47,8 @@ struct ContentsRow {
 // number.
 std::vector<ContentsRow> ConstructionDetailsContents(int group);
 
-// The detail a row's data stands for; nothing for a heading row (0) or data that names no detail of
-// a group.
+// The detail a row's data (group x 1000 + item) stands for; nothing for a heading row (0), for a
+// group outside 1 to 11, and for an item its group does not list (1005: Rafters list item 1 only).
 struct ConstructionDetailRef {
     int group = 0;
     int item = 0;

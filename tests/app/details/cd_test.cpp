@@ -24,6 +24,12 @@
 #include "core/util/files.h"
 #include "support/temp_folder.h"
 
+// A window's place in failure messages: left, top, width x height.
+static void PrintTo(const QRect& rect, std::ostream* out)
+{
+    *out << rect.x() << ", " << rect.y() << ", " << rect.width() << " x " << rect.height();
+}
+
 namespace spanwright {
 namespace {
 
@@ -198,6 +204,99 @@ TEST_F(DetailsViewer, ACalculatorsViewerIsBroughtBackRestoredAndClosingItFocuses
     Viewer(1)->cmdClose->click();
     Settle(0);
     EXPECT_EQ(window.mdi->Area()->activeSubWindow(), calculators[1]->SubWindow());
+}
+
+// Sizes the main window so that its client area has the given size; answers the size it got.
+QSize SetClientArea(MainWindowFixture& main, QSize wanted)
+{
+    const QWidget* client = main.mdi->Area()->viewport();
+    main.mdi->resize(main.mdi->size() + wanted - client->size());
+    Settle();
+    return client->size();
+}
+
+// Viewers open and come back inside the main window's client area, whatever free place the area
+// would have chosen: beside two calculators a new viewer would start at about x 1365 of 1600, and a
+// summary opened maximised would come back below the bottom edge with Close and Print out of sight.
+TEST(DetailsViewerPlacement, ViewersOpenAndAreRestoredInsideTheMainWindowsClientArea)
+{
+    const QSize areas[] = {{1600, 900}, {1366, 705}};
+    for (const QSize wanted : areas) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(wanted.width()).arg(wanted.height()).toStdString());
+        MainWindowFixture main;
+        ASSERT_EQ(SetClientArea(main, wanted), wanted);
+        const QRect client(QPoint(0, 0), wanted);
+        const auto inside = [&](const CD* viewer) {
+            const QRect frame = viewer->SubWindow()->geometry();
+            return ::testing::AssertionResult(client.contains(frame))
+                   << viewer->windowTitle().toStdString() << " at " << frame.x() << "," << frame.y() << " "
+                   << frame.width() << "x" << frame.height();
+        };
+
+        // Two calculators side by side, each opening its own viewer.
+        main.mdi->ShowMemberCalculator(1);
+        main.mdi->ShowMemberCalculator(8);
+        const auto calculators = main.mdi->ChildWindows<MC>();
+        ASSERT_EQ(calculators.size(), 2);
+        for (MC* calculator : calculators) {
+            calculator->cmdConstructionDets->click();
+            Settle(0);
+        }
+        auto viewers = main.mdi->ChildWindows<CD>();
+        ASSERT_EQ(viewers.size(), 2);
+        for (const CD* viewer : viewers) {
+            EXPECT_FALSE(viewer->MC_Frm_IsNothing());
+            EXPECT_TRUE(inside(viewer));
+        }
+
+        // A calculator's viewer minimised and brought back by its calculator.
+        viewers[1]->SubWindow()->showMinimized();
+        Settle(0);
+        calculators[1]->cmdConstructionDets->click();
+        Settle(0);
+        EXPECT_FALSE(viewers[1]->IsMinimised());
+        EXPECT_TRUE(inside(viewers[1]));
+
+        // The summary from the menu opens maximised; restored, and restored again after being
+        // minimised, it lies inside.
+        main.mdi->mnu_CD_Summary_Click();
+        Settle(0);
+        CD* summary = main.mdi->ChildWindows<CD>().last();
+        ASSERT_EQ(summary->Group(), 0);
+        ASSERT_TRUE(summary->SubWindow()->isMaximized());
+        summary->SubWindow()->showNormal();
+        Settle(0);
+        EXPECT_TRUE(inside(summary));
+        summary->SubWindow()->showMinimized();
+        Settle(0);
+        summary->SubWindow()->showNormal();
+        Settle(0);
+        EXPECT_TRUE(inside(summary));
+    }
+}
+
+// A viewer the user moved to the bottom right corner, then minimised or maximised, comes back inside
+// an area made smaller meanwhile, instead of at its old place past the new edges.
+TEST(DetailsViewerPlacement, AViewerRestoredAfterTheMainWindowShrankComesBackInside)
+{
+    for (const Qt::WindowState away : {Qt::WindowMinimized, Qt::WindowMaximized}) {
+        SCOPED_TRACE(away == Qt::WindowMinimized ? "minimised" : "maximised");
+        MainWindowFixture main;
+        ASSERT_EQ(SetClientArea(main, {1600, 900}), QSize(1600, 900));
+        main.mdi->mnu_CD_R_Click();
+        Settle(0);
+        QMdiSubWindow* frame = main.mdi->ChildWindows<CD>().first()->SubWindow();
+        frame->showNormal();
+        frame->move(1600 - frame->width(), 900 - frame->height());
+        frame->setWindowState(away);
+        Settle(0);
+
+        ASSERT_EQ(SetClientArea(main, {1024, 560}), QSize(1024, 560));
+        frame->showNormal();
+        Settle(0);
+        // Up until its bottom meets the area's bottom; to the left edge, as it reached past the right.
+        EXPECT_EQ(frame->geometry(), QRect(0, 560 - frame->height(), frame->width(), frame->height()));
+    }
 }
 
 TEST_F(DetailsViewer, ShrinkingKeepsTheContentsListAtItsLastPositiveHeight)

@@ -90,6 +90,67 @@ TEST_F(ConstructionDetails, NotesKeepTheirExactBlanksLineBreaksAndCharacters)
     }
 }
 
+TEST_F(ConstructionDetails, EveryNoteIsItsTextWhole)
+{
+    // Paragraphs are joined by CR LF CR LF; the nail lamination notes hold the diameter sign.
+    const char* notes[] = {
+        "",
+        "Where required to enable seating of the rafter onto the wall plate or beam, a birdsmouth can be formed in the "
+        "depth of the member. The birdsmouth is to provide a minimum of 36mm seating to the top plate and must leave "
+        "at least 80% of the timber above the cut with a minimum depth of 65mm.",
+
+        "Full nail lamination is essential where the double Veltora LVL elements are required to act as if they were a "
+        "single member.\r\n\r\n"
+        "For the purposes of lamination, the fixings are to extend approximately 90% of the combined member "
+        "thickness. The fixings are to be either \xC3\x98"
+        "3.75mm nails from each side, or 10 gauge screws from alternate sides of the member.",
+
+        "Where the Veltora LVL member is not directly supported by a full height stud within the wall framing, it is "
+        "acceptable to use a double top plate between the studs on each side of the supported member as shown in the "
+        "diagram above.",
+
+        "At the supported ends of underpurlins, they are required to be braced back to the adjacent rafters in order "
+        "to prevent buckling. ",
+
+        "At the central support of continuous underpurlins, they are required to be braced back to the adjacent "
+        "rafters in order to prevent buckling. ",
+
+        "If required by geometry, it is acceptable to chamfer the ends of Veltora LVL beams to the extent as shown in "
+        "the detail above.",
+
+        "Where the Veltora LVL beam is supported by the wall framing, the ends of the member are to be braced, using "
+        "one of the methods above, to prevent buckling.",
+
+        "At the location of the central beam load (the strut location), the top of the Veltora LVL member is to be "
+        "braced against buckling sideways, as shown above.",
+
+        "At the ends of overhanging joists, continuous blocking (or a continuous end trimmer) is required to prevent "
+        "the joists rotating when loaded.",
+
+        "For Veltora LVL floor joists, solid blocking of at least 40mm thick members is required over the supports at "
+        "a maximum of 1.8m centres.  Additional blocking is also required between the 2 pairs of edge joists.",
+
+        "For Veltora LVL floor joists with a depth-to-breadth ratio of greater than 4 and a span of greater than 2.5 "
+        "metres, continuous solid blocking of at least 40mm thick members is required at midspan of the members.",
+
+        "Where each pair of Veltora LVL members is supported at a timber pole, they are to be supported using one of "
+        "the details as shown above.  The bearing surfaces must be in good quality, firm timber.",
+
+        "Full nail lamination is essential where the double Veltora LVL elements are required to act as if they were a "
+        "single member.\r\n\r\n"
+        "For the purposes of lamination, the fixings are to extend approximately 90% of the combined member "
+        "thickness. The fixings are to be either \xC3\x98"
+        "3.75mm nails from each side, or 10 gauge screws from alternate sides of the member.\r\n\r\n"
+        "Veltora recommend putting a bead of elastomeric adhesive at the top and bottom edges of the interface, to "
+        "prevent member cupping when moisture gets trapped between members.",
+    };
+    static_assert(std::size(notes) == kConstructionDetailItemCount + 1);
+    for (int i = 1; i <= kConstructionDetailItemCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(ConstructionDetailItems[i].Note, notes[i]);
+    }
+}
+
 TEST_F(ConstructionDetails, ContentsListGroupTitlesAndIndentedDetailsWithTheirRowData)
 {
     const auto summary = ConstructionDetailsContents(0);
@@ -114,6 +175,42 @@ TEST_F(ConstructionDetails, ContentsListGroupTitlesAndIndentedDetailsWithTheirRo
     EXPECT_EQ(DetailOfRowData(10013), (ConstructionDetailRef{10, 13}));
     for (int32_t nothing : {0, -5, 999, 12001, 1014, 1000})
         EXPECT_EQ(DetailOfRowData(nothing), std::nullopt) << nothing;
+}
+
+TEST_F(ConstructionDetails, RowDataNamesADetailOnlyWhenItsGroupListsTheItem)
+{
+    const struct {
+        const char* why;
+        int32_t rowData;
+        std::optional<ConstructionDetailRef> detail;
+    } cases[] = {
+        {"the only detail of the rafters", 1001, ConstructionDetailRef{1, 1}},
+        {"the last detail of the underpurlins", 3005, ConstructionDetailRef{3, 5}},
+        {"end blocking of the floor joists", 9009, ConstructionDetailRef{9, 9}},
+        {"the bearers' nail lamination", 10013, ConstructionDetailRef{10, 13}},
+        {"the pole bearers of the last group", 11012, ConstructionDetailRef{11, 12}},
+        {"a detail of the catalogue the rafters do not list", 1005, std::nullopt},
+        {"the lintels list nail lamination 2, not 13", 8013, std::nullopt},
+        {"the bearers list nail lamination 13, not 2", 10002, std::nullopt},
+        {"an item beyond the catalogue", 1014, std::nullopt},
+        {"item 0 of a group", 1000, std::nullopt},
+        {"group 0 (the summary lists no details of its own)", 1, std::nullopt},
+        {"a group beyond the last", 12001, std::nullopt},
+        {"a group far beyond the last", 2147483001, std::nullopt},
+        {"a heading row", 0, std::nullopt},
+        {"negative", -1, std::nullopt},
+        {"negative with a listed item", -1001, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(DetailOfRowData(c.rowData), c.detail);
+    }
+    // Every detail row of the summary names its own group and item.
+    for (const ContentsRow& row : ConstructionDetailsContents(0)) {
+        if (row.Heading()) continue;
+        SCOPED_TRACE(row.rowData);
+        EXPECT_EQ(DetailOfRowData(row.rowData), (ConstructionDetailRef{row.rowData / 1000, row.rowData % 1000}));
+    }
 }
 
 TEST(ConstructionDetailsViewers, ACalculatorsOwnViewerOfTheGroupIsReusedAndNoOtherEver)
