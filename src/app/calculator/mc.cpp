@@ -30,6 +30,7 @@
 #include "app/platform/dialog_font.h"
 #include "app/platform/messages.h"
 #include "app/platform/units.h"
+#include "app/platform/window_helpers.h"
 #include "core/calculator/result_tables.h"
 #include "core/printing/calculator_printouts.h"
 #include "core/spandata/loaders.h"
@@ -63,17 +64,8 @@ const QColor kSpanTableHeading(125, 175, 60);
 constexpr std::uint32_t kFoundRowColour = 65535; // yellow
 constexpr std::uint32_t kSeparatorColour = 1;    // practically black
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-// Texts keep CR LF inside the program; widgets show "\n".
-QString Shown(const std::string& text) { return Q(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-
 // A label shows the caption's "&&" as one "&".
 QString LabelText(const QString& caption) { return Q(RemoveDoubleAmpersands(caption.toStdString())); }
-
-void Place(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-}
 
 QPushButton* Button(const QString& caption, const QString& name, QWidget* parent)
 {

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QValidator>
 
+#include "app/platform/window_helpers.h"
 #include "core/calculator/calculator_parameters.h"
 #include "core/calculator/load_width.h"
 #include "core/calculator/panel_reactions.h"
@@ -35,8 +36,6 @@ constexpr int kButtonHeight = 25;
 constexpr int kBoxLength = 4;
 
 const char* const kTagProperty = "Tag";
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // A typed "," would split a field of the calculator parameters text, and a character that has no
 // place in the program's 8-bit files could not be stored: both are refused as they are typed.

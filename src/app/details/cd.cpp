@@ -21,6 +21,7 @@
 #include "app/platform/printout.h"
 #include "app/platform/qt_print_surface.h"
 #include "app/platform/units.h"
+#include "app/platform/window_helpers.h"
 #include "core/details/construction_details.h"
 #include "core/printing/construction_detail_printout.h"
 #include "core/printing/page_helpers.h"
@@ -38,14 +39,7 @@ constexpr int kClientHeight = 6975;
 constexpr int kWindowFontPixels = 11;
 constexpr int kRowData = Qt::UserRole;
 
-void Place(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-}
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 // Notes keep CR LF inside the program; the note box shows "\n".
-QString Shown(const std::string& text) { return Q(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
 } // namespace
 

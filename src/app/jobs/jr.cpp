@@ -34,6 +34,7 @@
 #include "app/platform/printout.h"
 #include "app/platform/qt_print_surface.h"
 #include "app/platform/units.h"
+#include "app/platform/window_helpers.h"
 #include "core/jobs/design_record.h"
 #include "core/jobs/job_dialogs.h"
 #include "core/jobs/job_file.h"
@@ -59,18 +60,6 @@ constexpr int kAmountLeft = 8580;
 constexpr int kAmountHeight = 195;
 constexpr int kWindowFontPixels = 11;
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-std::string S(const QString& text) { return text.toStdString(); }
-// Texts keep CR LF inside the program; widgets show "\n".
-QString Shown(const std::string& text) { return Q(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-std::string Kept(const QString& text)
-{
-    QString kept = text;
-    kept.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    kept.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return S(kept);
-}
-
 // A multi-line box's text as typed: toPlainText() would make a no-break space a plain one.
 QString TextOf(const QPlainTextEdit* box)
 {
@@ -78,11 +67,6 @@ QString TextOf(const QPlainTextEdit* box)
     for (QChar& c : text)
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = QLatin1Char('\n');
     return text;
-}
-
-void Place(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
 }
 
 QPushButton* Button(const QString& caption, const QString& name, QWidget* parent, int left, int top, int width,

@@ -10,6 +10,7 @@
 #include "app/platform/dialog_font.h"
 #include "app/platform/messages.h"
 #include "app/platform/units.h"
+#include "app/platform/window_helpers.h"
 #include "core/jobs/job_records.h"
 #include "core/lists/other_timber_member_types.h"
 #include "core/spantables/lvl_sections.h"
@@ -18,14 +19,6 @@
 namespace spanwright {
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-std::string S(const QString& text) { return text.toStdString(); }
-
-void Place(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-}
 
 void SetBoxText(QWidget* box, const QString& text)
 {

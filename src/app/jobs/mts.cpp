@@ -8,6 +8,7 @@
 #include "app/frame/mdi.h"
 #include "app/platform/dialog_font.h"
 #include "app/platform/units.h"
+#include "app/platform/window_helpers.h"
 
 namespace spanwright {
 
@@ -63,11 +64,6 @@ struct HeadingPlace {
 constexpr HeadingPlace kHeadings[7] = {{0, 0, "Rafters"},           {0, 1920, "Roof Beams"}, {1, 0, "Ceiling Beams"},
                                        {1, 2760, "Verandah Beams"}, {2, 0, "Floor Joists"},  {1, 4080, "Lintels"},
                                        {2, 1320, "Bearers"}};
-
-void Place(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-}
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "app/platform/dialog_font.h"
 #include "app/platform/messages.h"
 #include "app/platform/units.h"
+#include "app/platform/window_helpers.h"
 #include "core/lists/list_editing.h"
 #include "core/util/text.h"
 
@@ -45,11 +46,6 @@ int StandardRowHeight(const QHeaderView* header)
         if (header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).height() >= line) break;
     }
     return height;
-}
-
-void Place(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
 }
 
 // A typing limit binds only what the user types: a longer text the program wrote can still be

@@ -8,6 +8,7 @@
 #include "app/frame/program_pictures.h"
 #include "app/platform/messages.h"
 #include "app/platform/units.h"
+#include "app/platform/window_helpers.h"
 #include "core/lists/list_editing.h"
 #include "core/spantables/lvl_sections.h"
 #include "core/util/numbers.h"
@@ -15,8 +16,6 @@
 namespace spanwright {
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr int kGridWidth = 3255;
 constexpr int kPriceWidth = 1000;

@@ -5,11 +5,11 @@
 #include <QTableWidget>
 
 #include "app/platform/messages.h"
+#include "app/platform/window_helpers.h"
 
 namespace spanwright {
 
 namespace {
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 } // namespace
 
 TypeListEditor::TypeListEditor(TypeListKind kind, QWidget* parent) : ListEditor(parent), list_(kind) {}

@@ -1,0 +1,34 @@
+#pragma once
+// The small steps every window takes between the core and its widgets: the core's UTF-8 texts as
+// Qt's and back, a text with the CR LF line breaks the program keeps as a widget shows it (with
+// "\n") and back, and a widget placed at a position and size given in twips.
+#include <string>
+
+#include <QString>
+#include <QWidget>
+
+#include "app/platform/units.h"
+
+namespace spanwright {
+
+inline QString Q(const std::string& text) { return QString::fromStdString(text); }
+inline std::string S(const QString& text) { return text.toStdString(); }
+
+// CR LF as "\n", for a widget.
+inline QString Shown(const std::string& text) { return Q(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+// A widget's text with every line break as CR LF, as the program keeps it.
+inline std::string Kept(const QString& text)
+{
+    QString kept = text;
+    kept.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    kept.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return S(kept);
+}
+
+inline void Place(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+} // namespace spanwright
