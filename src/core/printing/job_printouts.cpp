@@ -98,8 +98,10 @@ struct SheetTableLayout {
     double costBar = 0; // left edge of the total row's bar before the Cost column
     std::vector<SheetColumn> columns;
     std::vector<std::vector<std::string>> rows; // one text per column
-    // Where the last section heading ended: a row that does not fit there would not fit on any page.
+    // Where the last section heading ended, and whether it stood at the top of its page: a row that
+    // does not fit directly below such a heading fits on no page.
     mutable double headingEnd = -1;
+    mutable bool headingAtPageTop = false;
 
     std::size_t LastPrinted() const
     {
@@ -307,6 +309,7 @@ void PrintSheetTableHeader(PrintSurface& printer, const SheetTableLayout& layout
         if (printer.CurrentY() + 2 * title + 4.5 * line + 3 * kRule > printer.PageHeight() - reserve)
             BreakPage(printer, kJobSheetPageTitle);
     }
+    layout.headingAtPageTop = printer.CurrentY() <= kFirstBodyLine;
     SetFont(printer, 12, true);
     if (!lvl) printer.Print("");
     printer.SetCurrentX(0);
@@ -331,7 +334,9 @@ void PrintSheetTableHeader(PrintSurface& printer, const SheetTableLayout& layout
 }
 
 // One row of the table, moved whole to a new page (under the repeated section heading) when it does
-// not fit. Only a row taller than a whole page is split over pages, so that nothing runs off one.
+// not fit, also when it is the first row below a heading near the foot of a page. Only a row that
+// does not fit below a heading at the top of a page is split over pages: it would fit on none, and
+// nothing may run off the page.
 void PrintSheetTableRow(PrintSurface& printer, const SheetTableLayout& layout, const std::vector<std::string>& cells)
 {
     const auto& c = layout.columns;
@@ -351,7 +356,8 @@ void PrintSheetTableRow(PrintSurface& printer, const SheetTableLayout& layout, c
     while (done < n) {
         std::size_t chunk = n - done;
         if (!fits(chunk)) {
-            if (printer.CurrentY() != layout.headingEnd) {
+            const bool atPageTop = layout.headingAtPageTop && printer.CurrentY() == layout.headingEnd;
+            if (!atPageTop) {
                 BreakPage(printer, kJobSheetPageTitle);
                 PrintSheetTableHeader(printer, layout);
                 continue;

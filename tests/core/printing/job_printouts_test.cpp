@@ -122,6 +122,8 @@ Job MixedJob()
     return job;
 }
 
+enum class SheetTableCase { LVLMembers, OtherMembers, Materials };
+
 // A job of `count` rafters.
 Job RafterJob(int count)
 {
@@ -361,6 +363,70 @@ TEST_F(JobPrintouts, AnOtherTablesHeadingNeverStandsAloneAtTheFootOfAPage)
         EXPECT_EQ(title->page, c.page);
         EXPECT_DOUBLE_EQ(title->y, c.titleY);
         EXPECT_EQ(FindText(printer, "Noggings")->page, c.page);
+    }
+}
+
+TEST_F(JobPrintouts, ARowBelowASectionHeadingAtTheFootOfAPageMovesWholeToTheNextPage)
+{
+    // The tables start from the pen. A row's text is one word of 150 characters a line (wider than
+    // half of any table's description or type column), so a row of n words is n lines high: (n + 1)
+    // x 4 mm, and it must end at or above 269. At 236 the other member and materials headings fit
+    // (30.75 mm down to 266.75) and put their first row at 258.5, where only a one-line row fits; at
+    // 244 the LVL member heading (no empty line) puts it at 260.5 likewise. A longer row moves whole
+    // to the next page, below the repeated heading: the first line at 49.5 (or 43.5 for the LVL
+    // member table, whose heading has no empty line).
+    const auto rowText = [](int lines) {
+        std::string text;
+        for (int i = 0; i < lines; ++i) text += (i > 0 ? " " : "") + std::string(150, static_cast<char>('a' + i));
+        return text;
+    };
+    using Lines = std::vector<std::pair<int, double>>; // page and y of each line of the row
+    const struct {
+        SheetTableCase table;
+        int lines;
+        double penY;
+        Lines expected;
+    } cases[] = {
+        {SheetTableCase::OtherMembers, 1, 236, {{1, 260.5}}},
+        {SheetTableCase::OtherMembers, 2, 236, {{2, 49.5}, {2, 53.5}}},
+        {SheetTableCase::OtherMembers, 3, 236, {{2, 49.5}, {2, 53.5}, {2, 57.5}}},
+        {SheetTableCase::Materials, 1, 236, {{1, 260.5}}},
+        {SheetTableCase::Materials, 2, 236, {{2, 49.5}, {2, 53.5}}},
+        {SheetTableCase::LVLMembers, 1, 244, {{1, 262.5}}},
+        {SheetTableCase::LVLMembers, 2, 244, {{2, 43.5}, {2, 47.5}}},
+    };
+    for (const auto& c : cases) {
+        const std::string heading = c.table == SheetTableCase::LVLMembers  ? "Member ID and Type"
+                                    : c.table == SheetTableCase::Materials ? "Material Description"
+                                                                           : "Member Description";
+        SCOPED_TRACE(heading + ", " + std::to_string(c.lines) + " lines");
+        Job job;
+        switch (c.table) {
+        case SheetTableCase::LVLMembers:
+            job.PutLVLMemberInGrid(OtherLVLMember(1, rowText(c.lines)), 0);
+            break;
+        case SheetTableCase::OtherMembers:
+            job.PutOtherMemberInGrid(
+                CreateMemberRecord(0, 0, rowText(c.lines), "Timber", 1, 90, 45, 0, 0, 4.8, 10, 7.85, ""), 0);
+            break;
+        case SheetTableCase::Materials:
+            job.PutMaterialInGrid(CreateMaterialsRecord(rowText(c.lines), 3, 12.5), 0);
+            break;
+        }
+        RecordingSurface printer;
+        printer.SetFontSize(10);
+        printer.SetCurrentY(c.penY);
+        PrintJobSheet(printer, job, false);
+        ExpectEverythingOnThePage(printer);
+        Lines printed;
+        for (const auto& op : printer.Texts())
+            if (op.text.size() >= 100) printed.emplace_back(op.page, op.y);
+        EXPECT_EQ(printed, c.expected);
+        // A row that moved is preceded on its new page by the page header and the table's heading row.
+        if (c.expected.front().first == 2) {
+            EXPECT_NE(FindText(printer, "Job Sheet", 2), nullptr);
+            EXPECT_NE(FindText(printer, heading, 2), nullptr);
+        }
     }
 }
 
