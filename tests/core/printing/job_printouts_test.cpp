@@ -81,6 +81,7 @@ void ExpectEverythingOnThePage(const RecordingSurface& printer)
         if (op.kind != Kind::Text && op.kind != Kind::Box) continue;
         SCOPED_TRACE(op.text + " on page " + std::to_string(op.page));
         EXPECT_GE(op.x, -kTolerance);
+        EXPECT_GE(op.y, -kTolerance);
         EXPECT_LE(op.x2, kWidth + kTolerance);
         EXPECT_LE(op.y2, kHeight + kTolerance);
         if (op.kind == Kind::Text && !op.text.empty()) {
@@ -427,6 +428,70 @@ TEST_F(JobPrintouts, ARowBelowASectionHeadingAtTheFootOfAPageMovesWholeToTheNext
             EXPECT_NE(FindText(printer, "Job Sheet", 2), nullptr);
             EXPECT_NE(FindText(printer, heading, 2), nullptr);
         }
+    }
+}
+
+TEST_F(JobPrintouts, AJobBlockValueLongerThanThePageGoesOnOverPagesLikeTheTables)
+{
+    // The company's value is n lines of 14 words of 10 characters (168 mm of the 175.6 mm value
+    // column at 12 pt). The block's 6 mm lines keep two lines (12 mm) free at the foot: the company's
+    // first line is at 37 and a line fits while it ends at or above 265, so page 1 holds 38 lines
+    // (to 259) and later pages 40 (25 to 259). The empty line follows where it fits; the LVL member
+    // heading (title 6 mm, half line, heading row, one row and rules: 24.75 mm) follows where it fits
+    // above 269, else both start a new page.
+    const struct {
+        int lines;
+        int lastPage;
+        double lastY;
+        int tablePage;
+        double tableY;
+    } cases[] = {
+        {3, 1, 49, 1, 61},   // the block ends at 55, the empty line at 61
+        {35, 1, 241, 2, 25}, // the block ends at 253 after the empty line: the heading does not fit
+        {38, 1, 259, 2, 25}, // the block ends at 265: no room for the empty line, a new page instead
+        {39, 2, 25, 2, 37},  // one line goes on at the top of page 2
+        {80, 3, 31, 3, 43},  // 38 + 40 + 2 lines
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lines) + " lines");
+        Job job = RafterJob(1);
+        std::string company;
+        for (int i = 0; i < 14 * c.lines; ++i) {
+            const std::string number = std::to_string(100000000 + i);
+            company += "w" + number.substr(1) + " ";
+        }
+        job.Details.Company = company;
+        RecordingSurface printer;
+        ASSERT_TRUE(PrintJobSheetDocument(printer, job, true));
+        ExpectEverythingOnThePage(printer);
+
+        std::string printed;
+        std::vector<Op> lines;
+        for (const auto& op : printer.Texts())
+            if (op.text.rfind("w0", 0) == 0) {
+                printed += op.text;
+                lines.push_back(op);
+            }
+        EXPECT_TRUE(printed == company.substr(0, company.size() - 1)) << printed.size(); // every word, in order
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(c.lines));
+        for (const auto& line : lines) {
+            SCOPED_TRACE(line.text.substr(0, 10));
+            EXPECT_DOUBLE_EQ(line.x, 14.4);
+            EXPECT_GE(line.y, 25);
+            EXPECT_LE(line.y2, 265);
+        }
+        EXPECT_EQ(lines.back().page, c.lastPage);
+        EXPECT_DOUBLE_EQ(lines.back().y, c.lastY);
+        EXPECT_EQ(CountText(printer, "Company:"), 1);
+        for (int page = 2; page <= c.lastPage; ++page) {
+            EXPECT_NE(FindText(printer, "Job Sheet", page), nullptr);
+            EXPECT_DOUBLE_EQ(lines[static_cast<std::size_t>(38 + 40 * (page - 2))].y, 25);
+        }
+        const Op* table = FindText(printer, "Veltora LVL Members");
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->page, c.tablePage);
+        EXPECT_DOUBLE_EQ(table->y, c.tableY);
+        EXPECT_EQ(FindText(printer, "Rafter 1")->page, c.tablePage);
     }
 }
 
@@ -783,6 +848,11 @@ TEST_F(JobPrintouts, LongJobDetailsWrapAndBreakPagesInsteadOfRunningOff)
         if (op.text.rfind("remark", 0) == 0) printed += op.text;
     EXPECT_TRUE(printed == comments.substr(0, comments.size() - 1)) << printed.size(); // trimmed
     EXPECT_NE(FindText(printer, S10 + "Span (m)"), nullptr);
+    // The details keep the summary's reserve (two 10 pt "Page" heights) free at the foot of every page.
+    for (const auto& op : printer.Texts())
+        if (op.fontSize == 10) {
+            EXPECT_LE(op.y2, 267 + kTolerance) << op.text << " on page " << op.page;
+        }
 }
 
 TEST(JobSummaryPageTitle, QuotesTheTrimmedTitle)
