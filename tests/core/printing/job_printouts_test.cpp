@@ -675,6 +675,95 @@ TEST_F(JobPrintouts, JobSummaryPrintsEveryCalculatorMembersDesignRecordWithItsOw
         EXPECT_EQ(required[static_cast<std::size_t>(item)], item <= 5 || item == 13) << item;
 }
 
+TEST_F(JobPrintouts, AnOverhangFlagOfNoughtPrintsNotApplicableWhateverTheLengthField)
+{
+    // The overhang flag is field 2 after the span, its length field 3; a flag of 0 prints "N/A" even
+    // with a length stored, any other flag the length as stored.
+    const struct {
+        int16_t type;
+        std::string parameters;
+        std::string printed;
+    } cases[] = {
+        {1, "4.2,1,0,0.9,600,40,2,", "N/A"},        {1, "4.2,1,1,0.9,600,40,2,", "0.9"},
+        {2, "4.2,1,0,0.45,40,2,", "N/A"},           {2, "4.2,1,1,0.45,40,2,", "0.45"},
+        {3, "5.1,2,0,1.2,3,2.5,2.75,60,1,", "N/A"}, {3, "5.1,2,1,1.2,3,2.5,2.75,60,1,", "1.2"},
+        {14, "4.5,2,0,0.6,450,40,1.5,", "N/A"},     {14, "4.5,2,1,0.6,450,40,1.5,", "0.6"},
+    };
+    Job job;
+    std::vector<std::string> expected;
+    int16_t id = 0;
+    for (const auto& c : cases) {
+        job.PutLVLMemberInGrid(Member(c.type, ++id, c.parameters), 0);
+        expected.push_back(c.printed);
+    }
+    RecordingSurface printer;
+    ASSERT_TRUE(PrintJobSummaryDocument(printer, job, false));
+    EXPECT_EQ(ValuesOf(printer, S10 + "Overhang (m)"), expected);
+}
+
+TEST_F(JobPrintouts, ConstructionDetailsKeepTheirReservesAtTheFootOfThePage)
+{
+    // Before an item the page must keep two 8 pt "Page" heights (8 mm) free below it, after it two
+    // 10 pt heights (10 mm) below the empty 5 mm line that follows it. An underpurlin needs items 3, 4
+    // and 5; printed on a page too tall to break, they give the pen after item 3 and item 4's height.
+    // On shorter pages: the empty line after item 3 is printed when the page is 15 mm longer than
+    // the pen after item 3 (5 + 10), not when 14.75; item 4 stays on the page when it is 13 mm longer
+    // than the pen after item 4 (5 + 8), not when 12.75.
+    Job job;
+    job.Details.JobTitle = "Purlins";
+    job.PutLVLMemberInGrid(Member(4, 1, "3.0,1,4,3,3.5,40,1,"), 0);
+    ConstructionDetailFlags required{};
+    required[3] = required[4] = required[5] = true;
+    const auto itemTitle = [](const RecordingSurface& printer, std::string_view title) {
+        for (const auto& op : printer.Texts())
+            if (op.text == title && op.bold && op.fontSize == 10) return op;
+        return Op{};
+    };
+    const std::string third = "Top Plate Stiffening", fourth = "Support Bracing (single span members)",
+                      fifth = "Support Bracing (continuous span members)";
+
+    RecordingSurface tall(kWidth, 2000);
+    PrintJobSummaryConstructionDetails(tall, job, required);
+    const Op tallThird = itemTitle(tall, third);
+    const Op tallFourth = itemTitle(tall, fourth);
+    ASSERT_EQ(tallThird.page, 2);
+    ASSERT_EQ(tallFourth.page, 2);
+    EXPECT_DOUBLE_EQ(tallThird.y, 25 + 6 + 5);  // below the section title and its empty line
+    const double afterThird = tallFourth.y - 5; // the pen after item 3, before its empty line
+    const double afterFourth = itemTitle(tall, fifth).y - 5;
+    const double fourthHeight = afterFourth - tallFourth.y;
+    ASSERT_GT(fourthHeight, 85);
+
+    const struct {
+        const char* what;
+        double pageHeight;
+        bool emptyLine; // after item 3
+        int fourthPage;
+        double fourthY;
+    } cases[] = {
+        {"the empty line just fits", afterThird + 15, true, 3, 25},
+        {"the empty line just does not fit", afterThird + 14.75, false, 3, 25},
+        {"item 4 just fits", tallFourth.y + fourthHeight + 8, true, 2, tallFourth.y},
+        {"item 4 just does not fit", tallFourth.y + fourthHeight + 7.75, true, 3, 25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingSurface printer(kWidth, c.pageHeight);
+        PrintJobSummaryConstructionDetails(printer, job, required);
+        const Op fourthTitle = itemTitle(printer, fourth);
+        EXPECT_EQ(fourthTitle.page, c.fourthPage);
+        EXPECT_DOUBLE_EQ(fourthTitle.y, c.fourthY);
+        bool emptyLine = false;
+        for (const auto& op : printer.Texts(2))
+            if (op.text.empty() && std::abs(op.y - afterThird) < kTolerance) emptyLine = true;
+        EXPECT_EQ(emptyLine, c.emptyLine);
+        // No empty line stands at the top of a new page.
+        for (const auto& op : printer.Texts(3)) {
+            EXPECT_FALSE(op.text.empty() && op.fontSize == 10 && std::abs(op.y - 25) < kTolerance);
+        }
+    }
+}
+
 TEST_F(JobPrintouts, ConstructionDetailsArePrintedOnceEachAndOnlyThoseNeeded)
 {
     const Job job = MixedJob();
