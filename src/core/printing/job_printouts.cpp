@@ -98,8 +98,10 @@ struct SheetTableLayout {
     double costBar = 0; // left edge of the total row's bar before the Cost column
     std::vector<SheetColumn> columns;
     std::vector<std::vector<std::string>> rows; // one text per column
-    // Where the last section heading ended: a row that does not fit there would not fit on any page.
+    // Where the last section heading ended, and whether it stood at the top of its page: a row that
+    // does not fit directly below such a heading fits on no page.
     mutable double headingEnd = -1;
+    mutable bool headingAtPageTop = false;
 
     std::size_t LastPrinted() const
     {
@@ -298,15 +300,21 @@ void PrintSheetTableHeader(PrintSurface& printer, const SheetTableLayout& layout
 {
     FontScope font(printer);
     const bool lvl = layout.table == SheetTable::LVLMembers;
-    if (!lvl) {
+    {
+        // The heading moves to a new page unless it fits with one single-line row: (the empty line,)
+        // the title, the half line, the heading row, the row and their three rules. The LVL member
+        // table follows the job block, which leaves it room on the first page; only a job block
+        // that fills a page (a hand-edited job file) makes it move.
         SetFont(printer, 12, true);
         const double title = printer.TextHeight(layout.title);
         SetFont(printer, 8, true);
         const double line = printer.TextHeight("Member Description");
         const double reserve = 2 * printer.TextHeight("Page");
-        if (printer.CurrentY() + 2 * title + 4.5 * line + 3 * kRule > printer.PageHeight() - reserve)
+        const double titleLines = lvl ? 1 : 2;
+        if (printer.CurrentY() + titleLines * title + 4.5 * line + 3 * kRule > printer.PageHeight() - reserve)
             BreakPage(printer, kJobSheetPageTitle);
     }
+    layout.headingAtPageTop = printer.CurrentY() <= kFirstBodyLine;
     SetFont(printer, 12, true);
     if (!lvl) printer.Print("");
     printer.SetCurrentX(0);
@@ -331,7 +339,9 @@ void PrintSheetTableHeader(PrintSurface& printer, const SheetTableLayout& layout
 }
 
 // One row of the table, moved whole to a new page (under the repeated section heading) when it does
-// not fit. Only a row taller than a whole page is split over pages, so that nothing runs off one.
+// not fit, also when it is the first row below a heading near the foot of a page. Only a row that
+// does not fit below a heading at the top of a page is split over pages: it would fit on none, and
+// nothing may run off the page.
 void PrintSheetTableRow(PrintSurface& printer, const SheetTableLayout& layout, const std::vector<std::string>& cells)
 {
     const auto& c = layout.columns;
@@ -351,7 +361,8 @@ void PrintSheetTableRow(PrintSurface& printer, const SheetTableLayout& layout, c
     while (done < n) {
         std::size_t chunk = n - done;
         if (!fits(chunk)) {
-            if (printer.CurrentY() != layout.headingEnd) {
+            const bool atPageTop = layout.headingAtPageTop && printer.CurrentY() == layout.headingEnd;
+            if (!atPageTop) {
                 BreakPage(printer, kJobSheetPageTitle);
                 PrintSheetTableHeader(printer, layout);
                 continue;
@@ -645,23 +656,38 @@ void PrintJobSheetHeader(PrintSurface& printer, const Job& job)
     SetFont(printer, 12, true);
     const double valueLeft = MaxValue(MaxValue(printer.TextWidth("Job Title:  "), printer.TextWidth("Designer:  ")),
                                       printer.TextWidth("Company:  "));
-    const std::pair<std::string_view, const std::string*> lines[] = {
+    const double valueWidth = printer.PageWidth() - valueLeft;
+    const double boldLine = printer.TextHeight("Job Title:");
+    printer.SetFontBold(false);
+    const double line = MaxValue(boldLine, printer.TextHeight("Text To Print"));
+    // Like any body text, the block keeps two of its lines free at the foot of the page.
+    const double limit = printer.PageHeight() - 2 * line;
+    const std::pair<std::string_view, const std::string*> fields[] = {
         {"Job Title:", &job.Details.JobTitle},
         {"Designer:", &job.Details.Designer},
         {"Company:", &job.Details.Company},
     };
-    for (const auto& [label, value] : lines) {
-        const double y = printer.CurrentY();
-        printer.SetFontBold(true);
-        printer.SetCurrentX(0);
-        printer.Print(label);
-        printer.SetFontBold(false);
+    for (const auto& [label, value] : fields) {
         // A value that fits prints on the label's line; a longer one (a hand-edited job file) wraps
-        // within the page rather than running off it.
-        PrintWrappedText(printer, TrimBlanks(*value), printer.PageWidth() - valueLeft, 1, valueLeft, y, kAlignLeft,
-                         kAlignTop);
+        // within the page, and one longer than the rest of the page goes on at the top of the next.
+        const std::vector<std::string> lines = WrapTextLines(printer, TrimBlanks(*value), valueWidth);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (printer.CurrentY() + line > limit) BreakPage(printer, kJobSheetPageTitle);
+            const double y = printer.CurrentY();
+            if (i == 0) {
+                printer.SetFontBold(true);
+                printer.SetCurrentX(0);
+                printer.Print(label);
+                printer.SetFontBold(false);
+            }
+            PrintTextLine(printer, lines[i], valueWidth, valueLeft, y, kAlignLeft);
+        }
     }
-    printer.Print("");
+    // An empty line at the foot of a page would only push the first table down; a new page starts.
+    if (printer.CurrentY() + line > limit)
+        BreakPage(printer, kJobSheetPageTitle);
+    else
+        printer.Print("");
     printer.SetFontSize(10);
 }
 

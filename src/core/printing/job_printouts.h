@@ -61,7 +61,8 @@ bool PrintJobSummaryDocument(PrintSurface& printer, const Job& job, bool Include
 
 // The parts the documents are made of; each prints from the pen and breaks pages itself.
 
-// The job block at the pen (x 0, y 25 below the first page header); leaves 10 pt regular.
+// The job block at the pen (x 0, y 25 below the first page header); a value longer than the rest of
+// the page goes on over pages. Leaves 10 pt regular.
 void PrintJobSheetHeader(PrintSurface& printer, const Job& job);
 // The tables of the lists that hold rows, in the order LVL members, other members, other materials,
 // then with costs the Total Job Cost line.

@@ -83,6 +83,36 @@ std::size_t FirstLineLength(PrintSurface& printer, std::string_view text, double
     return std::max(fitting, FirstCharLength(text));
 }
 
+// The title band of the page header, and where the body starts below it.
+constexpr double kTitleBandTop = 11;
+constexpr double kTitleBandHeight = 11;
+constexpr double kBodyTop = 25;
+constexpr std::string_view kEllipsis = "…";
+
+// The lines of a page title as the header prints them: wrapped to the width, as many as fit its
+// room. The title is centred on its band; a title taller than the band grows above and below it alike,
+// and may grow until it would reach the body, so it keeps clear of the top of the page as well. A
+// longer title (only a hand-made job file holds one) keeps the lines that fit, the last of them
+// shortened to end with "…".
+std::vector<std::string> PageTitleLines(PrintSurface& printer, std::string_view title, double width)
+{
+    std::vector<std::string> lines = WrapTextLines(printer, title, width);
+    const double lineHeight = printer.TextHeight("Text To Print");
+    const double room = 2 * (kBodyTop - kTitleBandTop - kTitleBandHeight / 2);
+    const auto fitting = std::max<std::size_t>(1, static_cast<std::size_t>(room / lineHeight));
+    if (lines.size() <= fitting) return lines;
+    lines.resize(fitting);
+    std::string last = lines.back();
+    while (!last.empty() && last.back() == ' ') last.pop_back();
+    const double ellipsis = printer.TextWidth(kEllipsis);
+    if (printer.TextWidth(last) + ellipsis > width) {
+        last = WrapOffLine(printer, last, width - ellipsis).line;
+        while (!last.empty() && last.back() == ' ') last.pop_back();
+    }
+    lines.back() = last + std::string(kEllipsis);
+    return lines;
+}
+
 } // namespace
 
 std::filesystem::path PrintLogoPath() { return ProgramFolder() / "Images" / "Logo.png"; }
@@ -95,8 +125,12 @@ bool PrintPageHeader(PrintSurface& printer, std::string_view title, float titleF
         PrintHeaderTop(printer);
         printer.SetFontSize(titleFontSize);
         printer.SetFontBold(true);
-        PrintWrappedText(printer, title, printer.PageWidth() - 51, 11, 0, 11, kAlignLeft, kAlignCentre);
-        printer.SetCurrentY(25);
+        const double width = printer.PageWidth() - 51;
+        const std::vector<std::string> lines = PageTitleLines(printer, title, width);
+        const double lineHeight = printer.TextHeight("Text To Print");
+        double top = kTitleBandTop + (kTitleBandHeight - static_cast<double>(lines.size()) * lineHeight) / 2;
+        for (const std::string& line : lines) top = PrintTextLine(printer, line, width, 0, top, kAlignLeft);
+        printer.SetCurrentY(kBodyTop);
         printer.SetCurrentX(0);
         printer.SetFontSize(size);
         printer.SetFontBold(bold);

@@ -81,6 +81,7 @@ void ExpectEverythingOnThePage(const RecordingSurface& printer)
         if (op.kind != Kind::Text && op.kind != Kind::Box) continue;
         SCOPED_TRACE(op.text + " on page " + std::to_string(op.page));
         EXPECT_GE(op.x, -kTolerance);
+        EXPECT_GE(op.y, -kTolerance);
         EXPECT_LE(op.x2, kWidth + kTolerance);
         EXPECT_LE(op.y2, kHeight + kTolerance);
         if (op.kind == Kind::Text && !op.text.empty()) {
@@ -121,6 +122,8 @@ Job MixedJob()
     job.PutMaterialInGrid(CreateMaterialsRecord("Nails", 3, 12.5), 0);
     return job;
 }
+
+enum class SheetTableCase { LVLMembers, OtherMembers, Materials };
 
 // A job of `count` rafters.
 Job RafterJob(int count)
@@ -364,6 +367,134 @@ TEST_F(JobPrintouts, AnOtherTablesHeadingNeverStandsAloneAtTheFootOfAPage)
     }
 }
 
+TEST_F(JobPrintouts, ARowBelowASectionHeadingAtTheFootOfAPageMovesWholeToTheNextPage)
+{
+    // The tables start from the pen. A row's text is one word of 150 characters a line (wider than
+    // half of any table's description or type column), so a row of n words is n lines high: (n + 1)
+    // x 4 mm, and it must end at or above 269. At 236 the other member and materials headings fit
+    // (30.75 mm down to 266.75) and put their first row at 258.5, where only a one-line row fits; at
+    // 244 the LVL member heading (no empty line) puts it at 260.5 likewise. A longer row moves whole
+    // to the next page, below the repeated heading: the first line at 49.5 (or 43.5 for the LVL
+    // member table, whose heading has no empty line).
+    const auto rowText = [](int lines) {
+        std::string text;
+        for (int i = 0; i < lines; ++i) text += (i > 0 ? " " : "") + std::string(150, static_cast<char>('a' + i));
+        return text;
+    };
+    using Lines = std::vector<std::pair<int, double>>; // page and y of each line of the row
+    const struct {
+        SheetTableCase table;
+        int lines;
+        double penY;
+        Lines expected;
+    } cases[] = {
+        {SheetTableCase::OtherMembers, 1, 236, {{1, 260.5}}},
+        {SheetTableCase::OtherMembers, 2, 236, {{2, 49.5}, {2, 53.5}}},
+        {SheetTableCase::OtherMembers, 3, 236, {{2, 49.5}, {2, 53.5}, {2, 57.5}}},
+        {SheetTableCase::Materials, 1, 236, {{1, 260.5}}},
+        {SheetTableCase::Materials, 2, 236, {{2, 49.5}, {2, 53.5}}},
+        {SheetTableCase::LVLMembers, 1, 244, {{1, 262.5}}},
+        {SheetTableCase::LVLMembers, 2, 244, {{2, 43.5}, {2, 47.5}}},
+    };
+    for (const auto& c : cases) {
+        const std::string heading = c.table == SheetTableCase::LVLMembers  ? "Member ID and Type"
+                                    : c.table == SheetTableCase::Materials ? "Material Description"
+                                                                           : "Member Description";
+        SCOPED_TRACE(heading + ", " + std::to_string(c.lines) + " lines");
+        Job job;
+        switch (c.table) {
+        case SheetTableCase::LVLMembers:
+            job.PutLVLMemberInGrid(OtherLVLMember(1, rowText(c.lines)), 0);
+            break;
+        case SheetTableCase::OtherMembers:
+            job.PutOtherMemberInGrid(
+                CreateMemberRecord(0, 0, rowText(c.lines), "Timber", 1, 90, 45, 0, 0, 4.8, 10, 7.85, ""), 0);
+            break;
+        case SheetTableCase::Materials:
+            job.PutMaterialInGrid(CreateMaterialsRecord(rowText(c.lines), 3, 12.5), 0);
+            break;
+        }
+        RecordingSurface printer;
+        printer.SetFontSize(10);
+        printer.SetCurrentY(c.penY);
+        PrintJobSheet(printer, job, false);
+        ExpectEverythingOnThePage(printer);
+        Lines printed;
+        for (const auto& op : printer.Texts())
+            if (op.text.size() >= 100) printed.emplace_back(op.page, op.y);
+        EXPECT_EQ(printed, c.expected);
+        // A row that moved is preceded on its new page by the page header and the table's heading row.
+        if (c.expected.front().first == 2) {
+            EXPECT_NE(FindText(printer, "Job Sheet", 2), nullptr);
+            EXPECT_NE(FindText(printer, heading, 2), nullptr);
+        }
+    }
+}
+
+TEST_F(JobPrintouts, AJobBlockValueLongerThanThePageGoesOnOverPagesLikeTheTables)
+{
+    // The company's value is n lines of 14 words of 10 characters (168 mm of the 175.6 mm value
+    // column at 12 pt). The block's 6 mm lines keep two lines (12 mm) free at the foot: the company's
+    // first line is at 37 and a line fits while it ends at or above 265, so page 1 holds 38 lines
+    // (to 259) and later pages 40 (25 to 259). The empty line follows where it fits; the LVL member
+    // heading (title 6 mm, half line, heading row, one row and rules: 24.75 mm) follows where it fits
+    // above 269, else both start a new page.
+    const struct {
+        int lines;
+        int lastPage;
+        double lastY;
+        int tablePage;
+        double tableY;
+    } cases[] = {
+        {3, 1, 49, 1, 61},   // the block ends at 55, the empty line at 61
+        {35, 1, 241, 2, 25}, // the block ends at 253 after the empty line: the heading does not fit
+        {38, 1, 259, 2, 25}, // the block ends at 265: no room for the empty line, a new page instead
+        {39, 2, 25, 2, 37},  // one line goes on at the top of page 2
+        {80, 3, 31, 3, 43},  // 38 + 40 + 2 lines
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lines) + " lines");
+        Job job = RafterJob(1);
+        std::string company;
+        for (int i = 0; i < 14 * c.lines; ++i) {
+            const std::string number = std::to_string(100000000 + i);
+            company += "w" + number.substr(1) + " ";
+        }
+        job.Details.Company = company;
+        RecordingSurface printer;
+        ASSERT_TRUE(PrintJobSheetDocument(printer, job, true));
+        ExpectEverythingOnThePage(printer);
+
+        std::string printed;
+        std::vector<Op> lines;
+        for (const auto& op : printer.Texts())
+            if (op.text.rfind("w0", 0) == 0) {
+                printed += op.text;
+                lines.push_back(op);
+            }
+        EXPECT_TRUE(printed == company.substr(0, company.size() - 1)) << printed.size(); // every word, in order
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(c.lines));
+        for (const auto& line : lines) {
+            SCOPED_TRACE(line.text.substr(0, 10));
+            EXPECT_DOUBLE_EQ(line.x, 14.4);
+            EXPECT_GE(line.y, 25);
+            EXPECT_LE(line.y2, 265);
+        }
+        EXPECT_EQ(lines.back().page, c.lastPage);
+        EXPECT_DOUBLE_EQ(lines.back().y, c.lastY);
+        EXPECT_EQ(CountText(printer, "Company:"), 1);
+        for (int page = 2; page <= c.lastPage; ++page) {
+            EXPECT_NE(FindText(printer, "Job Sheet", page), nullptr);
+            EXPECT_DOUBLE_EQ(lines[static_cast<std::size_t>(38 + 40 * (page - 2))].y, 25);
+        }
+        const Op* table = FindText(printer, "Veltora LVL Members");
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->page, c.tablePage);
+        EXPECT_DOUBLE_EQ(table->y, c.tableY);
+        EXPECT_EQ(FindText(printer, "Rafter 1")->page, c.tablePage);
+    }
+}
+
 TEST_F(JobPrintouts, AMissingDrawingLeavesItsFrameEmptyAndTheNoteInPlace)
 {
     for (const bool missing : {false, true}) {
@@ -544,6 +675,95 @@ TEST_F(JobPrintouts, JobSummaryPrintsEveryCalculatorMembersDesignRecordWithItsOw
         EXPECT_EQ(required[static_cast<std::size_t>(item)], item <= 5 || item == 13) << item;
 }
 
+TEST_F(JobPrintouts, AnOverhangFlagOfNoughtPrintsNotApplicableWhateverTheLengthField)
+{
+    // The overhang flag is field 2 after the span, its length field 3; a flag of 0 prints "N/A" even
+    // with a length stored, any other flag the length as stored.
+    const struct {
+        int16_t type;
+        std::string parameters;
+        std::string printed;
+    } cases[] = {
+        {1, "4.2,1,0,0.9,600,40,2,", "N/A"},        {1, "4.2,1,1,0.9,600,40,2,", "0.9"},
+        {2, "4.2,1,0,0.45,40,2,", "N/A"},           {2, "4.2,1,1,0.45,40,2,", "0.45"},
+        {3, "5.1,2,0,1.2,3,2.5,2.75,60,1,", "N/A"}, {3, "5.1,2,1,1.2,3,2.5,2.75,60,1,", "1.2"},
+        {14, "4.5,2,0,0.6,450,40,1.5,", "N/A"},     {14, "4.5,2,1,0.6,450,40,1.5,", "0.6"},
+    };
+    Job job;
+    std::vector<std::string> expected;
+    int16_t id = 0;
+    for (const auto& c : cases) {
+        job.PutLVLMemberInGrid(Member(c.type, ++id, c.parameters), 0);
+        expected.push_back(c.printed);
+    }
+    RecordingSurface printer;
+    ASSERT_TRUE(PrintJobSummaryDocument(printer, job, false));
+    EXPECT_EQ(ValuesOf(printer, S10 + "Overhang (m)"), expected);
+}
+
+TEST_F(JobPrintouts, ConstructionDetailsKeepTheirReservesAtTheFootOfThePage)
+{
+    // Before an item the page must keep two 8 pt "Page" heights (8 mm) free below it, after it two
+    // 10 pt heights (10 mm) below the empty 5 mm line that follows it. An underpurlin needs items 3, 4
+    // and 5; printed on a page too tall to break, they give the pen after item 3 and item 4's height.
+    // On shorter pages: the empty line after item 3 is printed when the page is 15 mm longer than
+    // the pen after item 3 (5 + 10), not when 14.75; item 4 stays on the page when it is 13 mm longer
+    // than the pen after item 4 (5 + 8), not when 12.75.
+    Job job;
+    job.Details.JobTitle = "Purlins";
+    job.PutLVLMemberInGrid(Member(4, 1, "3.0,1,4,3,3.5,40,1,"), 0);
+    ConstructionDetailFlags required{};
+    required[3] = required[4] = required[5] = true;
+    const auto itemTitle = [](const RecordingSurface& printer, std::string_view title) {
+        for (const auto& op : printer.Texts())
+            if (op.text == title && op.bold && op.fontSize == 10) return op;
+        return Op{};
+    };
+    const std::string third = "Top Plate Stiffening", fourth = "Support Bracing (single span members)",
+                      fifth = "Support Bracing (continuous span members)";
+
+    RecordingSurface tall(kWidth, 2000);
+    PrintJobSummaryConstructionDetails(tall, job, required);
+    const Op tallThird = itemTitle(tall, third);
+    const Op tallFourth = itemTitle(tall, fourth);
+    ASSERT_EQ(tallThird.page, 2);
+    ASSERT_EQ(tallFourth.page, 2);
+    EXPECT_DOUBLE_EQ(tallThird.y, 25 + 6 + 5);  // below the section title and its empty line
+    const double afterThird = tallFourth.y - 5; // the pen after item 3, before its empty line
+    const double afterFourth = itemTitle(tall, fifth).y - 5;
+    const double fourthHeight = afterFourth - tallFourth.y;
+    ASSERT_GT(fourthHeight, 85);
+
+    const struct {
+        const char* what;
+        double pageHeight;
+        bool emptyLine; // after item 3
+        int fourthPage;
+        double fourthY;
+    } cases[] = {
+        {"the empty line just fits", afterThird + 15, true, 3, 25},
+        {"the empty line just does not fit", afterThird + 14.75, false, 3, 25},
+        {"item 4 just fits", tallFourth.y + fourthHeight + 8, true, 2, tallFourth.y},
+        {"item 4 just does not fit", tallFourth.y + fourthHeight + 7.75, true, 3, 25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingSurface printer(kWidth, c.pageHeight);
+        PrintJobSummaryConstructionDetails(printer, job, required);
+        const Op fourthTitle = itemTitle(printer, fourth);
+        EXPECT_EQ(fourthTitle.page, c.fourthPage);
+        EXPECT_DOUBLE_EQ(fourthTitle.y, c.fourthY);
+        bool emptyLine = false;
+        for (const auto& op : printer.Texts(2))
+            if (op.text.empty() && std::abs(op.y - afterThird) < kTolerance) emptyLine = true;
+        EXPECT_EQ(emptyLine, c.emptyLine);
+        // No empty line stands at the top of a new page.
+        for (const auto& op : printer.Texts(3)) {
+            EXPECT_FALSE(op.text.empty() && op.fontSize == 10 && std::abs(op.y - 25) < kTolerance);
+        }
+    }
+}
+
 TEST_F(JobPrintouts, ConstructionDetailsArePrintedOnceEachAndOnlyThoseNeeded)
 {
     const Job job = MixedJob();
@@ -717,6 +937,11 @@ TEST_F(JobPrintouts, LongJobDetailsWrapAndBreakPagesInsteadOfRunningOff)
         if (op.text.rfind("remark", 0) == 0) printed += op.text;
     EXPECT_TRUE(printed == comments.substr(0, comments.size() - 1)) << printed.size(); // trimmed
     EXPECT_NE(FindText(printer, S10 + "Span (m)"), nullptr);
+    // The details keep the summary's reserve (two 10 pt "Page" heights) free at the foot of every page.
+    for (const auto& op : printer.Texts())
+        if (op.fontSize == 10) {
+            EXPECT_LE(op.y2, 267 + kTolerance) << op.text << " on page " << op.page;
+        }
 }
 
 TEST(JobSummaryPageTitle, QuotesTheTrimmedTitle)

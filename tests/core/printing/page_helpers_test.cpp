@@ -290,6 +290,51 @@ TEST(PageHelpers, AHeaderTitleTallerThanItsBandIsCentredOnIt)
     EXPECT_DOUBLE_EQ(texts[2].y, 11 + (11 - lines * 7.0) / 2);
 }
 
+TEST(PageHelpers, AHeaderTitleTooTallForItsRoomIsCutAndEndsWithAnEllipsis)
+{
+    // Centred on the band from 11 to 22, a title may reach 8.5 mm above and below its centre: to the
+    // body at y 25, never into it, and so never above y 8. At 14 points (7 mm lines) two lines fit, at
+    // 10 points (5 mm) three. The title band of a 190 mm page is 139 mm wide: 99 characters at 14
+    // points, 139 at 10. The last line that fits is shortened where "…" does not fit beside it: at
+    // its last blank, or inside a word that fills the line.
+    std::string words;
+    for (int i = 0; i < 43; ++i) words += "Verandah" + std::to_string(i % 10) + " "; // 430 characters
+    const std::string word(430, 'W');
+    const struct {
+        const std::string& title;
+        float size;
+        std::size_t lines;
+    } cases[] = {{words, 14, 2}, {words, 10, 3}, {word, 14, 2}, {word, 10, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title.substr(0, 10) + " at " + std::to_string(c.size));
+        const std::string& title = c.title;
+        RecordingSurface printer(190, 277);
+        ASSERT_TRUE(PrintPageHeader(printer, title, c.size));
+        const auto texts = printer.Texts();
+        ASSERT_EQ(texts.size(), 2 + c.lines);
+        std::string printed;
+        for (std::size_t i = 2; i < texts.size(); ++i) {
+            const auto& line = texts[i];
+            EXPECT_EQ(line.fontSize, c.size);
+            EXPECT_GE(line.y, 8);
+            EXPECT_LE(line.y2, 25);
+            EXPECT_LE(line.x2, 139);
+            printed += line.text;
+        }
+        // The lines are the start of the title, centred on the band, the last cut to end with "…".
+        const double height = c.size / 2 * static_cast<double>(c.lines);
+        EXPECT_DOUBLE_EQ(texts[2].y, 11 + (11 - height) / 2);
+        const std::string ellipsis = "…";
+        ASSERT_TRUE(printed.size() > ellipsis.size() &&
+                    printed.compare(printed.size() - ellipsis.size(), ellipsis.size(), ellipsis) == 0)
+            << printed;
+        const std::string kept = printed.substr(0, printed.size() - ellipsis.size());
+        EXPECT_EQ(title.compare(0, kept.size(), kept), 0) << kept;
+        EXPECT_NE(kept.back(), ' ');
+        EXPECT_DOUBLE_EQ(printer.CurrentY(), 25);
+    }
+}
+
 TEST(PageHelpers, AFailingPrinterMakesTheHeaderAnswerFalse)
 {
     RecordingSurface noPicture;
