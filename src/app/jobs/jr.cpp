@@ -983,6 +983,8 @@ bool JR::OpenJobRecord(const QString& FileName)
     ClientName->setText(Q(job_.Details.ClientName));
     Designer->setText(Q(job_.Details.Designer));
     Company->setText(Q(job_.Details.Company));
+    // A text longer than its box shows from its start, as a box filled by typing would after Home.
+    for (QLineEdit* box : {JobTitle, ClientName, Designer, Company}) box->setCursorPosition(0);
     Description->setPlainText(Shown(job_.Details.Description));
     Comments->setPlainText(Shown(job_.Details.Comments));
     ShowLVLMembers(1);

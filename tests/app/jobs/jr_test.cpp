@@ -493,6 +493,7 @@ TEST_F(JobWindow, EditingOneDetailBoxLeavesTheOthersExactlyAsRead)
     ASSERT_EQ(window.mdi->ChildWindows<JR>().size(), 1);
     JR& job = *window.mdi->ChildWindows<JR>().first();
     EXPECT_EQ(job.JobTitle->text().size(), 40000);
+    EXPECT_EQ(job.JobTitle->cursorPosition(), 0) << "a long title shows from its start";
 
     QTest::keyClicks(job.Designer, "C");
     const JobDetails& details = job.TheJob().Details;
