@@ -495,6 +495,7 @@ TEST_F(JobWindow, EditingOneDetailBoxLeavesTheOthersExactlyAsRead)
     EXPECT_EQ(job.JobTitle->text().size(), 40000);
     EXPECT_EQ(job.JobTitle->cursorPosition(), 0) << "a long title shows from its start";
 
+    job.Designer->end(false);
     QTest::keyClicks(job.Designer, "C");
     const JobDetails& details = job.TheJob().Details;
     EXPECT_EQ(details.Designer, "ABC");
