@@ -83,12 +83,7 @@ class Checker(Statements):
                 if reached and (lo not in counts or hi not in counts):
                     problems.append(f"{where}: the counts {counts} do not reach both {lo} and {hi}")
             else:
-                if word == "range":
-                    mm = re.fullmatch(r"(.+?)\s+from\s+(\S+)\s+to\s+(\S+)", body)
-                    checks = [("min", f"{mm.group(1)} = {mm.group(2)}"), ("max", f"{mm.group(1)} = {mm.group(3)}")]
-                else:
-                    checks = [(word, body)]
-                for kind, text in checks:
+                for kind, text in self.extreme_parts(word, body, where):
                     problems += self.verify_extreme(kind, d, members, text, values, where)
         return problems
 

@@ -3,7 +3,7 @@
 import os
 from fractions import Fraction
 
-from .reading import ConstraintError, logical_lines
+from .reading import ConstraintError, logical_lines, read_text
 from .table import Table
 
 
@@ -12,7 +12,7 @@ BLOCK_WORDS = ("table", "output", "prefix", "layout", "loader", "has_overhang", 
 
 def is_joint(path):
     """True when the file holds more than one table ('table' line): such tables are solved together."""
-    text = open(path, encoding="utf-8").read()
+    text = read_text(path)
     return sum(line.split()[0] == "table" for _, line in logical_lines(text)) > 1
 
 
@@ -28,7 +28,7 @@ class JointTable(Table):
 
     def __init__(self, path):
         self.path = path
-        text = open(path, encoding="utf-8").read()
+        text = read_text(path)
         count = len(text.splitlines())
         blocks, shared = [], [""] * count
         for number, line in logical_lines(text):

@@ -31,3 +31,9 @@ def parse_number(text, where):
         return Fraction(text)
     except (ValueError, ZeroDivisionError):
         raise ConstraintError(f"{where}: not a number: {text!r}")
+
+
+def read_text(path):
+    """The text of a constraint file."""
+    with open(path, encoding="utf-8") as fh:
+        return fh.read()

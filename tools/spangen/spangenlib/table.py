@@ -6,7 +6,7 @@ import re
 from fractions import Fraction
 
 from .catalogue import DEPTHS, SECTION_SETS, Section
-from .reading import ConstraintError, logical_lines, parse_number
+from .reading import ConstraintError, logical_lines, parse_number, read_text
 
 
 class Table:
@@ -22,7 +22,7 @@ class Table:
         self.checks = []  # verified on the result, not given to the solver
         self.verified = []  # 'check distinct': only evaluated on the result
         self.header = {}
-        self.read(open(path, encoding="utf-8").read())
+        self.read(read_text(path))
         self.build()
 
     # -- reading --------------------------------------------------------------------------------
