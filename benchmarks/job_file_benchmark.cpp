@@ -27,22 +27,29 @@ Job JobOfCalculatorMembers()
         const std::string span = std::to_string(3 + i % 40 / 10.0).substr(0, 3);
         switch (i % 4) {
         case 0:
-            job.SetUpLVLMember(1, 0, 0, 1, 240, 45, 4.5, 45, 4.8, 12, 18.25,
-                               AppendConstructionNotes(span + ",1,1,0.45,600,40,2,", birdsmouth + "\r\n" + blocking));
+            job.SetUpLVLMember(MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 12, 18.25,
+                                                  AppendConstructionNotes(span + ",1,1,0.45,600,40,2,",
+                                                                          birdsmouth + "\r\n" + blocking)},
+                               0);
             break;
         case 1:
-            job.SetUpLVLMember(3, 0, 0, 2, 300, 63, 5.1, 90, 5.4, 2, 61.75,
-                               AppendConstructionNotes(span + ",2,0,,4.2,3.6,3.9,40,1,",
-                                                       laminate + "\r\n" + blocking + "\r\n" + birdsmouth));
+            job.SetUpLVLMember(
+                MemberRecordFields{3, 0, "", "", 2, 300, 63, 5.1, 90, 5.4, 2, 61.75,
+                                   AppendConstructionNotes(span + ",2,0,,4.2,3.6,3.9,40,1,",
+                                                           laminate + "\r\n" + blocking + "\r\n" + birdsmouth)},
+                0);
             break;
         case 2:
-            job.SetUpLVLMember(14, 0, 0, 1, 240, 45, 4.2, 45, 4.2, 30, 18.25,
-                               AppendConstructionNotes(span + ",1,1,0.6,450,40,1.5,", blocking));
+            job.SetUpLVLMember(MemberRecordFields{14, 0, "", "", 1, 240, 45, 4.2, 45, 4.2, 30, 18.25,
+                                                  AppendConstructionNotes(span + ",1,1,0.6,450,40,1.5,", blocking)},
+                               0);
             break;
         default:
-            job.SetUpLVLMember(17, 0, 0, 2, 400, 45, 3.6, 90, 3.9, 2, 41.5,
-                               AppendConstructionNotes(span + ",2,4,2,3,1,2.4,2.4,2.4,2,1.8,1.8,1.8,90,",
-                                                       laminate + "\r\n" + blocking));
+            job.SetUpLVLMember(
+                MemberRecordFields{17, 0, "", "", 2, 400, 45, 3.6, 90, 3.9, 2, 41.5,
+                                   AppendConstructionNotes(span + ",2,4,2,3,1,2.4,2.4,2.4,2,1.8,1.8,1.8,90,",
+                                                           laminate + "\r\n" + blocking)},
+                0);
             break;
         }
     }

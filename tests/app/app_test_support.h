@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the window tests: a main window with every seam answered, and answers to modal dialogs.
-#include <functional>
+// Helpers of the window tests: a main window with every seam answered.
+#include <gtest/gtest.h>
 #include <memory>
 
 #include <QApplication>
@@ -11,6 +11,7 @@
 #include "app/frame/mdi.h"
 #include "app/platform/file_dialog.h"
 #include "app/platform/messages.h"
+#include "app/platform/modal_dialogs.h"
 #include "app/platform/shell.h"
 #include "core/details/construction_details.h"
 #include "core/lists/other_timber_member_types.h"
@@ -18,19 +19,6 @@
 #include "core/spantables/span_tables.h"
 
 namespace spanwright::testing_support {
-
-// Runs `answer` on the next modal window that opens (a dialog shown with exec), from inside its
-// event loop. Gives up after about two seconds so that a test never hangs.
-inline void AnswerNextModal(std::function<void(QWidget*)> answer, int tries = 200)
-{
-    QTimer::singleShot(10, [answer = std::move(answer), tries]() mutable {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            answer(modal);
-        } else if (tries > 0) {
-            AnswerNextModal(std::move(answer), tries - 1);
-        }
-    });
-}
 
 // Lets queued events (deferred deletes, the background timer) run.
 inline void Settle(int milliseconds = 30)
@@ -43,7 +31,8 @@ inline void Settle(int milliseconds = 30)
     QApplication::processEvents();
 }
 
-// A main window shown at a fixed size, with message boxes, file dialogs and the shell answered.
+// A main window shown at a fixed size, with message boxes, file dialogs, the program's own modal
+// dialogs and the shell answered.
 class MainWindowFixture {
 public:
     MainWindowFixture()
@@ -65,10 +54,13 @@ public:
             mdi.reset();
         }
         Settle(0);
+        // Every preset answer met a dialog of its kind.
+        EXPECT_TRUE(modals.Mismatched().empty()) << modals.Mismatched().front().toStdString();
     }
 
     MessagesTestScope messages;
     FileDialogTestScope dialogs;
+    ModalDialogsTestScope modals;
     ShellTestScope shell;
     std::unique_ptr<MDI> mdi;
 };

@@ -31,6 +31,7 @@
 #include "app/platform/messages.h"
 #include "app/platform/units.h"
 #include "app/platform/window_helpers.h"
+#include "core/calculator/member_type_keys.h"
 #include "core/calculator/result_tables.h"
 #include "core/printing/calculator_printouts.h"
 #include "core/spandata/loaders.h"
@@ -386,23 +387,15 @@ void MC::SpanTableGridLayOut()
     SetColumnWidths(SpanTableGrid, spanTableWidths_.data(), kSpanTableColumns);
 }
 
-void MC::PrepareFormForJobRecord(JR* JRF, int16_t MemberType, int16_t GridIdx, int16_t MemberID, int16_t LaminateCount,
-                                 int16_t DepthDimension, int16_t BreadthDimension, double OrderLength, int16_t Quantity,
-                                 double Cost, const QString& CalculatorParameters)
+void MC::PrepareFormForJobRecord(JR* JRF, const MemberRecordFields& member, int16_t GridIdx)
 {
     JR_Frm = JRF;
-    jobMember_.GridIdx = GridIdx;
-    jobMember_.MemberID = MemberID;
-    jobMember_.LaminateCount = LaminateCount;
-    jobMember_.Depth = DepthDimension;
-    jobMember_.Breadth = BreadthDimension;
-    jobMember_.OrderLength = OrderLength;
-    jobMember_.Quantity = Quantity;
-    jobMember_.CostPerMetre = Cost;
-    PrepareForm(MemberType);
+    jobMember_ = member;
+    gridIdx_ = GridIdx;
+    PrepareForm(member.MemberType);
     if (GridIdx == 0 || panel_ == nullptr) return;
     modify_ = true;
-    panel_->Restore(CalculatorParameters.toStdString());
+    panel_->Restore(member.CalculatorParameters);
     RunFinder(memberType_);
 }
 
@@ -455,9 +448,6 @@ void MC::FindMembers_Click(int Index)
     if (Index < 1 || Index > kMemberTypeCount || Index != memberType_) return;
     RunFinder(Index);
 }
-
-void MC::B4_FindMembers() { FindMembers_Click(18); }
-void MC::B5_FindMembers() { FindMembers_Click(19); }
 
 QList<QWidget*> MC::TabChain() const
 {
@@ -513,8 +503,9 @@ void MC::RunFinder(int memberType)
 {
     if (panel_ == nullptr) return;
     std::optional<JobMemberSection> jobSection;
-    if (modify_) jobSection = JobMemberSection{jobMember_.LaminateCount, jobMember_.Depth, jobMember_.Breadth};
-    const SearchResult result = FindMembers(memberType, panel_->Snapshot(), jobSection);
+    if (modify_)
+        jobSection = JobMemberSection{jobMember_.LaminateCount, jobMember_.DepthDimension, jobMember_.BreadthDimension};
+    const SearchResult result = KeyOfMemberType(memberType).FindMembers(panel_->Snapshot(), jobSection);
 
     if (result.outcome != SearchOutcome::MembersFound) {
         Messages::Show(this, MessageIcon::Exclamation, Q(result.messageTitle), Q(result.message));
@@ -573,8 +564,7 @@ void MC::ShowFoundMembers(int16_t MembersFoundCount, bool ShowOverhang)
                                 static_cast<QWidget*>(cmdPrint)})
             widget->show();
         if (!JR_Frm.isNull()) {
-            cmdUpdateJob->setText(jobMember_.GridIdx == 0 ? QStringLiteral("Add To Job")
-                                                          : QStringLiteral("Update Job"));
+            cmdUpdateJob->setText(gridIdx_ == 0 ? QStringLiteral("Add To Job") : QStringLiteral("Update Job"));
             cmdUpdateJob->show();
         }
         for (QWidget* widget : {static_cast<QWidget*>(ResultsLine), static_cast<QWidget*>(ConstructionDetailsLabel),
@@ -625,13 +615,13 @@ void MC::ShowHideCostColumn()
 
 void MC::ShowConstructionNotes()
 {
+    // The found member of the grid's current row (row 0 shows found member 1).
     const int row = MemberListGrid->currentRow();
-    const auto cell = [&](int column) {
-        const QTableWidgetItem* item = row >= 0 ? MemberListGrid->item(row, column) : nullptr;
-        return item ? item->text() : QString();
-    };
-    ConstructionDetailsLabel->setText(QStringLiteral("Construction Notes for Member ") + cell(0) + QStringLiteral(":"));
-    const QString notes = cell(5);
+    const FoundMember* member =
+        row >= 0 && row < foundCount_ ? &foundMembers_[static_cast<std::size_t>(row + 1)] : nullptr;
+    ConstructionDetailsLabel->setText(QStringLiteral("Construction Notes for Member ") +
+                                      (member ? Q(member->Description) : QString()) + QStringLiteral(":"));
+    const QString notes = member ? Q(member->Notes) : QString();
     QTextDocument* document = ConstructionDetails->document();
     document->clear();
     if (notes.isEmpty()) {
@@ -751,21 +741,15 @@ void MC::cmdPrintTable_Click()
 void MC::cmdUpdateJob_Click()
 {
     if (JR_Frm.isNull() || foundCount_ == 0) return;
-    int row = MemberListGrid->currentRow();
-    if (row < 0) row = 0;
-    const auto cell = [&](int column) {
-        const QTableWidgetItem* item = MemberListGrid->item(row, column);
-        return item ? item->text().toStdString() : std::string();
-    };
-    // The span of the search that found the row, and its parameters text: an edit of the span box
-    // since, or a second press, changes neither.
+    // The found member of the current row (row 0 shows found member 1).
+    const int row = std::clamp(MemberListGrid->currentRow(), 0, foundCount_ - 1);
+    // The span of the search that found it, and its parameters text: an edit of the span box since,
+    // or a second press, changes neither.
     const LVLMemberHandOver handOver =
-        MakeLVLMemberHandOver(memberType_, jobMember_, cell(0), cell(2), cell(5), searchedSpan_, calculatorParameters_);
+        MakeLVLMemberHandOver(memberType_, jobMember_, gridIdx_, foundMembers_[static_cast<std::size_t>(row + 1)],
+                              searchedSpan_, calculatorParameters_);
     const QPointer<JR> job = JR_Frm;
-    job->SetUpLVLMember(handOver.MemberType, handOver.GridIdx, handOver.MemberID, handOver.LaminateCount,
-                        handOver.DepthDimension, handOver.BreadthDimension, handOver.SpanLength,
-                        handOver.MinimumBearingLength, handOver.OrderLength, handOver.Quantity, handOver.Cost,
-                        Q(handOver.CalculatorParameters), handOver.ShowQtyCost);
+    job->SetUpLVLMember(handOver.member, handOver.GridIdx, handOver.ShowQtyCost);
     if (job) job->ShowChild();
 }
 

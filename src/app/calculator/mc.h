@@ -44,19 +44,18 @@ public:
     bool JR_Frm_IsNothing() const { return JR_Frm.isNull(); }
     // The identity of the linked job record window (0 when there is none).
     std::int64_t JR_Frm_TMST() const;
-    int16_t MC_JR_GridIdx() const { return jobMember_.GridIdx; }
+    int16_t MC_JR_GridIdx() const { return gridIdx_; }
     int16_t MC_MemberType() const { return memberType_; }
 
     // --- Preparation.
     // Sets the window up for a member type 1 to 19: its panel, span-table titles, design
     // characteristics, caption; loads the type's span table on first use. Other numbers are ignored.
     void PrepareForm(int16_t SelectedMemberType);
-    // Ties the window to a job record window for one of its members (grid row 0: a new member) and
-    // prepares it; for a stored member it restores the inputs from the parameters text, repeats the
-    // search and selects the stored section.
-    void PrepareFormForJobRecord(JR* JRF, int16_t MemberType, int16_t GridIdx, int16_t MemberID, int16_t LaminateCount,
-                                 int16_t DepthDimension, int16_t BreadthDimension, double OrderLength, int16_t Quantity,
-                                 double Cost, const QString& CalculatorParameters);
+    // Ties the window to a job record window for one of its members, `member` of row GridIdx (0: a
+    // new member, of which only the member type is set), and prepares it for the member's type; for
+    // a stored member it restores the inputs from its calculator parameters text, repeats the search
+    // and selects the stored section.
+    void PrepareFormForJobRecord(JR* JRF, const MemberRecordFields& member, int16_t GridIdx);
 
     // --- Display routines.
     void SetUpSpanTable(int16_t P1Idx, int16_t P2Idx, int16_t P3Idx, int16_t P4Idx, int16_t P5Idx,
@@ -71,8 +70,6 @@ public:
     // --- Commands and reactions.
     // Runs the finder of member type `Index` on this window's panel; other indices do nothing.
     void FindMembers_Click(int Index);
-    void B4_FindMembers();
-    void B5_FindMembers();
     void Span_GotFocus(int Index);
     void FindMembers_GotFocus(int Index);
     void cmdCancel_Click();
@@ -91,7 +88,8 @@ public:
     const std::string& CalculatorParameters() const { return calculatorParameters_; }
     int16_t MC_JR_FoundIdx() const { return foundIdx_; }
     bool MC_JR_Modify() const { return modify_; }
-    const JobMemberData& JobMember() const { return jobMember_; }
+    // The job member the window was opened for (all 0 but its type for a new member).
+    const MemberRecordFields& JobMember() const { return jobMember_; }
     // The caption of span-table value label 1 to 5 as the finder wrote it ("&&" for "&").
     QString SpanTableParameterValueCaption(int index) const;
 
@@ -161,7 +159,8 @@ private:
     std::array<QString, 5> spanTableValueCaptions_;
     std::string calculatorParameters_;
     double searchedSpan_ = 0;
-    JobMemberData jobMember_;
+    MemberRecordFields jobMember_;
+    int16_t gridIdx_ = 0;
     int16_t foundIdx_ = 0;
     bool modify_ = false;
     bool resultsSetUp_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <QAction>
@@ -27,7 +28,9 @@
 #include "app/lists/list_editors.h"
 #include "app/platform/file_dialog.h"
 #include "app/platform/messages.h"
+#include "app/platform/modal_dialogs.h"
 #include "app/platform/shell.h"
+#include "core/calculator/member_type_keys.h"
 #include "core/util/files.h"
 
 namespace spanwright {
@@ -128,56 +131,65 @@ namespace {
 
 struct MenuItem {
     int depth;                       // 0 a menu of the bar, 1 an item of it, 2 an item of a submenu
-    const char* name;                // empty for a separator
-    const char* caption;             // "-" for a separator
-    void (MDI::*effect)() = nullptr; // none for a menu heading
+    std::string name;                // empty for a separator
+    std::string caption;             // "-" for a separator
+    void (MDI::*effect)() = nullptr; // none for a menu heading and for a calculator's item
+    int memberType = 0;              // a member type's item: it opens that type's calculator
 };
+
+// The item of the Member Calculator menu that opens the calculator of a member type.
+MenuItem CalculatorItem(int depth, int memberType)
+{
+    const MemberTypeKey& key = KeyOfMemberType(memberType);
+    return {depth, std::string(key.MenuItem), std::string(key.MenuCaption), nullptr, memberType};
+}
 
 std::vector<MenuItem> MenuTable()
 {
     return {
-        {0, "mnu_File", "File", nullptr},
+        {0, "mnu_File", "File"},
         {1, "mnu_File_NewJob", "New Job Record...", &MDI::mnu_File_NewJob_Click},
         {1, "mnu_File_OpenJob", "Open Job Record...", &MDI::mnu_File_OpenJob_Click},
-        {1, "", "-", nullptr},
+        {1, "", "-"},
         {1, "mnu_File_Costs", "Veltora LVL Prices...", &MDI::mnu_File_Costs_Click},
-        {1, "", "-", nullptr},
+        {1, "", "-"},
         {1, "mnu_File_MaterialTypes", "Other Construction Materials...", &MDI::mnu_File_MaterialTypes_Click},
         {1, "mnu_File_OtherMemberTypes", "Other Timber Member Types...", &MDI::mnu_File_OtherMemberTypes_Click},
-        {1, "", "-", nullptr},
+        {1, "", "-"},
         {1, "mnu_File_Exit", "Exit", &MDI::mnu_File_Exit_Click},
-        {0, "mnu_MC", "Member Calculator", nullptr},
-        {1, "mnu_MC_R", "Rafters", nullptr},
-        {2, "mnu_MC_R1", "Single or Continuous", &MDI::mnu_MC_R1_Click},
-        {2, "mnu_MC_R2", "Hip or Valley", &MDI::mnu_MC_R2_Click},
-        {1, "mnu_MC_RB", "Roof Beams", nullptr},
-        {2, "mnu_MC_RB1", "Ridge and Intermediate Beams", &MDI::mnu_MC_RB1_Click},
-        {2, "mnu_MC_RB2", "Underpurlins", &MDI::mnu_MC_RB2_Click},
-        {2, "mnu_MC_RB3", "Strutting Beams", &MDI::mnu_MC_RB3_Click},
-        {2, "mnu_MC_RB4", "Counter Strutting Beams", &MDI::mnu_MC_RB4_Click},
-        {2, "mnu_MC_RB5", "Combined Hanging Strutting Beams", &MDI::mnu_MC_RB5_Click},
-        {1, "mnu_MC_CB", "Ceiling Beams", nullptr},
-        {2, "mnu_MC_CB1", "Ceiling Runners", &MDI::mnu_MC_CB1_Click},
-        {2, "mnu_MC_CB2", "Counter Beams", &MDI::mnu_MC_CB2_Click},
-        {2, "mnu_MC_CB3", "Ceiling Joists", &MDI::mnu_MC_CB3_Click},
-        {1, "mnu_MC_VB", "Verandah Beams", &MDI::mnu_MC_VB_Click},
-        {1, "mnu_MC_L", "Lintels", nullptr},
-        {2, "MNU_MC_L1", "Single or Upper Storey", &MDI::MNU_MC_L1_Click},
-        {2, "mnu_MC_L2", "Lower or Two Storey", &MDI::mnu_MC_L2_Click},
-        {1, "mnu_MC_FJ", "Floor Joists", &MDI::mnu_MC_FJ_Click},
-        {1, "mnu_MC_B", "Bearers", nullptr},
-        {2, "mnu_MC_B1", "Supporting Floor Joists Only", &MDI::mnu_MC_B1_Click},
-        {2, "mnu_MC_B2", "Single Storey Light or Heavy Roof", &MDI::mnu_MC_B2_Click},
-        {2, "mnu_MC_B3", "Double Storey Light or Heavy Roof", &MDI::mnu_MC_B3_Click},
-        {2, "mnu_MC_B4", "Pole Bearers - Supporting Floor Joists Only", &MDI::mnu_MC_B4_Click},
-        {2, "mnu_MC_B5", "Pole Bearers - Single Storey Light or Heavy Roof", &MDI::mnu_MC_B5_Click},
-        {0, "mnu_CD", "Construction Details", nullptr},
+        {0, "mnu_MC", "Member Calculator"},
+        {1, "mnu_MC_R", "Rafters"},
+        CalculatorItem(2, 1),
+        CalculatorItem(2, 2),
+        {1, "mnu_MC_RB", "Roof Beams"},
+        CalculatorItem(2, 3),
+        CalculatorItem(2, 4),
+        CalculatorItem(2, 5),
+        CalculatorItem(2, 6),
+        CalculatorItem(2, 7),
+        {1, "mnu_MC_CB", "Ceiling Beams"},
+        CalculatorItem(2, 8),
+        CalculatorItem(2, 9),
+        CalculatorItem(2, 10),
+        CalculatorItem(1, 11),
+        {1, "mnu_MC_L", "Lintels"},
+        CalculatorItem(2, 12),
+        CalculatorItem(2, 13),
+        CalculatorItem(1, 14),
+        {1, "mnu_MC_B", "Bearers"},
+        CalculatorItem(2, 15),
+        CalculatorItem(2, 16),
+        CalculatorItem(2, 17),
+        CalculatorItem(2, 18),
+        CalculatorItem(2, 19),
+        {0, "mnu_CD", "Construction Details"},
         {1, "mnu_CD_Summary", "Summary", &MDI::mnu_CD_Summary_Click},
-        {1, "", "-", nullptr},
+        {1, "", "-"},
         {1, "mnu_CD_R", "Rafters", &MDI::mnu_CD_R_Click},
-        {1, "mnu_CD_RB", "Roof Beams", nullptr},
+        {1, "mnu_CD_RB", "Roof Beams"},
         {2, "mnu_CD_RB1", "Ridge and Intermediate Beams", &MDI::mnu_CD_RB1_Click},
-        {2, "mnu_CB_RB2", "Underpurlins", &MDI::mnu_CB_RB2_Click},
+        // The underpurlins' item has always been named so.
+        {2, "mnu_CB_RB2", "Underpurlins", &MDI::mnu_CD_RB2_Click},
         {2, "mnu_CD_RB3", "Strutting Beams", &MDI::mnu_CD_RB3_Click},
         {2, "mnu_CD_RB4", "Counter Strutting Beams", &MDI::mnu_CD_RB4_Click},
         {2, "mnu_CD_RB5", "Combined Hanging Strutting Beams", &MDI::mnu_CD_RB5_Click},
@@ -186,54 +198,37 @@ std::vector<MenuItem> MenuTable()
         {1, "mnu_CD_FJ", "Floor Joists", &MDI::mnu_CD_FJ_Click},
         {1, "mnu_CD_B", "Bearers (Excluding Pole Bearers)", &MDI::mnu_CD_B_Click},
         {1, "mnu_CD_PB", "Pole Bearers", &MDI::mnu_CD_PB_Click},
-        {0, "mnu_Window", "Window", nullptr},
+        {0, "mnu_Window", "Window"},
         {1, "mnu_Window_TileHorizontally", "Tile Horizontally", &MDI::mnu_Window_TileHorizontally_Click},
         {1, "mnu_Window_TileVertically", "Tile Vertically", &MDI::mnu_Window_TileVertically_Click},
         {1, "mnu_Window_Cascade", "Cascade", &MDI::mnu_Window_Cascade_Click},
         {1, "mnu_Window_ArrangeIcons", "Arrange Icons", &MDI::mnu_Window_ArrangeIcons_Click},
-        {0, "mnu_Help", "Help", nullptr},
+        {0, "mnu_Help", "Help"},
         {1, "mnu_Help_Index", "Veltora LVL Design Information", &MDI::mnu_Help_Index_Click},
-        {1, "", "-", nullptr},
+        {1, "", "-"},
         {1, "mnu_Help_Appl", "Spanwright Help", &MDI::mnu_Help_Appl_Click},
-        {1, "", "-", nullptr},
-        {1, "Mnu_Help_Web", "Veltora Industries Limited Web Site", &MDI::Mnu_Help_Web_Click},
-        {1, "", "-", nullptr},
-        {1, "Mnu_Help_About", "About Spanwright", &MDI::Mnu_Help_About_Click},
+        {1, "", "-"},
+        // The web site's and the About box's items have always been named with a capital M.
+        {1, "Mnu_Help_Web", "Veltora Industries Limited Web Site", &MDI::mnu_Help_Web_Click},
+        {1, "", "-"},
+        {1, "Mnu_Help_About", "About Spanwright", &MDI::mnu_Help_About_Click},
     };
 }
 
 } // namespace
 
-// The menu items' handlers, one for each item that does something.
+// The menu items' handlers, one for each item that does something; a calculator's item opens it
+// through the member type keys.
 void MDI::mnu_File_NewJob_Click() { NewJobRecord(); }
 void MDI::mnu_File_OpenJob_Click() { OpenJobRecord(); }
 void MDI::mnu_File_Costs_Click() { ShowLVLCosts(); }
 void MDI::mnu_File_MaterialTypes_Click() { ShowMaterialTypes(); }
 void MDI::mnu_File_OtherMemberTypes_Click() { ShowOtherTimberMemberTypes(); }
 void MDI::mnu_File_Exit_Click() { close(); }
-void MDI::mnu_MC_R1_Click() { ShowMemberCalculator(1); }
-void MDI::mnu_MC_R2_Click() { ShowMemberCalculator(2); }
-void MDI::mnu_MC_RB1_Click() { ShowMemberCalculator(3); }
-void MDI::mnu_MC_RB2_Click() { ShowMemberCalculator(4); }
-void MDI::mnu_MC_RB3_Click() { ShowMemberCalculator(5); }
-void MDI::mnu_MC_RB4_Click() { ShowMemberCalculator(6); }
-void MDI::mnu_MC_RB5_Click() { ShowMemberCalculator(7); }
-void MDI::mnu_MC_CB1_Click() { ShowMemberCalculator(8); }
-void MDI::mnu_MC_CB2_Click() { ShowMemberCalculator(9); }
-void MDI::mnu_MC_CB3_Click() { ShowMemberCalculator(10); }
-void MDI::mnu_MC_VB_Click() { ShowMemberCalculator(11); }
-void MDI::MNU_MC_L1_Click() { ShowMemberCalculator(12); }
-void MDI::mnu_MC_L2_Click() { ShowMemberCalculator(13); }
-void MDI::mnu_MC_FJ_Click() { ShowMemberCalculator(14); }
-void MDI::mnu_MC_B1_Click() { ShowMemberCalculator(15); }
-void MDI::mnu_MC_B2_Click() { ShowMemberCalculator(16); }
-void MDI::mnu_MC_B3_Click() { ShowMemberCalculator(17); }
-void MDI::mnu_MC_B4_Click() { ShowMemberCalculator(18); }
-void MDI::mnu_MC_B5_Click() { ShowMemberCalculator(19); }
 void MDI::mnu_CD_Summary_Click() { ShowConstructionDetails(0, Qt::WindowMaximized, nullptr); }
 void MDI::mnu_CD_R_Click() { ShowConstructionDetails(1, Qt::WindowMaximized, nullptr); }
 void MDI::mnu_CD_RB1_Click() { ShowConstructionDetails(2, Qt::WindowMaximized, nullptr); }
-void MDI::mnu_CB_RB2_Click() { ShowConstructionDetails(3, Qt::WindowMaximized, nullptr); }
+void MDI::mnu_CD_RB2_Click() { ShowConstructionDetails(3, Qt::WindowMaximized, nullptr); }
 void MDI::mnu_CD_RB3_Click() { ShowConstructionDetails(4, Qt::WindowMaximized, nullptr); }
 void MDI::mnu_CD_RB4_Click() { ShowConstructionDetails(5, Qt::WindowMaximized, nullptr); }
 void MDI::mnu_CD_RB5_Click() { ShowConstructionDetails(6, Qt::WindowMaximized, nullptr); }
@@ -248,8 +243,8 @@ void MDI::mnu_Window_Cascade_Click() { Cascade(); }
 void MDI::mnu_Window_ArrangeIcons_Click() { ArrangeIcons(); }
 void MDI::mnu_Help_Index_Click() { VeltoraHelp(); }
 void MDI::mnu_Help_Appl_Click() { SpanwrightHelp(); }
-void MDI::Mnu_Help_Web_Click() { VeltoraWebSite(); }
-void MDI::Mnu_Help_About_Click() { ShowAbout(); }
+void MDI::mnu_Help_Web_Click() { VeltoraWebSite(); }
+void MDI::mnu_Help_About_Click() { ShowAbout(); }
 
 void MDI::BuildMenus()
 {
@@ -257,8 +252,8 @@ void MDI::BuildMenus()
     QMenu* menus[3] = {nullptr, nullptr, nullptr}; // the menu that holds items of each depth
     for (std::size_t i = 0; i < table.size(); ++i) {
         const MenuItem& item = table[i];
-        const QString name = QString::fromLatin1(item.name);
-        const QString caption = QString::fromLatin1(item.caption);
+        const QString name = QString::fromStdString(item.name);
+        const QString caption = QString::fromStdString(item.caption);
         // Captions carry no access keys: a "&" would otherwise underline the next letter.
         QString shown = caption;
         shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
@@ -274,7 +269,8 @@ void MDI::BuildMenus()
             holder->addSeparator();
             continue;
         }
-        const bool isSubmenu = !item.effect && i + 1 < table.size() && table[i + 1].depth > item.depth;
+        const bool isSubmenu =
+            !item.effect && item.memberType == 0 && i + 1 < table.size() && table[i + 1].depth > item.depth;
         if (isSubmenu) {
             menus[2] = holder->addMenu(shown);
             menus[2]->setObjectName(name);
@@ -283,8 +279,12 @@ void MDI::BuildMenus()
         }
         QAction* action = holder->addAction(shown);
         action->setObjectName(name);
-        const auto effect = item.effect;
-        connect(action, &QAction::triggered, this, effect);
+        if (item.memberType != 0) {
+            const auto memberType = static_cast<int16_t>(item.memberType);
+            connect(action, &QAction::triggered, this, [this, memberType] { ShowMemberCalculator(memberType); });
+        } else {
+            connect(action, &QAction::triggered, this, item.effect);
+        }
     }
     connect(windowMenu_, &QMenu::aboutToShow, this, &MDI::FillWindowMenu);
 }
@@ -481,14 +481,15 @@ void MDI::MemberCalculatorButton()
     const int shift = dialog.cmdCancel->y() - dialog.OtherTitle->y();
     dialog.setFixedHeight(dialog.height() - shift);
     dialog.cmdCancel->move(dialog.cmdCancel->x(), dialog.OtherTitle->y());
-    dialog.exec();
-    if (SelectedScenarioIdx > 0) ShowMemberCalculator(SelectedScenarioIdx);
+    RunModal(dialog);
+    // The toolbar's selection offers member types only.
+    if (const auto choice = dialog.Choice(); choice && *choice >= 1) ShowMemberCalculator(*choice);
 }
 
 void MDI::ShowAbout()
 {
     About about(this);
-    about.exec();
+    RunModal(about);
 }
 
 namespace {

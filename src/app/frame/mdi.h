@@ -59,10 +59,6 @@ public:
     explicit MDI(QWidget* parent = nullptr);
     ~MDI() override;
 
-    // Written by the member type selection dialog: -1 no choice, 0 other LVL member, 1 to 19 a member
-    // type. Read right after the dialog has closed; never reset.
-    int16_t SelectedScenarioIdx = 0;
-
     // Asks for a job file; focuses the job record window that holds it already, else reads it into
     // a new one.
     void OpenJobRecord();
@@ -83,36 +79,18 @@ public:
     void TileVertically();
     void Cascade();
     void ArrangeIcons();
-    // The handlers of the menu items, named after the items.
+    // The handlers of the menu items, named after the items; the items that open a member type's
+    // calculator call ShowMemberCalculator directly (member_type_keys.h).
     void mnu_File_NewJob_Click();
     void mnu_File_OpenJob_Click();
     void mnu_File_Costs_Click();
     void mnu_File_MaterialTypes_Click();
     void mnu_File_OtherMemberTypes_Click();
     void mnu_File_Exit_Click();
-    void mnu_MC_R1_Click();
-    void mnu_MC_R2_Click();
-    void mnu_MC_RB1_Click();
-    void mnu_MC_RB2_Click();
-    void mnu_MC_RB3_Click();
-    void mnu_MC_RB4_Click();
-    void mnu_MC_RB5_Click();
-    void mnu_MC_CB1_Click();
-    void mnu_MC_CB2_Click();
-    void mnu_MC_CB3_Click();
-    void mnu_MC_VB_Click();
-    void MNU_MC_L1_Click();
-    void mnu_MC_L2_Click();
-    void mnu_MC_FJ_Click();
-    void mnu_MC_B1_Click();
-    void mnu_MC_B2_Click();
-    void mnu_MC_B3_Click();
-    void mnu_MC_B4_Click();
-    void mnu_MC_B5_Click();
     void mnu_CD_Summary_Click();
     void mnu_CD_R_Click();
     void mnu_CD_RB1_Click();
-    void mnu_CB_RB2_Click();
+    void mnu_CD_RB2_Click();
     void mnu_CD_RB3_Click();
     void mnu_CD_RB4_Click();
     void mnu_CD_RB5_Click();
@@ -127,8 +105,8 @@ public:
     void mnu_Window_ArrangeIcons_Click();
     void mnu_Help_Index_Click();
     void mnu_Help_Appl_Click();
-    void Mnu_Help_Web_Click();
-    void Mnu_Help_About_Click();
+    void mnu_Help_Web_Click();
+    void mnu_Help_About_Click();
 
     // Runs the effect of the toolbar button with this key (exact comparison); other keys do nothing.
     void MDIToolbar_ButtonClick(const QString& key);

@@ -1,6 +1,7 @@
 #include "app/jobs/jr.h"
 
 #include <filesystem>
+#include <functional>
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,6 +32,7 @@
 #include "app/platform/dialog_font.h"
 #include "app/platform/file_dialog.h"
 #include "app/platform/messages.h"
+#include "app/platform/modal_dialogs.h"
 #include "app/platform/printout.h"
 #include "app/platform/qt_print_surface.h"
 #include "app/platform/units.h"
@@ -39,6 +41,7 @@
 #include "core/jobs/job_dialogs.h"
 #include "core/jobs/job_file.h"
 #include "core/jobs/job_rows.h"
+#include "core/lists/list_editing.h"
 #include "core/lists/other_timber_member_types.h"
 #include "core/printing/job_printouts.h"
 #include "core/printing/page_helpers.h"
@@ -102,9 +105,6 @@ constexpr Column kLVLColumns[] = {
     {"Qty", 500, true},
     {"Price", 700, true},
     {"Cost", 1000, true},
-    {"Member Type ID", 0, false},
-    {"Member ID", 0, false},
-    {"Veltora LVL Member Record", 0, false},
 };
 constexpr Column kOtherColumns[] = {
     {"Member Description", -1, false},
@@ -113,19 +113,21 @@ constexpr Column kOtherColumns[] = {
     {"Qty", 500, true},
     {"Price", 700, true},
     {"Cost", 1000, true},
-    {"", 0, false},
 };
 constexpr Column kMaterialColumns[] = {
     {"Construction Material Description", -1, false},
     {"Quantity", 800, true},
     {"Price", 700, true},
     {"Cost", 1000, true},
-    {"", 0, false},
 };
 
-// A list grid: one heading row, the columns of the design, the rest width by the rest-width rule.
+// A list grid: one heading row, the columns it shows, the rest width by the rest-width rule. The grids
+// were designed with columns out of sight after these, which held each row's record (and in the LVL
+// member grid its group and number); the rows are the job's now, but the rule still counts those
+// columns' boundaries, so the shown columns keep their designed widths.
 template <std::size_t N>
-QTableWidget* ListGrid(const QString& name, QWidget* parent, const Column (&columns)[N], bool doubleHeading)
+QTableWidget* ListGrid(const QString& name, QWidget* parent, const Column (&columns)[N], bool doubleHeading,
+                       int designedColumns)
 {
     auto* grid = new QTableWidget(0, static_cast<int>(N), parent);
     grid->setObjectName(name);
@@ -148,7 +150,7 @@ QTableWidget* ListGrid(const QString& name, QWidget* parent, const Column (&colu
     grid->setWordWrap(false);
     int fixed = 0;
     for (const Column& column : columns) fixed += std::max(0, column.width);
-    const int rest = kGridWidth - (static_cast<int>(N) - 1) - fixed - kScrollBarRoom;
+    const int rest = kGridWidth - (designedColumns - 1) - fixed - kScrollBarRoom;
     for (int c = 0; c < static_cast<int>(N); ++c) {
         const Column& column = columns[c];
         const int width = column.width < 0 ? rest : column.width;
@@ -274,7 +276,7 @@ JR::JR(QWidget* parent) : ChildWindow(parent), identity_(NextWindowIdentity())
 
     auto* lvlTitle = new QLabel(QStringLiteral("Veltora LVL Members"), members);
     onPage(lvlTitle, 120, 360, 3135, 255);
-    LVLMemberGrid = ListGrid(QStringLiteral("LVLMemberGrid"), members, kLVLColumns, true);
+    LVLMemberGrid = ListGrid(QStringLiteral("LVLMemberGrid"), members, kLVLColumns, true, 12);
     onPage(LVLMemberGrid, 120, 600, kGridWidth, 1455);
     cmdLVLAdd = Button(QStringLiteral("Add"), QStringLiteral("cmdLVLAdd"), members, 0, 0, 975, 255);
     onPage(cmdLVLAdd, 9360, 720, 975, 255);
@@ -293,7 +295,7 @@ JR::JR(QWidget* parent) : ChildWindow(parent), identity_(NextWindowIdentity())
 
     auto* otherTitle = new QLabel(QStringLiteral("Other Timber Members"), members);
     onPage(otherTitle, 120, 2160, 3135, 255);
-    OtherMemberGrid = ListGrid(QStringLiteral("OtherMemberGrid"), members, kOtherColumns, true);
+    OtherMemberGrid = ListGrid(QStringLiteral("OtherMemberGrid"), members, kOtherColumns, true, 7);
     onPage(OtherMemberGrid, 120, 2400, kGridWidth, 1455);
     cmdOthAdd = Button(QStringLiteral("Add"), QStringLiteral("cmdOthAdd"), members, 0, 0, 975, 255);
     onPage(cmdOthAdd, 9360, 2880, 975, 255);
@@ -343,7 +345,7 @@ JR::JR(QWidget* parent) : ChildWindow(parent), identity_(NextWindowIdentity())
     MDRGrid->setColumnWidth(0, TwipsToPixels(labels));
     MDRGrid->setColumnWidth(1, TwipsToPixels(10215 - labels) - 20);
 
-    MaterialsGrid = ListGrid(QStringLiteral("MaterialsGrid"), materials, kMaterialColumns, false);
+    MaterialsGrid = ListGrid(QStringLiteral("MaterialsGrid"), materials, kMaterialColumns, false, 5);
     onPage(MaterialsGrid, 120, 480, kGridWidth, 3855);
     cmdMaterialAdd = Button(QStringLiteral("Add"), QStringLiteral("cmdMaterialAdd"), materials, 0, 0, 975, 255);
     onPage(cmdMaterialAdd, 9360, 3360, 975, 255);
@@ -422,20 +424,13 @@ void JR::DetailChanged(std::string JobDetails::*detail, std::string text)
 
 void JR::FlagJobAsEdited()
 {
-    Tag = QStringLiteral("!");
     job_.FlagJobAsEdited();
     if (!cmdSaveJob->isEnabled()) cmdSaveJob->setEnabled(true);
 }
 
-void JR::ClearEdited()
-{
-    Tag.clear();
-    job_.MarkSaved();
-}
-
 void JR::SetUpButtonsAndTotals()
 {
-    cmdSaveJob->setEnabled(Tag == QStringLiteral("!"));
+    cmdSaveJob->setEnabled(job_.Edited());
     cmdCopyJob->setEnabled(!fileName_.isEmpty());
     cmdRemoveJob->setEnabled(!fileName_.isEmpty());
 
@@ -499,8 +494,7 @@ void JR::ShowLVLMembers(int currentRow)
         const bool fits = metrics.horizontalAdvance(Q(cells.MemberType)) <= typeColumn;
         SetRow(LVLMemberGrid, r, kLVLColumns,
                {Q(cells.MemberID), Q(fits ? cells.MemberType : cells.MemberTypeShort), Q(cells.Section), Q(cells.Span),
-                Q(cells.MinimumBearingLength), Q(cells.OrderLength), Q(cells.Quantity), Q(cells.Price), Q(cells.Cost),
-                QString::number(row.GroupIndex), QString::number(row.MemberID), Q(row.Record)});
+                Q(cells.MinimumBearingLength), Q(cells.OrderLength), Q(cells.Quantity), Q(cells.Price), Q(cells.Cost)});
     }
     SelectRow(LVLMemberGrid, currentRow);
 }
@@ -514,7 +508,7 @@ void JR::ShowOtherMembers(int currentRow)
         const OtherMemberCells cells = OtherMemberRowCells(record);
         SetRow(OtherMemberGrid, r, kOtherColumns,
                {Q(cells.Description), Q(cells.Section), Q(cells.OrderLength), Q(cells.Quantity), Q(cells.Price),
-                Q(cells.Cost), Q(record)});
+                Q(cells.Cost)});
     }
     SelectRow(OtherMemberGrid, currentRow);
 }
@@ -527,7 +521,7 @@ void JR::ShowMaterials(int currentRow)
         const auto& record = rows[static_cast<std::size_t>(r)];
         const MaterialCells cells = MaterialRowCells(record);
         SetRow(MaterialsGrid, r, kMaterialColumns,
-               {Q(cells.Description), Q(cells.Quantity), Q(cells.Price), Q(cells.Cost), Q(record)});
+               {Q(cells.Description), Q(cells.Quantity), Q(cells.Price), Q(cells.Cost)});
     }
     SelectRow(MaterialsGrid, currentRow);
 }
@@ -576,19 +570,14 @@ void JR::BuildMemberDesignRecord()
 // ---------------------------------------------------------------------------------------------
 // Members handed over and the dialogs' drivers
 
-void JR::SetUpLVLMember(int16_t MemberType, int16_t GridIdx, int16_t MemberID, int16_t LaminateCount,
-                        int16_t DepthDimension, int16_t BreadthDimension, double SpanLength,
-                        double MinimumBearingLength, double OrderLength, int16_t Quantity, double Cost,
-                        const QString& CalculatorParameters, bool ShowQtyCost)
+void JR::SetUpLVLMember(const MemberRecordFields& member, int16_t GridIdx, bool ShowQtyCost)
 {
     // The rows cannot change while a calculator of this window is open; a row that is gone all the
     // same takes the member as a new one rather than losing it.
     if (GridIdx < 0 || GridIdx > static_cast<int>(job_.LVLMembers().size())) GridIdx = 0;
-    const LVLMemberSetUp set =
-        job_.SetUpLVLMember(MemberType, GridIdx, MemberID, LaminateCount, DepthDimension, BreadthDimension, SpanLength,
-                            MinimumBearingLength, OrderLength, Quantity, Cost, S(CalculatorParameters));
+    const LVLMemberSetUp set = job_.SetUpLVLMember(member, GridIdx);
     if (!set) {
-        Messages::Error(this, Q(MemberNumberRefusalMessage(set.refusal, MemberGroupName(MemberType))));
+        Messages::Error(this, Q(MemberNumberRefusalMessage(set.refusal, MemberGroupName(member.MemberType))));
         return;
     }
     ShowLVLMembers(set.row);
@@ -603,7 +592,7 @@ void JR::cmdLVLModifyQtyPrice_Click()
 {
     const int row = CurrentRow(LVLMemberGrid);
     if (row < 1) return;
-    const std::string record = job_.LVLMembers()[static_cast<std::size_t>(row - 1)].Record;
+    const std::string& record = job_.LVLMembers()[static_cast<std::size_t>(row - 1)].Record;
     const auto fields = ReadMemberRecord(record);
     if (!fields) return;
     JR_QtyCost dialog;
@@ -617,14 +606,9 @@ void JR::cmdLVLModifyQtyPrice_Click()
     }
     dialog.OrderLength->setFocus();
     dialog.OrderLength->selectAll();
-    dialog.exec();
-    if (dialog.Qty->text().isEmpty()) return;
-    const std::string changed = CreateMemberRecord(
-        fields->MemberType, fields->MemberID, "", "", fields->LaminateCount, fields->DepthDimension,
-        fields->BreadthDimension, fields->SpanLength, fields->MinimumBearingLength,
-        ReadNumber(S(dialog.OrderLength->text())).value_or(0), QuantityOfText(S(dialog.Qty->text())).value_or(0),
-        ReadNumber(S(dialog.Cost->text())).value_or(0), fields->CalculatorParameters);
-    ShowLVLMembers(job_.PutLVLMemberInGrid(changed, row));
+    RunModal(dialog);
+    if (!dialog.Accepted) return;
+    ShowLVLMembers(job_.SetQuantityAndPrice(row, *dialog.Accepted));
     FlagJobAsEdited();
     SetUpButtonsAndTotals();
     LVLMemberGrid->setFocus();
@@ -645,7 +629,7 @@ void JR::OtherLVLMemberMaintenance(int16_t GridIdx)
     int selected = -1;
     for (std::size_t i = 1; i <= LVLPriceList.size(); ++i) {
         const LVLPrice& price = LVLPriceList[i];
-        dialog.Dimension->addItem(QStringLiteral("%1x%2").arg(price.Depth).arg(price.Breadth), static_cast<int>(i));
+        dialog.Dimension->addItem(Q(LVLPriceSizeText(price)), static_cast<int>(i));
         if (stored && stored->DepthDimension == price.Depth && stored->BreadthDimension == price.Breadth)
             selected = dialog.Dimension->count() - 1;
     }
@@ -663,22 +647,14 @@ void JR::OtherLVLMemberMaintenance(int16_t GridIdx)
         dialog.MemberType->setEditText(QStringLiteral("Miscellaneous Beams"));
     }
     dialog.MemberType->setFocus();
-    dialog.exec();
-    if (dialog.Tag.isEmpty()) return;
-    int16_t id = stored ? stored->MemberID : 0;
-    if (!stored) {
-        const auto number = job_.GetNextMemberID(kOtherMemberGroup);
-        if (!number) {
-            Messages::Error(this, Q(MemberNumberRefusalMessage(number.refusal, kOtherMemberGroup)));
-            return;
-        }
-        id = number.MemberID;
+    RunModal(dialog);
+    if (!dialog.Accepted) return;
+    const LVLMemberSetUp set = job_.PutOtherLVLMember(GridIdx, *dialog.Accepted);
+    if (!set) {
+        Messages::Error(this, Q(MemberNumberRefusalMessage(set.refusal, kOtherMemberGroup)));
+        return;
     }
-    const std::string record = CreateMemberRecord(
-        0, id, S(dialog.MemberType->currentText()), "", 1, QuantityOfText(S(dialog.Depth)).value_or(0),
-        QuantityOfText(S(dialog.Breadth)).value_or(0), 1, 0, ReadNumber(S(dialog.OrderLength->text())).value_or(0),
-        QuantityOfText(S(dialog.Qty->text())).value_or(0), ReadNumber(S(dialog.Cost->text())).value_or(0), "");
-    ShowLVLMembers(job_.PutLVLMemberInGrid(record, GridIdx));
+    ShowLVLMembers(set.row);
     FlagJobAsEdited();
     SetUpButtonsAndTotals();
     LVLMemberGrid->setFocus();
@@ -700,8 +676,7 @@ void JR::OtherMemberMaintenance(int16_t GridIdx)
         dialog.setWindowTitle(QStringLiteral("Modify Member"));
         if (stored) {
             dialog.MemberType->setEditText(Q(stored->MemberDesc));
-            dialog.Dimension->setText(
-                QStringLiteral("%1x%2").arg(stored->DepthDimension).arg(stored->BreadthDimension));
+            dialog.Dimension->setText(Q(SectionText(1, stored->DepthDimension, stored->BreadthDimension)));
             dialog.OrderLength->setText(Q(BoxTextOfNumber(stored->OrderLength)));
             dialog.Qty->setText(QString::number(stored->Quantity));
             dialog.Cost->setText(Q(BoxTextOfNumber(stored->CostPerMetre)));
@@ -712,13 +687,9 @@ void JR::OtherMemberMaintenance(int16_t GridIdx)
         dialog.Cost->clear();
     }
     dialog.MemberType->setFocus();
-    dialog.exec();
-    if (dialog.Tag.isEmpty()) return;
-    const std::string record = CreateMemberRecord(
-        0, 0, S(dialog.MemberType->currentText()), kTimberMaterialType, 1, QuantityOfText(S(dialog.Depth)).value_or(0),
-        QuantityOfText(S(dialog.Breadth)).value_or(0), 0, 0, ReadNumber(S(dialog.OrderLength->text())).value_or(0),
-        QuantityOfText(S(dialog.Qty->text())).value_or(0), ReadNumber(S(dialog.Cost->text())).value_or(0), "");
-    ShowOtherMembers(job_.PutOtherMemberInGrid(record, GridIdx));
+    RunModal(dialog);
+    if (!dialog.Accepted) return;
+    ShowOtherMembers(job_.PutOtherTimberMember(GridIdx, *dialog.Accepted));
     FlagJobAsEdited();
     SetUpButtonsAndTotals();
     OtherMemberGrid->setFocus();
@@ -747,12 +718,9 @@ void JR::MaterialsMaintenance(int16_t GridIdx)
         dialog.Cost->clear();
     }
     dialog.Description->setFocus();
-    dialog.exec();
-    if (dialog.Tag.isEmpty()) return;
-    const std::string record =
-        CreateMaterialsRecord(S(dialog.Description->currentText()), QuantityOfText(S(dialog.Qty->text())).value_or(0),
-                              ReadNumber(S(dialog.Cost->text())).value_or(0));
-    ShowMaterials(job_.PutMaterialInGrid(record, GridIdx));
+    RunModal(dialog);
+    if (!dialog.Accepted) return;
+    ShowMaterials(job_.PutMaterial(GridIdx, *dialog.Accepted));
     FlagJobAsEdited();
     SetUpButtonsAndTotals();
     MaterialsGrid->setFocus();
@@ -765,69 +733,71 @@ void JR::cmdLVLAdd_Click()
 {
     MDI* mdi = MainWindow();
     if (mdi == nullptr) return;
+    std::optional<int16_t> choice;
     {
         MTS dialog(mdi);
         dialog.setWindowTitle(QStringLiteral("Add Veltora LVL Member To Job - Select Member Type"));
         dialog.setWindowIcon(windowIcon());
         dialog.ShowOtherSection(true);
-        dialog.exec();
+        RunModal(dialog);
+        choice = dialog.Choice();
     }
-    const int16_t choice = mdi->SelectedScenarioIdx;
-    if (choice == 0) {
+    if (!choice) return;
+    if (*choice == 0) {
         OtherLVLMemberMaintenance(0);
-    } else if (choice >= 1 && choice <= 19) {
-        auto* calculator = new MC;
-        calculator->setWindowTitle(QStringLiteral("Add Veltora LVL Member To Job"));
-        calculator->setWindowIcon(windowIcon());
-        mdi->AddChild(calculator);
-        KeepFormInsideMDI(calculator);
-        calculator->PrepareFormForJobRecord(this, choice, 0, 0, 0, 0, 0, 0, 0, 0, {});
-        calculator->ShowChild();
+        return;
     }
+    MemberRecordFields member;
+    member.MemberType = *choice;
+    OpenCalculator(QStringLiteral("Add Veltora LVL Member To Job"), member, 0);
 }
 
 void JR::cmdLVLModify_Click()
 {
     const int row = CurrentRow(LVLMemberGrid);
     if (row < 1) return;
-    const auto fields = ReadMemberRecord(job_.LVLMembers()[static_cast<std::size_t>(row - 1)].Record);
-    if (!fields) return;
-    if (fields->MemberType == 0) {
+    const auto member = ReadMemberRecord(job_.LVLMembers()[static_cast<std::size_t>(row - 1)].Record);
+    if (!member) return;
+    if (member->MemberType == 0)
         OtherLVLMemberMaintenance(static_cast<int16_t>(row));
-        return;
-    }
+    else
+        OpenCalculator(QStringLiteral("Modify Veltora LVL Member For Job"), *member, static_cast<int16_t>(row));
+}
+
+void JR::OpenCalculator(const QString& caption, const MemberRecordFields& member, int16_t GridIdx)
+{
     MDI* mdi = MainWindow();
     if (mdi == nullptr) return;
     auto* calculator = new MC;
-    calculator->setWindowTitle(QStringLiteral("Modify Veltora LVL Member For Job"));
+    calculator->setWindowTitle(caption);
     calculator->setWindowIcon(windowIcon());
     mdi->AddChild(calculator);
     KeepFormInsideMDI(calculator);
-    calculator->PrepareFormForJobRecord(this, fields->MemberType, static_cast<int16_t>(row), fields->MemberID,
-                                        fields->LaminateCount, fields->DepthDimension, fields->BreadthDimension,
-                                        fields->OrderLength, fields->Quantity, fields->CostPerMetre,
-                                        Q(fields->CalculatorParameters));
+    calculator->PrepareFormForJobRecord(this, member, GridIdx);
     calculator->ShowChild();
 }
 
 namespace {
 
-// The grid's current row (from 1) once the user has agreed to remove it: the question names the
-// row's first cell. 0 when the grid is empty or the answer is not Yes.
-int RowToRemove(QWidget* parent, const QTableWidget* grid, const QString& title, const QString& question)
+// The current row (from 1) of a grid once the user has agreed to remove it, the question naming it
+// as the row shows it. 0 when the grid is empty or the answer is not Yes.
+int RowToRemove(QWidget* parent, const QTableWidget* grid, const std::function<std::string(int row)>& nameOfRow,
+                const QString& title, const QString& question)
 {
     const int row = CurrentRow(grid);
     if (row < 1) return 0;
-    const QString name = grid->item(row - 1, 0)->text();
-    return Messages::Question(parent, title, question.arg(name)) == MessageAnswer::Yes ? row : 0;
+    return Messages::Question(parent, title, question.arg(Q(nameOfRow(row)))) == MessageAnswer::Yes ? row : 0;
 }
 
 } // namespace
 
 void JR::cmdLVLRemove_Click()
 {
-    const int row = RowToRemove(this, LVLMemberGrid, QStringLiteral("Remove Veltora LVL Member?"),
-                                QStringLiteral("Are you sure you want to remove Veltora LVL Member %1?"));
+    const int row = RowToRemove(
+        this, LVLMemberGrid,
+        [this](int r) { return LVLMemberRowCells(job_.LVLMembers()[static_cast<std::size_t>(r - 1)].Record).MemberID; },
+        QStringLiteral("Remove Veltora LVL Member?"),
+        QStringLiteral("Are you sure you want to remove Veltora LVL Member %1?"));
     if (row < 1) return;
     job_.RemoveLVLMember(row);
     ShowLVLMembers(row);
@@ -839,8 +809,10 @@ void JR::cmdLVLRemove_Click()
 
 void JR::cmdOthRemove_Click()
 {
-    const int row = RowToRemove(this, OtherMemberGrid, QStringLiteral("Remove Other Member?"),
-                                QStringLiteral("Are you sure you want to remove Other Member %1?"));
+    const int row = RowToRemove(
+        this, OtherMemberGrid,
+        [this](int r) { return OtherMemberRowCells(job_.OtherMembers()[static_cast<std::size_t>(r - 1)]).Description; },
+        QStringLiteral("Remove Other Member?"), QStringLiteral("Are you sure you want to remove Other Member %1?"));
     if (row < 1) return;
     job_.RemoveOtherMember(row);
     ShowOtherMembers(row);
@@ -851,8 +823,11 @@ void JR::cmdOthRemove_Click()
 
 void JR::cmdMaterialRemove_Click()
 {
-    const int row = RowToRemove(this, MaterialsGrid, QStringLiteral("Remove Construction Material"),
-                                QStringLiteral("Are you sure you want to remove Construction Material %1?"));
+    const int row = RowToRemove(
+        this, MaterialsGrid,
+        [this](int r) { return MaterialRowCells(job_.Materials()[static_cast<std::size_t>(r - 1)]).Description; },
+        QStringLiteral("Remove Construction Material"),
+        QStringLiteral("Are you sure you want to remove Construction Material %1?"));
     if (row < 1) return;
     job_.RemoveMaterial(row);
     ShowMaterials(row);
@@ -911,7 +886,7 @@ bool JR::Save()
         return false;
     }
     if (!SaveJobRecord(QStringLiteral("Save Job Record"), title)) return false;
-    ClearEdited();
+    job_.MarkSaved();
     SetUpButtonsAndTotals();
     return true;
 }
@@ -922,7 +897,7 @@ void JR::cmdCopyJob_Click()
     const QString caption = windowTitle();
     fileName_.clear();
     if (SaveJobRecord(QStringLiteral("Save Job Record As"), QString())) {
-        ClearEdited();
+        job_.MarkSaved();
         SetUpButtonsAndTotals();
         return;
     }
@@ -942,7 +917,7 @@ void JR::cmdRemoveJob_Click()
                        QStringLiteral("Unable to Delete Job Record"));
         return;
     }
-    ClearEdited();
+    job_.MarkSaved();
     hide();
     Messages::Show(this, MessageIcon::Information, QStringLiteral("Delete Job Record"),
                    QStringLiteral("Job Record %1 has been deleted").arg(title));
@@ -951,7 +926,7 @@ void JR::cmdRemoveJob_Click()
 
 bool JR::QueryUnload()
 {
-    if (Tag != QStringLiteral("!")) return true;
+    if (!job_.Edited()) return true;
     const auto answer =
         Messages::Question(this, QStringLiteral("Save Job Record?"),
                            QStringLiteral("Do you want to save the changes for Job Record %1?").arg(TitleForMessages()),
@@ -959,7 +934,7 @@ bool JR::QueryUnload()
     if (answer == MessageAnswer::Cancel) return false;
     if (answer == MessageAnswer::Yes) {
         Save();
-        return Tag != QStringLiteral("!");
+        return !job_.Edited();
     }
     return true;
 }
@@ -991,7 +966,7 @@ bool JR::OpenJobRecord(const QString& FileName)
     ShowOtherMembers(1);
     ShowMaterials(1);
     fileName_ = FileName;
-    ClearEdited();
+    job_.MarkSaved();
     SetUpButtonsAndTotals();
     BuildMemberDesignRecord();
     LoadingJobFile = false;

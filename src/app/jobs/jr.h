@@ -5,9 +5,9 @@
 // rebuilt from it after every change; every decision (numbers, order, cells, totals, checks, the job
 // file) is the core's.
 //
-// The edited state is the window's Tag ("!" while the job has unsaved changes). A calculator opened by
-// Add or Modify hands its member back through SetUpLVLMember; activating the window, or closing it,
-// closes every calculator it opened.
+// The edited state is the job's; the window's Tag shows it ("!" while the job has unsaved changes). A
+// calculator opened by Add or Modify hands its member back through SetUpLVLMember; activating the
+// window, or closing it, closes every calculator it opened.
 #include <cstdint>
 
 #include <QString>
@@ -33,7 +33,6 @@ public:
 
     // The full path of the job file the window was read from or last saved to; empty for a new job.
     QString EditedJobRecordFileName() const { return fileName_; }
-    QString TheJobRecordFileName() const { return fileName_; }
     std::int64_t JRFrmTMST() const { return identity_; }
     const Job& TheJob() const { return job_; }
 
@@ -49,10 +48,7 @@ public:
     // Takes a member designed in a calculator this window opened: a new member for GridIdx 0, else
     // the member of that row (from 1); with ShowQtyCost it then asks for order length, quantity and
     // price.
-    virtual void SetUpLVLMember(int16_t MemberType, int16_t GridIdx, int16_t MemberID, int16_t LaminateCount,
-                                int16_t DepthDimension, int16_t BreadthDimension, double SpanLength,
-                                double MinimumBearingLength, double OrderLength, int16_t Quantity, double Cost,
-                                const QString& CalculatorParameters, bool ShowQtyCost);
+    virtual void SetUpLVLMember(const MemberRecordFields& member, int16_t GridIdx, bool ShowQtyCost);
 
     // The dialogs' drivers; GridIdx 0 adds, another number (from 1) changes that row.
     void OtherLVLMemberMaintenance(int16_t GridIdx);
@@ -83,8 +79,8 @@ public:
     void cmdOthRemove_Click();
     void cmdMaterialRemove_Click();
 
-    // "!" while the job has unsaved changes, empty when it is saved.
-    QString Tag;
+    // "!" while the job has unsaved changes, empty when it is saved: the job's edited state.
+    QString Tag() const { return job_.Edited() ? QStringLiteral("!") : QString(); }
     // True while a job file fills the detail boxes.
     bool LoadingJobFile = false;
 
@@ -142,7 +138,8 @@ private:
     void ShowLVLMembers(int currentRow);
     void ShowOtherMembers(int currentRow);
     void ShowMaterials(int currentRow);
-    void ClearEdited();
+    // Opens a calculator of this window for a member of row GridIdx (0: a new member).
+    void OpenCalculator(const QString& caption, const MemberRecordFields& member, int16_t GridIdx);
     QString TitleForMessages() const;
     void Form_Resize();
 

@@ -143,14 +143,14 @@ bool JobDialog::Accept(const DialogCheck& check, const std::vector<QWidget*>& bo
         if (QWidget* box = boxes[static_cast<std::size_t>(check.refusedBox)]) FocusAndSelect(box);
         return false;
     }
-    Tag = QStringLiteral("!");
+    accepted_ = true;
     accept();
     return true;
 }
 
 void JobDialog::cmdCancel_Click()
 {
-    Tag.clear();
+    accepted_ = false;
     QDialog::reject();
 }
 
@@ -181,11 +181,13 @@ JR_QtyCost::JR_QtyCost(QWidget* parent) : JobDialog(parent, 5985, 1800)
 
 void JR_QtyCost::cmdOk_Click()
 {
-    Accept(CheckQuantityAndPrice(S(OrderLength->text()), S(Qty->text()), S(Cost->text())), {OrderLength, Qty, Cost});
+    const auto check = CheckQuantityAndPrice(S(OrderLength->text()), S(Qty->text()), S(Cost->text()));
+    if (Accept(check, {OrderLength, Qty, Cost})) Accepted = check.values;
 }
 
 void JR_QtyCost::cmdCancel_Click()
 {
+    Accepted.reset();
     OrderLength->clear();
     Qty->clear();
     Cost->clear();
@@ -218,16 +220,11 @@ void JR_OthLVLMembrs::Dimension_Click()
 
 void JR_OthLVLMembrs::cmdOk_Click()
 {
-    const bool chosen = Dimension->currentIndex() >= 0;
-    if (chosen) {
-        const QString size = Dimension->currentText();
-        const int x = static_cast<int>(size.indexOf(QLatin1Char('x')));
-        Depth = size.left(x);
-        Breadth = size.mid(x + 1);
-    }
-    Accept(CheckOtherLVLMember(S(MemberType->currentText()), chosen, S(OrderLength->text()), S(Qty->text()),
-                               S(Cost->text())),
-           {MemberType, Dimension, OrderLength, Qty, Cost});
+    // The chosen size is named by its position in the price list, the item's data.
+    const std::size_t size = Dimension->currentIndex() >= 0 ? Dimension->currentData().toUInt() : 0;
+    const auto check = CheckOtherLVLMember(S(MemberType->currentText()), size, S(OrderLength->text()), S(Qty->text()),
+                                           S(Cost->text()));
+    if (Accept(check, {MemberType, Dimension, OrderLength, Qty, Cost})) Accepted = check.values;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -272,13 +269,9 @@ void JR_OthMembrs::FindMemberTypeDetails()
 
 void JR_OthMembrs::cmdOk_Click()
 {
-    const DialogCheck check = CheckOtherTimberMember(S(MemberType->currentText()), S(Dimension->text()),
-                                                     S(OrderLength->text()), S(Qty->text()), S(Cost->text()));
-    if (check) {
-        Depth = Q(check.texts[5]);
-        Breadth = Q(check.texts[6]);
-    }
-    Accept(check, {MemberType, Dimension, OrderLength, Qty, Cost});
+    const auto check = CheckOtherTimberMember(S(MemberType->currentText()), S(Dimension->text()),
+                                              S(OrderLength->text()), S(Qty->text()), S(Cost->text()));
+    if (Accept(check, {MemberType, Dimension, OrderLength, Qty, Cost})) Accepted = check.values;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -326,7 +319,8 @@ void JR_Materials::FindMaterialPrice()
 
 void JR_Materials::cmdOk_Click()
 {
-    Accept(CheckMaterial(S(Description->currentText()), S(Qty->text()), S(Cost->text())), {Description, Qty, Cost});
+    const auto check = CheckMaterial(S(Description->currentText()), S(Qty->text()), S(Cost->text()));
+    if (Accept(check, {Description, Qty, Cost})) Accepted = check.values;
 }
 
 } // namespace spanwright

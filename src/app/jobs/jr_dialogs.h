@@ -10,6 +10,7 @@
 // its text selected. The outcome is the dialog's Tag ("!" after OK, empty after Cancel or the close
 // box); the quantity and price dialog instead empties its boxes on Cancel. The typing limits bind only
 // what the user types.
+#include <optional>
 #include <vector>
 
 #include <QDialog>
@@ -31,7 +32,8 @@ class JobDialog : public QDialog {
 public:
     JobDialog(QWidget* parent, int clientWidth, int clientHeight);
 
-    QString Tag;
+    // "!" once OK has accepted the boxes, empty after Cancel, Escape or the close box.
+    QString Tag() const { return accepted_ ? QStringLiteral("!") : QString(); }
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdCancel = nullptr;
 
@@ -52,6 +54,9 @@ protected:
     virtual void cmdOk_Click() = 0;
     virtual void cmdCancel_Click();
     void reject() override;
+
+private:
+    bool accepted_ = false;
 };
 
 class JR_QtyCost : public JobDialog {
@@ -63,6 +68,8 @@ public:
     QLineEdit* Cost;
     QLabel* NoteTitle;
     QLabel* NoteDetail;
+    // What OK accepted; nothing after Cancel.
+    std::optional<QuantityAndPrice> Accepted;
     void cmdOk_Click() override;
 
 protected:
@@ -78,8 +85,8 @@ public:
     QLineEdit* OrderLength;
     QLineEdit* Qty;
     QLineEdit* Cost;
-    QString Depth;
-    QString Breadth;
+    // What OK accepted; nothing after Cancel.
+    std::optional<OtherMemberEntry> Accepted;
     void Dimension_Click();
     void cmdOk_Click() override;
 };
@@ -94,8 +101,8 @@ public:
     QLineEdit* Qty;
     QLineEdit* Cost;
     QLabel* Notelbl;
-    QString Depth;
-    QString Breadth;
+    // What OK accepted; nothing after Cancel.
+    std::optional<OtherMemberEntry> Accepted;
     void FindMemberTypeDetails();
     void cmdOk_Click() override;
 };
@@ -109,6 +116,8 @@ public:
     QLineEdit* Cost;
     QLabel* Notelbl;
     std::vector<ConstructionMaterialType> Materials; // read from "ocmt.txt" when the dialog opens
+    // What OK accepted; nothing after Cancel.
+    std::optional<MaterialEntry> Accepted;
     void FindMaterialPrice();
     void cmdOk_Click() override;
 

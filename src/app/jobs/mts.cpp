@@ -120,7 +120,7 @@ MTS::MTS(QWidget* parent) : QDialog(parent)
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setAutoDefault(false);
     Place(cmdCancel, 9720, 6840, 1215, 375);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { Choose(-1); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { Choose(std::nullopt); });
 
     // Focus order: the member types 1 to 17, Cancel, then the other LVL member, 19 and 18.
     QWidget* previous = cmdMemberType[1];
@@ -151,20 +151,20 @@ void MTS::ShowOtherSection(bool show)
     cmdMemberType[0]->setVisible(show);
 }
 
-void MTS::Choose(int16_t choice)
+void MTS::Choose(std::optional<int16_t> choice)
 {
-    // The answer is stored before the dialog closes, so the close never overwrites it.
-    if (MDI* mdi = MainWindow()) mdi->SelectedScenarioIdx = choice;
-    done(choice >= 0 ? Accepted : Rejected);
+    // The choice is kept before the dialog closes, so the close never overwrites it.
+    choice_ = choice;
+    done(choice ? Accepted : Rejected);
 }
 
 // Escape presses Cancel.
-void MTS::reject() { Choose(-1); }
+void MTS::reject() { Choose(std::nullopt); }
 
 void MTS::closeEvent(QCloseEvent* event)
 {
-    // The close box answers -1.
-    if (MDI* mdi = MainWindow()) mdi->SelectedScenarioIdx = -1;
+    // The close box chooses nothing.
+    choice_.reset();
     QDialog::closeEvent(event);
 }
 

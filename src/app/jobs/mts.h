@@ -4,12 +4,13 @@
 // "Other" section (an other LVL member, button 0), hidden unless the caller shows it; Cancel.
 //
 // A modal dialog owned by the main window. Button k (1 to 19: a member type; 0: an other LVL member)
-// stores k in the main window's SelectedScenarioIdx; Cancel, Escape and the close box store -1. A
-// caller may change the caption, show the "Other" section, move Cancel and change the height before
+// closes it with k as its choice; Cancel, Escape and the close box close it without one. A caller
+// may change the caption, show the "Other" section, move Cancel and change the height before
 // showing it; each use makes a new dialog, so nothing of that survives into the next. Positions are
 // fixed (no layout manager), in twips as the dialog was designed.
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include <QDialog>
 
@@ -36,13 +37,19 @@ public:
     // Shows or hides the other-LVL-member section (its heading, button 0 and its label).
     void ShowOtherSection(bool show);
 
+    // The choice the dialog closed with: a member type 1 to 19, or 0 for an other LVL member;
+    // nothing when it was cancelled (or is still open).
+    std::optional<int16_t> Choice() const { return choice_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void reject() override;
 
 private:
-    void Choose(int16_t choice);
+    void Choose(std::optional<int16_t> choice);
+
+    std::optional<int16_t> choice_;
 };
 
 } // namespace spanwright

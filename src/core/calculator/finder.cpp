@@ -213,6 +213,7 @@ SearchResult FindMembers(int memberType, const PanelSnapshot& panel, const std::
         lastBreadth = section.Breadth;
         FoundMember member;
         member.EntryIndex = static_cast<int16_t>(slot);
+        member.Section = section;
         member.Description = SectionDescription(section);
         member.MaxSpan = entry.MaxSpan;
         if (typeDescription.shortensFlaggedOverhangSpan && entry.Suppressed == 1 && overhangTicked)

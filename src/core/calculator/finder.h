@@ -21,6 +21,7 @@
 
 #include "core/calculator/member_types.h"
 #include "core/calculator/panel_snapshot.h"
+#include "core/spantables/lvl_sections.h"
 #include "core/spantables/span_tables.h"
 #include "core/util/numbered.h"
 
@@ -41,6 +42,7 @@ struct FoundMember {
     double CostPerMetre = 0;          // price of one laminate of the size; 0 when the size has no price
     std::string Notes;                // the construction notes, joined by CR LF; empty when none
     int16_t NoteLines = 1;            // the number of note lines, 1 when there is none or one
+    LVLSection Section;               // laminates, breadth and depth: what Description says
 };
 
 // The section of the job member being modified, which the search looks for among its results.

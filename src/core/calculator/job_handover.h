@@ -1,59 +1,31 @@
 #pragma once
 // Handing the member chosen in a calculator to the job record window that opened it ("Add To Job",
-// "Update Job"): the section is read back from its description, a new size takes its price from
-// the price list (and the job then asks for order length, quantity and price), and the member's
-// construction notes follow the calculator parameters text.
+// "Update Job"): the chosen found member's section and minimum bearing length, the span and inputs
+// of the search that found it with its construction notes, and the job member's order length,
+// quantity and price; a new size takes its price from the price list, and the job then asks for
+// order length, quantity and price.
 #include <cstdint>
-#include <string>
 #include <string_view>
+
+#include "core/calculator/finder.h"
+#include "core/jobs/job_records.h"
 
 namespace spanwright {
 
-struct SectionOfDescription {
-    int16_t LaminateCount = 1;
-    int16_t Depth = 0;
-    int16_t Breadth = 0;
-};
-
-// "2/300x45" gives 2, 300, 45; a description without "/" is one laminate ("240x45").
-SectionOfDescription ReadSectionDescription(std::string_view description);
-
-// The job member the calculator was opened for (all 0 for a new member).
-struct JobMemberData {
-    int16_t GridIdx = 0;
-    int16_t MemberID = 0;
-    int16_t LaminateCount = 0;
-    int16_t Depth = 0;
-    int16_t Breadth = 0;
-    double OrderLength = 0;
-    int16_t Quantity = 0;
-    double CostPerMetre = 0;
-};
-
-// The values SetUpLVLMember receives, in its order.
+// What SetUpLVLMember receives: the member, its row in the job (0: a new member) and whether the job
+// asks for its order length, quantity and price.
 struct LVLMemberHandOver {
-    int16_t MemberType = 0;
+    MemberRecordFields member;
     int16_t GridIdx = 0;
-    int16_t MemberID = 0;
-    int16_t LaminateCount = 0;
-    int16_t DepthDimension = 0;
-    int16_t BreadthDimension = 0;
-    double SpanLength = 0;
-    double MinimumBearingLength = 0;
-    double OrderLength = 0;
-    int16_t Quantity = 0;
-    double Cost = 0;
-    std::string CalculatorParameters; // with the construction notes appended
     bool ShowQtyCost = false;
 };
 
-// The hand-over of the selected results row (its description, bearing length text and notes) for
-// the job member `job`. `span` is the span of the search that found the row and `parameters` that
-// search's calculator parameters text without notes. When the depth or breadth differs from the job
-// member's, the price comes from the price list (the job member's price stays when the size has
-// none) and ShowQtyCost is set; the new price is also written back into `job`.
-LVLMemberHandOver MakeLVLMemberHandOver(int16_t memberType, JobMemberData& job, std::string_view description,
-                                        std::string_view bearingLength, std::string_view notes, double span,
-                                        std::string_view parameters);
+// The hand-over of `chosen`, found by a search of `memberType` for the span `span` whose calculator
+// parameters text (without notes) is `parameters`, for the job member `jobMember` of row `GridIdx`
+// (a new member: all its fields 0). When the depth or breadth differs from the job member's, the
+// price comes from the price list (the job member's price stays when the size has none) and
+// ShowQtyCost is set; the new price is also kept in `jobMember`, for a later hand-over.
+LVLMemberHandOver MakeLVLMemberHandOver(int16_t memberType, MemberRecordFields& jobMember, int16_t GridIdx,
+                                        const FoundMember& chosen, double span, std::string_view parameters);
 
 } // namespace spanwright

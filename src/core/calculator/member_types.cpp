@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/calculator/finders/description_builders.h"
+#include "core/calculator/member_type_keys.h"
 
 namespace spanwright {
 
@@ -34,10 +35,6 @@ const std::array<MemberTypeDescription, kMemberTypeCount>& AllDescriptions()
     return descriptions;
 }
 
-constexpr std::string_view kCodes[kMemberTypeCount] = {"R1",  "R2",  "RB1", "RB2", "RB3", "RB4", "RB5",
-                                                       "CB1", "CB2", "CB3", "VB",  "L1",  "L2",  "FJ",
-                                                       "B1",  "B2",  "B3",  "B4",  "B5"};
-
 } // namespace
 
 const ControlDescription* MemberTypeDescription::FindControl(std::string_view name) const
@@ -57,7 +54,7 @@ const MemberTypeDescription& MemberTypeDescriptionOf(int memberType)
 std::string_view MemberTypeCode(int memberType)
 {
     if (memberType < 1 || memberType > kMemberTypeCount) return {};
-    return kCodes[memberType - 1];
+    return KeyOfMemberType(memberType).Code;
 }
 
 } // namespace spanwright

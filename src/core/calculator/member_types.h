@@ -142,8 +142,7 @@ struct OptionExclusion {
 
 struct MemberTypeDescription {
     int memberType = 0;
-    std::string code;             // R1 ... B5
-    std::string finderName;       // R1_FindMembers ... B5_FindMembers (VBM_FindMembers for VB)
+    std::string code;             // R1 ... B5 (member_type_keys.h)
     std::string spanName;         // "Rafter Span": the span box's name in messages
     std::string spanTypeGroup;    // empty when the type has no span type
     std::string overhangCheckBox; // empty unless the type asks for an overhang
@@ -176,7 +175,7 @@ struct MemberTypeDescription {
 // Member type 1 to 19; other numbers throw std::out_of_range.
 const MemberTypeDescription& MemberTypeDescriptionOf(int memberType);
 
-// "R1" ... "B5" for 1 to 19; empty for any other number.
+// "R1" ... "B5" for 1 to 19 (member_type_keys.h); empty for any other number.
 std::string_view MemberTypeCode(int memberType);
 
 } // namespace spanwright

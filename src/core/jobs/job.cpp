@@ -148,31 +148,104 @@ int Job::PutMaterialInGrid(std::string MaterialRecord, int GridIdx)
     return PutRow(materials_, std::move(MaterialRecord), GridIdx);
 }
 
-void Job::RemoveLVLMember(int row) { RemoveRow(lvlMembers_, row); }
-void Job::RemoveOtherMember(int row) { RemoveRow(otherMembers_, row); }
-void Job::RemoveMaterial(int row) { RemoveRow(materials_, row); }
+void Job::RemoveLVLMember(int row)
+{
+    RemoveRow(lvlMembers_, row);
+    FlagJobAsEdited();
+}
 
-LVLMemberSetUp Job::SetUpLVLMember(int16_t MemberType, int GridIdx, int16_t MemberID, int16_t LaminateCount,
-                                   int16_t DepthDimension, int16_t BreadthDimension, double SpanLength,
-                                   double MinimumBearingLength, double OrderLength, int16_t Quantity, double Cost,
-                                   std::string_view CalculatorParameters)
+void Job::RemoveOtherMember(int row)
+{
+    RemoveRow(otherMembers_, row);
+    FlagJobAsEdited();
+}
+
+void Job::RemoveMaterial(int row)
+{
+    RemoveRow(materials_, row);
+    FlagJobAsEdited();
+}
+
+LVLMemberSetUp Job::SetUpLVLMember(MemberRecordFields member, int GridIdx)
 {
     if (GridIdx != 0) RowAt(lvlMembers_, GridIdx);
     // A member whose cost the job file could not hold would make the saved file unreadable; the
     // calculator hands over the kept length and quantity with the price list's price, which the
     // dialogs never saw.
-    if (!MemberCost(OrderLength, Quantity, Cost)) return {0, MemberNumberRefusal::AmountTooLarge};
+    if (!MemberCost(member.OrderLength, member.Quantity, member.CostPerMetre))
+        return {0, MemberNumberRefusal::AmountTooLarge};
     if (GridIdx == 0) {
-        const auto number = GetNextMemberID(MemberGroupName(MemberType));
+        const auto number = GetNextMemberID(MemberGroupName(member.MemberType));
         if (!number) return {0, number.refusal};
-        MemberID = number.MemberID;
+        member.MemberID = number.MemberID;
     }
-    std::string record =
-        CreateMemberRecord(MemberType, MemberID, "", "", LaminateCount, DepthDimension, BreadthDimension, SpanLength,
-                           MinimumBearingLength, OrderLength, Quantity, Cost, CalculatorParameters);
-    const int row = PutLVLMemberInGrid(std::move(record), GridIdx);
+    member.MemberDesc.clear();
+    member.MaterialType.clear();
+    const int row = PutLVLMemberInGrid(CreateMemberRecord(member), GridIdx);
     FlagJobAsEdited();
     return {row, MemberNumberRefusal::None};
+}
+
+int Job::SetQuantityAndPrice(int row, const QuantityAndPrice& values)
+{
+    auto member = ReadMemberRecord(RowAt(lvlMembers_, row).Record);
+    if (!member) return row;
+    member->MemberDesc.clear();
+    member->MaterialType.clear();
+    member->OrderLength = values.OrderLength;
+    member->Quantity = values.Quantity;
+    member->CostPerMetre = values.CostPerMetre;
+    const int at = PutLVLMemberInGrid(CreateMemberRecord(*member), row);
+    FlagJobAsEdited();
+    return at;
+}
+
+LVLMemberSetUp Job::PutOtherLVLMember(int GridIdx, const OtherMemberEntry& entry)
+{
+    MemberRecordFields member;
+    if (GridIdx != 0) {
+        // A changed member keeps its number.
+        member.MemberID = MemberRecord_MemberID(RowAt(lvlMembers_, GridIdx).Record).value_or(0);
+    } else {
+        const auto number = GetNextMemberID(kOtherMemberGroup);
+        if (!number) return {0, number.refusal};
+        member.MemberID = number.MemberID;
+    }
+    member.MemberDesc = entry.Description;
+    member.LaminateCount = 1;
+    member.DepthDimension = entry.DepthDimension;
+    member.BreadthDimension = entry.BreadthDimension;
+    member.SpanLength = 1; // not 0: the span of an other LVL member is never shown
+    member.OrderLength = entry.Amounts.OrderLength;
+    member.Quantity = entry.Amounts.Quantity;
+    member.CostPerMetre = entry.Amounts.CostPerMetre;
+    const int row = PutLVLMemberInGrid(CreateMemberRecord(member), GridIdx);
+    FlagJobAsEdited();
+    return {row, MemberNumberRefusal::None};
+}
+
+int Job::PutOtherTimberMember(int GridIdx, const OtherMemberEntry& entry)
+{
+    MemberRecordFields member;
+    member.MemberDesc = entry.Description;
+    member.MaterialType = kTimberMaterialType;
+    member.LaminateCount = 1;
+    member.DepthDimension = entry.DepthDimension;
+    member.BreadthDimension = entry.BreadthDimension;
+    member.OrderLength = entry.Amounts.OrderLength;
+    member.Quantity = entry.Amounts.Quantity;
+    member.CostPerMetre = entry.Amounts.CostPerMetre;
+    const int row = PutOtherMemberInGrid(CreateMemberRecord(member), GridIdx);
+    FlagJobAsEdited();
+    return row;
+}
+
+int Job::PutMaterial(int GridIdx, const MaterialEntry& entry)
+{
+    const int row =
+        PutMaterialInGrid(CreateMaterialsRecord(entry.MaterialDescription, entry.Quantity, entry.Cost), GridIdx);
+    FlagJobAsEdited();
+    return row;
 }
 
 std::string Job::CreateJobRecord() const { return spanwright::CreateJobRecord(Details, counters_); }

@@ -38,6 +38,31 @@ std::vector<MemberIDCounter> NewMemberIDCounters();
 // type) in the other member grid.
 bool IsLVLMemberRecord(int16_t MemberType, std::string_view MaterialType);
 
+// What the job's dialogs hand it, as their checks read the boxes.
+// The quantity and price dialog: a calculator member's order length, quantity and price.
+struct QuantityAndPrice {
+    double OrderLength = 0;
+    int16_t Quantity = 0;
+    double CostPerMetre = 0;
+    bool operator==(const QuantityAndPrice&) const = default;
+};
+// The other LVL member and other timber member dialogs: the description typed or picked, the size
+// (chosen from the price list, or typed as a dimension), the order length, quantity and price.
+struct OtherMemberEntry {
+    std::string Description;
+    int16_t DepthDimension = 0;
+    int16_t BreadthDimension = 0;
+    QuantityAndPrice Amounts;
+    bool operator==(const OtherMemberEntry&) const = default;
+};
+// The materials dialog.
+struct MaterialEntry {
+    std::string MaterialDescription;
+    int16_t Quantity = 0;
+    double Cost = 0;
+    bool operator==(const MaterialEntry&) const = default;
+};
+
 struct LVLMemberRow {
     std::string Record;
     int16_t GroupIndex = 0; // MemberTypeIndex of the member's group when the row was written
@@ -91,27 +116,36 @@ public:
     const std::vector<std::string>& OtherMembers() const { return otherMembers_; }
     const std::vector<std::string>& Materials() const { return materials_; }
 
-    // The row writers: a GridIdx of 0 appends a row, another replaces the record of that row (from 1;
-    // a row that does not exist throws std::out_of_range). The LVL members are then sorted by group
-    // index and member number; the answer is the row that holds the record afterwards. The writers
-    // do not mark the job edited.
+    // The row writers, as a job file is read into the job: a GridIdx of 0 appends a row, another
+    // replaces the record of that row (from 1; a row that does not exist throws std::out_of_range).
+    // The LVL members are then sorted by group index and member number; the answer is the row that
+    // holds the record afterwards. The writers do not mark the job edited.
     int PutLVLMemberInGrid(std::string MemberRecord, int GridIdx);
     int PutOtherMemberInGrid(std::string MemberRecord, int GridIdx);
     int PutMaterialInGrid(std::string MaterialRecord, int GridIdx);
 
-    // Removes a row (from 1; a row that does not exist throws std::out_of_range); its member number
-    // is not given again.
+    // The edits a user makes. Each builds the row's record, writes it into its row (GridIdx 0: a new
+    // row; another number, from 1, changes that row; a row that does not exist throws
+    // std::out_of_range), marks the job edited and answers the row the record is in afterwards.
+
+    // A member handed over by a calculator (MemberType 1 to 19, its description and material type
+    // written empty): a new member gets the next number of its group, a changed one keeps its
+    // MemberID; the rows are re-sorted. Refused, with nothing changed, when the group has no number
+    // left or the member's cost is no amount a job file can hold.
+    LVLMemberSetUp SetUpLVLMember(MemberRecordFields member, int GridIdx);
+    // The quantity and price dialog's values for the calculator member of a row: every other field
+    // of its record stays; its description and material type are written empty.
+    int SetQuantityAndPrice(int row, const QuantityAndPrice& values);
+    // An other LVL member: a new one gets the next number of the group "Other", a changed one keeps
+    // its number; refused, with nothing changed, when "Other" has no number left.
+    LVLMemberSetUp PutOtherLVLMember(int GridIdx, const OtherMemberEntry& entry);
+    int PutOtherTimberMember(int GridIdx, const OtherMemberEntry& entry);
+    int PutMaterial(int GridIdx, const MaterialEntry& entry);
+    // Removes a row (from 1; a row that does not exist throws std::out_of_range) and marks the job
+    // edited; a removed member's number is not given again.
     void RemoveLVLMember(int row);
     void RemoveOtherMember(int row);
     void RemoveMaterial(int row);
-
-    // A member handed over by a calculator: a new member (GridIdx 0) gets the next number of its
-    // group, a changed one keeps MemberID; its record is written into its row, the rows re-sorted
-    // and the job marked edited. Refused, with nothing changed, when the group has no number left.
-    LVLMemberSetUp SetUpLVLMember(int16_t MemberType, int GridIdx, int16_t MemberID, int16_t LaminateCount,
-                                  int16_t DepthDimension, int16_t BreadthDimension, double SpanLength,
-                                  double MinimumBearingLength, double OrderLength, int16_t Quantity, double Cost,
-                                  std::string_view CalculatorParameters);
 
     // The job record of the current details and counters.
     std::string CreateJobRecord() const;

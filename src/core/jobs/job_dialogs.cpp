@@ -4,6 +4,7 @@
 
 #include "core/jobs/job_rows.h"
 #include "core/lists/timber_dimension.h"
+#include "core/spantables/lvl_sections.h"
 #include "core/util/files.h"
 #include "core/util/numbers.h"
 #include "core/util/text.h"
@@ -93,53 +94,90 @@ std::optional<int16_t> QuantityOfText(std::string_view text)
     return static_cast<int16_t>(rounded);
 }
 
-DialogCheck CheckQuantityAndPrice(std::string_view orderLength, std::string_view quantity, std::string_view price)
+namespace {
+
+// The order length, quantity and price of accepted boxes.
+QuantityAndPrice AmountsOf(const Checker& check, int lengthBox, int quantityBox, int priceBox)
+{
+    return {NumberOf(check.Text(lengthBox)), QuantityOfText(check.Text(quantityBox)).value_or(0),
+            NumberOf(check.Text(priceBox))};
+}
+
+template <class Values> DialogEntry<Values> Entry(Checker& check, Values values)
+{
+    DialogEntry<Values> entry;
+    static_cast<DialogCheck&>(entry) = check.Result();
+    if (entry) entry.values = std::move(values);
+    return entry;
+}
+
+} // namespace
+
+DialogEntry<QuantityAndPrice> CheckQuantityAndPrice(std::string_view orderLength, std::string_view quantity,
+                                                    std::string_view price)
 {
     Checker check(3);
     check.Number(0, orderLength, nullptr, "Order Length must be a valid numeric");
     check.Number(1, quantity, nullptr, "Quantity must be a valid numeric", true);
     check.Number(2, price, nullptr, "Cost must be a valid numeric");
     CheckMemberAmount(check, 0, 1, 2, "Cost must be a valid numeric");
-    return check.Result();
+    return Entry(check, check.Refused() ? QuantityAndPrice{} : AmountsOf(check, 0, 1, 2));
 }
 
-DialogCheck CheckOtherLVLMember(std::string_view memberType, bool sizeChosen, std::string_view orderLength,
-                                std::string_view quantity, std::string_view price)
+DialogEntry<OtherMemberEntry> CheckOtherLVLMember(std::string_view memberType, std::size_t size,
+                                                  std::string_view orderLength, std::string_view quantity,
+                                                  std::string_view price)
 {
     Checker check(5);
     check.Required(0, memberType, "Member Type must be selected from the list available, or input");
+    const bool sizeChosen = size >= 1 && size <= LVLPriceList.size();
     if (!sizeChosen) check.Refuse(1, "Member Dimension must be selected");
     check.Number(2, orderLength, "Order Length must be input", "Order Length must be numeric");
     check.Number(3, quantity, nullptr, "Quantity must be numeric", true);
     check.Number(4, price, nullptr, "Cost must be numeric");
     CheckMemberAmount(check, 2, 3, 4, "Cost must be numeric");
-    return check.Result();
+    OtherMemberEntry entry;
+    if (!check.Refused()) {
+        entry.Description = TrimBlanks(check.Text(0));
+        entry.DepthDimension = LVLPriceList[size].Depth;
+        entry.BreadthDimension = LVLPriceList[size].Breadth;
+        entry.Amounts = AmountsOf(check, 2, 3, 4);
+    }
+    return Entry(check, std::move(entry));
 }
 
-DialogCheck CheckOtherTimberMember(std::string_view memberType, std::string_view dimension,
-                                   std::string_view orderLength, std::string_view quantity, std::string_view price)
+DialogEntry<OtherMemberEntry> CheckOtherTimberMember(std::string_view memberType, std::string_view dimension,
+                                                     std::string_view orderLength, std::string_view quantity,
+                                                     std::string_view price)
 {
-    Checker check(7);
+    Checker check(5);
     check.Required(0, memberType, "Member Type must be selected from the list available, or input");
     check.Required(1, dimension, "Member Dimension must be input");
+    OtherMemberEntry entry;
     if (!check.Refused()) {
-        // The same rule as the other timber member type list's.
+        // The same rule as the other timber member type list's; a fraction of a millimetre goes to the
+        // nearest whole one, a half to the even one.
         const TimberDimensionCheck parts = CheckTimberDimension(dimension);
         if (!parts) {
             check.Refuse(1, parts.Message);
         } else {
-            check.Set(5, BoxTextOfNumber(parts.Dimension->Depth));
-            check.Set(6, BoxTextOfNumber(parts.Dimension->Breadth));
+            entry.DepthDimension = QuantityOfText(BoxTextOfNumber(parts.Dimension->Depth)).value_or(0);
+            entry.BreadthDimension = QuantityOfText(BoxTextOfNumber(parts.Dimension->Breadth)).value_or(0);
         }
     }
     check.Number(2, orderLength, "Order Length must be input", "Order Length must be numeric");
     check.Number(3, quantity, nullptr, "Quantity must be numeric", true);
     check.Number(4, price, nullptr, "Cost must be numeric");
     CheckMemberAmount(check, 2, 3, 4, "Cost must be numeric");
-    return check.Result();
+    if (!check.Refused()) {
+        entry.Description = TrimBlanks(check.Text(0));
+        entry.Amounts = AmountsOf(check, 2, 3, 4);
+    }
+    return Entry(check, std::move(entry));
 }
 
-DialogCheck CheckMaterial(std::string_view description, std::string_view quantity, std::string_view price)
+DialogEntry<MaterialEntry> CheckMaterial(std::string_view description, std::string_view quantity,
+                                         std::string_view price)
 {
     Checker check(3);
     check.Required(0, description, "Material Description must be selected from the list available, or input");
@@ -149,7 +187,11 @@ DialogCheck CheckMaterial(std::string_view description, std::string_view quantit
         const auto count = QuantityOfText(check.Text(1));
         if (!count || !MaterialCost(*count, NumberOf(check.Text(2)))) check.Refuse(2, "Cost must be numeric");
     }
-    return check.Result();
+    MaterialEntry entry;
+    if (!check.Refused())
+        entry = MaterialEntry{TrimBlanks(check.Text(0)), QuantityOfText(check.Text(1)).value_or(0),
+                              NumberOf(check.Text(2))};
+    return Entry(check, std::move(entry));
 }
 
 std::string BoxTextOfNumber(double value) { return ShortestDecimal(value); }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/jobs/job.h"
 #include "core/jobs/job_records.h"
 
 namespace spanwright {
@@ -26,20 +27,30 @@ struct DialogCheck {
     explicit operator bool() const { return refusedBox < 0; }
 };
 
-// Quantity and price: boxes 0 order length, 1 quantity, 2 price per lineal metre.
-DialogCheck CheckQuantityAndPrice(std::string_view orderLength, std::string_view quantity, std::string_view price);
+// A dialog's check with what the accepted boxes hold, read as the job takes it (meaningful only when
+// no box was refused).
+template <class Values> struct DialogEntry : DialogCheck {
+    Values values;
+};
 
-// Other LVL member: boxes 0 member type text, 1 size list (sizeChosen), 2 order length, 3 quantity, 4 price.
-DialogCheck CheckOtherLVLMember(std::string_view memberType, bool sizeChosen, std::string_view orderLength,
-                                std::string_view quantity, std::string_view price);
+// Quantity and price: boxes 0 order length, 1 quantity, 2 price per lineal metre.
+DialogEntry<QuantityAndPrice> CheckQuantityAndPrice(std::string_view orderLength, std::string_view quantity,
+                                                    std::string_view price);
+
+// Other LVL member: boxes 0 member type text, 1 size list, 2 order length, 3 quantity, 4 price. The
+// size is the position (from 1) of the chosen size in the price list; 0 when none is chosen.
+DialogEntry<OtherMemberEntry> CheckOtherLVLMember(std::string_view memberType, std::size_t size,
+                                                  std::string_view orderLength, std::string_view quantity,
+                                                  std::string_view price);
 
 // Other timber member: boxes 0 member type text, 1 dimension, 2 order length, 3 quantity, 4 price.
-// On success `texts` also holds, as elements 5 and 6, the depth and breadth parts of the dimension.
-DialogCheck CheckOtherTimberMember(std::string_view memberType, std::string_view dimension,
-                                   std::string_view orderLength, std::string_view quantity, std::string_view price);
+DialogEntry<OtherMemberEntry> CheckOtherTimberMember(std::string_view memberType, std::string_view dimension,
+                                                     std::string_view orderLength, std::string_view quantity,
+                                                     std::string_view price);
 
 // Material: boxes 0 description, 1 quantity, 2 price.
-DialogCheck CheckMaterial(std::string_view description, std::string_view quantity, std::string_view price);
+DialogEntry<MaterialEntry> CheckMaterial(std::string_view description, std::string_view quantity,
+                                         std::string_view price);
 
 // A number as a text box shows it: shortest decimal text, at most 15 significant digits.
 std::string BoxTextOfNumber(double value);

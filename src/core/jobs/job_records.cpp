@@ -203,26 +203,22 @@ std::string CreateJobRecord(const JobDetails& details, const std::vector<MemberI
     return record;
 }
 
-std::string CreateMemberRecord(int16_t MemberType, int16_t MemberID, std::string_view MemberDesc,
-                               std::string_view TimberType, int16_t LaminateCount, int16_t DepthDimension,
-                               int16_t BreadthDimension, double SpanLength, double MinimumBearingLength,
-                               double OrderLength, int16_t Quantity, double CostPerMetre,
-                               std::string_view CalculatorParameters)
+std::string CreateMemberRecord(const MemberRecordFields& member)
 {
     std::string record = "02";
-    record += IntegerField(MemberType) + ',';
-    record += IntegerField(MemberID) + ',';
-    record += DescriptionField(MemberDesc) + ',';
-    record += TextField(TimberType) + ',';
-    record += IntegerField(LaminateCount) + ',';
-    record += IntegerField(DepthDimension) + ',';
-    record += IntegerField(BreadthDimension) + ',';
-    record += ShortestDecimal(SpanLength) + ',';
-    record += ShortestDecimal(MinimumBearingLength) + ',';
-    record += ShortestDecimal(OrderLength) + ',';
-    record += IntegerField(Quantity) + ',';
-    record += ShortestDecimal(CostPerMetre) + ',';
-    record += CalculatorParameters;
+    record += IntegerField(member.MemberType) + ',';
+    record += IntegerField(member.MemberID) + ',';
+    record += DescriptionField(member.MemberDesc) + ',';
+    record += TextField(member.MaterialType) + ',';
+    record += IntegerField(member.LaminateCount) + ',';
+    record += IntegerField(member.DepthDimension) + ',';
+    record += IntegerField(member.BreadthDimension) + ',';
+    record += ShortestDecimal(member.SpanLength) + ',';
+    record += ShortestDecimal(member.MinimumBearingLength) + ',';
+    record += ShortestDecimal(member.OrderLength) + ',';
+    record += IntegerField(member.Quantity) + ',';
+    record += ShortestDecimal(member.CostPerMetre) + ',';
+    record += member.CalculatorParameters;
     return record;
 }
 

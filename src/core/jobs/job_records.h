@@ -54,12 +54,29 @@ struct MemberIDCounter {
 // A text field: the text without leading and trailing blanks, after its length in five digits.
 std::string TextField(std::string_view text);
 
+// One member of a job, as its member record holds it: the one value in which a member travels, from
+// the calculator that designed it to the job, from the job to the calculator that changes it, and
+// into and out of its record. MaterialType is "Timber" for an other timber member (the record's
+// TimberType), empty for LVL members; MemberType 0 marks a member not designed in the calculator.
+struct MemberRecordFields {
+    int16_t MemberType = 0;
+    int16_t MemberID = 0;
+    std::string MemberDesc;
+    std::string MaterialType;
+    int16_t LaminateCount = 0;
+    int16_t DepthDimension = 0;
+    int16_t BreadthDimension = 0;
+    double SpanLength = 0;
+    double MinimumBearingLength = 0;
+    double OrderLength = 0;
+    int16_t Quantity = 0;
+    double CostPerMetre = 0;
+    std::string CalculatorParameters;
+    bool operator==(const MemberRecordFields&) const = default;
+};
+
 std::string CreateJobRecord(const JobDetails& details, const std::vector<MemberIDCounter>& MemberIDCounters);
-std::string CreateMemberRecord(int16_t MemberType, int16_t MemberID, std::string_view MemberDesc,
-                               std::string_view TimberType, int16_t LaminateCount, int16_t DepthDimension,
-                               int16_t BreadthDimension, double SpanLength, double MinimumBearingLength,
-                               double OrderLength, int16_t Quantity, double CostPerMetre,
-                               std::string_view CalculatorParameters);
+std::string CreateMemberRecord(const MemberRecordFields& member);
 std::string CreateMaterialsRecord(std::string_view MaterialDescription, int16_t Quantity, double Cost);
 
 std::optional<std::string> JobRecord_JobTitle(std::string_view JobRecord);
@@ -97,21 +114,6 @@ struct JobRecordFields {
 };
 std::optional<JobRecordFields> ReadJobRecord(std::string_view JobRecord);
 
-struct MemberRecordFields {
-    int16_t MemberType = 0;
-    int16_t MemberID = 0;
-    std::string MemberDesc;
-    std::string MaterialType;
-    int16_t LaminateCount = 0;
-    int16_t DepthDimension = 0;
-    int16_t BreadthDimension = 0;
-    double SpanLength = 0;
-    double MinimumBearingLength = 0;
-    double OrderLength = 0;
-    int16_t Quantity = 0;
-    double CostPerMetre = 0;
-    std::string CalculatorParameters;
-};
 std::optional<MemberRecordFields> ReadMemberRecord(std::string_view MemberRecord);
 
 struct MaterialRecordFields {

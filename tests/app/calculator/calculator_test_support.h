@@ -38,13 +38,11 @@ struct ReceivedMember {
 class JobRecordDouble : public JR {
 public:
     std::vector<ReceivedMember> received;
-    void SetUpLVLMember(int16_t MemberType, int16_t GridIdx, int16_t MemberID, int16_t LaminateCount,
-                        int16_t DepthDimension, int16_t BreadthDimension, double SpanLength,
-                        double MinimumBearingLength, double OrderLength, int16_t Quantity, double Cost,
-                        const QString& CalculatorParameters, bool ShowQtyCost) override
+    void SetUpLVLMember(const MemberRecordFields& m, int16_t GridIdx, bool ShowQtyCost) override
     {
-        received.push_back({MemberType, GridIdx, MemberID, LaminateCount, DepthDimension, BreadthDimension, SpanLength,
-                            MinimumBearingLength, OrderLength, Quantity, Cost, CalculatorParameters, ShowQtyCost});
+        received.push_back({m.MemberType, GridIdx, m.MemberID, m.LaminateCount, m.DepthDimension, m.BreadthDimension,
+                            m.SpanLength, m.MinimumBearingLength, m.OrderLength, m.Quantity, m.CostPerMetre,
+                            QString::fromStdString(m.CalculatorParameters), ShowQtyCost});
     }
 };
 
@@ -84,8 +82,17 @@ protected:
         window.mdi->AddChild(calculator);
         calculator->setWindowTitle(gridIdx == 0 ? QStringLiteral("Add Veltora LVL Member To Job")
                                                 : QStringLiteral("Modify Veltora LVL Member For Job"));
-        calculator->PrepareFormForJobRecord(&job, static_cast<int16_t>(type), gridIdx, memberId, laminates, depth,
-                                            breadth, orderLength, quantity, cost, parameters);
+        MemberRecordFields member;
+        member.MemberType = static_cast<int16_t>(type);
+        member.MemberID = memberId;
+        member.LaminateCount = laminates;
+        member.DepthDimension = depth;
+        member.BreadthDimension = breadth;
+        member.OrderLength = orderLength;
+        member.Quantity = quantity;
+        member.CostPerMetre = cost;
+        member.CalculatorParameters = parameters.toStdString();
+        calculator->PrepareFormForJobRecord(&job, member, gridIdx);
         calculator->ShowChild();
         return *calculator;
     }

@@ -223,7 +223,8 @@ TEST_F(CalculatorSearch, AddToJobHandsOverTheSelectedMemberWithThePriceOfItsSize
     Click(calculator.cmdUpdateJob);
     ASSERT_EQ(job.received.size(), 1u);
     const ReceivedMember member = job.received[0];
-    const SectionOfDescription section = ReadSectionDescription(description.toStdString());
+    const LVLSection section = calculator.FoundMembers()[2].Section; // the selected row 1
+    EXPECT_EQ(QString::fromStdString(SectionDescription(section)), description);
     EXPECT_EQ(member.MemberType, 15);
     EXPECT_EQ(member.GridIdx, 0);
     EXPECT_EQ(member.MemberID, 0);

@@ -20,7 +20,6 @@
 namespace spanwright {
 namespace {
 
-using testing_support::AnswerNextModal;
 using testing_support::MainWindowFixture;
 using testing_support::PdfText;
 using testing_support::ProgramFolderScope;
@@ -225,9 +224,8 @@ TEST(AboutBox, ReadsItsDocumentEachTimeAndFillsTheBox)
     MainWindowFixture f;
     folder.Write("About.rtf", "{\\rtf1 {\\b Spanwright} first\\par}");
     QString seen;
-    AnswerNextModal([&](QWidget* modal) {
-        auto* about = qobject_cast<About*>(modal);
-        ASSERT_TRUE(about);
+    f.modals.PresetAnswer<About>([&](About& dialog) {
+        About* about = &dialog;
         seen = about->AboutText->toPlainText();
         EXPECT_EQ(about->windowTitle(), "About Spanwright");
         EXPECT_EQ(about->AboutText->geometry(), about->rect());
@@ -240,17 +238,17 @@ TEST(AboutBox, ReadsItsDocumentEachTimeAndFillsTheBox)
     EXPECT_EQ(seen, "Spanwright first");
 
     folder.Write("About.rtf", "{\\rtf1 second\\par}");
-    AnswerNextModal([&](QWidget* modal) {
-        seen = qobject_cast<About*>(modal)->AboutText->toPlainText();
-        modal->close();
+    f.modals.PresetAnswer<About>([&](About& about) {
+        seen = about.AboutText->toPlainText();
+        about.close();
     });
     f.mdi->ShowAbout();
     EXPECT_EQ(seen, "second");
 
     std::filesystem::remove(folder / "About.rtf");
-    AnswerNextModal([&](QWidget* modal) {
-        seen = qobject_cast<About*>(modal)->AboutText->toPlainText();
-        modal->close();
+    f.modals.PresetAnswer<About>([&](About& about) {
+        seen = about.AboutText->toPlainText();
+        about.close();
     });
     f.mdi->ShowAbout();
     EXPECT_EQ(seen, "");

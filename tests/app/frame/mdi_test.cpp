@@ -23,7 +23,6 @@
 namespace spanwright {
 namespace {
 
-using testing_support::AnswerNextModal;
 using testing_support::MainWindowFixture;
 using testing_support::Settle;
 
@@ -172,7 +171,7 @@ TEST(MainWindow, ACalculatorOfAJobNeverCountsAsTheFreeStandingOne)
     f.mdi->AddChild(job);
     auto* tied = new MC;
     f.mdi->AddChild(tied);
-    tied->PrepareFormForJobRecord(job, 5, 0, 0, 0, 0, 0, 0, 0, 0, {});
+    tied->PrepareFormForJobRecord(job, MemberRecordFields{.MemberType = 5}, 0);
     tied->ShowChild();
 
     f.mdi->ShowMemberCalculator(5);
@@ -289,9 +288,8 @@ TEST(MainWindow, MemberCalculatorButtonShowsTheSelectionWithoutTheOtherSection)
     MainWindowFixture f;
     int heights[2] = {0, 0};
     for (int round = 0; round < 2; ++round) {
-        AnswerNextModal([&, round](QWidget* modal) {
-            auto* dialog = qobject_cast<MTS*>(modal);
-            ASSERT_TRUE(dialog);
+        f.modals.PresetAnswer<MTS>([&, round](MTS& selection) {
+            MTS* dialog = &selection;
             heights[round] = dialog->height();
             EXPECT_EQ(dialog->windowTitle(), "Member Calculator - Select Member Type");
             EXPECT_FALSE(dialog->OtherTitle->isVisible());
@@ -301,23 +299,26 @@ TEST(MainWindow, MemberCalculatorButtonShowsTheSelectionWithoutTheOtherSection)
             dialog->cmdCancel->click();
         });
         f.mdi->MDIToolbar_ButtonClick("MemberCalculator");
-        EXPECT_EQ(f.mdi->SelectedScenarioIdx, -1);
+        EXPECT_EQ(f.modals.Unused(), 0u);
         EXPECT_TRUE(f.mdi->ChildWindows<MC>().isEmpty());
     }
     EXPECT_EQ(heights[0], heights[1]);
     EXPECT_LT(heights[0], MTS().height());
 
     // The close box opens nothing either.
-    AnswerNextModal([](QWidget* modal) { modal->close(); });
+    f.modals.PresetAnswer<MTS>([](MTS& dialog) { dialog.close(); });
     f.mdi->MDIToolbar_ButtonClick("MemberCalculator");
-    EXPECT_EQ(f.mdi->SelectedScenarioIdx, -1);
+    EXPECT_EQ(f.modals.Unused(), 0u);
     EXPECT_TRUE(f.mdi->ChildWindows<MC>().isEmpty());
 
     // Ceiling Runners, twice: one calculator for member type 8.
     for (int round = 0; round < 2; ++round) {
-        AnswerNextModal([](QWidget* modal) { qobject_cast<MTS*>(modal)->cmdMemberType[8]->click(); });
+        f.modals.PresetAnswer<MTS>([](MTS& dialog) {
+            dialog.cmdMemberType[8]->click();
+            EXPECT_EQ(dialog.Choice(), std::optional<int16_t>(8));
+        });
         f.mdi->MDIToolbar_ButtonClick("MemberCalculator");
-        EXPECT_EQ(f.mdi->SelectedScenarioIdx, 8);
+        EXPECT_EQ(f.modals.Unused(), 0u);
         ASSERT_EQ(f.mdi->ChildWindows<MC>().size(), 1);
         EXPECT_EQ(f.mdi->ChildWindows<MC>().first()->MC_MemberType(), 8);
     }
@@ -465,8 +466,8 @@ struct ExitFixture : MainWindowFixture {
         mdi->ShowLVLCosts();
         jobs = mdi->ChildWindows<JR>();
         jobs[0]->JobTitle->setText("House");
-        jobs[0]->Tag = "!";
-        jobs[2]->Tag = "!";
+        jobs[0]->FlagJobAsEdited();
+        jobs[2]->FlagJobAsEdited();
     }
     QList<JR*> jobs;
 };

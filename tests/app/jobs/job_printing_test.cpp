@@ -36,8 +36,9 @@ Job HouseJob()
     const auto member = [&job](int16_t type, int16_t laminates, int16_t depth, int16_t breadth, double span,
                                double bearing, int16_t quantity, double price, const char* parameters,
                                const char* notes) {
-        job.SetUpLVLMember(type, 0, 0, laminates, depth, breadth, span, bearing, span + 0.3, quantity, price,
-                           AppendConstructionNotes(parameters, notes));
+        job.SetUpLVLMember(MemberRecordFields{type, 0, "", "", laminates, depth, breadth, span, bearing, span + 0.3,
+                                              quantity, price, AppendConstructionNotes(parameters, notes)},
+                           0);
     };
     member(1, 1, 200, 45, 4.2, 45, 12, 16.4, "4.2,1,1,0.6,600,40,1,",
            "Birdsmouth in accordance with Construction Details is acceptable.");
@@ -49,12 +50,12 @@ Job HouseJob()
     member(12, 1, 200, 45, 2.1, 45, 3, 16.4, "2.1,2,2,2,40,", "");
     member(14, 1, 240, 45, 4.5, 45, 14, 19.8, "4.5,2,0,,450,40,1.5,", "");
     member(17, 2, 300, 63, 3.0, 90, 2, 62.1, "3.0,2,4,2,3,1,2.4,2.4,2.4,2,1.8,1.8,1.8,90,", "Bearer note.");
-    job.PutLVLMemberInGrid(CreateMemberRecord(0, job.GetNextMemberID("Other").MemberID, "Lintel over garage door", "",
-                                              1, 360, 63, 0, 0, 5.4, 1, 55.1, ""),
+    job.PutLVLMemberInGrid(CreateMemberRecord({0, job.GetNextMemberID("Other").MemberID, "Lintel over garage door", "",
+                                               1, 360, 63, 0, 0, 5.4, 1, 55.1, ""}),
                            0);
     job.PutOtherMemberInGrid(
-        CreateMemberRecord(0, 0, "Stud Timber, MGP10", "Timber", 1, 90, 45, 0, 0, 2.7, 120, 7.85, ""), 0);
-    job.PutOtherMemberInGrid(CreateMemberRecord(0, 0, "Noggings", "Timber", 1, 70, 35, 0, 0, 2.4, 60, 3.1, ""), 0);
+        CreateMemberRecord({0, 0, "Stud Timber, MGP10", "Timber", 1, 90, 45, 0, 0, 2.7, 120, 7.85, ""}), 0);
+    job.PutOtherMemberInGrid(CreateMemberRecord({0, 0, "Noggings", "Timber", 1, 70, 35, 0, 0, 2.4, 60, 3.1, ""}), 0);
     job.PutMaterialInGrid(CreateMaterialsRecord("Joist hangers", 28, 4.2), 0);
     job.PutMaterialInGrid(CreateMaterialsRecord("Bolt, M12 x 150mm", 16, 3), 0);
     return job;

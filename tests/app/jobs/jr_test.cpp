@@ -83,7 +83,7 @@ protected:
     // order length, quantity and price asked for a new member.
     void AddCalculatorMember(JR& job, int type, const char* length, const char* quantity, const char* price)
     {
-        AnswerNextModal([type](QWidget* modal) { qobject_cast<MTS*>(modal)->cmdMemberType[type]->click(); });
+        window.modals.PresetAnswer<MTS>([type](MTS& dialog) { dialog.cmdMemberType[type]->click(); });
         job.cmdLVLAdd->click();
         MC& calculator = *window.mdi->ChildWindows<MC>().last();
         ASSERT_FALSE(calculator.JR_Frm_IsNothing());
@@ -99,13 +99,11 @@ protected:
             Enter(calculator, SearchOf(type).inputs);
         PressFindMembers(calculator);
         ASSERT_GT(calculator.MemberListGrid->rowCount(), 0);
-        AnswerNextModal([=](QWidget* modal) {
-            auto* dialog = qobject_cast<JR_QtyCost*>(modal);
-            ASSERT_TRUE(dialog);
-            dialog->OrderLength->setText(length);
-            dialog->Qty->setText(quantity);
-            dialog->Cost->setText(price);
-            dialog->cmdOk->click();
+        window.modals.PresetAnswer<JR_QtyCost>([=](JR_QtyCost& dialog) {
+            dialog.OrderLength->setText(length);
+            dialog.Qty->setText(quantity);
+            dialog.Cost->setText(price);
+            dialog.cmdOk->click();
         });
         Click(calculator.cmdUpdateJob);
         Settle(0);
@@ -113,19 +111,15 @@ protected:
 
     void AddOtherLVLMember(JR& job)
     {
-        AnswerNextModal([](QWidget* modal) {
-            AnswerNextModal([](QWidget* dialogWidget) {
-                auto* dialog = qobject_cast<JR_OthLVLMembrs*>(dialogWidget);
-                ASSERT_TRUE(dialog);
-                EXPECT_EQ(dialog->windowTitle(), "Add Other LVL Member");
-                EXPECT_EQ(dialog->MemberType->currentText(), "Miscellaneous Beams");
-                dialog->Dimension->setCurrentIndex(dialog->Dimension->findText("300x45"));
-                dialog->OrderLength->setText("2.4");
-                dialog->Qty->setText("1");
-                dialog->Cost->setText("-20");
-                dialog->cmdOk->click();
-            });
-            qobject_cast<MTS*>(modal)->cmdMemberType[0]->click();
+        window.modals.PresetAnswer<MTS>([](MTS& dialog) { dialog.cmdMemberType[0]->click(); });
+        window.modals.PresetAnswer<JR_OthLVLMembrs>([](JR_OthLVLMembrs& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Add Other LVL Member");
+            EXPECT_EQ(dialog.MemberType->currentText(), "Miscellaneous Beams");
+            dialog.Dimension->setCurrentIndex(dialog.Dimension->findText("300x45"));
+            dialog.OrderLength->setText("2.4");
+            dialog.Qty->setText("1");
+            dialog.Cost->setText("-20");
+            dialog.cmdOk->click();
         });
         job.cmdLVLAdd->click();
         Settle(0);
@@ -134,14 +128,12 @@ protected:
     void AddOtherTimberMember(JR& job, const char* typed, const char* dimension, const char* length,
                               const char* quantity)
     {
-        AnswerNextModal([=](QWidget* modal) {
-            auto* dialog = qobject_cast<JR_OthMembrs*>(modal);
-            ASSERT_TRUE(dialog);
-            dialog->MemberType->setEditText(typed);
-            if (dimension) dialog->Dimension->setText(dimension);
-            dialog->OrderLength->setText(length);
-            dialog->Qty->setText(quantity);
-            dialog->cmdOk->click();
+        window.modals.PresetAnswer<JR_OthMembrs>([=](JR_OthMembrs& dialog) {
+            dialog.MemberType->setEditText(typed);
+            if (dimension) dialog.Dimension->setText(dimension);
+            dialog.OrderLength->setText(length);
+            dialog.Qty->setText(quantity);
+            dialog.cmdOk->click();
         });
         job.cmdOthAdd->click();
         Settle(0);
@@ -149,13 +141,11 @@ protected:
 
     void AddMaterial(JR& job, const char* picked, const char* quantity, const char* price = nullptr)
     {
-        AnswerNextModal([=](QWidget* modal) {
-            auto* dialog = qobject_cast<JR_Materials*>(modal);
-            ASSERT_TRUE(dialog);
-            dialog->Description->setEditText(picked);
-            dialog->Qty->setText(quantity);
-            if (price) dialog->Cost->setText(price);
-            dialog->cmdOk->click();
+        window.modals.PresetAnswer<JR_Materials>([=](JR_Materials& dialog) {
+            dialog.Description->setEditText(picked);
+            dialog.Qty->setText(quantity);
+            if (price) dialog.Cost->setText(price);
+            dialog.cmdOk->click();
         });
         job.cmdMaterialAdd->click();
         Settle(0);
@@ -198,7 +188,7 @@ TEST_F(JobWindow, ANewJobShowsEmptyListsAndOnlyTheAlwaysAvailableButtons)
 
     // One typed character makes the job edited; the typing limit binds only what is typed.
     QTest::keyClicks(job.JobTitle, "A");
-    EXPECT_EQ(job.Tag, "!");
+    EXPECT_EQ(job.Tag(), "!");
     EXPECT_TRUE(job.cmdSaveJob->isEnabled());
     QTest::keyClicks(job.JobTitle, "BCDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_EQ(job.JobTitle->text(), "ABCDEFGHIJKLMNOPQRST");
@@ -264,7 +254,7 @@ TEST_F(JobWindow, TheWholePathFromCalculatorsToTheFileAndBack)
     EXPECT_EQ(window.dialogs.Asked().back().fileName, "Beach House");
     EXPECT_EQ(window.dialogs.Asked().back().filter, "Spanwright Job Record|*.sjr");
     EXPECT_EQ(job.windowTitle(), "Modify Job Record Beach House.sjr");
-    EXPECT_EQ(job.Tag, "");
+    EXPECT_EQ(job.Tag(), "");
     EXPECT_FALSE(job.cmdSaveJob->isEnabled());
     EXPECT_TRUE(job.cmdCopyJob->isEnabled());
     EXPECT_NE(folder.Read("Beach House.sjr").find("00026Two storeys,\r\nbrick veneer"), std::string::npos);
@@ -282,7 +272,7 @@ TEST_F(JobWindow, TheWholePathFromCalculatorsToTheFileAndBack)
     EXPECT_EQ(Shown(opened), before);
     EXPECT_EQ(opened.JobTitle->text(), "Beach House");
     EXPECT_EQ(opened.Description->toPlainText(), "Two storeys,\nbrick veneer");
-    EXPECT_EQ(opened.Tag, "");
+    EXPECT_EQ(opened.Tag(), "");
     EXPECT_FALSE(opened.cmdSaveJob->isEnabled());
 
     // Modify the rafter: the same identifier, its row updated, no question for an unchanged size.
@@ -296,7 +286,7 @@ TEST_F(JobWindow, TheWholePathFromCalculatorsToTheFileAndBack)
     calculator.MemberListGrid->setCurrentCell(0, 0);
     const std::string section = calculator.MemberListGrid->item(0, 0)->text().toStdString();
     const bool sameSize = section == Rows(*opened.LVLMemberGrid)[0][2];
-    if (!sameSize) AnswerNextModal([](QWidget* modal) { qobject_cast<JR_QtyCost*>(modal)->cmdOk->click(); });
+    if (!sameSize) window.modals.PresetAnswer<JR_QtyCost>([](JR_QtyCost& dialog) { dialog.cmdOk->click(); });
     Click(calculator.cmdUpdateJob);
     Settle(0);
     EXPECT_TRUE(window.mdi->ChildWindows<MC>().isEmpty()) << "the window's activation closed its calculator";
@@ -304,7 +294,7 @@ TEST_F(JobWindow, TheWholePathFromCalculatorsToTheFileAndBack)
     EXPECT_EQ(lvl[0][0], "Rafter 1");
     EXPECT_EQ(lvl[0][3], "4.2");
     EXPECT_EQ(lvl[0][6], "12");
-    EXPECT_EQ(opened.Tag, "!");
+    EXPECT_EQ(opened.Tag(), "!");
 
     // Remove the bearer: its number is never given again.
     opened.LVLMemberGrid->setCurrentCell(1, 0);
@@ -319,13 +309,12 @@ TEST_F(JobWindow, TheWholePathFromCalculatorsToTheFileAndBack)
 TEST_F(JobWindow, TheDialogsRefuseFaultyBoxesAndCancelChangesNothing)
 {
     JR& job = NewJobWindow();
-    AnswerNextModal([](QWidget* modal) {
-        auto* dialog = qobject_cast<JR_OthMembrs*>(modal);
-        dialog->MemberType->setEditText("Stud Timber");
-        dialog->Dimension->setText("90X45");
-        dialog->OrderLength->clear();
-        AnswerNextModal([dialog](QWidget*) { dialog->cmdCancel->click(); });
-        dialog->cmdOk->click();
+    window.modals.PresetAnswer<JR_OthMembrs>([](JR_OthMembrs& dialog) {
+        dialog.MemberType->setEditText("Stud Timber");
+        dialog.Dimension->setText("90X45");
+        dialog.OrderLength->clear();
+        dialog.cmdOk->click(); // refused: the dialog stays open
+        dialog.cmdCancel->click();
     });
     job.cmdOthAdd->click();
     Settle(0);
@@ -333,14 +322,13 @@ TEST_F(JobWindow, TheDialogsRefuseFaultyBoxesAndCancelChangesNothing)
     EXPECT_EQ(window.messages.Shown()[0].text, "Invalid format for Dimension");
     EXPECT_EQ(window.messages.Shown()[0].title, "Error");
     EXPECT_TRUE(job.TheJob().OtherMembers().empty());
-    EXPECT_EQ(job.Tag, "");
+    EXPECT_EQ(job.Tag(), "");
 
-    AnswerNextModal([](QWidget* modal) {
-        auto* dialog = qobject_cast<JR_Materials*>(modal);
-        dialog->Description->setEditText("Washers");
-        dialog->Qty->setText("9e9");
-        AnswerNextModal([dialog](QWidget*) { dialog->close(); });
-        dialog->cmdOk->click();
+    window.modals.PresetAnswer<JR_Materials>([](JR_Materials& dialog) {
+        dialog.Description->setEditText("Washers");
+        dialog.Qty->setText("9e9");
+        dialog.cmdOk->click(); // refused: the dialog stays open
+        dialog.close();
     });
     job.cmdMaterialAdd->click();
     Settle(0);
@@ -396,8 +384,8 @@ TEST_F(JobWindow, ExitWithTwoChangedJobsAndCancelOnTheSecondKeepsBothOpen)
     EXPECT_TRUE(window.mdi->isVisible());
     EXPECT_EQ(window.mdi->ChildWindows<JR>().size(), 2);
     EXPECT_EQ(window.messages.Shown().size(), 2u);
-    EXPECT_EQ(first.Tag, "!");
-    EXPECT_EQ(second.Tag, "!");
+    EXPECT_EQ(first.Tag(), "!");
+    EXPECT_EQ(second.Tag(), "!");
 }
 
 TEST_F(JobWindow, AJobThatCannotBeWrittenStaysEditedAndTheOldFileStays)
@@ -424,7 +412,7 @@ TEST_F(JobWindow, AJobThatCannotBeWrittenStaysEditedAndTheOldFileStays)
         ASSERT_EQ(seteuid(0), 0);
     }
     std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
-    EXPECT_EQ(job.Tag, "!");
+    EXPECT_EQ(job.Tag(), "!");
     EXPECT_TRUE(job.cmdSaveJob->isEnabled());
     ASSERT_GE(window.messages.Shown().size(), 2u);
     EXPECT_EQ(window.messages.Shown().back().title, "Save Job Record");
@@ -451,7 +439,7 @@ TEST_F(JobWindow, AWriteProtectedJobFileIsNeitherReplacedNorDeleted)
     EXPECT_EQ(window.messages.Shown().back().title, "Save Job Record");
     EXPECT_EQ(window.messages.Shown().back().text, "The Job Record Shed could not be saved.\r\n\r\nThe file " +
                                                        QString::fromStdString(path.string()) + " is write-protected.");
-    EXPECT_EQ(job.Tag, "!");
+    EXPECT_EQ(job.Tag(), "!");
     EXPECT_EQ(folder.Read("Shed.sjr"), saved);
 
     // Delete is refused the same way as the delete of a file that is gone: the window stays with its file.
@@ -534,15 +522,15 @@ TEST_F(JobWindow, TheJobDialogsShowTheirNotesWholeAndOpenOverTheMainWindow)
     // The materials dialog opens where the others do: centred on the main window, inside its client area.
     JR& job = NewJobWindow();
     QRect materialsAt, otherAt;
-    AnswerNextModal([&](QWidget* modal) {
-        materialsAt = modal->frameGeometry();
-        qobject_cast<JR_Materials*>(modal)->cmdCancel->click();
+    window.modals.PresetAnswer<JR_Materials>([&](JR_Materials& dialog) {
+        materialsAt = dialog.frameGeometry();
+        dialog.cmdCancel->click();
     });
     job.cmdMaterialAdd->click();
     Settle(0);
-    AnswerNextModal([&](QWidget* modal) {
-        otherAt = modal->frameGeometry();
-        qobject_cast<JR_OthMembrs*>(modal)->cmdCancel->click();
+    window.modals.PresetAnswer<JR_OthMembrs>([&](JR_OthMembrs& dialog) {
+        otherAt = dialog.frameGeometry();
+        dialog.cmdCancel->click();
     });
     job.cmdOthAdd->click();
     Settle(0);
@@ -563,8 +551,9 @@ TEST_F(JobWindow, ADesignRecordNoteThatWrapsGetsARowTallEnoughForIt)
         "Provide lateral restraint to the top edge of the member at every rafter and fix it to the "
         "wall plate with two framing anchors in accordance with the Construction Details.";
     for (const std::string& notes : {std::string("Short note."), wide + "\r\nShort note."})
-        job.SetUpLVLMember(1, 0, 0, 1, 240, 45, 4.5, 45, 4.8, 1, 10,
-                           QString::fromStdString(AppendConstructionNotes("4.5,1,0,,600,40,2,", notes)), false);
+        job.SetUpLVLMember(MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 10,
+                                              AppendConstructionNotes("4.5,1,0,,600,40,2,", notes)},
+                           0, false);
     Settle(0);
     const QTableWidget& grid = *job.MDRGrid;
     std::vector<int> notesRows;
@@ -631,7 +620,7 @@ TEST_F(JobWindow, RemovingRowsAsksByTitleAndTheLastRowEmptiesItsList)
     }
     EXPECT_EQ(job.OtherMemberCost->text(), "$0.00");
     EXPECT_EQ(job.TotalJobCost->text(), "$0.00");
-    EXPECT_EQ(job.Tag, "!");
+    EXPECT_EQ(job.Tag(), "!");
 
     // The next Add writes row 1 again.
     AddOtherTimberMember(job, "Noggings", "70x35", "2.4", "20");
@@ -661,34 +650,28 @@ TEST_F(JobWindow, ModifyOpensWithTheStoredPriceAndKeepsTheMember)
     // Each Modify dialog shows the member's own price; OK changes nothing else of it.
     QString otherLVLPrice, timberPrice, materialPrice;
     job.LVLMemberGrid->setCurrentCell(2, 0); // Other 1
-    AnswerNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<JR_OthLVLMembrs*>(modal);
-        ASSERT_TRUE(dialog);
-        EXPECT_EQ(dialog->windowTitle(), "Modify Other LVL Member");
-        EXPECT_EQ(dialog->Dimension->currentText(), "300x45");
-        otherLVLPrice = dialog->Cost->text();
-        dialog->Qty->setText("3");
-        dialog->cmdOk->click();
+    window.modals.PresetAnswer<JR_OthLVLMembrs>([&](JR_OthLVLMembrs& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Modify Other LVL Member");
+        EXPECT_EQ(dialog.Dimension->currentText(), "300x45");
+        otherLVLPrice = dialog.Cost->text();
+        dialog.Qty->setText("3");
+        dialog.cmdOk->click();
     });
     job.cmdLVLModify->click();
     Settle(0);
     job.OtherMemberGrid->setCurrentCell(0, 0); // stud timber
-    AnswerNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<JR_OthMembrs*>(modal);
-        ASSERT_TRUE(dialog);
-        EXPECT_EQ(dialog->windowTitle(), "Modify Member");
-        timberPrice = dialog->Cost->text();
-        dialog->cmdOk->click();
+    window.modals.PresetAnswer<JR_OthMembrs>([&](JR_OthMembrs& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Modify Member");
+        timberPrice = dialog.Cost->text();
+        dialog.cmdOk->click();
     });
     job.cmdOthModify->click();
     Settle(0);
     job.MaterialsGrid->setCurrentCell(0, 0); // nails
-    AnswerNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<JR_Materials*>(modal);
-        ASSERT_TRUE(dialog);
-        EXPECT_EQ(dialog->windowTitle(), "Modify Construction Material");
-        materialPrice = dialog->Cost->text();
-        dialog->cmdOk->click();
+    window.modals.PresetAnswer<JR_Materials>([&](JR_Materials& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Modify Construction Material");
+        materialPrice = dialog.Cost->text();
+        dialog.cmdOk->click();
     });
     job.cmdMaterialModify->click();
     Settle(0);
@@ -718,14 +701,13 @@ TEST_F(JobWindow, QtyPriceAsksForTheSelectedCalculatorMemberOnly)
     QString caption;
     bool note = false;
     QString shownLength;
-    AnswerNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<JR_QtyCost*>(modal);
-        caption = dialog->windowTitle();
-        note = dialog->NoteDetail->isVisibleTo(dialog);
-        shownLength = dialog->OrderLength->text();
-        dialog->OrderLength->clear();
-        dialog->Qty->setText("2.5");
-        dialog->cmdOk->click();
+    window.modals.PresetAnswer<JR_QtyCost>([&](JR_QtyCost& dialog) {
+        caption = dialog.windowTitle();
+        note = dialog.NoteDetail->isVisibleTo(&dialog);
+        shownLength = dialog.OrderLength->text();
+        dialog.OrderLength->clear();
+        dialog.Qty->setText("2.5");
+        dialog.cmdOk->click();
     });
     job.cmdLVLModifyQtyPrice->click();
     Settle(0);
@@ -740,11 +722,10 @@ TEST_F(JobWindow, QtyPriceAsksForTheSelectedCalculatorMemberOnly)
 
     // Enter presses Ok once: a refused box is reported once; Escape cancels.
     const std::size_t messages = window.messages.Shown().size();
-    AnswerNextModal([](QWidget* modal) {
-        auto* dialog = qobject_cast<JR_QtyCost*>(modal);
-        dialog->Cost->setText("abc");
-        QTest::keyClick(dialog->Cost, Qt::Key_Return);
-        QTest::keyClick(dialog->Cost, Qt::Key_Escape);
+    window.modals.PresetAnswer<JR_QtyCost>([](JR_QtyCost& dialog) {
+        dialog.Cost->setText("abc");
+        QTest::keyClick(dialog.Cost, Qt::Key_Return);
+        QTest::keyClick(dialog.Cost, Qt::Key_Escape);
     });
     job.cmdLVLModifyQtyPrice->click();
     Settle(0);
@@ -754,12 +735,12 @@ TEST_F(JobWindow, QtyPriceAsksForTheSelectedCalculatorMemberOnly)
 
     // A new member of two laminates shows the note; Cancel leaves it as it came, with quantity 0.
     bool twoLaminateNote = false;
-    AnswerNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<JR_QtyCost*>(modal);
-        twoLaminateNote = dialog->NoteDetail->isVisibleTo(dialog);
-        dialog->cmdCancel->click();
+    window.modals.PresetAnswer<JR_QtyCost>([&](JR_QtyCost& dialog) {
+        twoLaminateNote = dialog.NoteDetail->isVisibleTo(&dialog);
+        dialog.cmdCancel->click();
     });
-    job.SetUpLVLMember(1, 0, 0, 2, 300, 45, 5.1, 45, 0, 0, 61.75, "5.1,1,0,,600,40,2,00000", true);
+    job.SetUpLVLMember(MemberRecordFields{1, 0, "", "", 2, 300, 45, 5.1, 45, 0, 0, 61.75, "5.1,1,0,,600,40,2,00000"}, 0,
+                       true);
     Settle(0);
     EXPECT_TRUE(twoLaminateNote);
     const auto added = Rows(*job.LVLMemberGrid)[1];
@@ -792,7 +773,7 @@ TEST_F(JobWindow, SaveAsWritesANewFileAndDeleteRemovesIt)
     job.cmdCopyJob->click();
     EXPECT_EQ(job.EditedJobRecordFileName(), second);
     EXPECT_EQ(job.windowTitle(), "Modify Job Record Shed copy.sjr");
-    EXPECT_EQ(job.Tag, "");
+    EXPECT_EQ(job.Tag(), "");
     EXPECT_EQ(folder.Read("Shed.sjr"), saved);
     EXPECT_NE(folder.Read("Shed copy.sjr").find("Client B"), std::string::npos);
 

@@ -88,7 +88,7 @@ TEST(MemberTypeSelection, FocusRunsThroughTheMemberTypesThenCancelThenTheLastCol
     order.push_back(dialog.cmdMemberType[19]);
     order.push_back(dialog.cmdMemberType[18]);
     std::vector<QWidget*> visited;
-    AnswerNextModal([&](QWidget*) {
+    window.modals.PresetAnswer<MTS>([&](MTS&) {
         visited.push_back(QApplication::focusWidget());
         for (std::size_t i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -96,20 +96,19 @@ TEST(MemberTypeSelection, FocusRunsThroughTheMemberTypesThenCancelThenTheLastCol
         }
         dialog.cmdCancel->click();
     });
-    dialog.exec();
+    RunModal(dialog);
     EXPECT_EQ(visited, order);
 }
 
-TEST(MemberTypeSelection, EachButtonAnswersItsNumberAndCancelEscapeAndTheCloseBoxAnswerMinusOne)
+TEST(MemberTypeSelection, EachButtonAnswersItsNumberAndCancelEscapeAndTheCloseBoxAnswerNothing)
 {
     MainWindowFixture window;
     for (int k : {0, 1, 8, 17, 19}) {
         MTS dialog(window.mdi.get());
         dialog.ShowOtherSection(true);
-        window.mdi->SelectedScenarioIdx = -5;
-        AnswerNextModal([&dialog, k](QWidget*) { dialog.cmdMemberType[static_cast<std::size_t>(k)]->click(); });
-        EXPECT_EQ(dialog.exec(), k >= 0 ? QDialog::Accepted : QDialog::Rejected);
-        EXPECT_EQ(window.mdi->SelectedScenarioIdx, k);
+        window.modals.PresetAnswer<MTS>([k](MTS& d) { d.cmdMemberType[static_cast<std::size_t>(k)]->click(); });
+        EXPECT_EQ(RunModal(dialog), QDialog::Accepted);
+        EXPECT_EQ(dialog.Choice(), std::optional<int16_t>(k));
     }
     const std::function<void(MTS&)> ways[] = {
         [](MTS& d) { d.cmdCancel->click(); },
@@ -118,10 +117,14 @@ TEST(MemberTypeSelection, EachButtonAnswersItsNumberAndCancelEscapeAndTheCloseBo
     };
     for (const auto& way : ways) {
         MTS dialog(window.mdi.get());
-        window.mdi->SelectedScenarioIdx = 3;
-        AnswerNextModal([&dialog, &way](QWidget*) { way(dialog); });
-        dialog.exec();
-        EXPECT_EQ(window.mdi->SelectedScenarioIdx, -1);
+        window.modals.PresetAnswer<MTS>([&way](MTS& d) {
+            d.cmdMemberType[3]->setFocus();
+            way(d);
+            // Closed by the answer itself, not by the seam.
+            EXPECT_FALSE(d.isVisible());
+        });
+        EXPECT_EQ(RunModal(dialog), QDialog::Rejected);
+        EXPECT_EQ(dialog.Choice(), std::nullopt);
     }
 }
 

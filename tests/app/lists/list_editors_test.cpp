@@ -140,8 +140,7 @@ TEST_F(ListEditorTest, AChangedPriceIsUsedAtOnceBySearchesAndWrittenToThePriceFi
                       QPoint(8, panel.Option("B1_FloorWeight", 1)->height() / 2));
     Click(panel.FindMembers());
     ASSERT_GE(calculator.MemberListGrid->rowCount(), 1);
-    const SectionOfDescription section =
-        ReadSectionDescription(calculator.MemberListGrid->item(0, 0)->text().toStdString());
+    const LVLSection section = calculator.FoundMembers()[1].Section;
     EXPECT_EQ(calculator.MemberListGrid->item(0, 4)->text(), "$0.00");
 
     LVLCosts& editor = OpenPrices();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calculator/member_type_keys.h"
 #include "core/calculator/member_types.h"
 #include "core/calculator/panel_snapshot.h"
 
@@ -206,7 +207,8 @@ TEST(MemberTypes, CodesAreTheMemberTypesOwn)
 {
     EXPECT_EQ(MemberTypeCode(1), "R1");
     EXPECT_EQ(MemberTypeCode(11), "VB");
-    EXPECT_EQ(MemberTypeDescriptionOf(11).finderName, "VBM_FindMembers");
+    EXPECT_EQ(KeyOfMemberType(11).ControlPrefix, "VBM"); // its controls and finder carry VBM_
+    EXPECT_EQ(KeyOfMemberType(11).FindMembers, &VBM_FindMembers);
     EXPECT_EQ(MemberTypeCode(19), "B5");
     EXPECT_EQ(MemberTypeCode(0), "");
     EXPECT_EQ(MemberTypeCode(20), "");

@@ -26,8 +26,8 @@ TEST(ResultTables, ColumnWidthsShareTheGridLessItsScrollBarRoundedHalfToEven)
 TEST(ResultTables, MemberListRowsAreFormattedAsTheGridShowsThem)
 {
     Numbered<FoundMember> found;
-    found.push_back({3, "2/240x45", 4.5, 45, 0.6, 12.5, "Note one.\r\nNote two.", 2});
-    found.push_back({9, "300x63", 6, 70, 0, 0, "", 1});
+    found.push_back({3, "2/240x45", 4.5, 45, 0.6, 12.5, "Note one.\r\nNote two.", 2, {2, 45, 240}});
+    found.push_back({9, "300x63", 6, 70, 0, 0, "", 1, {1, 63, 300}});
     const auto rows = MemberListRows(found);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], (MemberListRow{"2/240x45", "4.5", "45", "0.6", "$12.50", "Note one.\r\nNote two."}));
@@ -48,8 +48,8 @@ TEST_F(SpanTableRowsTest, EverySlotInOrderWithSeparatorsBetweenFamiliesAndTheFou
     def.Entry(cell, 4).MaxOverhang = 0.5;
     def.Entry(cell, 4).Suppressed = 1;
     Numbered<FoundMember> found;
-    found.push_back({4, "", 0, 0, 0, 0, "", 1});
-    found.push_back({30, "", 0, 0, 0, 0, "", 1});
+    found.push_back({4, "", 0, 0, 0, 0, "", 1, {}});
+    found.push_back({30, "", 0, 0, 0, 0, "", 1, {}});
     const auto rows = SpanTableRows(3, cell, found);
     ASSERT_EQ(static_cast<int>(rows.size()), 43 + 4);
     int separators = 0, marked = 0;
@@ -100,55 +100,64 @@ TEST_F(SpanTableRowsTest, MemberTypeTextAddsTheSubtypeInParentheses)
     EXPECT_EQ(MemberTypeText(0), "");
 }
 
-TEST(JobHandOver, TheSectionIsReadBackFromItsDescription)
-{
-    struct Case {
-        const char* description;
-        int laminates, depth, breadth;
-    };
-    for (const Case& c : {Case{"2/300x45", 2, 300, 45}, Case{"240x45", 1, 240, 45}, Case{" 2 / 240 x 63 ", 2, 240, 63},
-                          Case{"610x63", 1, 610, 63}}) {
-        const SectionOfDescription section = ReadSectionDescription(c.description);
-        EXPECT_EQ(section.LaminateCount, c.laminates) << c.description;
-        EXPECT_EQ(section.Depth, c.depth) << c.description;
-        EXPECT_EQ(section.Breadth, c.breadth) << c.description;
-    }
-}
-
 class JobHandOverTest : public FinderTest {};
 
 TEST_F(JobHandOverTest, ANewSizeTakesThePriceOfTheListAndAsksForQuantityAndPrice)
 {
     SetPrice(45, 240, 21.5);
     SetPrice(45, 300, 27.25);
+    // The job member of row 2, Roof Beam 7: one laminate of 240x45, 6 m, 4 pieces at 19.
+    MemberRecordFields stored;
+    stored.MemberType = 5;
+    stored.MemberID = 7;
+    stored.LaminateCount = 1;
+    stored.DepthDimension = 240;
+    stored.BreadthDimension = 45;
+    stored.OrderLength = 6;
+    stored.Quantity = 4;
+    stored.CostPerMetre = 19.0;
+    MemberRecordFields fresh;
+    fresh.MemberType = 5;
     struct Case {
-        JobMemberData job;
-        const char* description;
+        MemberRecordFields job;
+        int16_t gridIdx;
+        LVLSection section;
         double cost;
         bool showQtyCost;
     };
     const Case cases[] = {
-        {{0, 0, 0, 0, 0, 0, 0, 0}, "2/240x45", 21.5, true},        // a new member
-        {{2, 7, 1, 240, 45, 6, 4, 19.0}, "240x45", 19.0, false},   // its own section
-        {{2, 7, 1, 240, 45, 6, 4, 19.0}, "2/240x45", 19.0, false}, // another laminate count only
-        {{2, 7, 1, 240, 45, 6, 4, 19.0}, "300x45", 27.25, true},   // another depth
-        {{2, 7, 1, 240, 45, 6, 4, 19.0}, "240x36", 0.0, true},     // a size not priced yet
-        {{2, 7, 1, 240, 45, 6, 4, 19.0}, "250x45", 19.0, true},    // a size the list has not
+        {fresh, 0, {2, 45, 240}, 21.5, true},   // a new member
+        {stored, 2, {1, 45, 240}, 19.0, false}, // its own section
+        {stored, 2, {2, 45, 240}, 19.0, false}, // another laminate count only
+        {stored, 2, {1, 45, 300}, 27.25, true}, // another depth
+        {stored, 2, {1, 36, 240}, 0.0, true},   // a size not priced yet
+        {stored, 2, {1, 45, 250}, 19.0, true},  // a size the list has not
     };
     for (Case c : cases) {
-        SCOPED_TRACE(c.description);
-        const auto handOver = MakeLVLMemberHandOver(5, c.job, c.description, "45", "Note.", 3.6, "3.6,,,,,4,20,1,");
-        EXPECT_EQ(handOver.MemberType, 5);
-        EXPECT_EQ(handOver.GridIdx, c.job.GridIdx);
-        EXPECT_EQ(handOver.MemberID, c.job.MemberID);
-        EXPECT_DOUBLE_EQ(handOver.Cost, c.cost);
+        SCOPED_TRACE(SectionDescription(c.section));
+        FoundMember chosen;
+        chosen.Section = c.section;
+        chosen.Description = SectionDescription(c.section);
+        chosen.MinimumBearingLength = 45;
+        chosen.Notes = "Note.";
+        const auto handOver = MakeLVLMemberHandOver(5, c.job, c.gridIdx, chosen, 3.6, "3.6,,,,,4,20,1,");
+        const MemberRecordFields& member = handOver.member;
+        EXPECT_EQ(member.MemberType, 5);
+        EXPECT_EQ(handOver.GridIdx, c.gridIdx);
+        EXPECT_EQ(member.MemberID, c.job.MemberID);
+        EXPECT_EQ(member.LaminateCount, c.section.LaminateCount);
+        EXPECT_EQ(member.DepthDimension, c.section.Depth);
+        EXPECT_EQ(member.BreadthDimension, c.section.Breadth);
+        EXPECT_DOUBLE_EQ(member.CostPerMetre, c.cost);
         EXPECT_DOUBLE_EQ(c.job.CostPerMetre, c.cost); // kept for a later hand-over
         EXPECT_EQ(handOver.ShowQtyCost, c.showQtyCost);
-        EXPECT_DOUBLE_EQ(handOver.SpanLength, 3.6);
-        EXPECT_DOUBLE_EQ(handOver.MinimumBearingLength, 45);
-        EXPECT_DOUBLE_EQ(handOver.OrderLength, c.job.OrderLength);
-        EXPECT_EQ(handOver.Quantity, c.job.Quantity);
-        EXPECT_EQ(handOver.CalculatorParameters, "3.6,,,,,4,20,1,00005Note.");
+        EXPECT_DOUBLE_EQ(member.SpanLength, 3.6);
+        EXPECT_DOUBLE_EQ(member.MinimumBearingLength, 45);
+        EXPECT_DOUBLE_EQ(member.OrderLength, c.job.OrderLength);
+        EXPECT_EQ(member.Quantity, c.job.Quantity);
+        EXPECT_EQ(member.CalculatorParameters, "3.6,,,,,4,20,1,00005Note.");
+        EXPECT_EQ(member.MemberDesc, "");
+        EXPECT_EQ(member.MaterialType, "");
     }
 }
 

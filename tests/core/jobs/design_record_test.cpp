@@ -19,7 +19,7 @@ const std::string S10(10, ' ');
 
 std::string Member(int16_t type, int16_t id, const std::string& parameters, double span = 4.5)
 {
-    return CreateMemberRecord(type, id, "", "", 2, 240, 45, span, 90, 4.8, 1, 10, parameters);
+    return CreateMemberRecord({type, id, "", "", 2, 240, 45, span, 90, 4.8, 1, 10, parameters});
 }
 
 TEST_F(DesignRecord, ShowsTheRafterOfTheWorkedExample)
@@ -109,12 +109,15 @@ TEST_F(DesignRecord, BlocksFollowTheMemberListAndSkipOtherLVLMembers)
 {
     Job job;
     EXPECT_TRUE(BuildMemberDesignRecord(job).empty());
-    job.PutLVLMemberInGrid(CreateMemberRecord(0, 1, "Beam", "", 1, 240, 45, 1, 0, 3, 1, 10, ""), 0);
+    job.PutLVLMemberInGrid(CreateMemberRecord({0, 1, "Beam", "", 1, 240, 45, 1, 0, 3, 1, 10, ""}), 0);
     EXPECT_TRUE(BuildMemberDesignRecord(job).empty());
 
-    job.SetUpLVLMember(17, 0, 0, 2, 400, 45, 3.6, 90, 3.9, 2, 41.5, testing_support::DoubleStoreyBearerParameters());
-    job.SetUpLVLMember(1, 0, 0, 1, 240, 45, 4.5, 45, 4.8, 12, 18.25,
-                       AppendConstructionNotes("4.5,2,1,0.60,600,40,1,", "One note."));
+    job.SetUpLVLMember(MemberRecordFields{17, 0, "", "", 2, 400, 45, 3.6, 90, 3.9, 2, 41.5,
+                                          testing_support::DoubleStoreyBearerParameters()},
+                       0);
+    job.SetUpLVLMember(MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 12, 18.25,
+                                          AppendConstructionNotes("4.5,2,1,0.60,600,40,1,", "One note.")},
+                       0);
     const auto rows = BuildMemberDesignRecord(job);
     std::vector<std::string> headings;
     for (std::size_t i = 0; i < rows.size(); ++i)

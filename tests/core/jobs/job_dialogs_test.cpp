@@ -4,6 +4,7 @@
 
 #include "core/jobs/job_dialogs.h"
 #include "core/lists/construction_material_types.h"
+#include "core/spantables/lvl_sections.h"
 #include "core/util/text.h"
 #include "support/temp_folder.h"
 
@@ -25,6 +26,7 @@ TEST(JobDialogs, QuantitiesRoundHalfToEvenAndMustFitSixteenBits)
 
 TEST(JobDialogs, EachDialogRefusesTheFirstFaultyBoxWithItsMessage)
 {
+    SetUpLVLSections(); // the other LVL member's sizes
     const struct {
         const char* name;
         DialogCheck check;
@@ -57,28 +59,20 @@ TEST(JobDialogs, EachDialogRefusesTheFirstFaultyBoxWithItsMessage)
          "",
          {"1", "0", "1.7976931348623157e308"}},
         {"other LVL type",
-         CheckOtherLVLMember("  ", true, "3", "1", "1"),
+         CheckOtherLVLMember("  ", 1, "3", "1", "1"),
          0,
          "Member Type must be selected from the list available, or input",
          {}},
-        {"other LVL size",
-         CheckOtherLVLMember("Beams", false, "3", "1", "1"),
-         1,
-         "Member Dimension must be selected",
-         {}},
+        {"other LVL size", CheckOtherLVLMember("Beams", 0, "3", "1", "1"), 1, "Member Dimension must be selected", {}},
         {"other LVL order length empty",
-         CheckOtherLVLMember("Beams", true, "", "", ""),
+         CheckOtherLVLMember("Beams", 1, "", "", ""),
          2,
          "Order Length must be input",
          {}},
-        {"other LVL order length",
-         CheckOtherLVLMember("Beams", true, "x", "", ""),
-         2,
-         "Order Length must be numeric",
-         {}},
-        {"other LVL quantity", CheckOtherLVLMember("Beams", true, "3", "q", ""), 3, "Quantity must be numeric", {}},
+        {"other LVL order length", CheckOtherLVLMember("Beams", 1, "x", "", ""), 2, "Order Length must be numeric", {}},
+        {"other LVL quantity", CheckOtherLVLMember("Beams", 1, "3", "q", ""), 3, "Quantity must be numeric", {}},
         {"other LVL price",
-         CheckOtherLVLMember("Beams", true, "3", "", "$5"),
+         CheckOtherLVLMember("Beams", 1, "3", "", "$5"),
          4,
          "Cost must be numeric",
          {"Beams", "", "3", "0", "$5"}},
@@ -139,9 +133,30 @@ TEST(JobDialogs, EachDialogRefusesTheFirstFaultyBoxWithItsMessage)
 
     const DialogCheck timber = CheckOtherTimberMember(" Stud ", " 90.5 x 45 ", "4.8", "", "");
     ASSERT_TRUE(timber);
-    EXPECT_EQ(QuantityOfText(timber.texts[5]), 90);
-    EXPECT_EQ(QuantityOfText(timber.texts[6]), 45);
     EXPECT_TRUE(CheckOtherTimberMember("Stud", "9999x1", "1", "1", "1"));
+}
+
+TEST(JobDialogs, AnAcceptedDialogHandsTheJobItsBoxesAsTheRecordTakesThem)
+{
+    // Descriptions trimmed, quantities and dimensions rounded half to even, empty quantities and
+    // prices 0, an other LVL member's size that of the price list's element chosen.
+    SetUpLVLSections();
+    std::size_t size = 0;
+    for (std::size_t i = 1; i <= LVLPriceList.size(); ++i)
+        if (LVLPriceList[i].Depth == 300 && LVLPriceList[i].Breadth == 45) size = i;
+    ASSERT_NE(size, 0u);
+
+    EXPECT_EQ(CheckQuantityAndPrice("4.8", "2.5", "18.25").values, (QuantityAndPrice{4.8, 2, 18.25}));
+    EXPECT_EQ(CheckQuantityAndPrice("", "", "").values, (QuantityAndPrice{0, 0, 0}));
+    EXPECT_EQ(CheckOtherLVLMember(" Beams ", size, "2.4", "3.5", "").values,
+              (OtherMemberEntry{"Beams", 300, 45, {2.4, 4, 0}}));
+    EXPECT_EQ(CheckOtherTimberMember(" Stud ", " 90.5 x 45 ", "4.8", "", "7.85").values,
+              (OtherMemberEntry{"Stud", 90, 45, {4.8, 0, 7.85}}));
+    EXPECT_EQ(CheckOtherTimberMember("Stud", "91.5x45", "4.8", "1", "1").values.DepthDimension, 92);
+    EXPECT_EQ(CheckMaterial(" Nails ", "", "12.5").values, (MaterialEntry{"Nails", 0, 12.5}));
+    // A refused dialog hands nothing over.
+    EXPECT_EQ(CheckMaterial("Nails", "x", "1").values, MaterialEntry{});
+    EXPECT_EQ(CheckOtherLVLMember("Beams", 0, "2.4", "1", "1").values, OtherMemberEntry{});
 }
 
 TEST(JobDialogs, StandardMaterialsComeFromTheFileOfTheProgramFolder)

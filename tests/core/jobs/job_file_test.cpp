@@ -286,7 +286,7 @@ TEST_F(JobFile, AFailedWriteAnswersFalseAndLeavesTheOldFile)
     // A record longer than 99,999 characters is refused; nothing is written.
     Job tooLong;
     tooLong.PutLVLMemberInGrid(
-        CreateMemberRecord(1, 1, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 1, "4.5," + std::string(99990, 'x')), 0);
+        CreateMemberRecord({1, 1, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 1, "4.5," + std::string(99990, 'x')}), 0);
     const WriteResult refused = SaveJobRecord(tooLong, path);
     EXPECT_FALSE(refused);
     EXPECT_NE(refused.error.find("99,999"), std::string::npos);

@@ -22,7 +22,7 @@ TEST(JobRecords, BuildsTheRecordExamplesByteForByte)
     EXPECT_EQ(CreateJobRecord(details, kEightGroups),
               "0100011Beach House,00008Client A,00002AB,00000,00000,00000,Rafter,1,Roof Beam,3,Ceiling Beam,1,"
               "Verandah Beam,1,Lintel,2,Floor Joist,1,Bearer,1,Other,1");
-    EXPECT_EQ(CreateMemberRecord(0, 0, "Stud Timber", "Timber", 1, 90, 45, 0, 0, 4.8, 10, 7.85, ""),
+    EXPECT_EQ(CreateMemberRecord({0, 0, "Stud Timber", "Timber", 1, 90, 45, 0, 0, 4.8, 10, 7.85, ""}),
               "020,0,00011Stud Timber,00006Timber,1,90,45,0,0,4.8,10,7.85,");
     EXPECT_EQ(CreateMaterialsRecord("Nails", 3, 12.5), "0300005Nails,3,12.5");
     EXPECT_EQ(CreateJobRecord({}, {{"Rafter", 1}}), "0100000,00000,00000,00000,00000,00000,Rafter,1");
@@ -31,8 +31,8 @@ TEST(JobRecords, BuildsTheRecordExamplesByteForByte)
 TEST(JobRecords, WritesTrimmedTextsWithCharacterLengthsAndShortestNumbers)
 {
     // Blanks are trimmed (line breaks kept); "Ø" is one character; reals in their shortest form.
-    const std::string record = CreateMemberRecord(3, -1, "  a, b\r\n ", "", 2, 240, 45, 0.1 + 0.2, 90, 4.80, -7, -5.5,
-                                                  "4.5,1,0,,600,40,2,00000");
+    const std::string record = CreateMemberRecord(
+        {3, -1, "  a, b\r\n ", "", 2, 240, 45, 0.1 + 0.2, 90, 4.80, -7, -5.5, "4.5,1,0,,600,40,2,00000"});
     EXPECT_EQ(record, "023,-1,00006a, b\r\n,00000,2,240,45,0.3,90,4.8,-7,-5.5,4.5,1,0,,600,40,2,00000");
     EXPECT_EQ(TextField(" \xC3\x98 "), "00001\xC3\x98");
     EXPECT_EQ(CreateMaterialsRecord("x", 1, 1e-7), "0300001x,1,0.0000001");
@@ -53,7 +53,7 @@ TEST(JobRecords, AccessorsReadBackEveryFieldOfEveryKind)
     EXPECT_EQ(ReadMemberIDCounters(*JobRecord_NextMemberIDs(job)), kEightGroups);
 
     const std::string member =
-        CreateMemberRecord(0, 0, "Pine, treated, 90x45", "Timber", 1, 90, 45, 0, 0, 6, 12, -3.25, "");
+        CreateMemberRecord({0, 0, "Pine, treated, 90x45", "Timber", 1, 90, 45, 0, 0, 6, 12, -3.25, ""});
     EXPECT_EQ(MemberRecord_MemberType(member), 0);
     EXPECT_EQ(MemberRecord_MemberID(member), 0);
     EXPECT_EQ(MemberRecord_MemberDesc(member), "Pine, treated, 90x45");
@@ -69,7 +69,7 @@ TEST(JobRecords, AccessorsReadBackEveryFieldOfEveryKind)
     EXPECT_EQ(MemberRecord_CalculatorParameters(member), "");
 
     const std::string calculator =
-        CreateMemberRecord(1, 7, "", "", 2, 300, 63, 4.5, 45, 5.4, 2, 31.2, "4.5,1,0,,600,40,2,00010Birds,mouth");
+        CreateMemberRecord({1, 7, "", "", 2, 300, 63, 4.5, 45, 5.4, 2, 31.2, "4.5,1,0,,600,40,2,00010Birds,mouth"});
     EXPECT_EQ(MemberRecord_CalculatorParameters(calculator), "4.5,1,0,,600,40,2,00010Birds,mouth");
     EXPECT_EQ(MemberRecord_SpanLength(calculator), 4.5);
 
@@ -88,8 +88,8 @@ TEST(JobRecords, EveryRecordTheBuildersMakeIsReadAndFitsAJobFile)
     const std::string kept = "\xC3\x98" + std::string(kLongestDescription - 1, 'd');
     // Real fields are written in full: near the smallest double a value takes some 340 characters.
     const double longest = -4.94065645841247e-324;
-    const std::string member = CreateMemberRecord(-32768, -32768, description, "Timber", -32768, -32768, -32768,
-                                                  longest, longest, longest, -32768, longest, "");
+    const std::string member = CreateMemberRecord({-32768, -32768, description, "Timber", -32768, -32768, -32768,
+                                                   longest, longest, longest, -32768, longest, ""});
     EXPECT_GT(ShortestDecimal(longest).size(), 330u);
     EXPECT_LE(CharCount(member), kLongestRecordLength);
     const auto fields = ReadMemberRecord(member);

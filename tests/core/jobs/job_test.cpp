@@ -13,9 +13,9 @@ namespace {
 
 std::string Calculator(int16_t type, int16_t id)
 {
-    return CreateMemberRecord(type, id, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 10, "");
+    return CreateMemberRecord({type, id, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 10, ""});
 }
-std::string OtherLVL(int16_t id) { return CreateMemberRecord(0, id, "Beam", "", 1, 240, 45, 1, 0, 3, 1, 10, ""); }
+std::string OtherLVL(int16_t id) { return CreateMemberRecord({0, id, "Beam", "", 1, 240, 45, 1, 0, 3, 1, 10, ""}); }
 
 std::vector<std::string> MemberIDs(const Job& job)
 {
@@ -45,14 +45,14 @@ TEST_F(JobModel, MemberNumbersAreNeverGivenTwice)
 {
     Job job;
     for (int i = 1; i <= 3; ++i) {
-        const auto set = job.SetUpLVLMember(1, 0, 0, 1, 240, 45, 4.5, 45, 4.8, 1, 10, "");
+        const auto set = job.SetUpLVLMember(MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 10, ""}, 0);
         ASSERT_TRUE(set);
     }
     EXPECT_EQ(MemberIDs(job), (std::vector<std::string>{"Rafter 1", "Rafter 2", "Rafter 3"}));
     job.RemoveLVLMember(2);
     EXPECT_EQ(MemberIDs(job), (std::vector<std::string>{"Rafter 1", "Rafter 3"}));
     // The new rafter is numbered 4 and sorts after Rafter 3, also when a hip rafter (same group) comes first.
-    EXPECT_EQ(job.SetUpLVLMember(2, 0, 0, 1, 240, 45, 4.5, 45, 4.8, 1, 10, "").row, 3);
+    EXPECT_EQ(job.SetUpLVLMember(MemberRecordFields{2, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 10, ""}, 0).row, 3);
     EXPECT_EQ(MemberIDs(job), (std::vector<std::string>{"Rafter 1", "Rafter 3", "Rafter 4"}));
 
     // A group not among the counters starts at 1 and is appended with next number 2.
@@ -67,16 +67,18 @@ TEST_F(JobModel, AMemberWhoseCostNoJobFileCanHoldIsRefusedAndTheJobStaysReadable
     // dialog has checked: a cost of 1e13 or more (or none at all) would make the saved file one
     // that cannot be read back.
     Job job;
-    const auto refused = job.SetUpLVLMember(1, 0, 0, 1, 240, 45, 4.5, 45, 4.8, 32000, 1e12, "");
+    const auto refused =
+        job.SetUpLVLMember(MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 32000, 1e12, ""}, 0);
     EXPECT_FALSE(refused);
     EXPECT_EQ(refused.refusal, MemberNumberRefusal::AmountTooLarge);
     EXPECT_TRUE(job.LVLMembers().empty());
     EXPECT_EQ(job.GetNextMemberID("Rafter").MemberID, 1); // no number was used up
     EXPECT_NE(MemberNumberRefusalMessage(refused.refusal, "Rafter").find("too large"), std::string::npos);
     // Modifying a member so is refused too, and the row keeps what it had.
-    ASSERT_TRUE(job.SetUpLVLMember(1, 0, 0, 1, 240, 45, 4.5, 45, 4.8, 2, 10, ""));
+    ASSERT_TRUE(job.SetUpLVLMember(MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 2, 10, ""}, 0));
     const std::string before = job.LVLMembers()[0].Record;
-    EXPECT_FALSE(job.SetUpLVLMember(1, 1, 1, 1, 240, 45, 4.5, 45, 4.8, 2, std::numeric_limits<double>::infinity(), ""));
+    EXPECT_FALSE(job.SetUpLVLMember(
+        MemberRecordFields{1, 1, "", "", 1, 240, 45, 4.5, 45, 4.8, 2, std::numeric_limits<double>::infinity(), ""}, 1));
     EXPECT_EQ(job.LVLMembers()[0].Record, before);
 }
 
@@ -84,11 +86,11 @@ TEST_F(JobModel, AGroupWhoseNumbersAreUsedUpRefusesAMember)
 {
     Job job;
     job.SetMemberIDCounters({{"Rafter", 32766}, {"Bearer", 32767}, {"Other", 1}});
-    EXPECT_EQ(job.SetUpLVLMember(1, 0, 0, 1, 240, 45, 4.5, 45, 4.8, 1, 10, "").row, 1);
-    const auto refused = job.SetUpLVLMember(1, 0, 0, 1, 240, 45, 4.5, 45, 4.8, 1, 10, "");
+    EXPECT_EQ(job.SetUpLVLMember(MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 10, ""}, 0).row, 1);
+    const auto refused = job.SetUpLVLMember(MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 10, ""}, 0);
     EXPECT_FALSE(refused);
     EXPECT_EQ(refused.refusal, MemberNumberRefusal::NumbersUsedUp);
-    EXPECT_FALSE(job.SetUpLVLMember(15, 0, 0, 1, 240, 45, 4.5, 45, 4.8, 1, 10, ""));
+    EXPECT_FALSE(job.SetUpLVLMember(MemberRecordFields{15, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 10, ""}, 0));
     EXPECT_EQ(job.LVLMembers().size(), 1u);
     EXPECT_EQ(MemberIDs(job), (std::vector<std::string>{"Rafter 32766"}));
     EXPECT_EQ(job.MemberIDCounters()[0].NextMemberID, 32767);
@@ -115,7 +117,7 @@ TEST_F(JobModel, LVLMembersStayInGroupAndNumberOrder)
     EXPECT_EQ(job.LVLMembers()[3].GroupIndex, 6);
 
     // A replaced row keeps its place when its keys stay, and moves with them when they change.
-    const std::string longer = CreateMemberRecord(1, 2, "", "", 2, 300, 63, 5.1, 45, 5.4, 4, 61.75, "");
+    const std::string longer = CreateMemberRecord({1, 2, "", "", 2, 300, 63, 5.1, 45, 5.4, 4, 61.75, ""});
     EXPECT_EQ(job.PutLVLMemberInGrid(longer, 2), 2);
     EXPECT_EQ(job.LVLMembers()[1].Record, longer);
     EXPECT_EQ(job.PutLVLMemberInGrid(Calculator(15, 1), 1), 4);
@@ -128,10 +130,11 @@ TEST_F(JobModel, LVLMembersStayInGroupAndNumberOrder)
 TEST_F(JobModel, SetUpLVLMemberKeepsAChangedMembersNumberAndMarksTheJobEdited)
 {
     Job job;
-    job.SetUpLVLMember(1, 0, 0, 1, 240, 45, 4.5, 45, 4.8, 1, 10, "");
-    job.SetUpLVLMember(1, 0, 0, 1, 240, 45, 4.5, 45, 4.8, 1, 10, "");
+    job.SetUpLVLMember(MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 10, ""}, 0);
+    job.SetUpLVLMember(MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 10, ""}, 0);
     job.MarkSaved();
-    const auto set = job.SetUpLVLMember(1, 1, 1, 2, 300, 63, 5.2, 90, 5.4, 3, 61.75, "5.2,1,0,,600,40,2,00000");
+    const auto set = job.SetUpLVLMember(
+        MemberRecordFields{1, 1, "", "", 2, 300, 63, 5.2, 90, 5.4, 3, 61.75, "5.2,1,0,,600,40,2,00000"}, 1);
     EXPECT_EQ(set.row, 1);
     EXPECT_TRUE(job.Edited());
     EXPECT_EQ(job.LVLMembers()[0].Record, "021,1,00000,00000,2,300,63,5.2,90,5.4,3,61.75,5.2,1,0,,600,40,2,00000");
@@ -140,7 +143,7 @@ TEST_F(JobModel, SetUpLVLMemberKeepsAChangedMembersNumberAndMarksTheJobEdited)
 
 TEST_F(JobModel, RowCellsFollowTheRecords)
 {
-    const auto rafter = LVLMemberRowCells(CreateMemberRecord(1, 3, "", "", 2, 300, 45, 3, 45, 4.8, 3, 25.5, ""));
+    const auto rafter = LVLMemberRowCells(CreateMemberRecord({1, 3, "", "", 2, 300, 45, 3, 45, 4.8, 3, 25.5, ""}));
     EXPECT_EQ(rafter.MemberID, "Rafter 3");
     EXPECT_EQ(rafter.MemberType, "Rafters (Single or Continuous)");
     EXPECT_EQ(rafter.MemberTypeShort, "Rafters");
@@ -155,7 +158,7 @@ TEST_F(JobModel, RowCellsFollowTheRecords)
     // Member type 11 has no subtype; an other LVL member shows its description and no span or bearing.
     EXPECT_EQ(LVLMemberRowCells(Calculator(11, 1)).MemberType, "Verandah Beams");
     const auto other =
-        LVLMemberRowCells(CreateMemberRecord(0, 2, "Lintel over door", "", 1, 300, 45, 1, 0, 3.65, 1, 1234.5, ""));
+        LVLMemberRowCells(CreateMemberRecord({0, 2, "Lintel over door", "", 1, 300, 45, 1, 0, 3.65, 1, 1234.5, ""}));
     EXPECT_EQ(other.MemberID, "Other 2");
     EXPECT_EQ(other.MemberType, "Lintel over door");
     EXPECT_EQ(other.Section, "300x45");
@@ -165,7 +168,7 @@ TEST_F(JobModel, RowCellsFollowTheRecords)
     EXPECT_EQ(other.Price, "$1,234.50");
 
     const auto timber =
-        OtherMemberRowCells(CreateMemberRecord(0, 0, "Stud Timber", "Timber", 1, 90, 45, 0, 0, 4.8, 10, 7.85, ""));
+        OtherMemberRowCells(CreateMemberRecord({0, 0, "Stud Timber", "Timber", 1, 90, 45, 0, 0, 4.8, 10, 7.85, ""}));
     EXPECT_EQ(timber.Description, "Stud Timber");
     EXPECT_EQ(timber.Section, "90x45");
     EXPECT_EQ(timber.Cost, "$376.80");
@@ -196,7 +199,7 @@ TEST_F(JobModel, CostsRoundTheProductsDecimalValueNotItsBinaryNeighbour)
         ASSERT_TRUE(cost);
         EXPECT_EQ(MoneyText(*cost), c.cost);
         EXPECT_EQ(OtherMemberRowCells(
-                      CreateMemberRecord(0, 0, "Stud", "Timber", 1, 90, 45, 0, 0, c.length, c.quantity, c.price, ""))
+                      CreateMemberRecord({0, 0, "Stud", "Timber", 1, 90, 45, 0, 0, c.length, c.quantity, c.price, ""}))
                       .Cost,
                   c.cost);
     }
@@ -217,9 +220,9 @@ TEST_F(JobModel, CostsRoundHalfToEvenCents)
 TEST_F(JobModel, TotalsAddTheShownCostsInCentsNegativeAmountsIncluded)
 {
     Job job;
-    job.PutLVLMemberInGrid(CreateMemberRecord(1, 1, "", "", 1, 240, 45, 4.5, 45, 1, 1, 1234.56, ""), 0);
-    job.PutLVLMemberInGrid(CreateMemberRecord(0, 1, "Beam", "", 1, 240, 45, 1, 0, 1, 1, 0.44, ""), 0);
-    job.PutOtherMemberInGrid(CreateMemberRecord(0, 0, "Return", "Timber", 1, 90, 45, 0, 0, 2, 1, -2.5, ""), 0);
+    job.PutLVLMemberInGrid(CreateMemberRecord({1, 1, "", "", 1, 240, 45, 4.5, 45, 1, 1, 1234.56, ""}), 0);
+    job.PutLVLMemberInGrid(CreateMemberRecord({0, 1, "Beam", "", 1, 240, 45, 1, 0, 1, 1, 0.44, ""}), 0);
+    job.PutOtherMemberInGrid(CreateMemberRecord({0, 0, "Return", "Timber", 1, 90, 45, 0, 0, 2, 1, -2.5, ""}), 0);
     job.PutMaterialInGrid(CreateMaterialsRecord("Credit", 1, -5), 0);
     job.PutMaterialInGrid(CreateMaterialsRecord("Washers", 3, 0.1), 0); // 0.30000000000000004 is 30 cents
     const JobTotals totals = ComputeJobTotals(job);

@@ -36,16 +36,18 @@ inline Job JobWithEveryKindOfRow()
 {
     Job job;
     job.Details = {"", "Client A", "AB", "Veltora Homes", "Two storeys,\r\nbrick veneer", "Call first.\r\nØ gate"};
-    job.SetUpLVLMember(17, 0, 0, 2, 400, 45, 3.6, 90, 3.9, 2, 41.5, DoubleStoreyBearerParameters());
-    job.SetUpLVLMember(1, 0, 0, 1, 240, 45, 4.5, 45, 4.8, 12, 18.25,
-                       AppendConstructionNotes("4.5,1,1,0.60,600,40,2,", "Ø birdsmouth"));
-    job.PutLVLMemberInGrid(CreateMemberRecord(0, job.GetNextMemberID("Other").MemberID, "Lintel over door", "", 1, 300,
-                                              63, 1, 0, 2.4, 1, 55.1, ""),
+    job.SetUpLVLMember(
+        MemberRecordFields{17, 0, "", "", 2, 400, 45, 3.6, 90, 3.9, 2, 41.5, DoubleStoreyBearerParameters()}, 0);
+    job.SetUpLVLMember(MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 12, 18.25,
+                                          AppendConstructionNotes("4.5,1,1,0.60,600,40,2,", "Ø birdsmouth")},
+                       0);
+    job.PutLVLMemberInGrid(CreateMemberRecord({0, job.GetNextMemberID("Other").MemberID, "Lintel over door", "", 1, 300,
+                                               63, 1, 0, 2.4, 1, 55.1, ""}),
                            0);
-    job.SetUpLVLMember(1, 0, 0, 2, 300, 63, 5.1, 45, 5.4, 4, 61.75, RafterParameters());
+    job.SetUpLVLMember(MemberRecordFields{1, 0, "", "", 2, 300, 63, 5.1, 45, 5.4, 4, 61.75, RafterParameters()}, 0);
     job.PutOtherMemberInGrid(
-        CreateMemberRecord(0, 0, "Stud Timber, MGP10", "Timber", 1, 90, 45, 0, 0, 4.8, 10, 7.85, ""), 0);
-    job.PutOtherMemberInGrid(CreateMemberRecord(0, 0, "Noggings", "Timber", 1, 70, 35, 0, 0, 2.4, 20, 3.1, ""), 0);
+        CreateMemberRecord({0, 0, "Stud Timber, MGP10", "Timber", 1, 90, 45, 0, 0, 4.8, 10, 7.85, ""}), 0);
+    job.PutOtherMemberInGrid(CreateMemberRecord({0, 0, "Noggings", "Timber", 1, 70, 35, 0, 0, 2.4, 20, 3.1, ""}), 0);
     job.PutMaterialInGrid(CreateMaterialsRecord("Nails", 3, 12.5), 0);
     job.PutMaterialInGrid(CreateMaterialsRecord("Credit, returned brackets", 2, -4.75), 0);
     job.FlagJobAsEdited();

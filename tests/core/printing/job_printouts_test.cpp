@@ -97,13 +97,13 @@ void ExpectEverythingOnThePage(const RecordingSurface& printer)
 std::string Member(int16_t type, int16_t id, const std::string& parameters, double span = 4.2,
                    const std::string& notes = "")
 {
-    return CreateMemberRecord(type, id, "", "", 1, 240, 45, span, 45, span + 0.3, 2, 18.25,
-                              AppendConstructionNotes(parameters, notes));
+    return CreateMemberRecord(
+        {type, id, "", "", 1, 240, 45, span, 45, span + 0.3, 2, 18.25, AppendConstructionNotes(parameters, notes)});
 }
 
 std::string OtherLVLMember(int16_t id, const std::string& description)
 {
-    return CreateMemberRecord(0, id, description, "", 1, 300, 63, 0, 0, 2.4, 1, 55.1, "");
+    return CreateMemberRecord({0, id, description, "", 1, 300, 63, 0, 0, 2.4, 1, 55.1, ""});
 }
 
 // A job of several member types, an other LVL member, other timber members and materials.
@@ -118,7 +118,7 @@ Job MixedJob()
     job.PutLVLMemberInGrid(Member(17, 1, "3.6,2,4,2,3,1,2.4,2.4,2.4,2,1.8,1.8,1.8,90,", 3.6), 0);
     job.PutLVLMemberInGrid(OtherLVLMember(1, "Lintel over door"), 0);
     job.PutOtherMemberInGrid(
-        CreateMemberRecord(0, 0, "Stud Timber, MGP10", "Timber", 1, 90, 45, 0, 0, 4.8, 10, 7.85, ""), 0);
+        CreateMemberRecord({0, 0, "Stud Timber, MGP10", "Timber", 1, 90, 45, 0, 0, 4.8, 10, 7.85, ""}), 0);
     job.PutMaterialInGrid(CreateMaterialsRecord("Nails", 3, 12.5), 0);
     return job;
 }
@@ -356,7 +356,8 @@ TEST_F(JobPrintouts, AnOtherTablesHeadingNeverStandsAloneAtTheFootOfAPage)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lvlRows);
         Job job = RafterJob(c.lvlRows);
-        job.PutOtherMemberInGrid(CreateMemberRecord(0, 0, "Noggings", "Timber", 1, 70, 35, 0, 0, 2.4, 20, 3.1, ""), 0);
+        job.PutOtherMemberInGrid(CreateMemberRecord({0, 0, "Noggings", "Timber", 1, 70, 35, 0, 0, 2.4, 20, 3.1, ""}),
+                                 0);
         RecordingSurface printer;
         ASSERT_TRUE(PrintJobSheetDocument(printer, job, false));
         const Op* title = FindText(printer, "Other Members");
@@ -408,7 +409,7 @@ TEST_F(JobPrintouts, ARowBelowASectionHeadingAtTheFootOfAPageMovesWholeToTheNext
             break;
         case SheetTableCase::OtherMembers:
             job.PutOtherMemberInGrid(
-                CreateMemberRecord(0, 0, rowText(c.lines), "Timber", 1, 90, 45, 0, 0, 4.8, 10, 7.85, ""), 0);
+                CreateMemberRecord({0, 0, rowText(c.lines), "Timber", 1, 90, 45, 0, 0, 4.8, 10, 7.85, ""}), 0);
             break;
         case SheetTableCase::Materials:
             job.PutMaterialInGrid(CreateMaterialsRecord(rowText(c.lines), 3, 12.5), 0);
@@ -533,7 +534,7 @@ TEST_F(JobPrintouts, LongTextsWrapAndARowTallerThanAPageGoesOnOverPages)
     Job job;
     job.Details.JobTitle = "A job title long enough to need more than one line of the page at twelve points bold "
                            "and then some more words";
-    job.PutOtherMemberInGrid(CreateMemberRecord(0, 0, description, "Timber", 1, 90, 45, 0, 0, 4.8, 10, 7.85, ""), 0);
+    job.PutOtherMemberInGrid(CreateMemberRecord({0, 0, description, "Timber", 1, 90, 45, 0, 0, 4.8, 10, 7.85, ""}), 0);
     job.PutMaterialInGrid(CreateMaterialsRecord("Nails", 3, 12.5), 0);
     RecordingSurface printer;
     ASSERT_TRUE(PrintJobSheetDocument(printer, job, true));

@@ -33,7 +33,7 @@ ControlDescription FloorTypeGroup(const std::string& prefix)
 MemberTypeDescription FloorOnlyBearerDescription(int memberType, const std::string& p, const std::string& spanPicture,
                                                  ConstructionNote note)
 {
-    MemberTypeDescription s = NewDescription(memberType, p, "Bearer Span");
+    MemberTypeDescription s = NewDescription(memberType, "Bearer Span");
     s.spanTypeGroup = p + "_SpanType";
     s.keepsOnlyUnflaggedEntries = true;
     s.controls = {SpanBox("Bearer Span (m)", spanPicture), SpanTypeGroup(p),
@@ -62,7 +62,7 @@ MemberTypeDescription FloorOnlyBearerDescription(int memberType, const std::stri
 MemberTypeDescription SingleStoreyDescription(int memberType, const std::string& p, const std::string& spanPicture,
                                               ConstructionNote note)
 {
-    MemberTypeDescription s = NewDescription(memberType, p, "Bearer Span");
+    MemberTypeDescription s = NewDescription(memberType, "Bearer Span");
     s.spanTypeGroup = p + "_SpanType";
     s.keepsOnlyUnflaggedEntries = true;
     s.controls = {SpanBox("Bearer Span (m)", spanPicture), SpanTypeGroup(p),
@@ -121,7 +121,7 @@ MemberTypeDescription SingleStoreyPoleBearerDescription()
 
 MemberTypeDescription DoubleStoreyBearerDescription()
 {
-    MemberTypeDescription s = NewDescription(17, "B3", "Bearer Span");
+    MemberTypeDescription s = NewDescription(17, "Bearer Span");
     s.spanTypeGroup = "B3_SpanType";
     s.keepsOnlyUnflaggedEntries = true;
     // Unlike the other bearers, the double-storey bearer opens with no span type chosen.

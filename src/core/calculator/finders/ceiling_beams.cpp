@@ -21,7 +21,7 @@ struct CeilingBeamTexts {
 MemberTypeDescription CeilingLoadWidthBeamDescription(const CeilingBeamTexts& t)
 {
     const std::string p = t.prefix;
-    MemberTypeDescription s = NewDescription(t.memberType, p, t.spanName);
+    MemberTypeDescription s = NewDescription(t.memberType, t.spanName);
     s.controls = {
         SpanBox(std::string(t.spanName) + " (m)", t.spanPicture),
         TextBox(p + "_CeilingLoadWidth", "Ceiling Load Width (m)", t.widthPicture, p + "_CeilingLoadWidthCalculator")};
@@ -58,7 +58,7 @@ MemberTypeDescription CeilingCounterBeamDescription()
 
 MemberTypeDescription CeilingJoistBeamDescription()
 {
-    MemberTypeDescription s = NewDescription(10, "CB3", "Ceiling Joist Span");
+    MemberTypeDescription s = NewDescription(10, "Ceiling Joist Span");
     s.spanTypeGroup = "CB3_SpanType";
     s.controls = {SpanBox("Ceiling Joist Span (m)", "Frame 26"), SpanTypeGroup("CB3"),
                   OptionGroup("CB3_CeilingJoistSpacing", "Ceiling Joist Spacing (mm)",

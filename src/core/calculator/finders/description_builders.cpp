@@ -141,12 +141,11 @@ InputCheck OverhangCheck(std::string checkBox, std::string lengthControl, std::s
     return check;
 }
 
-MemberTypeDescription NewDescription(int memberType, const std::string& code, const std::string& spanName)
+MemberTypeDescription NewDescription(int memberType, const std::string& spanName)
 {
     MemberTypeDescription s;
     s.memberType = memberType;
-    s.code = code;
-    s.finderName = code + "_FindMembers";
+    s.code = std::string(MemberTypeCode(memberType));
     s.spanName = spanName;
     return s;
 }

@@ -40,8 +40,8 @@ InputCheck OptionCheck(std::string control, std::string name);
 InputCheck OverhangCheck(std::string checkBox, std::string lengthControl, std::string spanName);
 
 // The calculator frame with two span boxes in one row ("Span 1", "Span 2").
-// A member type's description with its number, code, finder name (code + "_FindMembers") and span name set.
-MemberTypeDescription NewDescription(int memberType, const std::string& code, const std::string& spanName);
+// A member type's description with its number, its code (from the member type keys) and span name set.
+MemberTypeDescription NewDescription(int memberType, const std::string& spanName);
 
 void AddTwoSpanCalculator(MemberTypeDescription& typeDescription, std::string name, std::string caption,
                           std::string rowLabel, CalculatorRoutine routine, std::string box1, std::string picture1,

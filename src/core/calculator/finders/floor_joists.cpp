@@ -6,7 +6,7 @@ namespace spanwright::finders {
 
 MemberTypeDescription FloorJoistDescription()
 {
-    MemberTypeDescription s = NewDescription(14, "FJ", "Joist Span");
+    MemberTypeDescription s = NewDescription(14, "Joist Span");
     s.spanTypeGroup = "FJ_SpanType";
     s.overhangCheckBox = "FJ_Overhang";
     s.overhangLength = "FJ_OverhangSpan";

@@ -6,7 +6,7 @@ namespace spanwright::finders {
 
 MemberTypeDescription UpperStoreyLintelDescription()
 {
-    MemberTypeDescription s = NewDescription(12, "L1", "Lintel Span");
+    MemberTypeDescription s = NewDescription(12, "Lintel Span");
     s.controls = {SpanBox("Lintel Span (m)", "Frame 30"),
                   TextBox("L1_RoofLoadWidth", "Roof Load Width (m)", "Frame 43", "L1_RoofLoadWidthCalculator"),
                   OptionGroup("L1_RoofWeight", Squared("Roof Weight (kg/m") + ")",
@@ -28,7 +28,7 @@ MemberTypeDescription UpperStoreyLintelDescription()
 
 MemberTypeDescription LowerStoreyLintelDescription()
 {
-    MemberTypeDescription s = NewDescription(13, "L2", "Lintel Span");
+    MemberTypeDescription s = NewDescription(13, "Lintel Span");
     // The roof weight's result text names the roof: sheet (40) or tiled (90).
     ControlDescription roofWeight =
         OptionGroup("L2_RoofWeight", Squared("Roof Weight (kg/m") + ")", ValueOptions({"40", "90"}, ""), "Frame 7a");

@@ -10,7 +10,7 @@ const std::string kBirdsmouthNote = "Birdsmouth in accordance with Construction 
 // What both rafter types share; R1 adds the rafter spacing.
 MemberTypeDescription RafterBase(int memberType, const std::string& prefix, const std::string& spanPicture)
 {
-    MemberTypeDescription s = NewDescription(memberType, prefix, "Rafter Span");
+    MemberTypeDescription s = NewDescription(memberType, "Rafter Span");
     s.spanTypeGroup = prefix + "_SpanType";
     s.overhangCheckBox = prefix + "_Overhang";
     s.overhangLength = prefix + "_OverhangSpan";

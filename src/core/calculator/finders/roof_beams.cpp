@@ -16,7 +16,7 @@ ControlDescription RoofWeightGroup(const std::string& prefix)
 
 MemberTypeDescription RidgeBeamDescription()
 {
-    MemberTypeDescription s = NewDescription(3, "RB1", "Beam Span");
+    MemberTypeDescription s = NewDescription(3, "Beam Span");
     s.spanTypeGroup = "RB1_SpanType";
     s.overhangCheckBox = "RB1_Overhang";
     s.overhangLength = "RB1_OverhangSpan";
@@ -57,7 +57,7 @@ MemberTypeDescription RidgeBeamDescription()
 
 MemberTypeDescription UnderpurlinDescription()
 {
-    MemberTypeDescription s = NewDescription(4, "RB2", "Underpurlin Span");
+    MemberTypeDescription s = NewDescription(4, "Underpurlin Span");
     s.spanTypeGroup = "RB2_SpanType";
     s.controls = {SpanBox("Underpurlin Span (m)", "Frame 11"), SpanTypeGroup("RB2"),
                   TextBox("RB2_RoofLoadWidth", "Roof Load Width (m)", "Frame 9", "RB2_RoofLoadWidthCalculator"),

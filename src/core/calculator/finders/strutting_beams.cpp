@@ -35,7 +35,7 @@ struct CounterStruttingTexts {
 MemberTypeDescription CounterStruttingDescription(const CounterStruttingTexts& t)
 {
     const std::string p = t.prefix;
-    MemberTypeDescription s = NewDescription(t.memberType, p, t.spanName);
+    MemberTypeDescription s = NewDescription(t.memberType, t.spanName);
     s.controls = {
         SpanBox(std::string(t.spanName) + " (m)", t.spanPicture), RoofAreaBox(p, "Frame 15"),
         TextBox(p + "_CeilingLoadWidth", "Ceiling Load Width (m)", t.ceilingPicture, p + "_CeilingLoadWidthCalculator"),
@@ -85,7 +85,7 @@ MemberTypeDescription CounterStruttingDescription(const CounterStruttingTexts& t
 
 MemberTypeDescription StruttingBeamDescription()
 {
-    MemberTypeDescription s = NewDescription(5, "RB3", "Strutting Beam Span");
+    MemberTypeDescription s = NewDescription(5, "Strutting Beam Span");
     s.controls = {SpanBox("Strutting Beam Span (m)", "Frame 14"), RoofAreaBox("RB3", "Frame 15"),
                   OptionGroup("RB3_RoofWeight", Squared("Roof Weight (kg/m") + ")",
                               ValueOptions({"20", "60"}, Squared("kg/m")), "Frame 16"),

@@ -6,8 +6,7 @@ namespace spanwright::finders {
 
 MemberTypeDescription VerandahBeamDescription()
 {
-    MemberTypeDescription s = NewDescription(11, "VB", "Verandah Beam Span");
-    s.finderName = "VBM_FindMembers"; // its controls and finder carry VBM_, its members VB
+    MemberTypeDescription s = NewDescription(11, "Verandah Beam Span");
     s.spanTypeGroup = "VBM_SpanType";
     s.controls = {SpanBox("Verandah Beam Span (m)", "Frame 27"), SpanTypeGroup("VBM"),
                   TextBox("VBM_RoofLoadWidth", "Roof Load Width (m)", "Frame 28", "VBM_RoofLoadWidthCalculator"),
