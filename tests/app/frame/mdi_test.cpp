@@ -171,7 +171,9 @@ TEST(MainWindow, ACalculatorOfAJobNeverCountsAsTheFreeStandingOne)
     f.mdi->AddChild(job);
     auto* tied = new MC;
     f.mdi->AddChild(tied);
-    tied->PrepareFormForJobRecord(job, MemberRecordFields{.MemberType = 5}, 0);
+    MemberRecordFields member;
+    member.MemberType = 5;
+    tied->PrepareFormForJobRecord(job, member, 0);
     tied->ShowChild();
 
     f.mdi->ShowMemberCalculator(5);
