@@ -58,36 +58,6 @@ std::string LabelOf(const MemberTypeDescription& typeDescription, std::size_t po
                                                                   : std::string();
 }
 
-// The number at the start of a text (after blanks), 0 when it does not start with one.
-double LeadingNumber(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    const std::size_t start = i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    bool point = false;
-    std::size_t digits = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] >= '0' && text[i] <= '9') {
-            ++digits;
-        } else if (text[i] == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (digits == 0) return 0;
-    std::size_t end = i;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-        const std::size_t exponentStart = j;
-        while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
-        if (j > exponentStart) end = j;
-    }
-    return ReadNumber(text.substr(start, end - start)).value_or(0.0);
-}
-
 // The stored fields of a member, looked up by the control that wrote them.
 class StoredFields {
 public:

@@ -1,15 +1,17 @@
 #include "core/jobs/job_file.h"
 
-#include <cstdio>
-
 #include "core/jobs/job_rows.h"
+#include "core/util/length_prefixed.h"
 #include "core/util/text.h"
 
 namespace spanwright {
 
 namespace {
 
-constexpr std::size_t kLengthDigits = 5;
+// A record lies in the file as its 8-bit bytes, its length read leniently: five characters that
+// hold no number give an empty record, which has no record type and makes the file invalid.
+constexpr LengthPrefixedFormat kRecordFormat{CharacterUnit::Byte, LengthReading::LeadingWholeNumber,
+                                             kLongestRecordLength, false};
 
 // Appends a record with its length; false when it is too long or cannot be stored in 8 bits.
 bool AppendRecord(std::string& bytes, std::string_view record, std::string& why)
@@ -19,32 +21,14 @@ bool AppendRecord(std::string& bytes, std::string_view record, std::string& why)
         why = "The Job Record was not saved: it holds characters that a Job Record file cannot store.";
         return false;
     }
-    if (encoded->size() > kLongestRecordLength) {
+    const auto field = LengthPrefixed(*encoded, kRecordFormat);
+    if (!field) {
         why = "The Job Record was not saved: one of its records is longer than 99,999 characters, which a Job "
               "Record file cannot hold.";
         return false;
     }
-    char length[8];
-    std::snprintf(length, sizeof length, "%05zu", encoded->size());
-    bytes += length;
-    bytes += *encoded;
+    bytes += *field;
     return true;
-}
-
-// A record's length: the five characters hold a whole number (blanks before it and a sign allowed);
-// nothing when they hold none or a negative one.
-std::optional<std::size_t> RecordLength(std::string_view digits)
-{
-    std::size_t i = 0;
-    while (i < digits.size() && digits[i] == ' ') ++i;
-    bool negative = false;
-    if (i < digits.size() && (digits[i] == '+' || digits[i] == '-')) negative = digits[i++] == '-';
-    std::size_t value = 0;
-    std::size_t count = 0;
-    for (; i < digits.size() && digits[i] >= '0' && digits[i] <= '9'; ++i, ++count)
-        value = value * 10 + static_cast<std::size_t>(digits[i] - '0');
-    if (count == 0 || (negative && value != 0)) return std::nullopt;
-    return value;
 }
 
 bool ReadMember(Job& job, std::string record)
@@ -100,12 +84,10 @@ std::optional<Job> ReadJobFile(std::string_view bytes)
     while (!rest.empty()) {
         // Fewer characters than a length takes end the records: a line end that an editor added
         // after the last record does no harm.
-        if (rest.size() < kLengthDigits) break;
-        const auto length = RecordLength(rest.substr(0, kLengthDigits));
-        rest.remove_prefix(kLengthDigits);
-        if (!length || *length > rest.size()) return std::nullopt;
-        std::string record = DecodeCp1252(rest.substr(0, *length));
-        rest.remove_prefix(*length);
+        if (rest.size() < kLengthFieldSize) break;
+        const auto bytesOfRecord = TakeLengthPrefixed(rest, kRecordFormat);
+        if (!bytesOfRecord) return std::nullopt;
+        std::string record = DecodeCp1252(*bytesOfRecord);
 
         const std::string_view type = std::string_view(record).substr(0, 2);
         if (type == "01") {

@@ -1,8 +1,9 @@
 #include "core/jobs/job_records.h"
 
 #include <cmath>
-#include <cstdio>
+#include <limits>
 
+#include "core/util/length_prefixed.h"
 #include "core/util/numbers.h"
 #include "core/util/text.h"
 
@@ -10,7 +11,11 @@ namespace spanwright {
 
 namespace {
 
-constexpr std::size_t kLengthDigits = 5;
+// A text field's length is read leniently, and the five characters holding it are characters of
+// the text (a hand-edited file may hold any there). A text is written whole: a record that it makes
+// longer than a job file takes is refused by the job file writer.
+constexpr LengthPrefixedFormat kTextFieldFormat{CharacterUnit::Utf8Character, LengthReading::LeadingWholeNumber,
+                                                std::numeric_limits<std::size_t>::max(), false};
 
 std::string IntegerField(int16_t value) { return std::to_string(value); }
 
@@ -29,21 +34,8 @@ public:
         return true;
     }
 
-    // A text field: its length (read leniently), then that many characters. The length field is
-    // five characters too, whatever they are: a hand-edited file may hold any there, and a
-    // character is never cut in two.
-    std::optional<std::string_view> Text()
-    {
-        const auto fieldBytes = BytesOfChars(rest_, kLengthDigits);
-        if (!fieldBytes) return std::nullopt;
-        const auto length = LenientLength(rest_.substr(0, *fieldBytes));
-        if (!length) return std::nullopt;
-        const std::string_view after = rest_.substr(*fieldBytes);
-        const auto bytes = BytesOfChars(after, *length);
-        if (!bytes) return std::nullopt;
-        rest_ = after.substr(*bytes);
-        return after.substr(0, *bytes);
-    }
+    // A text field: its length, then that many characters.
+    std::optional<std::string_view> Text() { return TakeLengthPrefixed(rest_, kTextFieldFormat); }
 
     // The text up to, not including, the next comma.
     std::optional<std::string_view> UpToComma() const
@@ -84,34 +76,6 @@ public:
     std::string_view Rest() const { return rest_; }
 
 private:
-    // The whole number at the start of the five characters (blanks before it and a sign allowed),
-    // 0 when they hold none; nothing for a negative length.
-    static std::optional<std::size_t> LenientLength(std::string_view digits)
-    {
-        std::size_t i = 0;
-        while (i < digits.size() && digits[i] == ' ') ++i;
-        bool negative = false;
-        if (i < digits.size() && (digits[i] == '+' || digits[i] == '-')) negative = digits[i++] == '-';
-        std::size_t value = 0;
-        std::size_t count = 0;
-        for (; i < digits.size() && digits[i] >= '0' && digits[i] <= '9'; ++i, ++count)
-            value = value * 10 + static_cast<std::size_t>(digits[i] - '0');
-        if (negative && value != 0) return std::nullopt;
-        return count == 0 ? 0 : value;
-    }
-
-    // The bytes that `count` characters of a UTF-8 text take; nothing when it has fewer.
-    static std::optional<std::size_t> BytesOfChars(std::string_view utf8, std::size_t count)
-    {
-        std::size_t pos = 0;
-        for (std::size_t n = 0; n < count; ++n) {
-            if (pos >= utf8.size()) return std::nullopt;
-            ++pos;
-            while (pos < utf8.size() && (static_cast<unsigned char>(utf8[pos]) & 0xC0) == 0x80) ++pos;
-        }
-        return pos;
-    }
-
     std::string_view rest_;
 };
 
@@ -172,13 +136,7 @@ std::optional<std::string_view> MemberText(std::string_view record, int k)
 
 } // namespace
 
-std::string TextField(std::string_view text)
-{
-    const std::string trimmed = TrimBlanks(text);
-    char length[24];
-    std::snprintf(length, sizeof length, "%05zu", CharCount(trimmed));
-    return length + trimmed;
-}
+std::string TextField(std::string_view text) { return *LengthPrefixed(TrimBlanks(text), kTextFieldFormat); }
 
 namespace {
 

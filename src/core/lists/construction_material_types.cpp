@@ -1,6 +1,5 @@
 #include "core/lists/construction_material_types.h"
 
-#include "core/lists/length_prefixed.h"
 #include "core/lists/list_files.h"
 #include "core/util/text.h"
 
@@ -12,8 +11,8 @@ ConstructionMaterialType ReadConstructionMaterialTypeLine(std::string_view line)
 {
     if (CharCount(line) > 5) {
         std::string_view rest = line;
-        if (auto description = TakeLengthPrefixedText(rest))
-            return ConstructionMaterialType{std::move(*description), std::string(rest)};
+        if (const auto description = TakeLengthPrefixed(rest, kListTextFormat))
+            return ConstructionMaterialType{std::string(*description), std::string(rest)};
     }
     return ConstructionMaterialType{std::string(line), "0"};
 }
@@ -28,9 +27,9 @@ std::vector<ConstructionMaterialType> ReadConstructionMaterialTypes()
 
 std::optional<std::string> ConstructionMaterialTypeLine(const ConstructionMaterialType& type)
 {
-    const auto description = LengthPrefixed(type.Description);
+    const auto description = LengthPrefixed(type.Description, kListTextFormat);
     if (!description) return std::nullopt;
-    return *description + "," + type.Price;
+    return *description + type.Price;
 }
 
 WriteResult StoreConstructionMaterialTypes(const std::vector<ConstructionMaterialType>& types)

@@ -7,8 +7,15 @@
 #include <vector>
 
 #include "core/util/files.h"
+#include "core/util/length_prefixed.h"
 
 namespace spanwright {
+
+// A description or dimension in a line of a type-list file: its length (numeric, rounded to a whole
+// number, at most 32,767, as a reader takes it in 16 bits) counting its characters, the text, then
+// one separator (written ",", never looked at when read).
+inline constexpr LengthPrefixedFormat kListTextFormat{CharacterUnit::Utf8Character, LengthReading::RoundedNumber, 32767,
+                                                      true};
 
 // The entry lines of a list file (every line after the signature); none when the file is missing,
 // cannot be read, is empty or does not begin with the signature line.

@@ -1,6 +1,5 @@
 #include "core/lists/other_timber_member_types.h"
 
-#include "core/lists/length_prefixed.h"
 #include "core/lists/list_files.h"
 #include "core/util/files.h"
 #include "core/util/numbers.h"
@@ -16,12 +15,12 @@ std::optional<OtherTimberMemberType> ReadOtherTimberMemberTypeLine(std::string_v
 {
     if (CharCount(line) <= 5) return std::nullopt;
     std::string_view rest = line;
-    auto description = TakeLengthPrefixedText(rest);
+    const auto description = TakeLengthPrefixed(rest, kListTextFormat);
     if (!description) return std::nullopt;
-    auto dimension = TakeLengthPrefixedText(rest);
+    const auto dimension = TakeLengthPrefixed(rest, kListTextFormat);
     if (!dimension) return std::nullopt;
     if (!IsNumeric(rest)) return std::nullopt;
-    return OtherTimberMemberType{std::move(*description), std::move(*dimension), std::string(rest)};
+    return OtherTimberMemberType{std::string(*description), std::string(*dimension), std::string(rest)};
 }
 
 std::vector<OtherTimberMemberType> ReadOtherTimberMemberTypeLines(const std::vector<std::string>& lines)
@@ -43,10 +42,10 @@ std::vector<OtherTimberMemberType> ReadOtherTimberMemberTypesFile()
 
 std::optional<std::string> OtherTimberMemberTypeLine(const OtherTimberMemberType& type)
 {
-    const auto description = LengthPrefixed(type.Description);
-    const auto dimension = LengthPrefixed(type.Dimension);
+    const auto description = LengthPrefixed(type.Description, kListTextFormat);
+    const auto dimension = LengthPrefixed(type.Dimension, kListTextFormat);
     if (!description || !dimension) return std::nullopt;
-    return *description + "," + *dimension + "," + type.Price;
+    return *description + *dimension + type.Price;
 }
 
 WriteResult StoreOtherTimberMemberTypes(const std::vector<OtherTimberMemberType>& types)

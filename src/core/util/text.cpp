@@ -126,6 +126,17 @@ std::size_t CharOffset(std::string_view utf8, std::size_t index)
     return utf8.size();
 }
 
+std::optional<std::size_t> BytesOfChars(std::string_view utf8, std::size_t count)
+{
+    std::size_t pos = 0;
+    for (std::size_t n = 0; n < count; ++n) {
+        if (pos >= utf8.size()) return std::nullopt;
+        ++pos;
+        while (pos < utf8.size() && (static_cast<unsigned char>(utf8[pos]) & 0xC0) == 0x80) ++pos;
+    }
+    return pos;
+}
+
 std::string CharSubstr(std::string_view utf8, std::size_t start, std::size_t count)
 {
     const std::size_t from = CharOffset(utf8, start);

@@ -30,6 +30,10 @@ std::size_t CharCount(std::string_view utf8);
 // Byte offset of character `index` (from 0) of a UTF-8 text; the text's size when it has fewer.
 std::size_t CharOffset(std::string_view utf8, std::size_t index);
 
+// The bytes that the first `count` characters of a UTF-8 text take; nothing when it has fewer. The
+// first byte always starts a character, so a text is never taken apart inside one.
+std::optional<std::size_t> BytesOfChars(std::string_view utf8, std::size_t count);
+
 // Up to `count` characters from character `start` (from 0).
 std::string CharSubstr(std::string_view utf8, std::size_t start, std::size_t count = std::string_view::npos);
 
