@@ -74,7 +74,8 @@ void LVLCosts::Form_Load()
     // 1. The standard row height, then row 1 hidden until the first size is written.
     BaseRowHeight = PixelsToTwips(LVLCostGrid->rowHeight(0));
     LVLCostGrid->setRowHeight(0, 0);
-    // 2. Columns; the index column lies out of sight.
+    // 2. Columns; the list position of each row, in the index column, lies out of sight (row k is
+    // size k of the list, which the commands read).
     SetColumn(0, QStringLiteral("DxB (mm)"), kGridWidth - kPriceWidth - kScrollRoom,
               Qt::AlignHCenter | Qt::AlignBottom);
     SetColumn(1, QStringLiteral("Price"), kPriceWidth, Qt::AlignRight | Qt::AlignBottom);
@@ -95,11 +96,14 @@ void LVLCosts::Form_Load()
 
 void LVLCosts::cmdModify_Click()
 {
+    // Row k shows size k of the price list.
     const int row = CurrentRow();
-    if (row < 1) return;
-    Descriptionlbl->setText(QStringLiteral("Price Per Lineal Metre for ") + LVLCostGrid->item(row - 1, 0)->text());
-    // The shown price without "$" and thousands separators, so that every price can be changed.
-    const std::string price = EditablePriceText(LVLCostGrid->item(row - 1, 1)->text().toStdString());
+    if (row < 1 || static_cast<std::size_t>(row) > LVLPriceList.size()) return;
+    const LVLPrice& size = LVLPriceList[static_cast<std::size_t>(row)];
+    Descriptionlbl->setText(QStringLiteral("Price Per Lineal Metre for ") + Q(LVLPriceSizeText(size)));
+    // The price as the list shows it, without "$" and thousands separators, so that every price can
+    // be changed.
+    const std::string price = EditablePriceText(LVLPriceShown(size.CostPerMetre));
     Cost->setText(Q(price));
     // A price of nothing yet is selected whole, so that typing replaces it.
     if (LeadingNumber(price) == 0) Cost->setSelection(0, kCostTypedLimit);
@@ -114,8 +118,9 @@ void LVLCosts::cmdOk_Click()
         Cost->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // Row k shows size k of the price list.
     const int row = CurrentRow();
-    const auto position = static_cast<std::size_t>(LVLCostGrid->item(row - 1, 2)->text().toInt());
+    const auto position = static_cast<std::size_t>(row);
     const WriteResult written = ChangeLVLCost(position, typed);
     if (position >= 1 && position <= LVLPriceList.size())
         SetCell(row, 1, Q(LVLPriceShown(LVLPriceList[position].CostPerMetre)));
