@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/calculator/finder.h"
-#include "core/spandata/loaders.h"
-#include "support/finder_fixture.h"
+#include "support/built_in_tables.h"
 
 using namespace spanwright;
 using namespace spanwright::testing_support;
@@ -37,14 +35,8 @@ struct Member {
     std::optional<bool> midspanNote = std::nullopt;
 };
 
-class FloorJoistTableSearch : public FinderTest {
+class FloorJoistTableSearch : public BuiltInTablesTest<14> {
 protected:
-    void SetUp() override
-    {
-        FinderTest::SetUp();
-        LoadFloorJoistSpanTable();
-    }
-
     static SearchResult Search(const Options& o, const std::string& span, const std::string& overhang = "")
     {
         std::vector<std::string> inputs{

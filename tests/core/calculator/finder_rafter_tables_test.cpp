@@ -3,24 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "core/calculator/finder.h"
-#include "core/spandata/loaders.h"
-#include "support/finder_fixture.h"
+#include "support/built_in_tables.h"
 
 using namespace spanwright;
 using namespace spanwright::testing_support;
 
 namespace {
 
-class RafterTableSearch : public FinderTest {
+class RafterTableSearch : public BuiltInTablesTest<1, 2> {
 protected:
-    void SetUp() override
-    {
-        FinderTest::SetUp();
-        LoadRafterSpanTable();
-        LoadHipValleyRafterSpanTable();
-    }
-
     // Every combination of the options of a rafter panel, as assignments.
     static std::vector<std::vector<std::string>> AllOptionSets(int memberType)
     {
