@@ -134,21 +134,13 @@ class JointTable(Table):
             for local, values in enumerate(target.cells, 1):
                 if all(mine[k] == values[j] for k, j in shared):
                     b = (self.offset[id(target)] + local, a[1])
-                    if not self.matches(d["select"], a, b):
-                        continue
-                    if d["except"] is not None and self.matches(d["except"], a, b):
-                        continue
-                    out.append((a, b))
+                    if self.selected(d, a, b):
+                        out.append((a, b))
         return out
 
-    def groups(self, d, members):
-        if not d["per"]:
-            return [members]
-        grouped = {}
-        for m in members:
-            key = (self.attribute(m[0], "table"), self.attribute(m[0], d["per"]))
-            grouped.setdefault(key, []).append(m)
-        return list(grouped.values())
+    def group_key(self, entry, per):
+        # Groups never reach across the tables of the file.
+        return (self.attribute(entry, "table"), self.attribute(entry, per))
 
     def outputs(self, values):
         """(table, its values keyed by its own cell numbers) per table of the file."""

@@ -365,21 +365,24 @@ class Table:
         else:
             raw = [(e,) for e in self.entries]
         for m in raw:
-            b = m[1] if len(m) > 1 else None
-            if not self.matches(d["select"], m[0], b):
-                continue
-            if d["except"] is not None and self.matches(d["except"], m[0], b):
-                continue
-            out.append(m)
+            if self.selected(d, m[0], m[1] if len(m) > 1 else None):
+                out.append(m)
         return out
+
+    def selected(self, d, a, b=None):
+        """Whether the statement's selection takes the entry (or the pair a, b) and its exception
+        does not."""
+        return self.matches(d["select"], a, b) and (d["except"] is None or not self.matches(d["except"], a, b))
+
+    def group_key(self, entry, per):
+        return self.attribute(entry, per)
 
     def groups(self, d, members):
         if not d["per"]:
             return [members]
         grouped = {}
         for m in members:
-            key = self.attribute(m[0], d["per"])
-            grouped.setdefault(key, []).append(m)
+            grouped.setdefault(self.group_key(m[0], d["per"]), []).append(m)
         return list(grouped.values())
 
 
