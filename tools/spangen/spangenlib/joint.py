@@ -45,10 +45,7 @@ class JointTable(Table):
         self.parts = []
         for block in blocks:
             part = Table.__new__(Table)
-            part.path = path
-            part.axes, part.cells, part.cell_literals = [], [], []
-            part.fields, part.targets, part.weights = {}, {}, {}
-            part.statements, part.checks, part.header = [], [], {}
+            part.start(path)
             part.read("\n".join(b or s for b, s in zip(block, shared)))
             part.build()
             self.parts.append(part)
@@ -57,7 +54,7 @@ class JointTable(Table):
             raise ConstraintError(f"{os.path.basename(path)}: the tables of one file need the same sections")
         self.fields, self.targets, self.weights = first.fields, first.targets, first.weights
         self.statements, self.checks = first.statements, first.checks
-        self.verified = getattr(first, "verified", [])
+        self.verified = first.verified
         self.header = {k: v for k, v in first.header.items() if k in ("solve", "smooth_cbc")}
         self.axes = []
         self.sections, self.section_by_desc = first.sections, first.section_by_desc

@@ -11,6 +11,12 @@ from .reading import ConstraintError, logical_lines, parse_number, read_text
 
 class Table:
     def __init__(self, path):
+        self.start(path)
+        self.read(read_text(path))
+        self.build()
+
+    def start(self, path):
+        """An empty table of the file at path, ready to read lines."""
         self.path = path
         self.axes = []  # [(name, [literal], [Fraction])]
         self.cells = []  # [tuple of 5 Fractions], cell number = index + 1
@@ -20,10 +26,8 @@ class Table:
         self.weights = {}
         self.statements = []
         self.checks = []  # verified on the result, not given to the solver
-        self.verified = []  # 'check distinct': only evaluated on the result
+        self.verified = []  # 'check distinct' and 'verify': only evaluated on the result
         self.header = {}
-        self.read(read_text(path))
-        self.build()
 
     # -- reading --------------------------------------------------------------------------------
     def read(self, text):
@@ -34,6 +38,13 @@ class Table:
             rest = rest.strip()
             if word in ("table", "output", "prefix", "layout", "loader", "has_overhang", "sections", "solve",
                         "smooth_cbc"):
+                if word == "solve":
+                    try:
+                        solve_plan(rest)
+                    except ValueError:
+                        raise ConstraintError(f"{where}: 'solve' takes two_runs, direct [NODES] or neighbourhoods "
+                                              "[SIZE [TOGETHER]] [first N] [nodes N] [then N [nodes M]] "
+                                              "[apart FIELD...]") from None
                 self.header[word] = rest
             elif word == "axis":
                 parts = rest.split()
@@ -74,7 +85,7 @@ class Table:
                 word, _, rest = rest.partition(" ")
                 if word not in ("all", "count", "max", "min", "range"):
                     raise ConstraintError(f"{where}: 'verify' takes all, count, max, min or range")
-                self.__dict__.setdefault("verified", []).append((word, rest.strip(), where))
+                self.verified.append((word, rest.strip(), where))
             else:
                 raise ConstraintError(f"{where}: unknown statement {word!r}")
         for key in ("table", "output", "prefix", "layout", "loader", "has_overhang", "sections"):
@@ -389,35 +400,59 @@ class Table:
 def solve_plan(text):
     """The header's 'solve' line read into the way of solving and its options:
     {"way": "two_runs"} by default; {"way": "direct", "nodes": N or None};
-    {"way": "neighbourhoods", "size", "together", "first", "nodes", "apart", "later"}."""
+    {"way": "neighbourhoods", "size", "together", "first", "nodes", "apart", "later"}.
+    Raises ValueError for a line of none of these forms."""
     mode = text.split()
-    if mode[0] == "neighbourhoods":
+    if mode[:1] == ["neighbourhoods"]:
         # 'then N [nodes M]': from the second round on, groups of N cells, each search bounded by
         # M nodes (a table that a first round brings near but whose last few shortfalls the
         # large groups' long searches do not close).
         later = None
         if "then" in mode:
             i = mode.index("then")
-            nodes = int(mode[i + 3]) if mode[i + 2 : i + 3] == ["nodes"] else None
-            later = (int(mode[i + 1]), nodes)
+            nodes = whole(mode[i + 3] if i + 3 < len(mode) else "") if mode[i + 2 : i + 3] == ["nodes"] else None
+            later = (whole(mode[i + 1] if i + 1 < len(mode) else ""), nodes)
             del mode[i : i + (2 if nodes is None else 4)]
+        apart = mode[mode.index("apart") + 1 :] if "apart" in mode else []
+        options = mode[1 : mode.index("apart")] if "apart" in mode else mode[1:]
+        # Up to two numbers first, then the named options with their numbers.
+        numbers = []
+        while options and options[0].isdigit() and len(numbers) < 2:
+            numbers.append(int(options.pop(0)))
+        named = {}
+        while options:
+            if options[0] not in ("first", "nodes") or len(options) < 2 or options[0] in named:
+                raise ValueError(f"not a 'solve neighbourhoods' option: {options[0]!r}")
+            named[options[0]] = whole(options[1])
+            del options[:2]
+        if "apart" in mode and not apart:
+            raise ValueError("'apart' needs fields")
         return {
             "way": "neighbourhoods",
             # The size of the groups of cells of the first round.
-            "size": int(mode[1]) if len(mode) > 1 else 15,
+            "size": numbers[0] if numbers else 15,
             # A second number: how many groups of cells a statement's repair may take together.
-            "together": int(mode[2]) if len(mode) > 2 and mode[2].isdigit() else 4,
+            "together": numbers[1] if len(numbers) > 1 else 4,
             # 'first N': the first table's search stops after N nodes with the best table found so
             # far (its distance to the estimate need not be proved least).
-            "first": int(mode[mode.index("first") + 1]) if "first" in mode else None,
+            "first": named.get("first"),
             # 'nodes N': the node bound of each neighbourhood's search (20000 when not given).
-            "nodes": int(mode[mode.index("nodes") + 1]) if "nodes" in mode else None,
+            "nodes": named.get("nodes"),
             # 'apart FIELD...': fields that no statement ties to the others are solved first, on
             # their own (two runs), and then held in every neighbourhood.
-            "apart": mode[mode.index("apart") + 1 :] if "apart" in mode else [],
+            "apart": apart,
             "later": later,
         }
-    if mode[0] == "direct":
+    if mode[:1] == ["direct"] and len(mode) <= 2:
         # 'solve direct N': the best table found within N nodes of the search.
-        return {"way": "direct", "nodes": int(mode[1]) if len(mode) > 1 else None}
-    return {"way": "two_runs"}
+        return {"way": "direct", "nodes": whole(mode[1]) if len(mode) > 1 else None}
+    if mode == ["two_runs"]:
+        return {"way": "two_runs"}
+    raise ValueError(f"not a way of solving: {text!r}")
+
+
+def whole(text):
+    """A positive whole number written in digits."""
+    if not text.isdigit() or int(text) == 0:
+        raise ValueError(f"not a positive whole number: {text!r}")
+    return int(text)

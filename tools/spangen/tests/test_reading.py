@@ -298,6 +298,16 @@ class SeveralTablesInOneFile(unittest.TestCase):
         self.assertEqual(b[("span", 1, 1)], Fraction(19, 10))  # cell 3 of the file
         self.assertEqual((len(a), len(b)), (3 * 2 * 27, 3 * 4 * 27))
 
+    def test_statements_checked_on_the_result_only_are_kept(self):
+        # 'check distinct' and 'verify' in a file of several tables: read, and checked on the values.
+        t = read(JOINT + "check distinct table=13 : span\nverify max table=12 : span = 7.3\n")
+        self.assertEqual([word for word, _, _ in t.verified], ["distinct", "max"])
+        values = plain_values(t)
+        self.assertEqual(Checker(t).verify(values), [])
+        # Cell 4 of the file (table 13's cell 2) given the spans of cell 3.
+        values.update({("span", 4, s): values[("span", 3, s)] for s in range(1, 28)})
+        self.assertEqual(Checker(t).verify(values), [f"t.txt:{JOINT.count(chr(10)) + 1}: cells 3 and 4 are equal"])
+
     def test_errors(self):
         for text, error in [
             ("output x.cpp\n" + JOINT, r"t\.txt:1: a 'table' line must come first"),
@@ -334,6 +344,17 @@ class SolveHeader(unittest.TestCase):
         for text, plan in cases:
             with self.subTest(text=text):
                 self.assertEqual(solve_plan(text), plan)
+
+    def test_a_line_of_no_known_form_is_refused_with_its_line(self):
+        for text in ["", "two_runs 5", "twice", "direct x", "direct 5 6", "direct 0", "neighbourhoods x",
+                     "neighbourhoods 10 6 7", "neighbourhoods first", "neighbourhoods 10 nodes",
+                     "neighbourhoods 10 first 500 first 600", "neighbourhoods 10 then", "neighbourhoods 10 then x",
+                     "neighbourhoods 10 then 5 nodes", "neighbourhoods 10 apart", "neighbourhoods 10 sideways 3"]:
+            with self.subTest(text=text):
+                with self.assertRaises(ValueError):
+                    solve_plan(text)
+        with self.assertRaisesRegex(ConstraintError, rf"^t\.txt:{FIRST}: 'solve' takes two_runs, direct"):
+            read(HEADER + "solve neighbourhoods 10 then\n")
 
 
 if __name__ == "__main__":
