@@ -1,5 +1,6 @@
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -287,6 +288,9 @@ struct TypeEditorCase {
     bool hasDimension;
     const char* duplicateMessage;
 };
+
+// A test's name and a failure show which editor, not the bytes of its case.
+void PrintTo(const TypeEditorCase& c, std::ostream* out) { *out << c.name; }
 
 class TypeEditorTest : public ListEditorTest, public ::testing::WithParamInterface<TypeEditorCase> {
 protected:
