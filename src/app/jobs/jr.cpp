@@ -404,8 +404,7 @@ JR::JR(QWidget* parent) : ChildWindow(parent), identity_(NextWindowIdentity())
     // Qty / Price is offered for calculator members only.
     connect(LVLMemberGrid, &QTableWidget::currentCellChanged, this, [this](int row) {
         if (row < 0 || row >= static_cast<int>(job_.LVLMembers().size())) return;
-        const auto type = MemberRecord_MemberType(job_.LVLMembers()[static_cast<std::size_t>(row)].Record);
-        cmdLVLModifyQtyPrice->setEnabled(type && *type != 0);
+        cmdLVLModifyQtyPrice->setEnabled(job_.OffersQuantityAndPrice(row + 1));
     });
 
     SetUpButtonsAndTotals();
@@ -418,7 +417,7 @@ void JR::DetailChanged(std::string JobDetails::*detail, std::string text)
 {
     // While a file fills the boxes they show what the job holds; nothing changes.
     if (LoadingJobFile) return;
-    job_.Details.*detail = std::move(text);
+    job_.SetDetail(detail, std::move(text));
     FlagJobAsEdited();
 }
 
@@ -440,10 +439,8 @@ void JR::SetUpButtonsAndTotals()
     bool calculatorMember = false;
     if (lvl) {
         const int row = CurrentRow(LVLMemberGrid);
-        if (row >= 1 && row <= static_cast<int>(job_.LVLMembers().size())) {
-            const auto type = MemberRecord_MemberType(job_.LVLMembers()[static_cast<std::size_t>(row - 1)].Record);
-            calculatorMember = type && *type != 0;
-        }
+        if (row >= 1 && row <= static_cast<int>(job_.LVLMembers().size()))
+            calculatorMember = job_.OffersQuantityAndPrice(row);
     }
     cmdLVLModifyQtyPrice->setEnabled(calculatorMember);
     const bool others = !job_.OtherMembers().empty();
@@ -608,7 +605,12 @@ void JR::cmdLVLModifyQtyPrice_Click()
     dialog.OrderLength->selectAll();
     RunModal(dialog);
     if (!dialog.Accepted) return;
-    ShowLVLMembers(job_.SetQuantityAndPrice(row, *dialog.Accepted));
+    const LVLMemberSetUp set = job_.SetQuantityAndPrice(row, *dialog.Accepted);
+    if (!set) {
+        Messages::Error(this, Q(MemberNumberRefusalMessage(set.refusal, MemberGroupName(fields->MemberType))));
+        return;
+    }
+    ShowLVLMembers(set.row);
     FlagJobAsEdited();
     SetUpButtonsAndTotals();
     LVLMemberGrid->setFocus();

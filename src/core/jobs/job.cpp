@@ -12,7 +12,7 @@ namespace {
 
 constexpr int16_t kLastMemberNumber = 32767;
 
-template <class Row> Row& RowAt(std::vector<Row>& rows, int row)
+template <class Rows> auto& RowAt(Rows& rows, int row)
 {
     if (row < 1 || static_cast<std::size_t>(row) > rows.size())
         throw std::out_of_range("no row " + std::to_string(row));
@@ -86,6 +86,9 @@ std::string MemberNumberRefusalMessage(MemberNumberRefusal refusal, std::string_
         return "This " + std::string(MemberTypeDesc) +
                " cannot be added to this Job Record: its Order Length, Quantity and Price give a cost too large "
                "to be held.";
+    case MemberNumberRefusal::RecordTooLong:
+        return "The Order Length, Quantity and Price of this " + std::string(MemberTypeDesc) +
+               " cannot be changed: its record would be longer than a Job Record file can hold.";
     }
     return {};
 }
@@ -186,18 +189,34 @@ LVLMemberSetUp Job::SetUpLVLMember(MemberRecordFields member, int GridIdx)
     return {row, MemberNumberRefusal::None};
 }
 
-int Job::SetQuantityAndPrice(int row, const QuantityAndPrice& values)
+bool Job::OffersQuantityAndPrice(int row) const
+{
+    const auto type = MemberRecord_MemberType(RowAt(lvlMembers_, row).Record);
+    return type && *type != 0;
+}
+
+LVLMemberSetUp Job::SetQuantityAndPrice(int row, const QuantityAndPrice& values)
 {
     auto member = ReadMemberRecord(RowAt(lvlMembers_, row).Record);
-    if (!member) return row;
+    if (!member || member->MemberType == 0) return {row, MemberNumberRefusal::None};
+    if (!MemberCost(values.OrderLength, values.Quantity, values.CostPerMetre))
+        return {row, MemberNumberRefusal::AmountTooLarge};
     member->MemberDesc.clear();
     member->MaterialType.clear();
     member->OrderLength = values.OrderLength;
     member->Quantity = values.Quantity;
     member->CostPerMetre = values.CostPerMetre;
-    const int at = PutLVLMemberInGrid(CreateMemberRecord(*member), row);
+    std::string record = CreateMemberRecord(*member);
+    if (record.size() > kLongestRecordLength) return {row, MemberNumberRefusal::RecordTooLong};
+    const int at = PutLVLMemberInGrid(std::move(record), row);
     FlagJobAsEdited();
-    return at;
+    return {at, MemberNumberRefusal::None};
+}
+
+void Job::SetDetail(std::string JobDetails::*detail, std::string text)
+{
+    Details.*detail = std::move(text);
+    FlagJobAsEdited();
 }
 
 LVLMemberSetUp Job::PutOtherLVLMember(int GridIdx, const OtherMemberEntry& entry)

@@ -76,6 +76,7 @@ enum class MemberNumberRefusal {
     NumbersUsedUp,  // the group's next number is 32767, past which its numbers cannot go
     TooManyGroups,  // a new group would make more counters than a job file holds
     AmountTooLarge, // order length x quantity x price is no amount a job file can hold
+    RecordTooLong,  // the member's record would be longer than a job file holds
 };
 
 // A number for a new member of a group, or why there is none.
@@ -101,6 +102,8 @@ public:
     Job();
 
     JobDetails Details;
+    // A detail as the user typed it; the job is edited.
+    void SetDetail(std::string JobDetails::*detail, std::string text);
 
     // Member numbers. A group's numbers only grow: a number once given is never given again in the
     // job, also after its member was removed, since the counters are saved with the job.
@@ -133,9 +136,15 @@ public:
     // MemberID; the rows are re-sorted. Refused, with nothing changed, when the group has no number
     // left or the member's cost is no amount a job file can hold.
     LVLMemberSetUp SetUpLVLMember(MemberRecordFields member, int GridIdx);
+    // Whether the row's member takes the quantity and price dialog: a member designed in the
+    // calculator (other LVL members are changed through their own dialog).
+    bool OffersQuantityAndPrice(int row) const;
     // The quantity and price dialog's values for the calculator member of a row: every other field
-    // of its record stays; its description and material type are written empty.
-    int SetQuantityAndPrice(int row, const QuantityAndPrice& values);
+    // of its record stays; its description and material type are written empty. Refused, with
+    // nothing changed, when the cost is no amount a job file can hold or the record would grow
+    // longer than a job file holds (only a record read from a hand-made file comes so near); a row
+    // that does not offer the dialog is left as it is.
+    LVLMemberSetUp SetQuantityAndPrice(int row, const QuantityAndPrice& values);
     // An other LVL member: a new one gets the next number of the group "Other", a changed one keeps
     // its number; refused, with nothing changed, when "Other" has no number left.
     LVLMemberSetUp PutOtherLVLMember(int GridIdx, const OtherMemberEntry& entry);

@@ -750,6 +750,33 @@ TEST_F(JobWindow, QtyPriceAsksForTheSelectedCalculatorMemberOnly)
     EXPECT_EQ(added[7], "$61.75");
 }
 
+TEST_F(JobWindow, QtyPriceThatWouldMakeARecordNoFileHoldsIsRefusedWithAMessage)
+{
+    // A member whose parameters text (as only a hand-made file holds one) leaves its record 3
+    // characters short of the longest a job file holds: a price 4 characters longer is refused.
+    JR& job = NewJobWindow();
+    MemberRecordFields member{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 10, ""};
+    member.CalculatorParameters = std::string(kLongestRecordLength - 3 - CreateMemberRecord(member).size(), 'p');
+    job.SetUpLVLMember(member, 0, false);
+    Settle(0);
+    ASSERT_EQ(Rows(*job.LVLMemberGrid).size(), 1u);
+    job.LVLMemberGrid->setCurrentCell(0, 0);
+    const auto before = Rows(*job.LVLMemberGrid)[0];
+    window.modals.PresetAnswer<JR_QtyCost>([](JR_QtyCost& dialog) {
+        dialog.Cost->setText("10.125");
+        dialog.cmdOk->click();
+    });
+    window.messages.PresetAnswer(MessageAnswer::Ok);
+    job.cmdLVLModifyQtyPrice->click();
+    Settle(0);
+    ASSERT_FALSE(window.messages.Shown().empty());
+    EXPECT_EQ(
+        window.messages.Shown().back().text,
+        "The Order Length, Quantity and Price of this Rafter cannot be changed: its record would be longer than a "
+        "Job Record file can hold.");
+    EXPECT_EQ(Rows(*job.LVLMemberGrid)[0], before);
+}
+
 TEST_F(JobWindow, SaveAsWritesANewFileAndDeleteRemovesIt)
 {
     JR& job = NewJobWindow();

@@ -141,6 +141,53 @@ TEST_F(JobModel, SetUpLVLMemberKeepsAChangedMembersNumberAndMarksTheJobEdited)
     EXPECT_EQ(job.MemberIDCounters()[0].NextMemberID, 3);
 }
 
+TEST_F(JobModel, QuantityAndPriceChangeACalculatorMemberOnlyAndNeverMakeARecordNoFileHolds)
+{
+    Job job;
+    // A calculator member whose parameters text (only a hand-made file holds one so long) leaves its
+    // record 3 characters short of the longest a job file holds.
+    MemberRecordFields near{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 10, ""};
+    near.CalculatorParameters = std::string(kLongestRecordLength - 3 - CreateMemberRecord(near).size(), 'p');
+    ASSERT_EQ(CreateMemberRecord(near).size(), kLongestRecordLength - 3);
+    job.PutLVLMemberInGrid(CreateMemberRecord(near), 0);
+    job.PutLVLMemberInGrid(OtherLVL(1), 0);
+    ASSERT_TRUE(job.OffersQuantityAndPrice(1));
+    EXPECT_FALSE(job.OffersQuantityAndPrice(2));
+
+    // Three more characters still fit: the row changes and the job is edited.
+    const auto fits = job.SetQuantityAndPrice(1, {4.8, 100, 10});
+    ASSERT_TRUE(fits);
+    EXPECT_EQ(fits.row, 1);
+    EXPECT_EQ(job.LVLMembers()[0].Record.size(), kLongestRecordLength - 1);
+    EXPECT_TRUE(job.Edited());
+
+    // A longer price would pass the limit: refused, the row and the edited state as they were.
+    job.MarkSaved();
+    const std::string before = job.LVLMembers()[0].Record;
+    const auto refused = job.SetQuantityAndPrice(1, {4.8, 100, 10.125});
+    EXPECT_EQ(refused.refusal, MemberNumberRefusal::RecordTooLong);
+    EXPECT_EQ(job.LVLMembers()[0].Record, before);
+    EXPECT_FALSE(job.Edited());
+    EXPECT_NE(MemberNumberRefusalMessage(refused.refusal, "Rafter").find("cannot be changed"), std::string::npos);
+
+    // An other LVL member keeps its description: the dialog is not its own.
+    const std::string other = job.LVLMembers()[1].Record;
+    EXPECT_TRUE(job.SetQuantityAndPrice(2, {1, 5, 20}));
+    EXPECT_EQ(job.LVLMembers()[1].Record, other);
+    EXPECT_FALSE(job.Edited());
+}
+
+TEST_F(JobModel, SetDetailChangesThatDetailOnlyAndMarksTheJobEdited)
+{
+    Job job;
+    const std::string comments = "a\u00A0b"; // a no-break space
+    job.Details.Comments = comments;
+    job.SetDetail(&JobDetails::JobTitle, "Garage");
+    EXPECT_EQ(job.Details.JobTitle, "Garage");
+    EXPECT_EQ(job.Details.Comments, comments);
+    EXPECT_TRUE(job.Edited());
+}
+
 TEST_F(JobModel, RowCellsFollowTheRecords)
 {
     const auto rafter = LVLMemberRowCells(CreateMemberRecord({1, 3, "", "", 2, 300, 45, 3, 45, 4.8, 3, 25.5, ""}));
