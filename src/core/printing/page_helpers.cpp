@@ -23,7 +23,8 @@ std::size_t FirstCharLength(std::string_view text)
 }
 
 // Logo, product line, tagline and bar; the pen ends below the bar's top line.
-void PrintHeaderTop(PrintSurface& printer)
+// Prints the logo, the product line, the tagline and the bar under them; answers the bar's foot.
+double PrintHeaderTop(PrintSurface& printer)
 {
     const double width = printer.PageWidth();
     printer.DrawPicture(PrintLogoPath(), width - 50, 0, 50, 21);
@@ -35,6 +36,7 @@ void PrintHeaderTop(PrintSurface& printer)
     printer.Print(kTagline);
     const double y = printer.CurrentY();
     printer.FillBox(0, y, width - 51, y + 1);
+    return y + 1;
 }
 
 // Byte length of the longest start of a text, in whole characters, that is no wider than the width;
@@ -89,16 +91,13 @@ constexpr double kTitleBandHeight = 11;
 constexpr double kBodyTop = 25;
 constexpr std::string_view kEllipsis = "…";
 
-// The lines of a page title as the header prints them: wrapped to the width, as many as fit its
-// room. The title is centred on its band; a title taller than the band grows above and below it alike,
-// and may grow until it would reach the body, so it keeps clear of the top of the page as well. A
-// longer title (only a hand-made job file holds one) keeps the lines that fit, the last of them
-// shortened to end with "…".
-std::vector<std::string> PageTitleLines(PrintSurface& printer, std::string_view title, double width)
+// The lines of a page title as the header prints them: wrapped to the width, as many as fit the
+// room between the bar and the body. A longer title (only a hand-made job file holds one) keeps the
+// lines that fit, the last of them shortened to end with "…".
+std::vector<std::string> PageTitleLines(PrintSurface& printer, std::string_view title, double width, double room)
 {
     std::vector<std::string> lines = WrapTextLines(printer, title, width);
     const double lineHeight = printer.TextHeight("Text To Print");
-    const double room = 2 * (kBodyTop - kTitleBandTop - kTitleBandHeight / 2);
     const auto fitting = std::max<std::size_t>(1, static_cast<std::size_t>(room / lineHeight));
     if (lines.size() <= fitting) return lines;
     lines.resize(fitting);
@@ -122,13 +121,16 @@ bool PrintPageHeader(PrintSurface& printer, std::string_view title, float titleF
     try {
         const double size = printer.FontSize();
         const bool bold = printer.FontBold();
-        PrintHeaderTop(printer);
+        const double bar = PrintHeaderTop(printer);
         printer.SetFontSize(titleFontSize);
         printer.SetFontBold(true);
         const double width = printer.PageWidth() - 51;
-        const std::vector<std::string> lines = PageTitleLines(printer, title, width);
-        const double lineHeight = printer.TextHeight("Text To Print");
-        double top = kTitleBandTop + (kTitleBandHeight - static_cast<double>(lines.size()) * lineHeight) / 2;
+        const std::vector<std::string> lines = PageTitleLines(printer, title, width, kBodyTop - bar);
+        const double height = static_cast<double>(lines.size()) * printer.TextHeight("Text To Print");
+        // Centred on the band; a title that would then reach the bar or the body is moved down or up
+        // to stay between them.
+        double top = kTitleBandTop + (kTitleBandHeight - height) / 2;
+        top = std::max(std::min(top, kBodyTop - height), bar);
         for (const std::string& line : lines) top = PrintTextLine(printer, line, width, 0, top, kAlignLeft);
         printer.SetCurrentY(kBodyTop);
         printer.SetCurrentX(0);

@@ -35,9 +35,9 @@ std::filesystem::path PrintLogoPath();
 
 // Prints the page header: logo 50 x 21 mm at the top right, product line (16 pt bold), tagline
 // (7 pt bold), a 1 mm bar under it ending 51 mm short of the right edge, and the title wrapped and
-// centred vertically on the band from y 11 to y 22. A title too tall to stay clear of the body (y 25)
-// keeps the lines that fit, the last ending with "…". Leaves the pen at (0, 25) and the font as it
-// found it. Answers false when the printer failed (the font is then left as the failure left it).
+// centred vertically on the band from y 11 to y 22. A taller title stays between the bar and the body
+// (y 25); one too tall for that room keeps the lines that fit, the last ending with "…". Leaves the pen at (0, 25) and
+// the font as it found it. Answers false when the printer failed (the font is then left as the failure left it).
 bool PrintPageHeader(PrintSurface& printer, std::string_view title, float titleFontSize);
 
 // The header of a continuation page: logo, product line, tagline and bar, no title; pen at (0, 25).

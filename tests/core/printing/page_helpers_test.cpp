@@ -278,23 +278,32 @@ TEST(PageHelpers, PageHeaderGeometry)
     EXPECT_FALSE(printer.FontBold());
 }
 
-TEST(PageHelpers, AHeaderTitleTallerThanItsBandIsCentredOnIt)
+TEST(PageHelpers, AHeaderTitleOfSeveralLinesStaysBetweenTheBarAndTheBody)
 {
-    RecordingSurface printer(100, 277); // the title band is 49 mm wide: 35 characters at 14 points
+    // The title band of a 90 mm page is 39 mm wide: the title takes two lines at 8 and at 12 points.
+    // The bar ends at y 12.5 here (a 16 point and a 7 point line above it). Two 4 mm lines centred on
+    // the band from 11 to 22 start at 12.5, just below the bar; two 6 mm lines centred would start at
+    // 10.5, over the bar, and start below it instead, ending above the body at 25.
     const std::string title = "Job Summary for the Garage Roof and the Verandah of Number 12";
-    ASSERT_TRUE(PrintPageHeader(printer, title, 14));
-    printer.SetFontSize(14);
-    const int lines = CountPrintLines(printer, title, 49);
-    ASSERT_EQ(lines, 2); // 14 mm of title on an 11 mm band
-    const auto texts = printer.Texts();
-    EXPECT_DOUBLE_EQ(texts[2].y, 11 + (11 - lines * 7.0) / 2);
+    for (const auto& [size, top] : {std::pair{8.0f, 12.5}, std::pair{12.0f, 12.5}}) {
+        SCOPED_TRACE(size);
+        RecordingSurface printer(90, 277);
+        ASSERT_TRUE(PrintPageHeader(printer, title, size));
+        const double bar = printer.OfKind(Kind::Box).at(0).y2;
+        ASSERT_DOUBLE_EQ(bar, 12.5);
+        const auto texts = printer.Texts();
+        ASSERT_EQ(texts.size(), 4u);
+        EXPECT_EQ(texts[2].text + texts[3].text, title);
+        EXPECT_DOUBLE_EQ(texts[2].y, top);
+        EXPECT_LE(texts[3].y2, 25);
+    }
 }
 
 TEST(PageHelpers, AHeaderTitleTooTallForItsRoomIsCutAndEndsWithAnEllipsis)
 {
-    // Centred on the band from 11 to 22, a title may reach 8.5 mm above and below its centre: to the
-    // body at y 25, never into it, and so never above y 8. At 14 points (7 mm lines) two lines fit, at
-    // 10 points (5 mm) three. The title band of a 190 mm page is 139 mm wide: 99 characters at 14
+    // The room between the bar (its foot at y 12.5 here) and the body at y 25 is 12.5 mm: one 7 mm
+    // line at 14 points, two 5 mm lines at 10 points. They are centred on the band from 11 to 22, but
+    // never above the bar's foot. The title band of a 190 mm page is 139 mm wide: 99 characters at 14
     // points, 139 at 10. The last line that fits is shortened where "…" does not fit beside it: at
     // its last blank, or inside a word that fills the line.
     std::string words;
@@ -304,26 +313,27 @@ TEST(PageHelpers, AHeaderTitleTooTallForItsRoomIsCutAndEndsWithAnEllipsis)
         const std::string& title;
         float size;
         std::size_t lines;
-    } cases[] = {{words, 14, 2}, {words, 10, 3}, {word, 14, 2}, {word, 10, 3}};
+        double top;
+    } cases[] = {{words, 14, 1, 13}, {words, 10, 2, 12.5}, {word, 14, 1, 13}, {word, 10, 2, 12.5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title.substr(0, 10) + " at " + std::to_string(c.size));
         const std::string& title = c.title;
         RecordingSurface printer(190, 277);
         ASSERT_TRUE(PrintPageHeader(printer, title, c.size));
+        const double bar = printer.OfKind(Kind::Box).at(0).y2;
         const auto texts = printer.Texts();
         ASSERT_EQ(texts.size(), 2 + c.lines);
         std::string printed;
         for (std::size_t i = 2; i < texts.size(); ++i) {
             const auto& line = texts[i];
             EXPECT_EQ(line.fontSize, c.size);
-            EXPECT_GE(line.y, 8);
+            EXPECT_GE(line.y, bar);
             EXPECT_LE(line.y2, 25);
             EXPECT_LE(line.x2, 139);
             printed += line.text;
         }
-        // The lines are the start of the title, centred on the band, the last cut to end with "…".
-        const double height = c.size / 2 * static_cast<double>(c.lines);
-        EXPECT_DOUBLE_EQ(texts[2].y, 11 + (11 - height) / 2);
+        // The lines are the start of the title, the last cut to end with "…".
+        EXPECT_DOUBLE_EQ(texts[2].y, c.top);
         const std::string ellipsis = "…";
         ASSERT_TRUE(printed.size() > ellipsis.size() &&
                     printed.compare(printed.size() - ellipsis.size(), ellipsis.size(), ellipsis) == 0)
