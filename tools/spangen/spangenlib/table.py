@@ -39,6 +39,7 @@ class Table:
             if word in ("table", "output", "prefix", "layout", "loader", "has_overhang", "sections", "solve",
                         "smooth_cbc"):
                 if word == "solve":
+                    solve_where = where
                     try:
                         solve_plan(rest)
                     except ValueError:
@@ -88,6 +89,10 @@ class Table:
                 self.verified.append((word, rest.strip(), where))
             else:
                 raise ConstraintError(f"{where}: unknown statement {word!r}")
+        if "solve" in self.header:
+            for name in solve_plan(self.header["solve"]).get("apart", []):
+                if name not in self.fields:
+                    raise ConstraintError(f"{solve_where}: 'apart' names {name!r}, which is no field")
         for key in ("table", "output", "prefix", "layout", "loader", "has_overhang", "sections"):
             if key not in self.header:
                 raise ConstraintError(f"{self.path}: '{key}' missing")
@@ -418,7 +423,7 @@ def solve_plan(text):
         # Up to two numbers first, then the named options with their numbers.
         numbers = []
         while options and options[0].isdigit() and len(numbers) < 2:
-            numbers.append(int(options.pop(0)))
+            numbers.append(whole(options.pop(0)))
         named = {}
         while options:
             if options[0] not in ("first", "nodes") or len(options) < 2 or options[0] in named:

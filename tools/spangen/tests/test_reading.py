@@ -349,12 +349,18 @@ class SolveHeader(unittest.TestCase):
         for text in ["", "two_runs 5", "twice", "direct x", "direct 5 6", "direct 0", "neighbourhoods x",
                      "neighbourhoods 10 6 7", "neighbourhoods first", "neighbourhoods 10 nodes",
                      "neighbourhoods 10 first 500 first 600", "neighbourhoods 10 then", "neighbourhoods 10 then x",
-                     "neighbourhoods 10 then 5 nodes", "neighbourhoods 10 apart", "neighbourhoods 10 sideways 3"]:
+                     "neighbourhoods 10 then 5 nodes", "neighbourhoods 10 apart", "neighbourhoods 10 sideways 3",
+                     "neighbourhoods 0", "neighbourhoods 10 0", "neighbourhoods 10 nodes 0", "neighbourhoods 10 then 0"]:
             with self.subTest(text=text):
                 with self.assertRaises(ValueError):
                     solve_plan(text)
         with self.assertRaisesRegex(ConstraintError, rf"^t\.txt:{FIRST}: 'solve' takes two_runs, direct"):
             read(HEADER + "solve neighbourhoods 10 then\n")
+        # The fields solved apart must be fields of the table.
+        with self.assertRaisesRegex(ConstraintError, rf"^t\.txt:{FIRST}: 'apart' names 'first', which is no field"):
+            read(HEADER + "solve neighbourhoods apart first 5\n")
+        self.assertEqual(read(HEADER + "solve neighbourhoods 10 apart bearing\n").header["solve"],
+                         "neighbourhoods 10 apart bearing")
 
 
 if __name__ == "__main__":
