@@ -39,8 +39,6 @@ constexpr int kClientHeight = 6975;
 constexpr int kWindowFontPixels = 11;
 constexpr int kRowData = Qt::UserRole;
 
-// Notes keep CR LF inside the program; the note box shows "\n".
-
 } // namespace
 
 CD::CD(QWidget* parent) : ChildWindow(parent)

@@ -143,16 +143,11 @@ bool JobDialog::Accept(const DialogCheck& check, const std::vector<QWidget*>& bo
         if (QWidget* box = boxes[static_cast<std::size_t>(check.refusedBox)]) FocusAndSelect(box);
         return false;
     }
-    accepted_ = true;
     accept();
     return true;
 }
 
-void JobDialog::cmdCancel_Click()
-{
-    accepted_ = false;
-    QDialog::reject();
-}
+void JobDialog::cmdCancel_Click() { QDialog::reject(); }
 
 void JobDialog::reject() { cmdCancel_Click(); }
 

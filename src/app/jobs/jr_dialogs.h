@@ -7,9 +7,9 @@
 //                    order length, quantity, price
 //   JR_Materials     a construction material: description (from "ocmt.txt"), quantity, price
 // OK runs the job core's checks box by box; a refused box shows its message and takes the focus with
-// its text selected. The outcome is the dialog's Tag ("!" after OK, empty after Cancel or the close
-// box); the quantity and price dialog instead empties its boxes on Cancel. The typing limits bind only
-// what the user types.
+// its text selected. The outcome is the dialog's Accepted: the values read after OK, none after
+// Cancel, Escape or the close box; the quantity and price dialog also empties its boxes on Cancel.
+// The typing limits bind only what the user types.
 #include <optional>
 #include <vector>
 
@@ -32,8 +32,6 @@ class JobDialog : public QDialog {
 public:
     JobDialog(QWidget* parent, int clientWidth, int clientHeight);
 
-    // "!" once OK has accepted the boxes, empty after Cancel, Escape or the close box.
-    QString Tag() const { return accepted_ ? QStringLiteral("!") : QString(); }
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdCancel = nullptr;
 
@@ -54,9 +52,6 @@ protected:
     virtual void cmdOk_Click() = 0;
     virtual void cmdCancel_Click();
     void reject() override;
-
-private:
-    bool accepted_ = false;
 };
 
 class JR_QtyCost : public JobDialog {

@@ -74,8 +74,8 @@ void LVLCosts::Form_Load()
     // 1. The standard row height, then row 1 hidden until the first size is written.
     BaseRowHeight = PixelsToTwips(LVLCostGrid->rowHeight(0));
     LVLCostGrid->setRowHeight(0, 0);
-    // 2. Columns; the list position of each row, in the index column, lies out of sight (row k is
-    // size k of the list, which the commands read).
+    // 2. Columns; the list position of each row stands in the index column, out of sight, as the
+    // layout has it (the commands take row k as size k of the list and read the list itself).
     SetColumn(0, QStringLiteral("DxB (mm)"), kGridWidth - kPriceWidth - kScrollRoom,
               Qt::AlignHCenter | Qt::AlignBottom);
     SetColumn(1, QStringLiteral("Price"), kPriceWidth, Qt::AlignRight | Qt::AlignBottom);

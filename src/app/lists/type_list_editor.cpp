@@ -9,9 +9,6 @@
 
 namespace spanwright {
 
-namespace {
-} // namespace
-
 TypeListEditor::TypeListEditor(TypeListKind kind, QWidget* parent) : ListEditor(parent), list_(kind) {}
 
 int TypeListEditor::PriceColumn() const { return Dimension != nullptr ? 2 : 1; }

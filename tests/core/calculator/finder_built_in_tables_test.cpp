@@ -873,6 +873,7 @@ TEST_P(BuiltInTableSearch, FindsTheShallowestAdequateSectionOfEachFamily)
 TEST_P(BuiltInTableSearch, InputsBetweenTheAxisValuesReadTheNextLargerCell)
 {
     const auto& table = GetParam();
+    if (table.readings.empty()) GTEST_SKIP() << "every input of this panel is an option: none lies between values";
     for (const auto& c : table.readings) {
         const std::string what = Describe(c.inputs, c.span);
         const auto result = SearchTable(table.memberType, c.inputs, c.span);

@@ -208,6 +208,12 @@ TEST(MemberTypes, CodesAreTheMemberTypesOwn)
     EXPECT_EQ(MemberTypeCode(1), "R1");
     EXPECT_EQ(MemberTypeCode(11), "VB");
     EXPECT_EQ(KeyOfMemberType(11).ControlPrefix, "VBM"); // its controls and finder carry VBM_
+    // Every input of a panel but the span carries its member type's prefix.
+    for (int type = 1; type <= kMemberTypeCount; ++type) {
+        const std::string prefix = std::string(KeyOfMemberType(type).ControlPrefix) + "_";
+        for (const auto& control : MemberTypeDescriptionOf(type).controls)
+            if (control.name != "Span") EXPECT_EQ(control.name.rfind(prefix, 0), 0u) << control.name;
+    }
     EXPECT_EQ(KeyOfMemberType(11).FindMembers, &VBM_FindMembers);
     EXPECT_EQ(MemberTypeCode(19), "B5");
     EXPECT_EQ(MemberTypeCode(0), "");
