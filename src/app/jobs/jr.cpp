@@ -578,7 +578,6 @@ void JR::SetUpLVLMember(const MemberRecordFields& member, int16_t GridIdx, bool 
         return;
     }
     ShowLVLMembers(set.row);
-    FlagJobAsEdited();
     BuildMemberDesignRecord();
     SetUpButtonsAndTotals();
     LVLMemberGrid->setFocus();
@@ -611,7 +610,6 @@ void JR::cmdLVLModifyQtyPrice_Click()
         return;
     }
     ShowLVLMembers(set.row);
-    FlagJobAsEdited();
     SetUpButtonsAndTotals();
     LVLMemberGrid->setFocus();
 }
@@ -657,7 +655,6 @@ void JR::OtherLVLMemberMaintenance(int16_t GridIdx)
         return;
     }
     ShowLVLMembers(set.row);
-    FlagJobAsEdited();
     SetUpButtonsAndTotals();
     LVLMemberGrid->setFocus();
 }
@@ -692,7 +689,6 @@ void JR::OtherMemberMaintenance(int16_t GridIdx)
     RunModal(dialog);
     if (!dialog.Accepted) return;
     ShowOtherMembers(job_.PutOtherTimberMember(GridIdx, *dialog.Accepted));
-    FlagJobAsEdited();
     SetUpButtonsAndTotals();
     OtherMemberGrid->setFocus();
 }
@@ -723,7 +719,6 @@ void JR::MaterialsMaintenance(int16_t GridIdx)
     RunModal(dialog);
     if (!dialog.Accepted) return;
     ShowMaterials(job_.PutMaterial(GridIdx, *dialog.Accepted));
-    FlagJobAsEdited();
     SetUpButtonsAndTotals();
     MaterialsGrid->setFocus();
 }
@@ -803,7 +798,6 @@ void JR::cmdLVLRemove_Click()
     if (row < 1) return;
     job_.RemoveLVLMember(row);
     ShowLVLMembers(row);
-    FlagJobAsEdited();
     SetUpButtonsAndTotals();
     BuildMemberDesignRecord();
     LVLMemberGrid->setFocus();
@@ -818,7 +812,6 @@ void JR::cmdOthRemove_Click()
     if (row < 1) return;
     job_.RemoveOtherMember(row);
     ShowOtherMembers(row);
-    FlagJobAsEdited();
     SetUpButtonsAndTotals();
     OtherMemberGrid->setFocus();
 }
@@ -833,7 +826,6 @@ void JR::cmdMaterialRemove_Click()
     if (row < 1) return;
     job_.RemoveMaterial(row);
     ShowMaterials(row);
-    FlagJobAsEdited();
     SetUpButtonsAndTotals();
     MaterialsGrid->setFocus();
 }

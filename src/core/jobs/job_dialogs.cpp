@@ -89,7 +89,12 @@ std::optional<int16_t> QuantityOfText(std::string_view text)
 {
     const auto value = ReadNumber(text);
     if (!value) return std::nullopt;
-    const double rounded = RoundHalfEven(*value, 0);
+    return QuantityOfNumber(*value);
+}
+
+std::optional<int16_t> QuantityOfNumber(double value)
+{
+    const double rounded = RoundHalfEven(value, 0);
     if (!std::isfinite(rounded) || rounded < -32768.0 || rounded > 32767.0) return std::nullopt;
     return static_cast<int16_t>(rounded);
 }
@@ -161,8 +166,8 @@ DialogEntry<OtherMemberEntry> CheckOtherTimberMember(std::string_view memberType
         if (!parts) {
             check.Refuse(1, parts.Message);
         } else {
-            entry.DepthDimension = QuantityOfText(BoxTextOfNumber(parts.Dimension->Depth)).value_or(0);
-            entry.BreadthDimension = QuantityOfText(BoxTextOfNumber(parts.Dimension->Breadth)).value_or(0);
+            entry.DepthDimension = QuantityOfNumber(parts.Dimension->Depth).value_or(0);
+            entry.BreadthDimension = QuantityOfNumber(parts.Dimension->Breadth).value_or(0);
         }
     }
     check.Number(2, orderLength, "Order Length must be input", "Order Length must be numeric");

@@ -16,6 +16,8 @@ namespace spanwright {
 // A numeric text (the one numeric test) as a 16-bit integer, rounded half to even (2.5 gives 2, 3.5
 // gives 4); nothing when it is not numeric or does not fit.
 std::optional<int16_t> QuantityOfText(std::string_view text);
+// A number as a 16-bit integer the same way: rounded half to even on its 15-digit decimal value.
+std::optional<int16_t> QuantityOfNumber(double value);
 
 // The outcome of a dialog's OK checks: the first box refused (its index in the dialog's list of
 // boxes below) with its message, or none; `texts` are the boxes' texts after the checks (an empty
