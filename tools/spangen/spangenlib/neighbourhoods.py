@@ -132,16 +132,11 @@ class NeighbourhoodSearch:
             if not progress:
                 raise ConstraintError(f"{name}: the solver could not meet: " + ", ".join(sorted(unmet)))
         self.current, self.frozen = set(cells), dict(self.apart)
-        self.fresh()
-        self.soft, self.slacks = False, []
-        self.make_variables()
-        self.post()
-        choices = {var: v for var, v in self.derive(table).items() if self.m.vars[var][1:] == (0, 1)}
-        smooth = self.attempt(targets, fixed=choices)
-        if smooth is None:
+        smoothed = self.smooth(table, targets)
+        if smoothed is None:
             raise AssertionError("the smoothing lost the table")
         self.log(f"{name}: smoothed in {time.monotonic() - start:.1f} s")
-        return self.field_values(smooth)
+        return self.field_values(smoothed)
 
     def statement_text(self, where):
         """What the statement at `where` says of its members (the part after the domain)."""

@@ -43,28 +43,38 @@ class Solving:
     def solve_two_runs(self, targets, name, start):
         """Run 1 for any table that meets every statement, run 2 toward the estimate with run 1's
         choices fixed."""
+        first = self.first_run(name, "table: the statements conflict")
+        self.log(f"{name}: a table found in {time.monotonic() - start:.1f} s ({len(self.m.vars)} variables)")
+        second = self.smooth(self.field_values(first), targets)
+        if second is None:
+            raise AssertionError("the second run lost the first run's table")
+        self.log(f"{name}: smoothed in {time.monotonic() - start:.1f} s")
+        return self.field_values(second)
+
+    def first_run(self, name, nothing):
+        """Run 1: any values that meet every statement, each statement with a slack variable; the
+        values without the slacks. Says which statements cannot be met, or that the solver found
+        `nothing`."""
         first = self.attempt(None, fixed=None, soft=True)
         if first is None:
-            raise ConstraintError(f"{name}: the solver found no table: the statements conflict")
+            raise ConstraintError(f"{name}: the solver found no {nothing}")
         unmet = [label for var, label in self.slacks if first[var] != 0]
         if unmet:
             raise ConstraintError(f"{name}: the statements conflict; the solver could not meet: " + ", ".join(unmet))
-        first = {var: value for var, value in first.items() if not var.startswith("slack")}
-        self.log(f"{name}: a table found in {time.monotonic() - start:.1f} s ({len(self.m.vars)} variables)")
-        # Run 2's choices are read off run 1's table in run 2's own programme: run 1 has slack
-        # variables, so an auxiliary variable numbered by the count of variables before it (a
-        # conjunction, a 'reached' flag) may carry another name there.
-        table = self.field_values(first)
+        return {var: value for var, value in first.items() if not var.startswith("slack")}
+
+    def smooth(self, table, targets):
+        """Run 2 on a table that meets every statement: the programme made again without slacks, the
+        table's yes-or-no choices fixed, solved toward the estimate. The choices are read off the
+        table in this programme's own variables: a programme with slack variables may give an
+        auxiliary variable numbered by the count of variables before it (a conjunction, a 'reached'
+        flag) another name. None when the solver finds nothing."""
         self.fresh()
         self.soft, self.slacks = False, []
         self.make_variables()
         self.post()
         choices = {var: v for var, v in self.derive(table).items() if self.m.vars[var][1:] == (0, 1)}
-        second = self.attempt(targets, fixed=choices)
-        if second is None:
-            raise AssertionError("the second run lost the first run's table")
-        self.log(f"{name}: smoothed in {time.monotonic() - start:.1f} s")
-        return self.field_values(second)
+        return self.attempt(targets, fixed=choices)
 
     def solve_direct(self, targets, name, start, nodes):
         """One run with the estimate as objective: to the optimum, or the best table within `nodes`
@@ -78,13 +88,8 @@ class Solving:
     def solve_apart(self, fields, targets, name, start):
         """The values of `fields`, solved on their own by the two runs (see solve_table)."""
         self.only_fields = fields
-        first = self.attempt(None, fixed=None, soft=True)
-        if first is None:
-            raise ConstraintError(f"{name}: the solver found no {', '.join(sorted(fields))}")
-        unmet = [label for var, label in self.slacks if first[var] != 0]
-        if unmet:
-            raise ConstraintError(f"{name}: the statements conflict; the solver could not meet: " + ", ".join(unmet))
-        choices = {var: v for var, v in first.items() if not var.startswith("slack") and self.m.vars[var][1:] == (0, 1)}
+        first = self.first_run(name, ", ".join(sorted(fields)))
+        choices = {var: v for var, v in first.items() if self.m.vars[var][1:] == (0, 1)}
         second = self.attempt(targets, fixed=choices)
         if second is None:
             raise AssertionError("the second run lost the first run's table")
