@@ -9,16 +9,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/calculator/calculator_parameters.h"
 #include "core/calculator/finder.h"
 #include "core/spandata/loaders.h"
 #include "core/spantables/lvl_sections.h"
 #include "core/spantables/span_tables.h"
 #include "core/util/numbers.h"
 #include "core/util/text.h"
-#include "restored_panel.h"
 
 using namespace spanwright;
-using spanwright::fuzzing::RestoredPanel;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -35,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string text = DecodeCp1252(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
     const SpanTableDefinition& table = SpanTableDefs[static_cast<std::size_t>(memberType)];
 
-    const SearchResult result = FindMembers(memberType, RestoredPanel(memberType, text));
+    const SearchResult result = FindMembers(memberType, RestoredPanelSnapshot(memberType, text));
     if (result.outcome == SearchOutcome::MembersFound) {
         if (result.MembersFoundCount() < 1 || result.MembersFoundCount() > 5) std::abort();
         for (int axis = 1; axis <= kAxisCount; ++axis) {

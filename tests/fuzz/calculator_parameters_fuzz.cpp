@@ -10,10 +10,8 @@
 
 #include "core/calculator/calculator_parameters.h"
 #include "core/util/text.h"
-#include "restored_panel.h"
 
 using namespace spanwright;
-using spanwright::fuzzing::RestoredPanel;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -36,12 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
     }
 
-    const std::string written =
-        AppendConstructionNotes(WriteCalculatorParameters(memberType, RestoredPanel(memberType, text)), stored.notes);
+    const std::string written = AppendConstructionNotes(
+        WriteCalculatorParameters(memberType, RestoredPanelSnapshot(memberType, text)), stored.notes);
     const auto again = ReadCalculatorParameters(memberType, written);
     if (!again.complete || again.notes != stored.notes) std::abort();
-    const std::string rewritten =
-        AppendConstructionNotes(WriteCalculatorParameters(memberType, RestoredPanel(memberType, written)), again.notes);
+    const std::string rewritten = AppendConstructionNotes(
+        WriteCalculatorParameters(memberType, RestoredPanelSnapshot(memberType, written)), again.notes);
     if (rewritten != written) std::abort();
     return 0;
 }

@@ -382,19 +382,17 @@ PanelSnapshot MemberPanel::Snapshot() const
 
 void MemberPanel::Restore(std::string_view parameters)
 {
-    for (const RestoreStep& step : RestoreSteps(typeDescription_.memberType, parameters)) {
-        switch (step.kind) {
-        case ControlKind::TextBox:
-            if (QLineEdit* box = TextBox(step.control)) box->setText(Q(step.text));
-            break;
-        case ControlKind::CheckBox:
-            if (QCheckBox* check = CheckBox(step.control)) check->setChecked(step.checked);
-            break;
-        case ControlKind::OptionGroup:
-            SelectOption(step.control, step.option);
-            break;
-        }
-    }
+    WriteRestoreSteps(*this, typeDescription_.memberType, parameters);
+}
+
+void MemberPanel::SetText(std::string_view box, std::string_view text)
+{
+    if (QLineEdit* edit = TextBox(box)) edit->setText(Q(std::string(text)));
+}
+
+void MemberPanel::SetChecked(std::string_view box, bool ticked)
+{
+    if (QCheckBox* check = CheckBox(box)) check->setChecked(ticked);
 }
 
 void MemberPanel::FocusControl(std::string_view name)

@@ -60,6 +60,10 @@ public:
     // Switches an option on as a click does (its group's reactions run); a negative index switches
     // every option of the group off.
     void SelectOption(std::string_view group, int index);
+    // Writes a box's text or ticks a check box as the program does (its reactions run); nothing for a
+    // name the panel has not.
+    void SetText(std::string_view box, std::string_view text);
+    void SetChecked(std::string_view box, bool ticked);
 
     // The panel as the finder reads it.
     PanelSnapshot Snapshot() const;
@@ -119,8 +123,6 @@ private:
     void ClearCalculatorAfterEdit(CalculatorWidgets& calculator);
     CalculatorWidgets* CalculatorOf(const std::string& name);
     CalculatorWidgets* CalculatorWriting(const std::string& target);
-    void FloorWeightClick();
-    void JoistSpacingClick();
 
     const MemberTypeDescription& typeDescription_;
     std::map<std::string, QLineEdit*, std::less<>> textBoxes_;

@@ -126,4 +126,11 @@ std::vector<RestoreStep> RestoreSteps(int memberType, std::string_view text)
     return steps;
 }
 
+PanelSnapshot RestoredPanelSnapshot(int memberType, std::string_view text)
+{
+    PanelSnapshot panel = InitialPanelSnapshot(MemberTypeDescriptionOf(memberType));
+    WriteRestoreSteps(panel, memberType, text);
+    return panel;
+}
+
 } // namespace spanwright

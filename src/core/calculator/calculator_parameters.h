@@ -71,4 +71,29 @@ struct RestoreStep {
 // write and stays as the window opened it.
 std::vector<RestoreStep> RestoreSteps(int memberType, std::string_view text);
 
+// Makes the writes of RestoreSteps(memberType, text) on `panel`, one at a time and in order: a text
+// box through panel.SetText(control, text), a check box through panel.SetChecked(control, ticked),
+// an option group through panel.SelectOption(group, index). The window's panel runs each input's
+// reactions as it is written; a PanelSnapshot takes the writes as they come.
+template <class Panel> void WriteRestoreSteps(Panel& panel, int memberType, std::string_view text)
+{
+    for (const RestoreStep& step : RestoreSteps(memberType, text)) {
+        switch (step.kind) {
+        case ControlKind::TextBox:
+            panel.SetText(step.control, step.text);
+            break;
+        case ControlKind::CheckBox:
+            panel.SetChecked(step.control, step.checked);
+            break;
+        case ControlKind::OptionGroup:
+            panel.SelectOption(step.control, step.option);
+            break;
+        }
+    }
+}
+
+// The panel of a member type as the window opens it, with the restore's writes made on it without
+// the inputs' reactions.
+PanelSnapshot RestoredPanelSnapshot(int memberType, std::string_view text);
+
 } // namespace spanwright

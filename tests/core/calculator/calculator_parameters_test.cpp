@@ -14,26 +14,6 @@ namespace {
 
 const std::string kBirdsmouth = "Birdsmouth in accordance with Construction Details is acceptable.";
 
-// The state a panel reaches when the restore's writes are made without the inputs' reactions.
-PanelSnapshot RestorePanelSnapshot(int memberType, std::string_view text)
-{
-    PanelSnapshot panel = InitialPanelSnapshot(MemberTypeDescriptionOf(memberType));
-    for (const RestoreStep& step : RestoreSteps(memberType, text)) {
-        switch (step.kind) {
-        case ControlKind::TextBox:
-            panel.SetText(step.control, step.text);
-            break;
-        case ControlKind::CheckBox:
-            panel.SetChecked(step.control, step.checked);
-            break;
-        case ControlKind::OptionGroup:
-            panel.SelectOption(step.control, step.option);
-            break;
-        }
-    }
-    return panel;
-}
-
 TEST(CalculatorParameters, RestoreWritesACalculatorsSpansBeforeTheWidthTheyGive)
 {
     // The bearer type and joist spans come before the floor load width, so the panel can tell a
@@ -146,7 +126,7 @@ TEST(CalculatorParameters, NotesWithCommasAndLineBreaksDoNotDisturbTheFields)
     const auto read = ReadCalculatorParameters(4, stored);
     EXPECT_EQ(read.fields, (std::vector<std::string>{"3.6", "2", "2.4", "3", "2.7", "20", "2"}));
     EXPECT_EQ(read.notes, notes);
-    const PanelSnapshot panel = RestorePanelSnapshot(4, stored);
+    const PanelSnapshot panel = RestoredPanelSnapshot(4, stored);
     EXPECT_EQ(panel, Panel(4, {"Span=3.6", "RB2_SpanType=1", "RB2_RLW_R1=2.4", "RB2_RLW_R2=3", "RB2_RoofLoadWidth=2.7",
                                "RB2_RoofWeight=0", "RB2_WindZone=1"}));
 }
@@ -154,18 +134,18 @@ TEST(CalculatorParameters, NotesWithCommasAndLineBreaksDoNotDisturbTheFields)
 TEST(CalculatorParameters, RestoreSelectsOptionsByTheirValues)
 {
     // "2.0" and "2" both read as 2; the rafter example ticks the overhang and keeps its length.
-    EXPECT_EQ(RestorePanelSnapshot(14, "3.2,1,1,0.6,450,40,2,").SelectedOption("FJ_FloorLiveLoad"), 1);
-    EXPECT_EQ(RestorePanelSnapshot(14, "3.2,1,1,0.6,450,40,2.0,").SelectedOption("FJ_FloorLiveLoad"), 1);
-    const PanelSnapshot rafter = RestorePanelSnapshot(1, "4.5,1,1,0.45,600,40,1,00065" + kBirdsmouth);
+    EXPECT_EQ(RestoredPanelSnapshot(14, "3.2,1,1,0.6,450,40,2,").SelectedOption("FJ_FloorLiveLoad"), 1);
+    EXPECT_EQ(RestoredPanelSnapshot(14, "3.2,1,1,0.6,450,40,2.0,").SelectedOption("FJ_FloorLiveLoad"), 1);
+    const PanelSnapshot rafter = RestoredPanelSnapshot(1, "4.5,1,1,0.45,600,40,1,00065" + kBirdsmouth);
     EXPECT_TRUE(rafter.Checked("R1_Overhang"));
     EXPECT_EQ(rafter.Text("R1_OverhangSpan"), "0.45");
     EXPECT_EQ(rafter.SelectedOption("R1_RafterSpacing"), 1);
     EXPECT_EQ(rafter.SelectedOption("R1_RoofWeight"), 1);
     EXPECT_EQ(rafter.SelectedOption("R1_WindZone"), 0);
     // The strutting beam's roof weights are 20 and 60.
-    EXPECT_EQ(RestorePanelSnapshot(5, "3.6,,,,,10.5,60,2,").SelectedOption("RB3_RoofWeight"), 1);
+    EXPECT_EQ(RestoredPanelSnapshot(5, "3.6,,,,,10.5,60,2,").SelectedOption("RB3_RoofWeight"), 1);
     // Bearer type 0 selects nothing; 1 to 3 select options 0 to 2, for each storey alike.
-    const PanelSnapshot bearer = RestorePanelSnapshot(17, "4.8,1,6.0,1.2,4.2,3,3.0,3.6,3.3,0,4.2,,2.1,90,");
+    const PanelSnapshot bearer = RestoredPanelSnapshot(17, "4.8,1,6.0,1.2,4.2,3,3.0,3.6,3.3,0,4.2,,2.1,90,");
     EXPECT_EQ(bearer.SelectedOption("B3_FLW2_BearerType"), 2);
     EXPECT_EQ(bearer.SelectedOption("B3_FLW1_BearerType"), std::nullopt);
     EXPECT_EQ(bearer.SelectedOption("B3_RoofWeight"), 1);
@@ -173,7 +153,7 @@ TEST(CalculatorParameters, RestoreSelectsOptionsByTheirValues)
 
 TEST(CalculatorParameters, StoredValueThatNoOptionCarriesLeavesTheGroupAsTheWindowOpens)
 {
-    const PanelSnapshot panel = RestorePanelSnapshot(1, "4.5,7,0,,650,45,3,");
+    const PanelSnapshot panel = RestoredPanelSnapshot(1, "4.5,7,0,,650,45,3,");
     EXPECT_EQ(panel.SelectedOption("R1_SpanType"), 0); // "Single", as when the window opens
     EXPECT_EQ(panel.SelectedOption("R1_RafterSpacing"), std::nullopt);
     EXPECT_EQ(panel.SelectedOption("R1_RoofWeight"), std::nullopt);
@@ -186,14 +166,14 @@ TEST(CalculatorParameters, TextThatEndsEarlyRestoresTheFieldsItHas)
     EXPECT_FALSE(read.complete);
     EXPECT_EQ(read.fields, (std::vector<std::string>{"4.2", "2", "1", "1.5"}));
     EXPECT_EQ(read.notes, "");
-    const PanelSnapshot panel = RestorePanelSnapshot(3, "4.2,2,1,1.5,3");
+    const PanelSnapshot panel = RestoredPanelSnapshot(3, "4.2,2,1,1.5,3");
     EXPECT_EQ(panel.Text("Span"), "4.2");
     EXPECT_EQ(panel.SelectedOption("RB1_SpanType"), 1);
     EXPECT_TRUE(panel.Checked("RB1_Overhang"));
     EXPECT_EQ(panel.Text("RB1_OverhangSpan"), "1.5");
     EXPECT_EQ(panel.Text("RB1_RLW_R1"), ""); // its field has no closing ","
     EXPECT_EQ(panel.SelectedOption("RB1_RoofWeight"), std::nullopt);
-    EXPECT_EQ(RestorePanelSnapshot(3, ""), InitialPanelSnapshot(MemberTypeDescriptionOf(3)));
+    EXPECT_EQ(RestoredPanelSnapshot(3, ""), InitialPanelSnapshot(MemberTypeDescriptionOf(3)));
 }
 
 // Every control of a layout set to a value of its own: writing and reading back gives the panel.
@@ -231,9 +211,9 @@ TEST(CalculatorParameters, EveryLayoutRestoresThePanelItWasWrittenFrom)
             SCOPED_TRACE(std::to_string(type) + (lastOptions ? " last options" : " first options"));
             const PanelSnapshot panel = FullPanel(type, lastOptions);
             const std::string text = WriteCalculatorParameters(type, panel);
-            EXPECT_EQ(RestorePanelSnapshot(type, text), panel) << text;
-            EXPECT_EQ(RestorePanelSnapshot(type, AppendConstructionNotes(text, kBirdsmouth + "\r\nA, B.")), panel);
-            EXPECT_EQ(WriteCalculatorParameters(type, RestorePanelSnapshot(type, text)), text);
+            EXPECT_EQ(RestoredPanelSnapshot(type, text), panel) << text;
+            EXPECT_EQ(RestoredPanelSnapshot(type, AppendConstructionNotes(text, kBirdsmouth + "\r\nA, B.")), panel);
+            EXPECT_EQ(WriteCalculatorParameters(type, RestoredPanelSnapshot(type, text)), text);
         }
     }
 }
