@@ -1,13 +1,16 @@
 #pragma once
 // The calculator window's two printouts, Print ("Member details") and Print Span Table ("Span
-// Table"): each runs under the hourglass pointer on the program's printer, prints what the window
-// shows (its grids and labels, copied as texts) and, when the printer fails on any page, cancels the
-// document and shows its "Printer Error" message (OK button, no icon) once the pointer is back.
+// Table"): each runs under the hourglass pointer on the program's printer, prints the printout the
+// window made of its search (MakeCalculatorPrintout) and, when the printer fails on any page, cancels
+// the document and shows its "Printer Error" message (OK button, no icon) over `window` once the
+// pointer is back.
+class QWidget;
+
 namespace spanwright {
 
-class MC;
+struct CalculatorPrintout;
 
-void PrintCalculatorResults(MC& window);
-void PrintCalculatorSpanTable(MC& window);
+void PrintCalculatorResults(QWidget* window, const CalculatorPrintout& printout);
+void PrintCalculatorSpanTable(QWidget* window, const CalculatorPrintout& printout);
 
 } // namespace spanwright

@@ -62,8 +62,6 @@ constexpr int kWindowFontPixels = 11;
 const QColor kResultsText(250, 183, 0);
 const QColor kResultsBack(19, 0, 72);
 const QColor kSpanTableHeading(125, 175, 60);
-constexpr std::uint32_t kFoundRowColour = 65535; // yellow
-constexpr std::uint32_t kSeparatorColour = 1;    // practically black
 
 // A label shows the caption's "&&" as one "&".
 QString LabelText(const QString& caption) { return Q(RemoveDoubleAmpersands(caption.toStdString())); }
@@ -157,15 +155,30 @@ MC::~MC() = default;
 
 void MC::Form_Load()
 {
-    // 1. The window's identity: unique for the life of the program.
+    // The window's identity: unique for the life of the program.
     identity_ = NextWindowIdentity();
     setObjectName(QStringLiteral("MC"));
     setWindowTitle(QStringLiteral("Member Calculator"));
     // The font the layout's twips were measured for; the member panel and every grid take it over.
     setFont(DialogFont(font(), kWindowFontPixels));
-    // 2. Its size; the main window keeps it inside its area when it adds it.
+    // Its size; the main window keeps it inside its area when it adds it.
     resize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
 
+    // Made in this order, which is the order in which they lie over each other.
+    BuildPictureAndResultsLine();
+    BuildResultsGrid();
+    BuildConstructionNotes();
+    BuildCommandButtons();
+    BuildSpanTablePanel();
+    BuildDecorations();
+    BuildCloseButton();
+    HideUntilNeeded();
+    ConnectCommands();
+    ConnectKeys();
+}
+
+void MC::BuildPictureAndResultsLine()
+{
     ParameterImage = new QLabel(this);
     ParameterImage->setObjectName(QStringLiteral("ParameterImage"));
     ParameterImage->setAlignment(Qt::AlignCenter);
@@ -176,7 +189,11 @@ void MC::Form_Load()
     ResultsLine->setFrameShape(QFrame::HLine);
     ResultsLine->setFrameShadow(QFrame::Sunken);
     ResultsLine->setGeometry(0, TwipsToPixels(kResultsLineTop) - 1, TwipsToPixels(kResultsLineWidth), 2);
+}
 
+// The found members: their count, Show Lineal Cost and the grid, light on dark.
+void MC::BuildResultsGrid()
+{
     MemberListLabel = new QLabel(this);
     MemberListLabel->setObjectName(QStringLiteral("MemberListLabel"));
     Place(MemberListLabel, 120, 5115, 3255, 255);
@@ -185,23 +202,25 @@ void MC::Form_Load()
     Place(ShowCosts, 3465, 5115, 1650, 255);
 
     MemberListGrid = Grid(kMemberListColumns, QStringLiteral("MemberListGrid"), this, false);
-    Place(MemberListGrid, 120, 5400, 4935, 1190);
+    Place(MemberListGrid, 120, 5400, kMemberListGridTwips, 1190);
     MemberListGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     MemberListGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    {
-        QPalette palette = MemberListGrid->palette();
-        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-            palette.setColor(group, QPalette::Base, kResultsBack);
-            palette.setColor(group, QPalette::Text, kResultsText);
-            palette.setColor(group, QPalette::Highlight, kResultsText);
-            palette.setColor(group, QPalette::HighlightedText, kResultsBack);
-        }
-        MemberListGrid->setPalette(palette);
-        MemberListGrid->horizontalHeader()->setStyleSheet(
-            QStringLiteral("QHeaderView::section { background-color: palette(button); color: rgb(19, 0, 72);"
-                           " border: 0px; border-right: 1px solid gray; border-bottom: 1px solid gray; }"));
+    QPalette palette = MemberListGrid->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, kResultsBack);
+        palette.setColor(group, QPalette::Text, kResultsText);
+        palette.setColor(group, QPalette::Highlight, kResultsText);
+        palette.setColor(group, QPalette::HighlightedText, kResultsBack);
     }
+    MemberListGrid->setPalette(palette);
+    MemberListGrid->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background-color: palette(button); color: rgb(19, 0, 72);"
+                       " border: 0px; border-right: 1px solid gray; border-bottom: 1px solid gray; }"));
+}
 
+// The construction notes of the selected member, or "None." for a member without any.
+void MC::BuildConstructionNotes()
+{
     ConstructionDetailsLabel = new QLabel(QStringLiteral("Construction Details:"), this);
     ConstructionDetailsLabel->setObjectName(QStringLiteral("ConstructionDetailsLabel"));
     Place(ConstructionDetailsLabel, kPictureLeft, 5115, kPanelWidth, 255);
@@ -213,7 +232,11 @@ void MC::Form_Load()
     ConstructionDetailsNone->setObjectName(QStringLiteral("ConstructionDetailsNone"));
     ConstructionDetailsNone->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Place(ConstructionDetailsNone, kPictureLeft, 5400, kPanelWidth, 255);
+}
 
+// The command row under the results.
+void MC::BuildCommandButtons()
+{
     cmdShowTable = Button(QStringLiteral("Show Span Table"), QStringLiteral("cmdShowTable"), this);
     Place(cmdShowTable, 120, 6720, 1455, 375);
     cmdPrint = Button(QStringLiteral("Print"), QStringLiteral("cmdPrint"), this);
@@ -223,12 +246,25 @@ void MC::Form_Load()
     cmdConstructionDets =
         Button(QStringLiteral("Show Construction Details"), QStringLiteral("cmdConstructionDets"), this);
     Place(cmdConstructionDets, 6540, 6720, 2055, 375);
+}
 
-    // The span table panel lies over the picture and the notes while it is shown.
+// The span table panel lies over the picture and the notes while it is shown: the parameters of
+// the searched cell, its grid and Print Span Table.
+void MC::BuildSpanTablePanel()
+{
     SpanTable = new QWidget(this);
     SpanTable->setObjectName(QStringLiteral("SpanTable"));
     SpanTable->setAutoFillBackground(true);
     Place(SpanTable, kPictureLeft, kPanelTop, kSpanTableWidth, kSpanTableHeight);
+    BuildSpanTableParameterLabels();
+    BuildSpanTableGrid();
+    cmdPrintTable = Button(QStringLiteral("Print Span Table"), QStringLiteral("cmdPrintTable"), SpanTable);
+    Place(cmdPrintTable, kSpanTableGridLeft, kPrintTableTop, 1455, 375);
+}
+
+// A title and a bold value per parameter, each pair hidden until the member type uses it.
+void MC::BuildSpanTableParameterLabels()
+{
     for (int j = 0; j < 5; ++j) {
         SpanTableParameterTitle[j] = new QLabel(SpanTable);
         SpanTableParameterTitle[j]->setObjectName(QStringLiteral("SpanTableParameterTitle%1").arg(j + 1));
@@ -242,38 +278,48 @@ void MC::Form_Load()
         SpanTableParameterTitle[j]->hide();
         SpanTableParameterValue[j]->hide();
     }
+}
+
+// Black on white under green headings; nothing in it can be selected or take the focus.
+void MC::BuildSpanTableGrid()
+{
     SpanTableGrid = Grid(kSpanTableColumns, QStringLiteral("SpanTableGrid"), SpanTable, true);
     Place(SpanTableGrid, kSpanTableGridLeft, kSpanTableGridTop, kSpanTableGridWidth, kSpanTableGridHeight);
     SpanTableGrid->setSelectionMode(QAbstractItemView::NoSelection);
     SpanTableGrid->setFocusPolicy(Qt::NoFocus);
-    {
-        QPalette palette = SpanTableGrid->palette();
-        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-            palette.setColor(group, QPalette::Text, Qt::black);
-            palette.setColor(group, QPalette::Highlight, palette.color(group, QPalette::Base));
-            palette.setColor(group, QPalette::HighlightedText, Qt::black);
-        }
-        SpanTableGrid->setPalette(palette);
-        SpanTableGrid->horizontalHeader()->setStyleSheet(
-            QStringLiteral("QHeaderView::section { background-color: rgb(%1, %2, %3); color: black; border: 0px;"
-                           " border-right: 1px solid gray; border-bottom: 1px solid gray; }")
-                .arg(kSpanTableHeading.red())
-                .arg(kSpanTableHeading.green())
-                .arg(kSpanTableHeading.blue()));
+    QPalette palette = SpanTableGrid->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Text, Qt::black);
+        palette.setColor(group, QPalette::Highlight, palette.color(group, QPalette::Base));
+        palette.setColor(group, QPalette::HighlightedText, Qt::black);
     }
-    cmdPrintTable = Button(QStringLiteral("Print Span Table"), QStringLiteral("cmdPrintTable"), SpanTable);
-    Place(cmdPrintTable, kSpanTableGridLeft, kPrintTableTop, 1455, 375);
+    SpanTableGrid->setPalette(palette);
+    SpanTableGrid->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background-color: rgb(%1, %2, %3); color: black; border: 0px;"
+                       " border-right: 1px solid gray; border-bottom: 1px solid gray; }")
+            .arg(kSpanTableHeading.red())
+            .arg(kSpanTableHeading.green())
+            .arg(kSpanTableHeading.blue()));
+}
 
-    // The maker's logo and the bands, shown while the window is maximised.
+// The maker's logo and the bands, shown while the window is maximised.
+void MC::BuildDecorations()
+{
     decorations_ = MakeWindowDecorations(this);
     VeltoraPicture = decorations_.VeltoraPicture;
     GreenBand = decorations_.GreenBand;
     GoldBand = decorations_.GoldBand;
+}
 
+void MC::BuildCloseButton()
+{
     cmdCancel = Button(QStringLiteral("Close"), QStringLiteral("cmdCancel"), this);
     Place(cmdCancel, 4080, 120, 975, 375);
+}
 
-    // Hidden until preparation or the first results.
+// Hidden until preparation or the first results.
+void MC::HideUntilNeeded()
+{
     for (QWidget* hidden :
          {static_cast<QWidget*>(cmdCancel), static_cast<QWidget*>(ResultsLine), static_cast<QWidget*>(MemberListLabel),
           static_cast<QWidget*>(ShowCosts), static_cast<QWidget*>(MemberListGrid),
@@ -283,7 +329,10 @@ void MC::Form_Load()
           static_cast<QWidget*>(cmdConstructionDets), static_cast<QWidget*>(SpanTable),
           static_cast<QWidget*>(VeltoraPicture), static_cast<QWidget*>(GreenBand), static_cast<QWidget*>(GoldBand)})
         hidden->hide();
+}
 
+void MC::ConnectCommands()
+{
     connect(cmdCancel, &QPushButton::clicked, this, &MC::cmdCancel_Click);
     connect(cmdShowTable, &QPushButton::clicked, this, &MC::cmdShowTable_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &MC::cmdPrint_Click);
@@ -297,8 +346,11 @@ void MC::Form_Load()
          {static_cast<QWidget*>(cmdPrint), static_cast<QWidget*>(cmdConstructionDets),
           static_cast<QWidget*>(cmdUpdateJob), static_cast<QWidget*>(ShowCosts), static_cast<QWidget*>(MemberListGrid)})
         widget->installEventFilter(this);
+}
 
-    // Escape closes the window as Close does; Enter presses the focused button or Find Members.
+// Escape closes the window as Close does; Enter presses the focused button or Find Members.
+void MC::ConnectKeys()
+{
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &MC::cmdCancel_Click);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -320,9 +372,21 @@ MemberPanel* MC::MemberParameters(int memberType) const
     return panel_ != nullptr && memberType == memberType_ ? panel_ : nullptr;
 }
 
+const std::array<std::string, 5>& MC::ResultParameterNames() const
+{
+    static const std::array<std::string, 5> kNone;
+    return memberType_ >= 1 ? MemberTypeDescriptionOf(memberType_).resultParameterNames : kNone;
+}
+
 QString MC::SpanTableParameterValueCaption(int index) const
 {
-    return index >= 1 && index <= 5 ? spanTableValueCaptions_[static_cast<std::size_t>(index - 1)] : QString();
+    return index >= 1 && index <= 5 ? Q(results_.spanTableParameterValues[static_cast<std::size_t>(index - 1)])
+                                    : QString();
+}
+
+CalculatorPrintout MC::Printout() const
+{
+    return MakeCalculatorPrintout(memberType_, results_, ShowCosts->isChecked());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -341,7 +405,6 @@ void MC::PrepareForm(int16_t SelectedMemberType)
     spanTableGridBottom_ = spanTableGridTop_ + kSpanTableGridHeight;
 
     // The member type's own part.
-    resultParameterNames_ = typeDescription.resultParameterNames;
     const int titles = static_cast<int>(std::min<std::size_t>(typeDescription.spanTableParameterTitles.size(), 5));
     for (int j = 0; j < titles; ++j) {
         SpanTableParameterTitle[j]->setText(Q(typeDescription.spanTableParameterTitles[static_cast<std::size_t>(j)]));
@@ -379,12 +442,13 @@ void MC::PrepareForm(int16_t SelectedMemberType)
 // every fill.
 void MC::SpanTableGridLayOut()
 {
-    const int width = kSpanTableWidth - 2 * kSpanTableGridLeft;
+    static_assert(kSpanTableGridTwips == kSpanTableWidth - 2 * kSpanTableGridLeft);
     SpanTableGrid->setGeometry(TwipsToPixels(kSpanTableGridLeft), TwipsToPixels(spanTableGridTop_),
-                               TwipsToPixels(width), TwipsToPixels(spanTableGridBottom_ - spanTableGridTop_));
+                               TwipsToPixels(kSpanTableGridTwips),
+                               TwipsToPixels(spanTableGridBottom_ - spanTableGridTop_));
     const bool hasOverhang = memberType_ >= 1 && SpanTableDefs[static_cast<std::size_t>(memberType_)].HasOverhang;
-    spanTableWidths_ = SpanTableColumnWidths(width, hasOverhang);
-    SetColumnWidths(SpanTableGrid, spanTableWidths_.data(), kSpanTableColumns);
+    const auto widths = SpanTableColumnWidths(kSpanTableGridTwips, hasOverhang);
+    SetColumnWidths(SpanTableGrid, widths.data(), kSpanTableColumns);
 }
 
 void MC::PrepareFormForJobRecord(JR* JRF, const MemberRecordFields& member, int16_t GridIdx)
@@ -404,10 +468,7 @@ void MC::PrepareFormForJobRecord(JR* JRF, const MemberRecordFields& member, int1
 
 void MC::ShowParameterImage(const QString& ImageKey)
 {
-    if (!SpanTable->isHidden()) {
-        SpanTable->hide();
-        cmdShowTable->setText(QStringLiteral("Show Span Table"));
-    }
+    if (spanTableShown_) ShowSpanTable(false);
     // Typing replaces the whole text of the box that took the focus.
     if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget()); box && isAncestorOf(box)) box->selectAll();
     if (ImageKey.isEmpty()) return;
@@ -507,7 +568,7 @@ void MC::RunFinder(int memberType)
         jobSection = JobMemberSection{jobMember_.LaminateCount, jobMember_.DepthDimension, jobMember_.BreadthDimension};
     const SearchResult result = KeyOfMemberType(memberType).FindMembers(panel_->Snapshot(), jobSection);
 
-    if (result.outcome != SearchOutcome::MembersFound) {
+    if (!results_.Take(result)) {
         Messages::Show(this, MessageIcon::Exclamation, Q(result.messageTitle), Q(result.message));
         if (!result.focusControl.empty()) {
             panel_->FocusControl(result.focusControl);
@@ -517,25 +578,10 @@ void MC::RunFinder(int memberType)
         }
         return;
     }
-
-    const int n = result.MembersFoundCount();
-    for (int i = 1; i <= n; ++i)
-        foundMembers_[static_cast<std::size_t>(i)] = result.FoundMembers[static_cast<std::size_t>(i)];
-    foundCount_ = n;
-    if (result.JobMemberFoundIdx != 0) foundIdx_ = result.JobMemberFoundIdx;
-    ShowFoundMembers(static_cast<int16_t>(n), result.ShowOverhang);
+    ShowFoundMembers();
     for (std::size_t i = 0; i < 5; ++i)
-        if (result.ResultParameterTexts[i]) resultParameterTexts_[i] = *result.ResultParameterTexts[i];
-    for (std::size_t i = 0; i < 5; ++i) {
-        if (!result.SpanTableParameterValues[i]) continue;
-        spanTableValueCaptions_[i] = Q(*result.SpanTableParameterValues[i]);
-        SpanTableParameterValue[i]->setText(LabelText(spanTableValueCaptions_[i]));
-    }
-    const CellPosition& p = result.positions;
-    SetUpSpanTable(static_cast<int16_t>(p[0]), static_cast<int16_t>(p[1]), static_cast<int16_t>(p[2]),
-                   static_cast<int16_t>(p[3]), static_cast<int16_t>(p[4]), static_cast<int16_t>(n));
-    calculatorParameters_ = result.CalculatorParameters;
-    searchedSpan_ = result.Span;
+        SpanTableParameterValue[i]->setText(LabelText(Q(results_.spanTableParameterValues[i])));
+    SetUpSpanTable();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -551,34 +597,18 @@ void MC::SetColumnWidths(QTableWidget* grid, const int* twips, int count)
     FitHeadings(grid);
 }
 
-void MC::ShowFoundMembers(int16_t MembersFoundCount, bool ShowOverhang)
+// The found members of the last search, one row each; the notes of the selected one.
+void MC::ShowFoundMembers()
 {
-    const int n = std::clamp<int>(MembersFoundCount, 1, kMaxFoundMembers);
+    const int n = results_.MembersFoundCount();
     MemberListLabel->setText(QStringLiteral("Veltora LVL Members Found (%1):").arg(n));
-    if (!resultsSetUp_) {
-        resultsSetUp_ = true;
-        baseRowHeight_ = MemberListGrid->verticalHeader()->defaultSectionSize();
-        MemberListGrid->horizontalHeader()->setFixedHeight(static_cast<int>(std::lround(1.8 * baseRowHeight_)));
-        for (QWidget* widget : {static_cast<QWidget*>(MemberListLabel), static_cast<QWidget*>(ShowCosts),
-                                static_cast<QWidget*>(MemberListGrid), static_cast<QWidget*>(cmdShowTable),
-                                static_cast<QWidget*>(cmdPrint)})
-            widget->show();
-        if (!JR_Frm.isNull()) {
-            cmdUpdateJob->setText(gridIdx_ == 0 ? QStringLiteral("Add To Job") : QStringLiteral("Update Job"));
-            cmdUpdateJob->show();
-        }
-        for (QWidget* widget : {static_cast<QWidget*>(ResultsLine), static_cast<QWidget*>(ConstructionDetailsLabel),
-                                static_cast<QWidget*>(cmdConstructionDets)})
-            widget->show();
-    }
+    ShowResultsOnce();
 
     // The rows, written afresh.
     QSignalBlocker quiet(MemberListGrid);
     MemberListGrid->clearContents();
     SetHeadings(MemberListGrid, kMemberListHeadings.data(), kMemberListColumns);
-    Numbered<FoundMember> shown;
-    for (int i = 1; i <= n; ++i) shown.push_back(foundMembers_[static_cast<std::size_t>(i)]);
-    const auto rows = MemberListRows(shown);
+    const auto rows = MemberListRows(results_.search.FoundMembers);
     MemberListGrid->setRowCount(n);
     for (int row = 0; row < n; ++row) {
         for (int column = 0; column < kMemberListColumns; ++column) {
@@ -588,16 +618,14 @@ void MC::ShowFoundMembers(int16_t MembersFoundCount, bool ShowOverhang)
             MemberListGrid->setItem(row, column, item);
         }
     }
-    memberListWidths_ = MemberListColumnWidths(4935, ShowOverhang, ShowCosts->isChecked());
-    memberListWidths_[3] = ShowOverhang ? memberListWidths_[3] : 0;
-    SetColumnWidths(MemberListGrid, memberListWidths_.data(), kMemberListColumns);
     ShowHideCostColumn();
 
     // The member being modified is selected by the first results; every later search selects row 1.
     int current = 0;
     if (modify_) {
         modify_ = false;
-        if (foundIdx_ >= 1 && foundIdx_ <= n) current = foundIdx_ - 1;
+        const int jobMember = results_.search.JobMemberFoundIdx;
+        if (jobMember >= 1 && jobMember <= n) current = jobMember - 1;
     }
     MemberListGrid->setCurrentCell(current, 0);
     MemberListGrid->selectRow(current);
@@ -605,20 +633,46 @@ void MC::ShowFoundMembers(int16_t MembersFoundCount, bool ShowOverhang)
     ShowConstructionNotes();
 }
 
+// The results part of the window appears with the first results and stays.
+void MC::ShowResultsOnce()
+{
+    if (resultsSetUp_) return;
+    resultsSetUp_ = true;
+    const int rowHeight = MemberListGrid->verticalHeader()->defaultSectionSize();
+    MemberListGrid->horizontalHeader()->setFixedHeight(static_cast<int>(std::lround(1.8 * rowHeight)));
+    for (QWidget* widget :
+         {static_cast<QWidget*>(MemberListLabel), static_cast<QWidget*>(ShowCosts),
+          static_cast<QWidget*>(MemberListGrid), static_cast<QWidget*>(cmdShowTable), static_cast<QWidget*>(cmdPrint)})
+        widget->show();
+    if (!JR_Frm.isNull()) {
+        cmdUpdateJob->setText(gridIdx_ == 0 ? QStringLiteral("Add To Job") : QStringLiteral("Update Job"));
+        cmdUpdateJob->show();
+    }
+    for (QWidget* widget : {static_cast<QWidget*>(ResultsLine), static_cast<QWidget*>(ConstructionDetailsLabel),
+                            static_cast<QWidget*>(cmdConstructionDets)})
+        widget->show();
+}
+
+// The overhang column as wide as the last search asked for, the cost column while Show Lineal Cost
+// is ticked.
+std::array<int, kMemberListColumns> MC::MemberListColumnTwips() const
+{
+    return MemberListColumnWidths(kMemberListGridTwips, results_.search.ShowOverhang, ShowCosts->isChecked());
+}
+
 void MC::ShowHideCostColumn()
 {
-    const auto widths = MemberListColumnWidths(4935, memberListWidths_[3] != 0, ShowCosts->isChecked());
-    memberListWidths_[4] = widths[4];
-    memberListWidths_[0] = widths[0];
-    SetColumnWidths(MemberListGrid, memberListWidths_.data(), kMemberListColumns);
+    const auto widths = MemberListColumnTwips();
+    SetColumnWidths(MemberListGrid, widths.data(), kMemberListColumns);
 }
 
 void MC::ShowConstructionNotes()
 {
     // The found member of the grid's current row (row 0 shows found member 1).
     const int row = MemberListGrid->currentRow();
-    const FoundMember* member =
-        row >= 0 && row < foundCount_ ? &foundMembers_[static_cast<std::size_t>(row + 1)] : nullptr;
+    const FoundMember* member = row >= 0 && row < results_.MembersFoundCount()
+                                    ? &results_.search.FoundMembers[static_cast<std::size_t>(row + 1)]
+                                    : nullptr;
     ConstructionDetailsLabel->setText(QStringLiteral("Construction Notes for Member ") +
                                       (member ? Q(member->Description) : QString()) + QStringLiteral(":"));
     const QString notes = member ? Q(member->Notes) : QString();
@@ -649,13 +703,10 @@ void MC::ShowConstructionNotes()
 // ---------------------------------------------------------------------------------------------
 // Span table grid
 
-void MC::SetUpSpanTable(int16_t P1Idx, int16_t P2Idx, int16_t P3Idx, int16_t P4Idx, int16_t P5Idx,
-                        int16_t MembersFoundCount)
+// The cell of the last search, its found members yellow and bold.
+void MC::SetUpSpanTable()
 {
-    Numbered<FoundMember> found;
-    for (int i = 1; i <= std::clamp<int>(MembersFoundCount, 0, kMaxFoundMembers); ++i)
-        found.push_back(foundMembers_[static_cast<std::size_t>(i)]);
-    const auto rows = SpanTableRows(memberType_, CellPosition{P1Idx, P2Idx, P3Idx, P4Idx, P5Idx}, found);
+    const auto rows = SpanTableRows(memberType_, results_.search.positions, results_.search.FoundMembers);
 
     SpanTableGrid->clearContents();
     const int rowHeight = SpanTableGrid->verticalHeader()->defaultSectionSize();
@@ -673,9 +724,9 @@ void MC::SetUpSpanTable(int16_t P1Idx, int16_t P2Idx, int16_t P3Idx, int16_t P4I
         for (int column = 0; column < kSpanTableColumns; ++column) {
             auto* item = new QTableWidgetItem(Q(data.cells[static_cast<std::size_t>(column)]));
             item->setTextAlignment((column == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-            if (data.separator) item->setBackground(ColourFromNumber(kSeparatorColour));
+            if (data.separator) item->setBackground(ColourFromNumber(kSeparatorRowBackColour));
             if (data.found) {
-                item->setBackground(ColourFromNumber(kFoundRowColour));
+                item->setBackground(ColourFromNumber(kFoundRowBackColour));
                 QFont bold = SpanTableGrid->font();
                 bold.setBold(true);
                 item->setFont(bold);
@@ -702,16 +753,19 @@ void MC::PressDefaultButton()
 
 void MC::cmdCancel_Click() { Discard(); }
 
-void MC::cmdShowTable_Click()
+void MC::cmdShowTable_Click() { ShowSpanTable(!spanTableShown_); }
+
+// The span-table panel shown over the picture or hidden, and its button offering the other.
+void MC::ShowSpanTable(bool shown)
 {
-    if (cmdShowTable->text() == QStringLiteral("Show Span Table")) {
+    spanTableShown_ = shown;
+    if (shown) {
         SpanTable->show();
         SpanTable->raise();
-        cmdShowTable->setText(QStringLiteral("Hide Span Table"));
     } else {
         SpanTable->hide();
-        cmdShowTable->setText(QStringLiteral("Show Span Table"));
     }
+    cmdShowTable->setText(shown ? QStringLiteral("Hide Span Table") : QStringLiteral("Show Span Table"));
 }
 
 void MC::cmdConstructionDets_Click()
@@ -730,24 +784,25 @@ void MC::cmdConstructionDets_Click()
 
 void MC::cmdPrint_Click()
 {
-    if (memberType_ >= 1) PrintCalculatorResults(*this);
+    if (memberType_ >= 1) PrintCalculatorResults(this, Printout());
 }
 
 void MC::cmdPrintTable_Click()
 {
-    if (memberType_ >= 1) PrintCalculatorSpanTable(*this);
+    if (memberType_ >= 1) PrintCalculatorSpanTable(this, Printout());
 }
 
 void MC::cmdUpdateJob_Click()
 {
-    if (JR_Frm.isNull() || foundCount_ == 0) return;
+    const int found = results_.MembersFoundCount();
+    if (JR_Frm.isNull() || found == 0) return;
     // The found member of the current row (row 0 shows found member 1).
-    const int row = std::clamp(MemberListGrid->currentRow(), 0, foundCount_ - 1);
+    const int row = std::clamp(MemberListGrid->currentRow(), 0, found - 1);
     // The span of the search that found it, and its parameters text: an edit of the span box since,
     // or a second press, changes neither.
-    const LVLMemberHandOver handOver =
-        MakeLVLMemberHandOver(memberType_, jobMember_, gridIdx_, foundMembers_[static_cast<std::size_t>(row + 1)],
-                              searchedSpan_, calculatorParameters_);
+    const LVLMemberHandOver handOver = MakeLVLMemberHandOver(
+        memberType_, jobMember_, gridIdx_, results_.search.FoundMembers[static_cast<std::size_t>(row + 1)],
+        results_.search.Span, results_.search.CalculatorParameters);
     const QPointer<JR> job = JR_Frm;
     job->SetUpLVLMember(handOver.member, handOver.GridIdx, handOver.ShowQtyCost);
     if (job) job->ShowChild();

@@ -17,8 +17,11 @@
 
 #include "app/frame/child_window.h"
 #include "app/frame/decorations.h"
+#include "core/calculator/calculator_results.h"
 #include "core/calculator/finder.h"
 #include "core/calculator/job_handover.h"
+#include "core/calculator/result_tables.h"
+#include "core/printing/calculator_printouts.h"
 
 class QCheckBox;
 class QFrame;
@@ -44,7 +47,6 @@ public:
     bool JR_Frm_IsNothing() const { return JR_Frm.isNull(); }
     // The identity of the linked job record window (0 when there is none).
     std::int64_t JR_Frm_TMST() const;
-    int16_t MC_JR_GridIdx() const { return gridIdx_; }
     int16_t MC_MemberType() const { return memberType_; }
 
     // --- Preparation.
@@ -57,15 +59,9 @@ public:
     // and selects the stored section.
     void PrepareFormForJobRecord(JR* JRF, const MemberRecordFields& member, int16_t GridIdx);
 
-    // --- Display routines.
-    void SetUpSpanTable(int16_t P1Idx, int16_t P2Idx, int16_t P3Idx, int16_t P4Idx, int16_t P5Idx,
-                        int16_t MembersFoundCount);
     // Shows the picture of an input (Images/mc/<key>.gif); an empty key only hides the span table and
     // selects the focused text. A picture that cannot be loaded clears the picture area.
     void ShowParameterImage(const QString& ImageKey);
-    void ShowFoundMembers(int16_t MembersFoundCount, bool ShowOverhang);
-    void ShowHideCostColumn();
-    void ShowConstructionNotes();
 
     // --- Commands and reactions.
     // Runs the finder of member type `Index` on this window's panel; other indices do nothing.
@@ -79,19 +75,23 @@ public:
     void cmdShowTable_Click();
     void cmdUpdateJob_Click();
 
-    // --- State (numbered from 1 where the calculator numbers it).
-    const Numbered<FoundMember>& FoundMembers() const { return foundMembers_; }
-    int FoundMembersCount() const { return foundCount_; }
-    const std::array<std::string, 5>& ResultParameterNames() const { return resultParameterNames_; }
-    const std::array<std::string, 5>& ResultParameterTexts() const { return resultParameterTexts_; }
+    // --- What the window keeps of its searches (numbered from 1 where the calculator numbers it).
+    // The members the last search found (none before the first).
+    const Numbered<FoundMember>& FoundMembers() const { return results_.search.FoundMembers; }
+    // The member type's design characteristics (all empty before preparation) and the texts the
+    // searches wrote for them.
+    const std::array<std::string, 5>& ResultParameterNames() const;
+    const std::array<std::string, 5>& ResultParameterTexts() const { return results_.resultParameterTexts; }
     // The inputs of the last successful search, without construction notes.
-    const std::string& CalculatorParameters() const { return calculatorParameters_; }
-    int16_t MC_JR_FoundIdx() const { return foundIdx_; }
+    const std::string& CalculatorParameters() const { return results_.search.CalculatorParameters; }
     bool MC_JR_Modify() const { return modify_; }
     // The job member the window was opened for (all 0 but its type for a new member).
     const MemberRecordFields& JobMember() const { return jobMember_; }
     // The caption of span-table value label 1 to 5 as the finder wrote it ("&&" for "&").
     QString SpanTableParameterValueCaption(int index) const;
+    // The two printouts as they would print now, made from the results the window keeps (once it is
+    // prepared for a member type).
+    CalculatorPrintout Printout() const;
 
     // --- Controls (rows of the grids are numbered from 0 here: row 0 is found member 1).
     MemberPanel* MemberParameters(int memberType) const;
@@ -119,58 +119,67 @@ public:
 
     // The key of the picture shown last (the tag of ParameterImage).
     QString ParameterImageTag() const { return imageTag_; }
-    // Widths in twips of the results grid's and span-table grid's columns as last set.
-    const std::array<int, 6>& MemberListColumnTwips() const { return memberListWidths_; }
-    const std::array<int, 4>& SpanTableColumnTwips() const { return spanTableWidths_; }
 
-    QPointer<JR> JR_Frm;
-
-protected:
-    void Unload() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     // Tab and Shift+Tab walk one chain through the whole window, the same both ways: the input
     // panel from the span box to Find Members and the open calculator frame, then Close, Show
     // Lineal Cost, the found members, Show Span Table, Print, Add To Job or Update Job, Show
     // Construction Details and Print Span Table, and round again. Only what can take the focus at
     // that moment is in it; an option group is one stop, its chosen option (or its first).
-    bool focusNextPrevChild(bool next) override;
-
-public:
     QList<QWidget*> TabChain() const;
 
-protected:
+    QPointer<JR> JR_Frm;
+
 private:
+    void Unload() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+    // The window as it opens, part by part.
     void Form_Load();
+    void BuildPictureAndResultsLine();
+    void BuildResultsGrid();
+    void BuildConstructionNotes();
+    void BuildCommandButtons();
+    void BuildSpanTablePanel();
+    void BuildSpanTableParameterLabels();
+    void BuildSpanTableGrid();
+    void BuildDecorations();
+    void BuildCloseButton();
+    void HideUntilNeeded();
+    void ConnectCommands();
+    void ConnectKeys();
+
     void Form_Resize();
     void RunFinder(int memberType);
-    void SetColumnWidths(QTableWidget* grid, const int* twips, int count);
-    void SpanTableGridLayOut();
     void PressDefaultButton();
+
+    // The display of the results the window keeps.
+    void ShowFoundMembers();
+    void ShowResultsOnce();
+    void ShowHideCostColumn();
+    void ShowConstructionNotes();
+    void SetUpSpanTable();
+    void SpanTableGridLayOut();
+    void SetColumnWidths(QTableWidget* grid, const int* twips, int count);
+    void ShowSpanTable(bool shown);
+    std::array<int, kMemberListColumns> MemberListColumnTwips() const;
 
     int16_t memberType_ = 0;
     std::int64_t identity_ = 0;
     MemberPanel* panel_ = nullptr;
-    Numbered<FoundMember> foundMembers_{5};
-    int foundCount_ = 0;
-    std::array<std::string, 5> resultParameterNames_;
-    std::array<std::string, 5> resultParameterTexts_;
-    std::array<QString, 5> spanTableValueCaptions_;
-    std::string calculatorParameters_;
-    double searchedSpan_ = 0;
+    // The last search that found members and the texts the searches wrote.
+    CalculatorResults results_;
+    // The span-table panel lies over the picture (Show Span Table) or not.
+    bool spanTableShown_ = false;
     MemberRecordFields jobMember_;
     int16_t gridIdx_ = 0;
-    int16_t foundIdx_ = 0;
     bool modify_ = false;
     bool resultsSetUp_ = false;
-    int baseRowHeight_ = 0;
     int spanTableGridBottom_ = 0; // twips
     int spanTableGridTop_ = 0;    // twips
     QString imageTag_;
-    std::array<int, 6> memberListWidths_{};
-    std::array<int, 4> spanTableWidths_{};
-    bool closing_ = false;
     WindowDecorations decorations_;
 };
 

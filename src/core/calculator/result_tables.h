@@ -4,6 +4,7 @@
 // separator rows between families and the found members marked), and the column widths of both.
 // Widths are in twips; each is rounded to a whole twip, halves to the even neighbour.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,10 @@ namespace spanwright {
 
 // The part of a grid's width kept free for its vertical scroll bar.
 inline constexpr int kGridScrollBarTwips = 275;
+
+// The widths of the calculator window's two grids, which their columns share out.
+inline constexpr int kMemberListGridTwips = 4935;
+inline constexpr int kSpanTableGridTwips = 4610;
 
 // The results grid: columns member, span, bearing length, overhang, cost, notes (never shown).
 inline constexpr int kMemberListColumns = 6;
@@ -34,6 +39,12 @@ std::array<int, kMemberListColumns> MemberListColumnWidths(int gridWidth, bool s
 inline constexpr int kSpanTableColumns = 4;
 inline constexpr std::array<std::string_view, kSpanTableColumns> kSpanTableHeadings = {
     "\r\nDxB (mm)", "Max.\r\nSpan (m)", "Min. Bearing\r\nLength (mm)", "Max.\r\nO/Hang (m)"};
+
+// The back colours of the span-table grid's marked rows, as 24-bit numbers with red in the lowest
+// byte (0x00BBGGRR): a found member's row is yellow, on screen and on paper; a separator row is
+// practically black.
+inline constexpr std::uint32_t kFoundRowBackColour = 65535;
+inline constexpr std::uint32_t kSeparatorRowBackColour = 1;
 
 struct SpanTableRow {
     bool separator = false; // the thin dark row in front of each family after the first

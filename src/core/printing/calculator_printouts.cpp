@@ -1,8 +1,11 @@
 #include "core/printing/calculator_printouts.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "core/calculator/member_types.h"
 #include "core/printing/page_helpers.h"
+#include "core/spantables/span_tables.h"
 #include "core/util/max_min.h"
 #include "core/util/numbers.h"
 #include "core/util/text.h"
@@ -259,9 +262,81 @@ void PrintSpanTableRow(PrintSurface& printer, const GridSnapshot& grid, int row,
     printer.SetCurrentY(y + height);
 }
 
+// ---------------------------------------------------------------------------------------------
+// The printout of a window.
+
+// A grid's heading row: every heading bold on the plain colour.
+template <std::size_t N> std::vector<GridCellSnapshot> HeadingRow(const std::array<std::string_view, N>& headings)
+{
+    std::vector<GridCellSnapshot> row;
+    for (const std::string_view heading : headings) row.push_back({std::string(heading), kPlainBackColour, true});
+    return row;
+}
+
+// The results grid: one row per found member, the overhang column as wide as the search asked for
+// and the cost column as the check box asks for.
+GridSnapshot MemberListSnapshot(const SearchResult& search, bool showCosts)
+{
+    GridSnapshot grid;
+    grid.rows.push_back(HeadingRow(kMemberListHeadings));
+    for (const MemberListRow& member : MemberListRows(search.FoundMembers)) {
+        std::vector<GridCellSnapshot> cells;
+        for (const std::string& text : member) cells.push_back({WithCrLf(text)});
+        grid.rows.push_back(std::move(cells));
+    }
+    const auto widths = MemberListColumnWidths(kMemberListGridTwips, search.ShowOverhang, showCosts);
+    grid.columnWidths.assign(widths.begin(), widths.end());
+    return grid;
+}
+
+// The span-table grid: the searched cell's rows, separators dark, found members yellow and bold.
+GridSnapshot SpanTableSnapshot(int memberType, const SearchResult& search)
+{
+    const bool hasOverhang = SpanTableDefs[static_cast<std::size_t>(memberType)].HasOverhang;
+    GridSnapshot grid;
+    grid.rows.push_back(HeadingRow(kSpanTableHeadings));
+    if (!hasOverhang) grid.rows[0][3].text.clear();
+    if (search.MembersFoundCount() > 0) {
+        for (const SpanTableRow& row : SpanTableRows(memberType, search.positions, search.FoundMembers)) {
+            const std::uint32_t colour = row.found       ? kFoundRowBackColour
+                                         : row.separator ? kSeparatorRowBackColour
+                                                         : kPlainBackColour;
+            std::vector<GridCellSnapshot> cells;
+            for (const std::string& text : row.cells) cells.push_back({WithCrLf(text), colour, row.found});
+            grid.rows.push_back(std::move(cells));
+        }
+    }
+    const auto widths = SpanTableColumnWidths(kSpanTableGridTwips, hasOverhang);
+    grid.columnWidths.assign(widths.begin(), widths.end());
+    return grid;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
+
+CalculatorPrintout MakeCalculatorPrintout(int memberType, const CalculatorResults& results, bool showCosts)
+{
+    CalculatorPrintout printout;
+    const SpanTableDefinition& table = SpanTableDefs[static_cast<std::size_t>(memberType)];
+    printout.memberTypeTitle = table.MemberTypeTitle;
+    printout.memberSubType = table.MemberSubType;
+    printout.hasOverhang = table.HasOverhang;
+    const MemberTypeDescription& type = MemberTypeDescriptionOf(memberType);
+    const std::size_t titles = std::min<std::size_t>(type.spanTableParameterTitles.size(), 5);
+    for (std::size_t i = 1; i <= 5; ++i) {
+        printout.resultParameterNames[i] = type.resultParameterNames[i - 1];
+        printout.resultParameterTexts[i] = results.resultParameterTexts[i - 1];
+        // The labels of the parameters the member type's table has show; the others stay hidden.
+        const bool shown = i <= titles;
+        printout.spanTableParameterTitles[i] = {shown ? type.spanTableParameterTitles[i - 1] : std::string(), shown};
+        printout.spanTableParameterValues[i] = {results.spanTableParameterValues[i - 1], shown};
+    }
+    printout.showCosts = showCosts;
+    printout.memberListGrid = MemberListSnapshot(results.search, showCosts);
+    printout.spanTableGrid = SpanTableSnapshot(memberType, results.search);
+    return printout;
+}
 
 const GridCellSnapshot& GridSnapshot::Cell(int row, int column) const
 {

@@ -4,11 +4,12 @@
 // characteristics, the span-table parameters and every section of the searched table cell, the
 // found members highlighted).
 //
-// Both print what the window shows, not what the finder answered: the window copies its grids and
-// labels into a CalculatorPrintout, as texts, and the layouts read nothing else. The window's Print
-// and Print Span Table commands then run, under the hourglass pointer:
+// Both print what the window shows. MakeCalculatorPrintout makes a CalculatorPrintout, the texts
+// the layouts read, from what the window keeps of its searches (CalculatorResults) and the rows and
+// column widths of result_tables.h, the very rows its grids show; the layouts read nothing else.
+// The window's Print and Print Span Table commands then run, under the hourglass pointer:
 //
-//     CalculatorPrintout printout = ...;  // filled from the window's widgets
+//     const CalculatorPrintout printout = MakeCalculatorPrintout(memberType, results, showCosts);
 //     auto printer = MakePrinter();
 //     QtPrintSurface surface(*printer);
 //     if (auto failure = RunPrintJob(surface, kMemberDetailsDocument,
@@ -22,14 +23,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/calculator/calculator_results.h"
+#include "core/calculator/result_tables.h"
 #include "core/printing/print_surface.h"
 #include "core/util/numbered.h"
 
 namespace spanwright {
 
-// The back colour of a found member's row in the span-table grid: pure yellow (0x00BBGGRR).
-inline constexpr std::uint32_t kFoundRowBackColour = 65535;
-// The back colour a snapshot cell has unless the window gave it another: white.
+// The back colour a snapshot cell has unless the grid gives it another: white.
 inline constexpr std::uint32_t kPlainBackColour = 0xFFFFFF;
 
 // One cell of a grid as the window shows it.
@@ -37,9 +38,10 @@ struct GridCellSnapshot {
     // The cell's text as the program wrote it (UTF-8). Line breaks are CR LF, as the program keeps
     // them; a lone LF coming from a widget is read as CR LF too.
     std::string text;
-    // The cell's background as a 24-bit colour number, red lowest (0x00BBGGRR): 65535 for a found
-    // row of the span-table grid, 1 for its separator rows; kPlainBackColour where the grid's normal
-    // colours apply. Only kFoundRowBackColour means anything to the printouts.
+    // The cell's background as a 24-bit colour number, red lowest (0x00BBGGRR): kFoundRowBackColour
+    // for a found row of the span-table grid, kSeparatorRowBackColour for its separator rows;
+    // kPlainBackColour where the grid's normal colours apply. Only kFoundRowBackColour means anything
+    // to the printouts.
     std::uint32_t backColour = kPlainBackColour;
     // The cell's text is bold (the found rows of the span-table grid). The printouts print every data
     // cell in the regular weight; kept so that the snapshot is the grid as shown.
@@ -71,7 +73,7 @@ struct LabelSnapshot {
     bool visible = false;
 };
 
-// Everything the two printouts read from the calculator window, at the moment of printing.
+// Everything the two printouts read of the calculator window, at the moment of printing.
 struct CalculatorPrintout {
     // SpanTableDefs(MC_MemberType): MemberTypeTitle ("Rafters"), MemberSubType ("Single or
     // Continuous"; empty when the type has none) and HasOverhang (the span table has an overhang
@@ -108,6 +110,12 @@ struct CalculatorPrintout {
     // window). Column widths are not read.
     GridSnapshot spanTableGrid;
 };
+
+// The printout of a calculator window of `memberType` (1 to 19) that keeps `results`, its "Show
+// Lineal Cost" box ticked when `showCosts`: the member type's names and titles, the texts the
+// searches left, and both grids as they show the last search (no rows before the first), headings
+// and column widths included.
+CalculatorPrintout MakeCalculatorPrintout(int memberType, const CalculatorResults& results, bool showCosts);
 
 // The names of the two documents in their "Printer Error" messages.
 inline constexpr std::string_view kMemberDetailsDocument = "Member details";
