@@ -568,6 +568,7 @@ void MC::RunFinder(int memberType)
         jobSection = JobMemberSection{jobMember_.LaminateCount, jobMember_.DepthDimension, jobMember_.BreadthDimension};
     const SearchResult result = KeyOfMemberType(memberType).FindMembers(panel_->Snapshot(), jobSection);
 
+    const bool firstResults = results_.MembersFoundCount() == 0;
     if (!results_.Take(result)) {
         Messages::Show(this, MessageIcon::Exclamation, Q(result.messageTitle), Q(result.message));
         if (!result.focusControl.empty()) {
@@ -578,6 +579,7 @@ void MC::RunFinder(int memberType)
         }
         return;
     }
+    if (firstResults) ShowResultsPart();
     ShowFoundMembers();
     for (std::size_t i = 0; i < 5; ++i)
         SpanTableParameterValue[i]->setText(LabelText(Q(results_.spanTableParameterValues[i])));
@@ -602,7 +604,6 @@ void MC::ShowFoundMembers()
 {
     const int n = results_.MembersFoundCount();
     MemberListLabel->setText(QStringLiteral("Veltora LVL Members Found (%1):").arg(n));
-    ShowResultsOnce();
 
     // The rows, written afresh.
     QSignalBlocker quiet(MemberListGrid);
@@ -633,11 +634,9 @@ void MC::ShowFoundMembers()
     ShowConstructionNotes();
 }
 
-// The results part of the window appears with the first results and stays.
-void MC::ShowResultsOnce()
+// The results part of the window, which appears with the first results and stays.
+void MC::ShowResultsPart()
 {
-    if (resultsSetUp_) return;
-    resultsSetUp_ = true;
     const int rowHeight = MemberListGrid->verticalHeader()->defaultSectionSize();
     MemberListGrid->horizontalHeader()->setFixedHeight(static_cast<int>(std::lround(1.8 * rowHeight)));
     for (QWidget* widget :

@@ -157,7 +157,7 @@ private:
 
     // The display of the results the window keeps.
     void ShowFoundMembers();
-    void ShowResultsOnce();
+    void ShowResultsPart();
     void ShowHideCostColumn();
     void ShowConstructionNotes();
     void SetUpSpanTable();
@@ -176,7 +176,6 @@ private:
     MemberRecordFields jobMember_;
     int16_t gridIdx_ = 0;
     bool modify_ = false;
-    bool resultsSetUp_ = false;
     int spanTableGridBottom_ = 0; // twips
     int spanTableGridTop_ = 0;    // twips
     QString imageTag_;
