@@ -150,7 +150,7 @@ TEST_F(SaveableJob, ADescriptionReadFromAFileIsKeptWholeThroughModifyOrTheEditIs
                                "Record file can hold.");
     EXPECT_TRUE(job.SameContent(before));
     EXPECT_FALSE(job.Edited());
-    EXPECT_FALSE(job.PutOtherTimberMember(0, {timber + "d", 90, 45, {4.8, 12, 7.85}}));
+    EXPECT_FALSE(job.PutOtherTimberMember(0, {timber + "dddddd", 90, 45, {4.8, 12, 7.85}}));
     EXPECT_TRUE(job.SameContent(before));
 }
 
