@@ -312,8 +312,8 @@ JobEdit Job::SetDetail(std::string JobDetails::*detail, std::string text)
     static const struct {
         std::string JobDetails::*detail;
         const char* name;
-    } kNames[] = {{&JobDetails::JobTitle, "Job Title"}, {&JobDetails::ClientName, "Client Name"},
-                  {&JobDetails::Designer, "Designer"},  {&JobDetails::Company, "Company"},
+    } kNames[] = {{&JobDetails::JobTitle, "Job Title"},      {&JobDetails::ClientName, "Client Name"},
+                  {&JobDetails::Designer, "Designer"},       {&JobDetails::Company, "Company"},
                   {&JobDetails::Description, "Description"}, {&JobDetails::Comments, "Comments"}};
     JobDetails details = Details;
     details.*detail = std::move(text);

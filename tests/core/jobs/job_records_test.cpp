@@ -86,8 +86,8 @@ TEST(JobRecords, ARecordWithTheLongestTypedDescriptionIsReadAndFitsAJobFile)
     const std::string kept = "\xC3\x98" + std::string(kLongestDescription - 1, 'd');
     // Real fields are written in full: near the smallest double a value takes some 340 characters.
     const double longest = -4.94065645841247e-324;
-    const std::string member = CreateMemberRecord({-32768, -32768, kept, "Timber", -32768, -32768, -32768, longest,
-                                                   longest, longest, -32768, longest, ""});
+    const std::string member = CreateMemberRecord(
+        {-32768, -32768, kept, "Timber", -32768, -32768, -32768, longest, longest, longest, -32768, longest, ""});
     EXPECT_GT(ShortestDecimal(longest).size(), 330u);
     EXPECT_LE(CharCount(member), kLongestRecordLength);
     const auto fields = ReadMemberRecord(member);

@@ -59,7 +59,11 @@ TEST_F(SaveableJob, AnEditThatWouldMakeTheJobRecordTooLongIsRefusedAndChangesNot
         // The counter of "Other" stays one digit; timber members and materials are not counted.
         {"second other LVL member", [beam](Job& j) { return j.PutOtherLVLMember(0, beam); }, false},
         {"other timber member", [beam](Job& j) { return j.PutOtherTimberMember(0, beam); }, false},
-        {"material", [](Job& j) { return j.PutMaterial(0, {"Nails", 3, 12.5}); }, false},
+        {"material",
+         [](Job& j) {
+             return j.PutMaterial(0, {"Nails", 3, 12.5});
+         },
+         false},
         {"a shorter detail", [](Job& j) { return j.SetDetail(&JobDetails::JobTitle, "N"); }, false},
     };
     for (const Case& c : cases) {
@@ -168,9 +172,9 @@ TEST_F(SaveableJob, ASavedJobReadsBackInTheOrderItWasShown)
 
     // Members of a group the counters do not name come first; when a member of that group is added,
     // the group joins the counters and its members take their place after the others.
-    Job uncounted = Read(JobFileOf({"0100000,00000,00000,00000,00000,00000,Other,2",
-                                    "020,1,00004Beam,00000,1,240,45,1,0,3,1,10,",
-                                    "021,5,00000,00000,1,240,45,4.5,45,4.8,2,10,4.5,"}));
+    Job uncounted =
+        Read(JobFileOf({"0100000,00000,00000,00000,00000,00000,Other,2", "020,1,00004Beam,00000,1,240,45,1,0,3,1,10,",
+                        "021,5,00000,00000,1,240,45,4.5,45,4.8,2,10,4.5,"}));
     EXPECT_EQ(MemberIDs(uncounted), (std::vector<std::string>{"Rafter 5", "Other 1"}));
     ExpectReadsBackAsShown(uncounted);
     ASSERT_TRUE(uncounted.SetUpLVLMember(HandedOver(2), 0));
