@@ -733,6 +733,58 @@ TEST_F(JobWindow, ModifyOpensWithTheStoredPriceAndKeepsTheMember)
     EXPECT_EQ(Rows(*job.LVLMemberGrid).back()[0], "Other 2");
 }
 
+TEST_F(JobWindow, ModifyKeepsADescriptionReadFromAFileWholeOrRefusesTheChange)
+{
+    // The file's other timber member and material have descriptions longer than a user can type.
+    folder.Write("Long.sjr", LongDescriptionJobFile());
+    window.dialogs.PresetFileName(QString::fromStdString((folder / "Long.sjr").string()));
+    window.mdi->OpenJobRecord();
+    ASSERT_EQ(window.mdi->ChildWindows<JR>().size(), 1);
+    JR& job = *window.mdi->ChildWindows<JR>().first();
+    const Job read = job.TheJob();
+    const std::string timber = *MemberRecord_MemberDesc(read.OtherMembers()[0]);
+    const std::string material = *MaterialRecord_MaterialDescription(read.Materials()[0]);
+
+    job.OtherMemberGrid->setCurrentCell(0, 0);
+    window.modals.PresetAnswer<JR_OthMembrs>([](JR_OthMembrs& dialog) {
+        dialog.Qty->setText("12");
+        dialog.cmdOk->click();
+    });
+    job.cmdOthModify->click();
+    job.MaterialsGrid->setCurrentCell(0, 0);
+    window.modals.PresetAnswer<JR_Materials>([](JR_Materials& dialog) {
+        dialog.Qty->setText("4");
+        dialog.cmdOk->click();
+    });
+    job.cmdMaterialModify->click();
+    Settle(0);
+    EXPECT_TRUE(window.messages.Shown().empty());
+    EXPECT_EQ(MemberRecord_MemberDesc(job.TheJob().OtherMembers()[0]), timber);
+    EXPECT_EQ(MemberRecord_Quantity(job.TheJob().OtherMembers()[0]), 12);
+    EXPECT_EQ(MaterialRecord_MaterialDescription(job.TheJob().Materials()[0]), material);
+    EXPECT_EQ(MaterialRecord_Quantity(job.TheJob().Materials()[0]), 4);
+
+    // A price that lengthens the member's record past what a file holds is refused with a message;
+    // the row stays as it was.
+    const auto before = Rows(*job.OtherMemberGrid);
+    const std::string record = job.TheJob().OtherMembers()[0];
+    window.modals.PresetAnswer<JR_OthMembrs>([](JR_OthMembrs& dialog) {
+        dialog.Qty->setText("10000");
+        dialog.Cost->setText("7.812512");
+        dialog.cmdOk->click();
+    });
+    window.messages.PresetAnswer(MessageAnswer::Ok);
+    job.cmdOthModify->click();
+    Settle(0);
+    ASSERT_EQ(window.messages.Shown().size(), 1u);
+    EXPECT_EQ(window.messages.Shown()[0].text, "This Other Timber Member cannot be changed: its record would be longer "
+                                               "than a Job Record file can hold.");
+    EXPECT_EQ(job.TheJob().OtherMembers()[0], record);
+    EXPECT_EQ(Rows(*job.OtherMemberGrid), before);
+    job.cmdSaveJob->click();
+    EXPECT_TRUE(ReadJobFile(folder.Read("Long.sjr")));
+}
+
 TEST_F(JobWindow, QtyPriceAsksForTheSelectedCalculatorMemberOnly)
 {
     JR& job = FilledJob();
