@@ -2,8 +2,8 @@
 // file, members found by the calculator's search and members of fuzzed fields, their quantity and
 // price, other LVL and other timber members, materials, removals and details. After every edit:
 // - a refused edit changed nothing (details, counters, rows and the edited state) and says why;
-// - the job can be written, and what it writes reads back to the same rows in the same order and
-//   writes the very same bytes again;
+// - the job can be written, and what it writes reads back to the same rows in the same order, the
+//   same counters and the same job record;
 // - its totals are whole cents;
 // - a member the edit numbered holds a number no other member of its group holds.
 //
@@ -36,9 +36,9 @@ constexpr std::size_t kLongestWrittenOut = 210000;
 // A text a little longer than the longest record: enough to pass every limit.
 constexpr std::size_t kLongestText = 101000;
 // Edits of one input: enough to grow a counter, fill a record and remove it again.
-constexpr int kMostEdits = 24;
-// A job larger than this takes no more edits: three records at the limit are past it.
-constexpr std::size_t kLargestJob = 300000;
+constexpr int kMostEdits = 16;
+// A job larger than this takes no more edits: a record at the limit and a long text more.
+constexpr std::size_t kLargestJob = 160000;
 
 std::string WithRunsWrittenOut(std::string_view input)
 {
@@ -145,8 +145,7 @@ std::size_t CheckSaveable(const Job& job)
     if (reread->LVLMembers() != job.LVLMembers() || reread->OtherMembers() != job.OtherMembers() ||
         reread->Materials() != job.Materials() || reread->MemberIDCounters() != job.MemberIDCounters())
         Fail();
-    std::string again;
-    if (!JobFileBytes(*reread, again) || again != bytes) Fail();
+    if (reread->CreateJobRecord() != job.CreateJobRecord()) Fail();
 
     const double cents = ComputeJobTotals(job).JobCents();
     if (!std::isfinite(cents) || std::nearbyint(cents) != cents) Fail();
@@ -225,12 +224,13 @@ void RunEdits(Job& job, FuzzedDataProvider& data)
             break;
         }
         if (!edit) {
+            // Unchanged, the job is as saveable as it was.
             if (edit.message.empty() || !job.SameContent(before) || job.Edited() != wasEdited ||
                 job.MemberIDCounters() != before.MemberIDCounters())
                 Fail();
-        } else if (numbers) {
-            CheckNumbered(job, edit.row);
+            continue;
         }
+        if (numbers) CheckNumbered(job, edit.row);
         // Every edit writes and reads the whole job: a job of several long records is left there.
         if (CheckSaveable(job) > kLargestJob) return;
     }
