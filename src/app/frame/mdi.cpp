@@ -73,6 +73,9 @@ MDIBackground::MDIBackground(QWidget* parent)
 {
     setObjectName(QStringLiteral("MDIBackground"));
     setBackground(QColor(128, 128, 128));
+    // A closed window hands activation back to the one that was active before it, as the user left
+    // them: activating another, a job window say, would close that window's calculators.
+    setActivationOrder(QMdiArea::ActivationHistoryOrder);
     timer_.setObjectName(QStringLiteral("MDIResizeTimer"));
     timer_.setInterval(10);
     timer_.setSingleShot(true);

@@ -2,6 +2,7 @@
 // totals, the design record, saving, opening, modifying, removing and closing.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,10 +18,12 @@
 #include <QTextCursor>
 
 #include "app/calculator/calculator_test_support.h"
+#include "app/details/cd.h"
 #include "app/jobs/jr.h"
 #include "app/jobs/jr_dialogs.h"
 #include "app/jobs/mts.h"
 #include "app/layout_checks.h"
+#include "app/lists/list_editors.h"
 #include "app/pdf_reading.h"
 #include "app/platform/units.h"
 #include "core/calculator/calculator_parameters.h"
@@ -873,6 +876,79 @@ TEST_F(JobWindow, ActivationClosesOnlyTheCalculatorsTheWindowOpened)
     Settle(0);
     EXPECT_TRUE(secondCalculator.isNull());
     EXPECT_EQ(window.mdi->ChildWindows<MC>().size(), 1);
+}
+
+// A window opened over a job's calculator and closed again hands activation back to the window
+// that was active before it, not to the job window: activating that would close the calculator and
+// lose the search being typed.
+TEST_F(JobWindow, ClosingAnotherWindowHandsActivationBackAndKeepsTheJobsCalculator)
+{
+    JR& job = NewJobWindow();
+    window.modals.PresetAnswer<MTS>([](MTS& dialog) { dialog.cmdMemberType[1]->click(); });
+    job.cmdLVLAdd->click();
+    const QPointer<MC> ofJob(window.mdi->ChildWindows<MC>().last());
+    ASSERT_FALSE(ofJob->JR_Frm_IsNothing());
+    const Inputs typed = {{"Span", "4.5"}, {"R1_OverhangSpan", "0.45"}};
+    Enter(*ofJob, typed);
+    QMdiArea* area = window.mdi->Area();
+    ASSERT_EQ(area->activeSubWindow(), ofJob->SubWindow());
+    const auto stillTyped = [&] {
+        for (const auto& [name, value] : typed) {
+            const QLineEdit* box = Panel(*ofJob).TextBox(name);
+            ASSERT_TRUE(box) << name;
+            EXPECT_EQ(box->text().toStdString(), value) << name;
+        }
+    };
+
+    struct Case {
+        const char* what;
+        std::function<ChildWindow*()> open;
+    };
+    const Case cases[] = {
+        {"free-standing calculator", [&]() -> ChildWindow* { return &Open(2); }},
+        {"free-standing calculator of the job calculator's type", [&]() -> ChildWindow* { return &Open(1); }},
+        {"details viewer",
+         [&]() -> ChildWindow* {
+             window.mdi->mnu_CD_Summary_Click();
+             return window.mdi->ChildWindows<CD>().last();
+         }},
+        {"price editor",
+         [&]() -> ChildWindow* {
+             window.mdi->ShowLVLCosts();
+             return window.mdi->ChildWindows<LVLCosts>().last();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChildWindow* opened = c.open();
+        Settle(0);
+        ASSERT_EQ(area->activeSubWindow(), opened->SubWindow());
+        opened->SubWindow()->close(); // its close box
+        Settle(0);
+        ASSERT_FALSE(ofJob.isNull());
+        EXPECT_EQ(area->activeSubWindow(), ofJob->SubWindow());
+        stillTyped();
+    }
+
+    // Most recently active first: a viewer opened over a free-standing calculator gives activation
+    // back to that calculator, which then gives it back to the job's calculator.
+    MC& freeStanding = Open(3);
+    window.mdi->mnu_CD_R_Click();
+    Settle(0);
+    window.mdi->ChildWindows<CD>().last()->cmdClose->click();
+    Settle(0);
+    EXPECT_EQ(area->activeSubWindow(), freeStanding.SubWindow());
+    freeStanding.cmdCancel->click();
+    Settle(0);
+    ASSERT_FALSE(ofJob.isNull());
+    EXPECT_EQ(area->activeSubWindow(), ofJob->SubWindow());
+    stillTyped();
+
+    // The job's own calculator still hands the focus to its job window when it closes.
+    ofJob->cmdCancel->click();
+    Settle(0);
+    EXPECT_TRUE(ofJob.isNull());
+    EXPECT_EQ(area->activeSubWindow(), job.SubWindow());
 }
 
 TEST_F(JobWindow, MaximisedTheWindowShowsTheLogoAndBands)
