@@ -446,7 +446,7 @@ void MDI::OpenJobRecord()
     request.filter = QStringLiteral("Spanwright Job Record|*.sjr");
     request.filterIndex = 1;
     request.hideReadOnly = true;
-    const auto chosen = FileDialog::Open(this, request);
+    const auto chosen = AskForJobFile(request);
     if (!chosen) return;
     const QString path = *chosen;
 
@@ -474,6 +474,14 @@ void MDI::OpenJobRecord()
         job->ShowChild();
     else
         job->Discard();
+}
+
+std::optional<QString> MDI::AskForJobFile(FileDialogRequest request, const QString& jobFile)
+{
+    request.folder = QString::fromStdString(jobFolders_.StartFolder(jobFile.toStdString()).string());
+    const auto chosen = request.save ? FileDialog::Save(this, request) : FileDialog::Open(this, request);
+    if (chosen) jobFolders_.Used(chosen->toStdString());
+    return chosen;
 }
 
 void MDI::MemberCalculatorButton()

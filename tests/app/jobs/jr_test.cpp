@@ -832,6 +832,59 @@ TEST_F(JobWindow, SaveAsWritesANewFileAndDeleteRemovesIt)
     EXPECT_TRUE(window.mdi->ChildWindows<JR>().isEmpty());
 }
 
+// The job file dialogs start where the user works with job files: Open in the folder last used for
+// one, Save As in the folder of the job's own file, the first Save of a new job in the folder last
+// used; before any use in the program's folder.
+TEST_F(JobWindow, FileDialogsStartInTheFolderOfTheJobOrTheOneLastUsed)
+{
+    std::filesystem::create_directories(folder / "A");
+    std::filesystem::create_directories(folder / "B");
+    const auto path = [&](const std::filesystem::path& relative) {
+        return QString::fromStdString((folder.path() / relative).string());
+    };
+    const auto startedIn = [&] { return window.dialogs.Asked().back().folder; };
+
+    JR& shed = NewJobWindow();
+    QTest::keyClicks(shed.JobTitle, "Shed");
+    window.dialogs.PresetFileName(path("A/Shed.sjr"));
+    shed.cmdSaveJob->click();
+    EXPECT_EQ(startedIn(), QString::fromStdString(ProgramFolder().string()));
+    shed.cmdClose->click();
+    Settle(0);
+
+    JR& barn = NewJobWindow();
+    QTest::keyClicks(barn.JobTitle, "Barn");
+    window.dialogs.PresetFileName(path("B/Barn.sjr"));
+    barn.cmdSaveJob->click();
+    EXPECT_EQ(startedIn(), path("A"));
+
+    // A new job is saved where the last one went.
+    JR& hut = NewJobWindow();
+    QTest::keyClicks(hut.JobTitle, "Hut");
+    window.dialogs.PresetCancel();
+    hut.cmdSaveJob->click();
+    EXPECT_EQ(startedIn(), path("B"));
+    hut.Discard();
+
+    window.dialogs.PresetFileName(path("A/Shed.sjr"));
+    window.mdi->OpenJobRecord();
+    EXPECT_EQ(startedIn(), path("B"));
+    JR& opened = *window.mdi->ChildWindows<JR>().last();
+    ASSERT_EQ(opened.EditedJobRecordFileName(), path("A/Shed.sjr"));
+    window.mdi->OpenJobRecord(); // cancelled
+    EXPECT_EQ(startedIn(), path("A"));
+
+    // Save As starts at the job's own file, whatever was used last.
+    window.dialogs.PresetFileName(path("B/Barn copy.sjr"));
+    barn.cmdCopyJob->click();
+    EXPECT_EQ(startedIn(), path("B"));
+    window.dialogs.PresetCancel();
+    opened.cmdCopyJob->click();
+    EXPECT_EQ(startedIn(), path("A"));
+    window.mdi->OpenJobRecord();
+    EXPECT_EQ(startedIn(), path("B"));
+}
+
 TEST_F(JobWindow, PrintCommandsAskThenPrintTheirDocumentOrNothing)
 {
     JR& job = NewJobWindow();
