@@ -137,6 +137,8 @@ protected:
 
 private:
     void DetailChanged(std::string JobDetails::*detail, std::string text);
+    // Puts the job's text of a detail back into its box, after the job refused the box's text.
+    void ShowDetailAsHeld(std::string JobDetails::*detail);
     void ShowLVLMembers(int currentRow);
     void ShowOtherMembers(int currentRow);
     void ShowMaterials(int currentRow);

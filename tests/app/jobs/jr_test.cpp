@@ -28,6 +28,7 @@
 #include "app/platform/units.h"
 #include "core/calculator/calculator_parameters.h"
 #include "core/jobs/design_record.h"
+#include "core/jobs/jobs_test_support.h"
 #include "core/lists/other_timber_member_types.h"
 #include "core/spantables/lvl_sections.h"
 #include "core/util/text.h"
@@ -504,6 +505,47 @@ TEST_F(JobWindow, EditingOneDetailBoxLeavesTheOthersExactlyAsRead)
     edited.replace(edited.find("00002AB,"), 8, "00003ABC,");
     edited.replace(edited.find("00003x\xA0y,"), 9, "00004x\xA0yz,");
     EXPECT_EQ(folder.Read("Long.sjr"), fileOf(edited));
+}
+
+TEST_F(JobWindow, ADetailThatWouldMakeTheJobRecordTooLongIsRefusedAndTheBoxKeepsTheJobsText)
+{
+    // The job record of this file is as long as a file holds: one character more in any detail box
+    // is refused with a message, the box shows what the job holds and the job stays unchanged.
+    folder.Write("Near.sjr", NearLimitJobFile());
+    window.dialogs.PresetFileName(QString::fromStdString((folder / "Near.sjr").string()));
+    window.mdi->OpenJobRecord();
+    ASSERT_EQ(window.mdi->ChildWindows<JR>().size(), 1);
+    JR& job = *window.mdi->ChildWindows<JR>().first();
+    const JobDetails before = job.TheJob().Details;
+    const QString comments = job.Comments->toPlainText();
+
+    window.messages.PresetAnswer(MessageAnswer::Ok);
+    QTest::keyClicks(job.Designer, "A");
+    window.messages.PresetAnswer(MessageAnswer::Ok);
+    job.JobTitle->end(false);
+    QTest::keyClicks(job.JobTitle, "x");
+    ASSERT_EQ(window.messages.Shown().size(), 2u);
+    EXPECT_EQ(window.messages.Shown()[0].text,
+              "The Designer cannot be changed: the job's own record, which holds its details and member numbers, "
+              "would be longer than a Job Record file can hold.");
+    EXPECT_TRUE(window.messages.Shown()[1].text.startsWith("The Job Title cannot be changed: the job's own record"));
+    EXPECT_EQ(job.Designer->text(), "");
+    EXPECT_EQ(job.JobTitle->text(), "Near");
+    EXPECT_EQ(job.JobTitle->cursorPosition(), 4);
+    EXPECT_EQ(job.Comments->toPlainText(), comments);
+    EXPECT_EQ(job.TheJob().Details, before);
+    EXPECT_FALSE(job.TheJob().Edited());
+    EXPECT_FALSE(job.cmdSaveJob->isEnabled());
+
+    // A character less in the comments makes room for one more in the designer.
+    job.Comments->moveCursor(QTextCursor::End);
+    QTest::keyClick(job.Comments, Qt::Key_Backspace);
+    QTest::keyClicks(job.Designer, "A");
+    EXPECT_EQ(window.messages.Shown().size(), 2u);
+    EXPECT_EQ(job.TheJob().Details.Designer, "A");
+    EXPECT_TRUE(job.cmdSaveJob->isEnabled());
+    job.cmdSaveJob->click();
+    EXPECT_TRUE(ReadJobFile(folder.Read("Near.sjr")));
 }
 
 TEST_F(JobWindow, TheJobDialogsShowTheirNotesWholeAndOpenOverTheMainWindow)
