@@ -880,7 +880,7 @@ void JR::cmdMaterialRemove_Click()
 // ---------------------------------------------------------------------------------------------
 // The job file and the file commands
 
-bool JR::SaveJobRecord(const QString& DialogTitle, const QString& FileName)
+bool JR::SaveJobRecord(const QString& DialogTitle, const QString& FileName, const QString& FormerFileName)
 {
     if (fileName_.isEmpty()) {
         FileDialogRequest request;
@@ -888,7 +888,9 @@ bool JR::SaveJobRecord(const QString& DialogTitle, const QString& FileName)
         request.fileName = FileName;
         request.filter = QString::fromLatin1(kJobFileFilter.data(), static_cast<qsizetype>(kJobFileFilter.size()));
         while (fileName_.isEmpty()) {
-            const auto chosen = FileDialog::Save(MainWindow(), request);
+            MDI* mdi = MainWindow();
+            request.save = true;
+            const auto chosen = mdi ? mdi->AskForJobFile(request, FormerFileName) : FileDialog::Save(nullptr, request);
             if (!chosen) return false;
             QString path = *chosen;
             // A name typed without an extension gets the job files' one.
@@ -937,7 +939,7 @@ void JR::cmdCopyJob_Click()
     const QString previous = fileName_;
     const QString caption = windowTitle();
     fileName_.clear();
-    if (SaveJobRecord(QStringLiteral("Save Job Record As"), QString())) {
+    if (SaveJobRecord(QStringLiteral("Save Job Record As"), QString(), previous)) {
         job_.MarkSaved();
         SetUpButtonsAndTotals();
         return;

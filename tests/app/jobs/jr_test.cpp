@@ -2,6 +2,7 @@
 // totals, the design record, saving, opening, modifying, removing and closing.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,10 +18,12 @@
 #include <QTextCursor>
 
 #include "app/calculator/calculator_test_support.h"
+#include "app/details/cd.h"
 #include "app/jobs/jr.h"
 #include "app/jobs/jr_dialogs.h"
 #include "app/jobs/mts.h"
 #include "app/layout_checks.h"
+#include "app/lists/list_editors.h"
 #include "app/pdf_reading.h"
 #include "app/platform/units.h"
 #include "core/calculator/calculator_parameters.h"
@@ -923,6 +926,59 @@ TEST_F(JobWindow, SaveAsWritesANewFileAndDeleteRemovesIt)
     EXPECT_TRUE(window.mdi->ChildWindows<JR>().isEmpty());
 }
 
+// The job file dialogs start where the user works with job files: Open in the folder last used for
+// one, Save As in the folder of the job's own file, the first Save of a new job in the folder last
+// used; before any use in the program's folder.
+TEST_F(JobWindow, FileDialogsStartInTheFolderOfTheJobOrTheOneLastUsed)
+{
+    std::filesystem::create_directories(folder / "A");
+    std::filesystem::create_directories(folder / "B");
+    const auto path = [&](const std::filesystem::path& relative) {
+        return QString::fromStdString((folder.path() / relative).string());
+    };
+    const auto startedIn = [&] { return window.dialogs.Asked().back().folder; };
+
+    JR& shed = NewJobWindow();
+    QTest::keyClicks(shed.JobTitle, "Shed");
+    window.dialogs.PresetFileName(path("A/Shed.sjr"));
+    shed.cmdSaveJob->click();
+    EXPECT_EQ(startedIn(), QString::fromStdString(ProgramFolder().string()));
+    shed.cmdClose->click();
+    Settle(0);
+
+    JR& barn = NewJobWindow();
+    QTest::keyClicks(barn.JobTitle, "Barn");
+    window.dialogs.PresetFileName(path("B/Barn.sjr"));
+    barn.cmdSaveJob->click();
+    EXPECT_EQ(startedIn(), path("A"));
+
+    // A new job is saved where the last one went.
+    JR& hut = NewJobWindow();
+    QTest::keyClicks(hut.JobTitle, "Hut");
+    window.dialogs.PresetCancel();
+    hut.cmdSaveJob->click();
+    EXPECT_EQ(startedIn(), path("B"));
+    hut.Discard();
+
+    window.dialogs.PresetFileName(path("A/Shed.sjr"));
+    window.mdi->OpenJobRecord();
+    EXPECT_EQ(startedIn(), path("B"));
+    JR& opened = *window.mdi->ChildWindows<JR>().last();
+    ASSERT_EQ(opened.EditedJobRecordFileName(), path("A/Shed.sjr"));
+    window.mdi->OpenJobRecord(); // cancelled
+    EXPECT_EQ(startedIn(), path("A"));
+
+    // Save As starts at the job's own file, whatever was used last.
+    window.dialogs.PresetFileName(path("B/Barn copy.sjr"));
+    barn.cmdCopyJob->click();
+    EXPECT_EQ(startedIn(), path("B"));
+    window.dialogs.PresetCancel();
+    opened.cmdCopyJob->click();
+    EXPECT_EQ(startedIn(), path("A"));
+    window.mdi->OpenJobRecord();
+    EXPECT_EQ(startedIn(), path("B"));
+}
+
 TEST_F(JobWindow, PrintCommandsAskThenPrintTheirDocumentOrNothing)
 {
     JR& job = NewJobWindow();
@@ -967,6 +1023,79 @@ TEST_F(JobWindow, ActivationClosesOnlyTheCalculatorsTheWindowOpened)
     Settle(0);
     EXPECT_TRUE(secondCalculator.isNull());
     EXPECT_EQ(window.mdi->ChildWindows<MC>().size(), 1);
+}
+
+// A window opened over a job's calculator and closed again hands activation back to the window
+// that was active before it, not to the job window: activating that would close the calculator and
+// lose the search being typed.
+TEST_F(JobWindow, ClosingAnotherWindowHandsActivationBackAndKeepsTheJobsCalculator)
+{
+    JR& job = NewJobWindow();
+    window.modals.PresetAnswer<MTS>([](MTS& dialog) { dialog.cmdMemberType[1]->click(); });
+    job.cmdLVLAdd->click();
+    const QPointer<MC> ofJob(window.mdi->ChildWindows<MC>().last());
+    ASSERT_FALSE(ofJob->JR_Frm_IsNothing());
+    const Inputs typed = {{"Span", "4.5"}, {"R1_OverhangSpan", "0.45"}};
+    Enter(*ofJob, typed);
+    QMdiArea* area = window.mdi->Area();
+    ASSERT_EQ(area->activeSubWindow(), ofJob->SubWindow());
+    const auto stillTyped = [&] {
+        for (const auto& [name, value] : typed) {
+            const QLineEdit* box = Panel(*ofJob).TextBox(name);
+            ASSERT_TRUE(box) << name;
+            EXPECT_EQ(box->text().toStdString(), value) << name;
+        }
+    };
+
+    struct Case {
+        const char* what;
+        std::function<ChildWindow*()> open;
+    };
+    const Case cases[] = {
+        {"free-standing calculator", [&]() -> ChildWindow* { return &Open(2); }},
+        {"free-standing calculator of the job calculator's type", [&]() -> ChildWindow* { return &Open(1); }},
+        {"details viewer",
+         [&]() -> ChildWindow* {
+             window.mdi->mnu_CD_Summary_Click();
+             return window.mdi->ChildWindows<CD>().last();
+         }},
+        {"price editor",
+         [&]() -> ChildWindow* {
+             window.mdi->ShowLVLCosts();
+             return window.mdi->ChildWindows<LVLCosts>().last();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChildWindow* opened = c.open();
+        Settle(0);
+        ASSERT_EQ(area->activeSubWindow(), opened->SubWindow());
+        opened->SubWindow()->close(); // its close box
+        Settle(0);
+        ASSERT_FALSE(ofJob.isNull());
+        EXPECT_EQ(area->activeSubWindow(), ofJob->SubWindow());
+        stillTyped();
+    }
+
+    // Most recently active first: a viewer opened over a free-standing calculator gives activation
+    // back to that calculator, which then gives it back to the job's calculator.
+    MC& freeStanding = Open(3);
+    window.mdi->mnu_CD_R_Click();
+    Settle(0);
+    window.mdi->ChildWindows<CD>().last()->cmdClose->click();
+    Settle(0);
+    EXPECT_EQ(area->activeSubWindow(), freeStanding.SubWindow());
+    freeStanding.cmdCancel->click();
+    Settle(0);
+    ASSERT_FALSE(ofJob.isNull());
+    EXPECT_EQ(area->activeSubWindow(), ofJob->SubWindow());
+    stillTyped();
+
+    // The job's own calculator still hands the focus to its job window when it closes.
+    ofJob->cmdCancel->click();
+    Settle(0);
+    EXPECT_TRUE(ofJob.isNull());
+    EXPECT_EQ(area->activeSubWindow(), job.SubWindow());
 }
 
 TEST_F(JobWindow, MaximisedTheWindowShowsTheLogoAndBands)
