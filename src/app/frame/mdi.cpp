@@ -73,6 +73,9 @@ MDIBackground::MDIBackground(QWidget* parent)
 {
     setObjectName(QStringLiteral("MDIBackground"));
     setBackground(QColor(128, 128, 128));
+    // A closed window hands activation back to the one that was active before it, as the user left
+    // them: activating another, a job window say, would close that window's calculators.
+    setActivationOrder(QMdiArea::ActivationHistoryOrder);
     timer_.setObjectName(QStringLiteral("MDIResizeTimer"));
     timer_.setInterval(10);
     timer_.setSingleShot(true);
@@ -443,7 +446,7 @@ void MDI::OpenJobRecord()
     request.filter = QStringLiteral("Spanwright Job Record|*.sjr");
     request.filterIndex = 1;
     request.hideReadOnly = true;
-    const auto chosen = FileDialog::Open(this, request);
+    const auto chosen = AskForJobFile(request);
     if (!chosen) return;
     const QString path = *chosen;
 
@@ -471,6 +474,14 @@ void MDI::OpenJobRecord()
         job->ShowChild();
     else
         job->Discard();
+}
+
+std::optional<QString> MDI::AskForJobFile(FileDialogRequest request, const QString& jobFile)
+{
+    request.folder = QString::fromStdString(jobFolders_.StartFolder(jobFile.toStdString()).string());
+    const auto chosen = request.save ? FileDialog::Save(this, request) : FileDialog::Open(this, request);
+    if (chosen) jobFolders_.Used(chosen->toStdString());
+    return chosen;
 }
 
 void MDI::MemberCalculatorButton()

@@ -3,6 +3,7 @@
 // background and child-window management. Every working window is a ChildWindow inside its area;
 // every dialog is owned by it. It keeps no list of its children: commands find them by kind.
 #include <cstdint>
+#include <optional>
 
 #include <QMainWindow>
 #include <QMdiArea>
@@ -10,7 +11,9 @@
 #include <QTimer>
 
 #include "app/frame/child_window.h"
+#include "app/platform/file_dialog.h"
 #include "core/frame/frame_layout.h"
+#include "core/jobs/job_folders.h"
 
 class QMdiSubWindow;
 class QToolBar;
@@ -70,6 +73,10 @@ public:
     void ShowOtherTimberMemberTypes();
     // Focuses the free-standing calculator of the member type (1 to 19) or creates one.
     void ShowMemberCalculator(int16_t MemberTypeID);
+    // The open or save dialog (request.save) for a job file, started where the user works with job
+    // files: in the folder of jobFile, the job's own file, when it has one. The chosen file's folder
+    // is where the next one starts.
+    std::optional<QString> AskForJobFile(FileDialogRequest request, const QString& jobFile = QString());
 
     // The other commands of the menu and toolbar.
     void NewJobRecord();
@@ -142,6 +149,7 @@ private:
     MDIBackground* area_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QMenu* windowMenu_ = nullptr;
+    JobFolders jobFolders_;
 };
 
 // Moves a child window that has just loaded inside the main window's client area: up until its

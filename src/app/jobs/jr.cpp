@@ -1,5 +1,6 @@
 #include "app/jobs/jr.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -19,6 +20,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include "app/calculator/mc.h"
@@ -417,8 +419,43 @@ void JR::DetailChanged(std::string JobDetails::*detail, std::string text)
 {
     // While a file fills the boxes they show what the job holds; nothing changes.
     if (LoadingJobFile) return;
-    job_.SetDetail(detail, std::move(text));
-    FlagJobAsEdited();
+    const JobEdit edit = job_.SetDetail(detail, std::move(text));
+    if (edit) {
+        FlagJobAsEdited();
+        return;
+    }
+    // The job keeps the detail it held (its file could not take the longer record); so does the box.
+    ShowDetailAsHeld(detail);
+    Messages::Error(this, Q(edit.message));
+}
+
+void JR::ShowDetailAsHeld(std::string JobDetails::*detail)
+{
+    const std::string& held = job_.Details.*detail;
+    const struct {
+        QLineEdit* box;
+        std::string JobDetails::*detail;
+    } lines[] = {{JobTitle, &JobDetails::JobTitle},
+                 {ClientName, &JobDetails::ClientName},
+                 {Designer, &JobDetails::Designer},
+                 {Company, &JobDetails::Company}};
+    LoadingJobFile = true;
+    for (const auto& line : lines) {
+        if (line.detail != detail) continue;
+        // The caret stays where the refused characters would have gone.
+        const int caret = std::min<int>(line.box->cursorPosition(), static_cast<int>(Q(held).size()));
+        line.box->setText(Q(held));
+        line.box->setCursorPosition(caret);
+    }
+    for (QPlainTextEdit* box : {Description, Comments}) {
+        if ((box == Description ? &JobDetails::Description : &JobDetails::Comments) != detail) continue;
+        const int caret = box->textCursor().position();
+        box->setPlainText(Shown(held));
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(std::min(caret, static_cast<int>(box->document()->characterCount()) - 1));
+        box->setTextCursor(cursor);
+    }
+    LoadingJobFile = false;
 }
 
 void JR::FlagJobAsEdited()
@@ -572,9 +609,9 @@ void JR::SetUpLVLMember(const MemberRecordFields& member, int16_t GridIdx, bool 
     // The rows cannot change while a calculator of this window is open; a row that is gone all the
     // same takes the member as a new one rather than losing it.
     if (GridIdx < 0 || GridIdx > static_cast<int>(job_.LVLMembers().size())) GridIdx = 0;
-    const LVLMemberSetUp set = job_.SetUpLVLMember(member, GridIdx);
+    const JobEdit set = job_.SetUpLVLMember(member, GridIdx);
     if (!set) {
-        Messages::Error(this, Q(MemberNumberRefusalMessage(set.refusal, MemberGroupName(member.MemberType))));
+        Messages::Error(this, Q(set.message));
         return;
     }
     ShowLVLMembers(set.row);
@@ -604,9 +641,9 @@ void JR::cmdLVLModifyQtyPrice_Click()
     dialog.OrderLength->selectAll();
     RunModal(dialog);
     if (!dialog.Accepted) return;
-    const LVLMemberSetUp set = job_.SetQuantityAndPrice(row, *dialog.Accepted);
+    const JobEdit set = job_.SetQuantityAndPrice(row, *dialog.Accepted);
     if (!set) {
-        Messages::Error(this, Q(MemberNumberRefusalMessage(set.refusal, MemberGroupName(fields->MemberType))));
+        Messages::Error(this, Q(set.message));
         return;
     }
     ShowLVLMembers(set.row);
@@ -649,9 +686,9 @@ void JR::OtherLVLMemberMaintenance(int16_t GridIdx)
     dialog.MemberType->setFocus();
     RunModal(dialog);
     if (!dialog.Accepted) return;
-    const LVLMemberSetUp set = job_.PutOtherLVLMember(GridIdx, *dialog.Accepted);
+    const JobEdit set = job_.PutOtherLVLMember(GridIdx, *dialog.Accepted);
     if (!set) {
-        Messages::Error(this, Q(MemberNumberRefusalMessage(set.refusal, kOtherMemberGroup)));
+        Messages::Error(this, Q(set.message));
         return;
     }
     ShowLVLMembers(set.row);
@@ -688,7 +725,12 @@ void JR::OtherMemberMaintenance(int16_t GridIdx)
     dialog.MemberType->setFocus();
     RunModal(dialog);
     if (!dialog.Accepted) return;
-    ShowOtherMembers(job_.PutOtherTimberMember(GridIdx, *dialog.Accepted));
+    const JobEdit put = job_.PutOtherTimberMember(GridIdx, *dialog.Accepted);
+    if (!put) {
+        Messages::Error(this, Q(put.message));
+        return;
+    }
+    ShowOtherMembers(put.row);
     SetUpButtonsAndTotals();
     OtherMemberGrid->setFocus();
 }
@@ -718,7 +760,12 @@ void JR::MaterialsMaintenance(int16_t GridIdx)
     dialog.Description->setFocus();
     RunModal(dialog);
     if (!dialog.Accepted) return;
-    ShowMaterials(job_.PutMaterial(GridIdx, *dialog.Accepted));
+    const JobEdit put = job_.PutMaterial(GridIdx, *dialog.Accepted);
+    if (!put) {
+        Messages::Error(this, Q(put.message));
+        return;
+    }
+    ShowMaterials(put.row);
     SetUpButtonsAndTotals();
     MaterialsGrid->setFocus();
 }
@@ -833,7 +880,7 @@ void JR::cmdMaterialRemove_Click()
 // ---------------------------------------------------------------------------------------------
 // The job file and the file commands
 
-bool JR::SaveJobRecord(const QString& DialogTitle, const QString& FileName)
+bool JR::SaveJobRecord(const QString& DialogTitle, const QString& FileName, const QString& FormerFileName)
 {
     if (fileName_.isEmpty()) {
         FileDialogRequest request;
@@ -841,7 +888,9 @@ bool JR::SaveJobRecord(const QString& DialogTitle, const QString& FileName)
         request.fileName = FileName;
         request.filter = QString::fromLatin1(kJobFileFilter.data(), static_cast<qsizetype>(kJobFileFilter.size()));
         while (fileName_.isEmpty()) {
-            const auto chosen = FileDialog::Save(MainWindow(), request);
+            MDI* mdi = MainWindow();
+            request.save = true;
+            const auto chosen = mdi ? mdi->AskForJobFile(request, FormerFileName) : FileDialog::Save(nullptr, request);
             if (!chosen) return false;
             QString path = *chosen;
             // A name typed without an extension gets the job files' one.
@@ -890,7 +939,7 @@ void JR::cmdCopyJob_Click()
     const QString previous = fileName_;
     const QString caption = windowTitle();
     fileName_.clear();
-    if (SaveJobRecord(QStringLiteral("Save Job Record As"), QString())) {
+    if (SaveJobRecord(QStringLiteral("Save Job Record As"), QString(), previous)) {
         job_.MarkSaved();
         SetUpButtonsAndTotals();
         return;

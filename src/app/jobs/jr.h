@@ -56,7 +56,9 @@ public:
     void MaterialsMaintenance(int16_t GridIdx);
 
     // Writes the job file, asking for a file name first when the window has none; true when written.
-    bool SaveJobRecord(const QString& DialogTitle, const QString& FileName);
+    // The dialog starts in the folder of FormerFileName, the job's own file before a Save As, when
+    // there is one.
+    bool SaveJobRecord(const QString& DialogTitle, const QString& FileName, const QString& FormerFileName = QString());
     // Reads a job file into the window; false after a failure, which it has reported ("File Open
     // Error") and after which the window must be discarded.
     bool OpenJobRecord(const QString& FileName);
@@ -135,6 +137,8 @@ protected:
 
 private:
     void DetailChanged(std::string JobDetails::*detail, std::string text);
+    // Puts the job's text of a detail back into its box, after the job refused the box's text.
+    void ShowDetailAsHeld(std::string JobDetails::*detail);
     void ShowLVLMembers(int currentRow);
     void ShowOtherMembers(int currentRow);
     void ShowMaterials(int currentRow);

@@ -68,6 +68,7 @@ void FileDialog::Prepare(QFileDialog& dialog, const FileDialogRequest& request)
         const int index = std::clamp(request.filterIndex, 1, static_cast<int>(filters.size()));
         dialog.selectNameFilter(filters.at(index - 1));
     }
+    if (!request.folder.isEmpty()) dialog.setDirectory(request.folder);
     if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
 }
 

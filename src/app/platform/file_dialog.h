@@ -28,6 +28,7 @@ namespace spanwright {
 struct FileDialogRequest {
     QString title;
     QString fileName; // proposed name; empty for none
+    QString folder;   // the folder the dialog starts in; empty for Qt's choice
     // Filter pairs as the program writes them: "Spanwright Job Record|*.sjr", more pairs joined by "|".
     QString filter;
     int filterIndex = 1;       // from 1

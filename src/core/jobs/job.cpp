@@ -5,6 +5,7 @@
 
 #include "core/jobs/job_rows.h"
 #include "core/spantables/span_tables.h"
+#include "core/util/text.h"
 
 namespace spanwright {
 
@@ -41,6 +42,46 @@ bool SortsBefore(const LVLMemberRow& a, const LVLMemberRow& b)
     return a.MemberID < b.MemberID;
 }
 
+// Why a record could not lie in a job file, where every character is one byte and a record takes at
+// most kLongestRecordLength of them; None when it can.
+JobEditRefusal FileRefusal(std::string_view record, JobEditRefusal tooLong)
+{
+    if (!IsCp1252Text(record)) return JobEditRefusal::CharactersNotStorable;
+    if (CharCount(record) > kLongestRecordLength) return tooLong;
+    return JobEditRefusal::None;
+}
+
+// The group of a member record in the LVL member grid; empty for a record that cannot be read.
+std::string GroupOfRecord(std::string_view record)
+{
+    const auto type = MemberRecord_MemberType(record);
+    return type ? MemberGroupName(*type) : std::string();
+}
+
+// The next number of the group among `counters`, which grows past it (a group not yet counted is
+// appended), passing over the numbers its members hold already.
+NextMemberNumber NumberInGroup(std::vector<MemberIDCounter>& counters, std::string_view group,
+                               const std::vector<LVLMemberRow>& rows)
+{
+    std::vector<int16_t> held;
+    for (const auto& row : rows)
+        if (GroupOfRecord(row.Record) == group) held.push_back(row.MemberID);
+    std::sort(held.begin(), held.end());
+    auto counter = std::find_if(counters.begin(), counters.end(),
+                                [group](const MemberIDCounter& c) { return c.MemberTypeDesc == group; });
+    if (counter == counters.end()) {
+        if (counters.size() >= kMostMemberGroups) return {0, JobEditRefusal::TooManyGroups};
+        counters.push_back({std::string(group), 1});
+        counter = counters.end() - 1;
+    }
+    int16_t number = counter->NextMemberID;
+    while (number < kLastMemberNumber && std::binary_search(held.begin(), held.end(), number)) ++number;
+    // The number after 32767 cannot be stored, so the group's numbers end before it.
+    if (number >= kLastMemberNumber) return {0, JobEditRefusal::NumbersUsedUp};
+    counter->NextMemberID = static_cast<int16_t>(number + 1);
+    return {number, JobEditRefusal::None};
+}
+
 } // namespace
 
 std::string MemberGroupName(int memberType)
@@ -69,43 +110,26 @@ bool IsLVLMemberRecord(int16_t MemberType, std::string_view MaterialType)
     return MemberType != 0 || MaterialType.empty();
 }
 
-std::string MemberNumberRefusalMessage(MemberNumberRefusal refusal, std::string_view MemberTypeDesc)
-{
-    switch (refusal) {
-    case MemberNumberRefusal::None:
-        return {};
-    case MemberNumberRefusal::NumbersUsedUp:
-        return "No further " + std::string(MemberTypeDesc) +
-               " can be added to this Job Record: its member numbers "
-               "have reached 32767.";
-    case MemberNumberRefusal::TooManyGroups:
-        return "No further " + std::string(MemberTypeDesc) +
-               " can be added to this Job Record: it already counts the members of " +
-               std::to_string(kMostMemberGroups) + " member groups.";
-    case MemberNumberRefusal::AmountTooLarge:
-        return "This " + std::string(MemberTypeDesc) +
-               " cannot be added to this Job Record: its Order Length, Quantity and Price give a cost too large "
-               "to be held.";
-    case MemberNumberRefusal::RecordTooLong:
-        return "The Order Length, Quantity and Price of this " + std::string(MemberTypeDesc) +
-               " cannot be changed: its record would be longer than a Job Record file can hold.";
-    }
-    return {};
-}
-
 Job::Job() : counters_(NewMemberIDCounters()) {}
 
 NextMemberNumber Job::GetNextMemberID(std::string_view MemberTypeDesc)
 {
-    for (auto& counter : counters_) {
-        if (counter.MemberTypeDesc != MemberTypeDesc) continue;
-        // The number after 32767 cannot be stored, so the group's numbers end before it.
-        if (counter.NextMemberID >= kLastMemberNumber) return {0, MemberNumberRefusal::NumbersUsedUp};
-        return {counter.NextMemberID++, MemberNumberRefusal::None};
-    }
-    if (counters_.size() >= kMostMemberGroups) return {0, MemberNumberRefusal::TooManyGroups};
-    counters_.push_back({std::string(MemberTypeDesc), 2});
-    return {1, MemberNumberRefusal::None};
+    const std::size_t groups = counters_.size();
+    const auto number = NumberInGroup(counters_, MemberTypeDesc, lvlMembers_);
+    if (counters_.size() != groups) OrderLVLMembers();
+    return number;
+}
+
+void Job::SetMemberIDCounters(std::vector<MemberIDCounter> counters)
+{
+    counters_ = std::move(counters);
+    OrderLVLMembers();
+}
+
+void Job::OrderLVLMembers()
+{
+    for (auto& row : lvlMembers_) row.GroupIndex = MemberTypeIndex(GroupOfRecord(row.Record));
+    std::stable_sort(lvlMembers_.begin(), lvlMembers_.end(), SortsBefore);
 }
 
 int16_t Job::MemberTypeIndex(std::string_view MemberTypeDesc) const
@@ -169,24 +193,97 @@ void Job::RemoveMaterial(int row)
     FlagJobAsEdited();
 }
 
-LVLMemberSetUp Job::SetUpLVLMember(MemberRecordFields member, int GridIdx)
+JobEdit Job::Refused(const EditSubject& subject, JobEditRefusal refusal)
 {
-    if (GridIdx != 0) RowAt(lvlMembers_, GridIdx);
+    const std::string& name = subject.name;
+    std::string what;
+    switch (subject.action) {
+    case EditAction::Adding:
+        what = "This " + name + " cannot be added to this Job Record";
+        break;
+    case EditAction::Changing:
+        what = "This " + name + " cannot be changed";
+        break;
+    case EditAction::ChangingAmounts:
+        what = "The Order Length, Quantity and Price of this " + name + " cannot be changed";
+        break;
+    case EditAction::ChangingDetail:
+        what = "The " + name + " cannot be changed";
+        break;
+    }
+    std::string message;
+    switch (refusal) {
+    case JobEditRefusal::None:
+        break;
+    case JobEditRefusal::NumbersUsedUp:
+        message = "No further " + name + " can be added to this Job Record: its member numbers have reached 32767.";
+        break;
+    case JobEditRefusal::TooManyGroups:
+        message = "No further " + name + " can be added to this Job Record: it already counts the members of " +
+                  std::to_string(kMostMemberGroups) + " member groups.";
+        break;
+    case JobEditRefusal::AmountTooLarge:
+        message = what + ": its " + std::string(subject.amounts) + " give a cost too large to be held.";
+        break;
+    case JobEditRefusal::RecordTooLong:
+        message = what + ": its record would be longer than a Job Record file can hold.";
+        break;
+    case JobEditRefusal::JobRecordTooLong:
+        message = what + ": the job's own record, which holds its details and member numbers, would be longer than "
+                         "a Job Record file can hold.";
+        break;
+    case JobEditRefusal::CharactersNotStorable:
+        message = what + ": it holds characters that a Job Record file cannot store.";
+        break;
+    }
+    return {0, refusal, std::move(message)};
+}
+
+JobEditRefusal Job::PrepareMember(MemberRecordFields& member, std::string_view group, PreparedMember& prepared) const
+{
     // A member whose cost the job file could not hold would make the saved file unreadable; the
     // calculator hands over the kept length and quantity with the price list's price, which the
     // dialogs never saw.
-    if (!MemberCost(member.OrderLength, member.Quantity, member.CostPerMetre))
-        return {0, MemberNumberRefusal::AmountTooLarge};
-    if (GridIdx == 0) {
-        const auto number = GetNextMemberID(MemberGroupName(member.MemberType));
-        if (!number) return {0, number.refusal};
+    if (!MemberCost(member.OrderLength, member.Quantity, member.CostPerMetre)) return JobEditRefusal::AmountTooLarge;
+    prepared.counters = counters_;
+    if (!group.empty()) {
+        const auto number = NumberInGroup(prepared.counters, group, lvlMembers_);
+        if (!number) return number.refusal;
         member.MemberID = number.MemberID;
     }
+    prepared.record = CreateMemberRecord(member);
+    if (const auto refusal = FileRefusal(prepared.record, JobEditRefusal::RecordTooLong);
+        refusal != JobEditRefusal::None)
+        return refusal;
+    // A new member's counter can grow a digit or join the list: the job record grows with it.
+    if (prepared.counters != counters_)
+        return FileRefusal(spanwright::CreateJobRecord(Details, prepared.counters), JobEditRefusal::JobRecordTooLong);
+    return JobEditRefusal::None;
+}
+
+JobEdit Job::CommitMember(PreparedMember prepared, int GridIdx, bool lvlGrid)
+{
+    const bool groupAdded = prepared.counters.size() != counters_.size();
+    counters_ = std::move(prepared.counters);
+    // A group joining the counters gives its rows read from a file (index 0 until now) their place.
+    if (groupAdded) OrderLVLMembers();
+    const int row = lvlGrid ? PutLVLMemberInGrid(std::move(prepared.record), GridIdx)
+                            : PutOtherMemberInGrid(std::move(prepared.record), GridIdx);
+    FlagJobAsEdited();
+    return {row, JobEditRefusal::None, {}};
+}
+
+JobEdit Job::SetUpLVLMember(MemberRecordFields member, int GridIdx)
+{
+    if (GridIdx != 0) RowAt(lvlMembers_, GridIdx);
+    const std::string group = MemberGroupName(member.MemberType);
     member.MemberDesc.clear();
     member.MaterialType.clear();
-    const int row = PutLVLMemberInGrid(CreateMemberRecord(member), GridIdx);
-    FlagJobAsEdited();
-    return {row, MemberNumberRefusal::None};
+    PreparedMember prepared;
+    if (const auto refusal = PrepareMember(member, GridIdx == 0 ? group : std::string(), prepared);
+        refusal != JobEditRefusal::None)
+        return Refused({group, GridIdx == 0 ? EditAction::Adding : EditAction::Changing}, refusal);
+    return CommitMember(std::move(prepared), GridIdx, true);
 }
 
 bool Job::OffersQuantityAndPrice(int row) const
@@ -195,41 +292,48 @@ bool Job::OffersQuantityAndPrice(int row) const
     return type && *type != 0;
 }
 
-LVLMemberSetUp Job::SetQuantityAndPrice(int row, const QuantityAndPrice& values)
+JobEdit Job::SetQuantityAndPrice(int row, const QuantityAndPrice& values)
 {
     auto member = ReadMemberRecord(RowAt(lvlMembers_, row).Record);
-    if (!member || member->MemberType == 0) return {row, MemberNumberRefusal::None};
-    if (!MemberCost(values.OrderLength, values.Quantity, values.CostPerMetre))
-        return {row, MemberNumberRefusal::AmountTooLarge};
+    if (!member || member->MemberType == 0) return {row, JobEditRefusal::None, {}};
     member->MemberDesc.clear();
     member->MaterialType.clear();
     member->OrderLength = values.OrderLength;
     member->Quantity = values.Quantity;
     member->CostPerMetre = values.CostPerMetre;
-    std::string record = CreateMemberRecord(*member);
-    if (record.size() > kLongestRecordLength) return {row, MemberNumberRefusal::RecordTooLong};
-    const int at = PutLVLMemberInGrid(std::move(record), row);
-    FlagJobAsEdited();
-    return {at, MemberNumberRefusal::None};
+    PreparedMember prepared;
+    if (const auto refusal = PrepareMember(*member, {}, prepared); refusal != JobEditRefusal::None)
+        return Refused({MemberGroupName(member->MemberType), EditAction::ChangingAmounts}, refusal);
+    return CommitMember(std::move(prepared), row, true);
 }
 
-void Job::SetDetail(std::string JobDetails::*detail, std::string text)
+JobEdit Job::SetDetail(std::string JobDetails::*detail, std::string text)
 {
-    Details.*detail = std::move(text);
+    static const struct {
+        std::string JobDetails::*detail;
+        const char* name;
+    } kNames[] = {{&JobDetails::JobTitle, "Job Title"},      {&JobDetails::ClientName, "Client Name"},
+                  {&JobDetails::Designer, "Designer"},       {&JobDetails::Company, "Company"},
+                  {&JobDetails::Description, "Description"}, {&JobDetails::Comments, "Comments"}};
+    JobDetails details = Details;
+    details.*detail = std::move(text);
+    const auto refusal = FileRefusal(spanwright::CreateJobRecord(details, counters_), JobEditRefusal::JobRecordTooLong);
+    if (refusal != JobEditRefusal::None) {
+        std::string name = "detail";
+        for (const auto& n : kNames)
+            if (n.detail == detail) name = n.name;
+        return Refused({name, EditAction::ChangingDetail}, refusal);
+    }
+    Details = std::move(details);
     FlagJobAsEdited();
+    return {};
 }
 
-LVLMemberSetUp Job::PutOtherLVLMember(int GridIdx, const OtherMemberEntry& entry)
+JobEdit Job::PutOtherLVLMember(int GridIdx, const OtherMemberEntry& entry)
 {
     MemberRecordFields member;
-    if (GridIdx != 0) {
-        // A changed member keeps its number.
-        member.MemberID = MemberRecord_MemberID(RowAt(lvlMembers_, GridIdx).Record).value_or(0);
-    } else {
-        const auto number = GetNextMemberID(kOtherMemberGroup);
-        if (!number) return {0, number.refusal};
-        member.MemberID = number.MemberID;
-    }
+    // A changed member keeps its number.
+    if (GridIdx != 0) member.MemberID = MemberRecord_MemberID(RowAt(lvlMembers_, GridIdx).Record).value_or(0);
     member.MemberDesc = entry.Description;
     member.LaminateCount = 1;
     member.DepthDimension = entry.DepthDimension;
@@ -238,13 +342,21 @@ LVLMemberSetUp Job::PutOtherLVLMember(int GridIdx, const OtherMemberEntry& entry
     member.OrderLength = entry.Amounts.OrderLength;
     member.Quantity = entry.Amounts.Quantity;
     member.CostPerMetre = entry.Amounts.CostPerMetre;
-    const int row = PutLVLMemberInGrid(CreateMemberRecord(member), GridIdx);
-    FlagJobAsEdited();
-    return {row, MemberNumberRefusal::None};
+    PreparedMember prepared;
+    if (const auto refusal = PrepareMember(member, GridIdx == 0 ? kOtherMemberGroup : std::string_view(), prepared);
+        refusal != JobEditRefusal::None) {
+        // The numbers of the group "Other" are named as its members are.
+        const bool numbering = refusal == JobEditRefusal::NumbersUsedUp || refusal == JobEditRefusal::TooManyGroups;
+        return Refused({numbering ? std::string(kOtherMemberGroup) : "Other LVL Member",
+                        GridIdx == 0 ? EditAction::Adding : EditAction::Changing},
+                       refusal);
+    }
+    return CommitMember(std::move(prepared), GridIdx, true);
 }
 
-int Job::PutOtherTimberMember(int GridIdx, const OtherMemberEntry& entry)
+JobEdit Job::PutOtherTimberMember(int GridIdx, const OtherMemberEntry& entry)
 {
+    if (GridIdx != 0) RowAt(otherMembers_, GridIdx);
     MemberRecordFields member;
     member.MemberDesc = entry.Description;
     member.MaterialType = kTimberMaterialType;
@@ -254,17 +366,24 @@ int Job::PutOtherTimberMember(int GridIdx, const OtherMemberEntry& entry)
     member.OrderLength = entry.Amounts.OrderLength;
     member.Quantity = entry.Amounts.Quantity;
     member.CostPerMetre = entry.Amounts.CostPerMetre;
-    const int row = PutOtherMemberInGrid(CreateMemberRecord(member), GridIdx);
-    FlagJobAsEdited();
-    return row;
+    PreparedMember prepared;
+    if (const auto refusal = PrepareMember(member, {}, prepared); refusal != JobEditRefusal::None)
+        return Refused({"Other Timber Member", GridIdx == 0 ? EditAction::Adding : EditAction::Changing}, refusal);
+    return CommitMember(std::move(prepared), GridIdx, false);
 }
 
-int Job::PutMaterial(int GridIdx, const MaterialEntry& entry)
+JobEdit Job::PutMaterial(int GridIdx, const MaterialEntry& entry)
 {
-    const int row =
-        PutMaterialInGrid(CreateMaterialsRecord(entry.MaterialDescription, entry.Quantity, entry.Cost), GridIdx);
+    if (GridIdx != 0) RowAt(materials_, GridIdx);
+    const EditSubject subject{"Construction Material", GridIdx == 0 ? EditAction::Adding : EditAction::Changing,
+                              "Quantity and Cost"};
+    if (!MaterialCost(entry.Quantity, entry.Cost)) return Refused(subject, JobEditRefusal::AmountTooLarge);
+    std::string record = CreateMaterialsRecord(entry.MaterialDescription, entry.Quantity, entry.Cost);
+    if (const auto refusal = FileRefusal(record, JobEditRefusal::RecordTooLong); refusal != JobEditRefusal::None)
+        return Refused(subject, refusal);
+    const int row = PutMaterialInGrid(std::move(record), GridIdx);
     FlagJobAsEdited();
-    return row;
+    return {row, JobEditRefusal::None, {}};
 }
 
 std::string Job::CreateJobRecord() const { return spanwright::CreateJobRecord(Details, counters_); }

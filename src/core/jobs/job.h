@@ -70,30 +70,32 @@ struct LVLMemberRow {
     bool operator==(const LVLMemberRow&) const = default;
 };
 
-// Why a member could not be given a number.
-enum class MemberNumberRefusal {
+// Why the job refused an edit. A refused edit changes nothing: the job, its counters and its edited
+// state stay as they were, so whatever the user does the job can always be saved.
+enum class JobEditRefusal {
     None,
-    NumbersUsedUp,  // the group's next number is 32767, past which its numbers cannot go
-    TooManyGroups,  // a new group would make more counters than a job file holds
-    AmountTooLarge, // order length x quantity x price is no amount a job file can hold
-    RecordTooLong,  // the member's record would be longer than a job file holds
+    NumbersUsedUp,         // the group's next number is 32767, past which its numbers cannot go
+    TooManyGroups,         // a new group would make more counters than a job file holds
+    AmountTooLarge,        // the row's amounts give a cost that is no amount a job file can hold
+    RecordTooLong,         // the row's record would be longer than a job file holds
+    JobRecordTooLong,      // the job record (details and counters) would be longer than a job file holds
+    CharactersNotStorable, // a text holds a character an 8-bit job file cannot store
 };
 
 // A number for a new member of a group, or why there is none.
 struct NextMemberNumber {
     int16_t MemberID = 0;
-    MemberNumberRefusal refusal = MemberNumberRefusal::None;
-    explicit operator bool() const { return refusal == MemberNumberRefusal::None; }
+    JobEditRefusal refusal = JobEditRefusal::None;
+    explicit operator bool() const { return refusal == JobEditRefusal::None; }
 };
 
-// The message a window shows when a member cannot be numbered.
-std::string MemberNumberRefusalMessage(MemberNumberRefusal refusal, std::string_view MemberTypeDesc);
-
-// What SetUpLVLMember answers: the row the member is in afterwards (from 1), or why it was refused.
-struct LVLMemberSetUp {
+// What an edit answers: the row the edited record is in afterwards (from 1; 0 for a detail), or why
+// the edit was refused and the message that says what could not be done and why.
+struct JobEdit {
     int row = 0;
-    MemberNumberRefusal refusal = MemberNumberRefusal::None;
-    explicit operator bool() const { return refusal == MemberNumberRefusal::None; }
+    JobEditRefusal refusal = JobEditRefusal::None;
+    std::string message;
+    explicit operator bool() const { return refusal == JobEditRefusal::None; }
 };
 
 class Job {
@@ -102,15 +104,19 @@ public:
     Job();
 
     JobDetails Details;
-    // A detail as the user typed it; the job is edited.
-    void SetDetail(std::string JobDetails::*detail, std::string text);
+    // A detail as the user typed it; the job is edited. Refused when the job record would then be
+    // longer than a job file holds or the text holds a character a job file cannot store.
+    JobEdit SetDetail(std::string JobDetails::*detail, std::string text);
 
     // Member numbers. A group's numbers only grow: a number once given is never given again in the
     // job, also after its member was removed, since the counters are saved with the job.
     const std::vector<MemberIDCounter>& MemberIDCounters() const { return counters_; }
-    void SetMemberIDCounters(std::vector<MemberIDCounter> counters) { counters_ = std::move(counters); }
-    // The next number of the group (exact comparison of names) and the counter grows by one; a group
-    // not yet counted is appended with next number 2 and answers 1.
+    // The counters a job file holds; the LVL member rows are ordered again by them.
+    void SetMemberIDCounters(std::vector<MemberIDCounter> counters);
+    // The next number of the group (exact comparison of names) and the counter grows past it; a group
+    // not yet counted is appended and answers 1. A number that a member of the group holds already (a
+    // hand-edited file's counter can lag behind its members) is passed over, so no two members of a
+    // group share a number.
     NextMemberNumber GetNextMemberID(std::string_view MemberTypeDesc);
     // The position (from 1) of the group among the counters; 0 when it is not there.
     int16_t MemberTypeIndex(std::string_view MemberTypeDesc) const;
@@ -122,7 +128,8 @@ public:
     // The row writers, as a job file is read into the job: a GridIdx of 0 appends a row, another
     // replaces the record of that row (from 1; a row that does not exist throws std::out_of_range).
     // The LVL members are then sorted by group index and member number; the answer is the row that
-    // holds the record afterwards. The writers do not mark the job edited.
+    // holds the record afterwards. The writers do not mark the job edited and check nothing: the
+    // job file reader checks what it reads.
     int PutLVLMemberInGrid(std::string MemberRecord, int GridIdx);
     int PutOtherMemberInGrid(std::string MemberRecord, int GridIdx);
     int PutMaterialInGrid(std::string MaterialRecord, int GridIdx);
@@ -130,26 +137,28 @@ public:
     // The edits a user makes. Each builds the row's record, writes it into its row (GridIdx 0: a new
     // row; another number, from 1, changes that row; a row that does not exist throws
     // std::out_of_range), marks the job edited and answers the row the record is in afterwards.
+    // Each is refused, with nothing changed, when its result could not be written to a job file: a
+    // cost that is no amount a job file can hold, a record (the row's, or the job record that counts
+    // a new member's group) longer than a job file holds, a character it cannot store, or a new
+    // member of a group that has no number left or that would be a counter too many. A text read
+    // from a file is never cut: a description is written whole.
 
     // A member handed over by a calculator (MemberType 1 to 19, its description and material type
     // written empty): a new member gets the next number of its group, a changed one keeps its
-    // MemberID; the rows are re-sorted. Refused, with nothing changed, when the group has no number
-    // left or the member's cost is no amount a job file can hold.
-    LVLMemberSetUp SetUpLVLMember(MemberRecordFields member, int GridIdx);
+    // MemberID; the rows are re-sorted.
+    JobEdit SetUpLVLMember(MemberRecordFields member, int GridIdx);
     // Whether the row's member takes the quantity and price dialog: a member designed in the
     // calculator (other LVL members are changed through their own dialog).
     bool OffersQuantityAndPrice(int row) const;
     // The quantity and price dialog's values for the calculator member of a row: every other field
-    // of its record stays; its description and material type are written empty. Refused, with
-    // nothing changed, when the cost is no amount a job file can hold or the record would grow
-    // longer than a job file holds (only a record read from a hand-made file comes so near); a row
-    // that does not offer the dialog is left as it is.
-    LVLMemberSetUp SetQuantityAndPrice(int row, const QuantityAndPrice& values);
+    // of its record stays; its description and material type are written empty. A row that does not
+    // offer the dialog is left as it is.
+    JobEdit SetQuantityAndPrice(int row, const QuantityAndPrice& values);
     // An other LVL member: a new one gets the next number of the group "Other", a changed one keeps
-    // its number; refused, with nothing changed, when "Other" has no number left.
-    LVLMemberSetUp PutOtherLVLMember(int GridIdx, const OtherMemberEntry& entry);
-    int PutOtherTimberMember(int GridIdx, const OtherMemberEntry& entry);
-    int PutMaterial(int GridIdx, const MaterialEntry& entry);
+    // its number.
+    JobEdit PutOtherLVLMember(int GridIdx, const OtherMemberEntry& entry);
+    JobEdit PutOtherTimberMember(int GridIdx, const OtherMemberEntry& entry);
+    JobEdit PutMaterial(int GridIdx, const MaterialEntry& entry);
     // Removes a row (from 1; a row that does not exist throws std::out_of_range) and marks the job
     // edited; a removed member's number is not given again.
     void RemoveLVLMember(int row);
@@ -168,6 +177,28 @@ public:
     bool SameContent(const Job& other) const;
 
 private:
+    // What an edit does and to what, as its refusal says it: the row or detail ("Rafter", "Other
+    // Timber Member", "Comments") and the amounts whose cost it checks.
+    enum class EditAction { Adding, Changing, ChangingAmounts, ChangingDetail };
+    struct EditSubject {
+        std::string name;
+        EditAction action = EditAction::Adding;
+        std::string_view amounts = "Order Length, Quantity and Price";
+    };
+    struct PreparedMember {
+        std::string record;
+        std::vector<MemberIDCounter> counters;
+    };
+    // The record of a member and the counters after it, or why it cannot be written; nothing of the
+    // job changes. A `group` that is named numbers the member as a new member of that group.
+    JobEditRefusal PrepareMember(MemberRecordFields& member, std::string_view group, PreparedMember& prepared) const;
+    // Writes a prepared member into the LVL member grid or the other member grid.
+    JobEdit CommitMember(PreparedMember prepared, int GridIdx, bool lvlGrid);
+    static JobEdit Refused(const EditSubject& subject, JobEditRefusal refusal);
+    // Gives every LVL member row the index of its group among the counters and sorts the rows again
+    // (stable), as a job file's reader would order them.
+    void OrderLVLMembers();
+
     std::vector<MemberIDCounter> counters_;
     std::vector<LVLMemberRow> lvlMembers_;
     std::vector<std::string> otherMembers_;

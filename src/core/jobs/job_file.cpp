@@ -31,24 +31,19 @@ bool AppendRecord(std::string& bytes, std::string_view record, std::string& why)
     return true;
 }
 
-bool ReadMember(Job& job, std::string record)
+// A member record as the reader checks it: nothing when it is not one the program could have written.
+std::optional<MemberRecordFields> ReadableMember(std::string_view record)
 {
-    const auto fields = ReadMemberRecord(record);
-    if (!fields || fields->MemberType < 0 || fields->MemberType > 19) return false;
-    if (!MemberCost(fields->OrderLength, fields->Quantity, fields->CostPerMetre)) return false;
-    if (IsLVLMemberRecord(fields->MemberType, fields->MaterialType))
-        job.PutLVLMemberInGrid(std::move(record), 0);
-    else
-        job.PutOtherMemberInGrid(std::move(record), 0);
-    return true;
+    auto fields = ReadMemberRecord(record);
+    if (!fields || fields->MemberType < 0 || fields->MemberType > 19) return std::nullopt;
+    if (!MemberCost(fields->OrderLength, fields->Quantity, fields->CostPerMetre)) return std::nullopt;
+    return fields;
 }
 
-bool ReadMaterial(Job& job, std::string record)
+bool ReadableMaterial(std::string_view record)
 {
     const auto fields = ReadMaterialRecord(record);
-    if (!fields || !MaterialCost(fields->Quantity, fields->Cost)) return false;
-    job.PutMaterialInGrid(std::move(record), 0);
-    return true;
+    return fields && MaterialCost(fields->Quantity, fields->Cost);
 }
 
 } // namespace
@@ -81,6 +76,14 @@ std::optional<Job> ReadJobFile(std::string_view bytes)
     std::string_view rest = bytes.substr(DataFileSignature.size());
     Job job;
     std::optional<std::string> counterList;
+    // The rows are placed once the file's counters are known: the LVL members are ordered by the
+    // position of their group among them, so a saved job reads back in the order it was shown.
+    struct MemberRow {
+        std::string record;
+        bool lvl;
+    };
+    std::vector<MemberRow> members;
+    std::vector<std::string> materials;
     while (!rest.empty()) {
         // Fewer characters than a length takes end the records: a line end that an editor added
         // after the last record does no harm.
@@ -96,9 +99,12 @@ std::optional<Job> ReadJobFile(std::string_view bytes)
             job.Details = std::move(fields->Details);
             counterList = std::move(fields->NextMemberIDs);
         } else if (type == "02") {
-            if (!ReadMember(job, std::move(record))) return std::nullopt;
+            const auto fields = ReadableMember(record);
+            if (!fields) return std::nullopt;
+            members.push_back({std::move(record), IsLVLMemberRecord(fields->MemberType, fields->MaterialType)});
         } else if (type == "03") {
-            if (!ReadMaterial(job, std::move(record))) return std::nullopt;
+            if (!ReadableMaterial(record)) return std::nullopt;
+            materials.push_back(std::move(record));
         } else {
             return std::nullopt;
         }
@@ -108,6 +114,13 @@ std::optional<Job> ReadJobFile(std::string_view bytes)
         if (!counters || counters->size() > kMostMemberGroups) return std::nullopt;
         job.SetMemberIDCounters(std::move(*counters));
     }
+    for (auto& member : members) {
+        if (member.lvl)
+            job.PutLVLMemberInGrid(std::move(member.record), 0);
+        else
+            job.PutOtherMemberInGrid(std::move(member.record), 0);
+    }
+    for (auto& material : materials) job.PutMaterialInGrid(std::move(material), 0);
     // A job the program opens, it can save again. A job record without counters is written with the
     // new job's counters, which can take it past 99,999 characters; such a file is refused here
     // rather than found unsavable after the user's changes.

@@ -138,15 +138,6 @@ std::optional<std::string_view> MemberText(std::string_view record, int k)
 
 std::string TextField(std::string_view text) { return *LengthPrefixed(TrimBlanks(text), kTextFieldFormat); }
 
-namespace {
-
-std::string DescriptionField(std::string_view text)
-{
-    return TextField(CharSubstr(TrimBlanks(text), 0, kLongestDescription));
-}
-
-} // namespace
-
 std::string CreateJobRecord(const JobDetails& details, const std::vector<MemberIDCounter>& MemberIDCounters)
 {
     std::string record = "01";
@@ -166,7 +157,7 @@ std::string CreateMemberRecord(const MemberRecordFields& member)
     std::string record = "02";
     record += IntegerField(member.MemberType) + ',';
     record += IntegerField(member.MemberID) + ',';
-    record += DescriptionField(member.MemberDesc) + ',';
+    record += TextField(member.MemberDesc) + ',';
     record += TextField(member.MaterialType) + ',';
     record += IntegerField(member.LaminateCount) + ',';
     record += IntegerField(member.DepthDimension) + ',';
@@ -182,7 +173,7 @@ std::string CreateMemberRecord(const MemberRecordFields& member)
 
 std::string CreateMaterialsRecord(std::string_view MaterialDescription, int16_t Quantity, double Cost)
 {
-    return "03" + DescriptionField(MaterialDescription) + ',' + IntegerField(Quantity) + ',' + ShortestDecimal(Cost);
+    return "03" + TextField(MaterialDescription) + ',' + IntegerField(Quantity) + ',' + ShortestDecimal(Cost);
 }
 
 std::optional<std::string> JobRecord_JobTitle(std::string_view r) { return AsString(JobText(r, 1)); }

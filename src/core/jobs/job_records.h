@@ -25,14 +25,12 @@ namespace spanwright {
 // The longest record or text field a 5-digit length can announce.
 inline constexpr std::size_t kLongestRecordLength = 99999;
 
-// The longest member or material description a record keeps. The other fields a builder is given take
-// at most about 1,500 characters (a real field is written in full: a value near the smallest double
-// takes some 340; the calculator's parameters text is short), so a record stays within
-// kLongestRecordLength and every record the builders make is read by its accessors and written to a
-// job file whole. The builders keep the first kLongestDescription characters of a longer
-// description; the dialogs' description boxes take no more typed characters. A record read from a
-// hand-made file may carry a longer parameters text: the job refuses a change that would make such a
-// record longer than a file holds (Job::SetQuantityAndPrice).
+// The longest member or material description the user types. The other fields a builder is given
+// take at most about 1,500 characters (a real field is written in full: a value near the smallest
+// double takes some 340; the calculator's parameters text is short), so a record with a typed
+// description stays within kLongestRecordLength. The builders write every text whole, also a longer
+// description read from a file; the job refuses an edit whose record would be longer than a job file
+// holds (Job's edits), so nothing is cut without a word.
 inline constexpr std::size_t kLongestDescription = 98000;
 
 // The six details of a job, as its text boxes hold them.

@@ -570,6 +570,35 @@ TEST(MainWindow, WindowMenuListsTheOpenWindowsBelowItsCommands)
     EXPECT_EQ(menu->actions().size(), 7); // rebuilt, not appended
 }
 
+// Activation follows the user's history, but the Window menu keeps listing the windows in the
+// order they were created.
+TEST(MainWindow, WindowMenuKeepsTheCreationOrderWhateverWasActivated)
+{
+    MainWindowFixture f;
+    f.mdi->NewJobRecord();
+    f.mdi->ShowLVLCosts();
+    f.mdi->ShowMaterialTypes();
+    f.mdi->ShowOtherTimberMemberTypes();
+    const auto listed = [&] {
+        QMenu* menu = f.mdi->WindowMenu();
+        emit menu->aboutToShow();
+        QStringList texts;
+        for (qsizetype i = 5; i < menu->actions().size(); ++i)
+            texts << menu->actions()[i]->text() + (menu->actions()[i]->isChecked() ? "*" : "");
+        return texts.join(" | ").toStdString();
+    };
+    f.mdi->ChildWindows<JR>().first()->RestoreAndFocus();
+    f.mdi->ShowLVLCosts();
+    EXPECT_EQ(listed(), "&1 New Job Record | &2 LVL Lineal Metre Prices* | &3 Other Construction Materials | "
+                        "&4 Other Timber Member Types");
+
+    // Closing the active window activates the one active before it; the menu keeps its order.
+    f.mdi->ChildWindows<LVLCosts>().first()->SubWindow()->close();
+    Settle(0);
+    EXPECT_EQ(f.mdi->Area()->activeSubWindow(), f.mdi->ChildWindows<JR>().first()->SubWindow());
+    EXPECT_EQ(listed(), "&1 New Job Record* | &2 Other Construction Materials | &3 Other Timber Member Types");
+}
+
 TEST(MainWindow, ArrangeCommandsTileAndLineUpTheWindows)
 {
     MainWindowFixture f;

@@ -2,6 +2,7 @@
 // totals, the design record, saving, opening, modifying, removing and closing.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,14 +18,17 @@
 #include <QTextCursor>
 
 #include "app/calculator/calculator_test_support.h"
+#include "app/details/cd.h"
 #include "app/jobs/jr.h"
 #include "app/jobs/jr_dialogs.h"
 #include "app/jobs/mts.h"
 #include "app/layout_checks.h"
+#include "app/lists/list_editors.h"
 #include "app/pdf_reading.h"
 #include "app/platform/units.h"
 #include "core/calculator/calculator_parameters.h"
 #include "core/jobs/design_record.h"
+#include "core/jobs/jobs_test_support.h"
 #include "core/lists/other_timber_member_types.h"
 #include "core/spantables/lvl_sections.h"
 #include "core/util/text.h"
@@ -503,6 +507,47 @@ TEST_F(JobWindow, EditingOneDetailBoxLeavesTheOthersExactlyAsRead)
     EXPECT_EQ(folder.Read("Long.sjr"), fileOf(edited));
 }
 
+TEST_F(JobWindow, ADetailThatWouldMakeTheJobRecordTooLongIsRefusedAndTheBoxKeepsTheJobsText)
+{
+    // The job record of this file is as long as a file holds: one character more in any detail box
+    // is refused with a message, the box shows what the job holds and the job stays unchanged.
+    folder.Write("Near.sjr", NearLimitJobFile());
+    window.dialogs.PresetFileName(QString::fromStdString((folder / "Near.sjr").string()));
+    window.mdi->OpenJobRecord();
+    ASSERT_EQ(window.mdi->ChildWindows<JR>().size(), 1);
+    JR& job = *window.mdi->ChildWindows<JR>().first();
+    const JobDetails before = job.TheJob().Details;
+    const QString comments = job.Comments->toPlainText();
+
+    window.messages.PresetAnswer(MessageAnswer::Ok);
+    QTest::keyClicks(job.Designer, "A");
+    window.messages.PresetAnswer(MessageAnswer::Ok);
+    job.JobTitle->end(false);
+    QTest::keyClicks(job.JobTitle, "x");
+    ASSERT_EQ(window.messages.Shown().size(), 2u);
+    EXPECT_EQ(window.messages.Shown()[0].text,
+              "The Designer cannot be changed: the job's own record, which holds its details and member numbers, "
+              "would be longer than a Job Record file can hold.");
+    EXPECT_TRUE(window.messages.Shown()[1].text.startsWith("The Job Title cannot be changed: the job's own record"));
+    EXPECT_EQ(job.Designer->text(), "");
+    EXPECT_EQ(job.JobTitle->text(), "Near");
+    EXPECT_EQ(job.JobTitle->cursorPosition(), 4);
+    EXPECT_EQ(job.Comments->toPlainText(), comments);
+    EXPECT_EQ(job.TheJob().Details, before);
+    EXPECT_FALSE(job.TheJob().Edited());
+    EXPECT_FALSE(job.cmdSaveJob->isEnabled());
+
+    // A character less in the comments makes room for one more in the designer.
+    job.Comments->moveCursor(QTextCursor::End);
+    QTest::keyClick(job.Comments, Qt::Key_Backspace);
+    QTest::keyClicks(job.Designer, "A");
+    EXPECT_EQ(window.messages.Shown().size(), 2u);
+    EXPECT_EQ(job.TheJob().Details.Designer, "A");
+    EXPECT_TRUE(job.cmdSaveJob->isEnabled());
+    job.cmdSaveJob->click();
+    EXPECT_TRUE(ReadJobFile(folder.Read("Near.sjr")));
+}
+
 TEST_F(JobWindow, TheJobDialogsShowTheirNotesWholeAndOpenOverTheMainWindow)
 {
     {
@@ -691,6 +736,58 @@ TEST_F(JobWindow, ModifyOpensWithTheStoredPriceAndKeepsTheMember)
     EXPECT_EQ(Rows(*job.LVLMemberGrid).back()[0], "Other 2");
 }
 
+TEST_F(JobWindow, ModifyKeepsADescriptionReadFromAFileWholeOrRefusesTheChange)
+{
+    // The file's other timber member and material have descriptions longer than a user can type.
+    folder.Write("Long.sjr", LongDescriptionJobFile());
+    window.dialogs.PresetFileName(QString::fromStdString((folder / "Long.sjr").string()));
+    window.mdi->OpenJobRecord();
+    ASSERT_EQ(window.mdi->ChildWindows<JR>().size(), 1);
+    JR& job = *window.mdi->ChildWindows<JR>().first();
+    const Job read = job.TheJob();
+    const std::string timber = *MemberRecord_MemberDesc(read.OtherMembers()[0]);
+    const std::string material = *MaterialRecord_MaterialDescription(read.Materials()[0]);
+
+    job.OtherMemberGrid->setCurrentCell(0, 0);
+    window.modals.PresetAnswer<JR_OthMembrs>([](JR_OthMembrs& dialog) {
+        dialog.Qty->setText("12");
+        dialog.cmdOk->click();
+    });
+    job.cmdOthModify->click();
+    job.MaterialsGrid->setCurrentCell(0, 0);
+    window.modals.PresetAnswer<JR_Materials>([](JR_Materials& dialog) {
+        dialog.Qty->setText("4");
+        dialog.cmdOk->click();
+    });
+    job.cmdMaterialModify->click();
+    Settle(0);
+    EXPECT_TRUE(window.messages.Shown().empty());
+    EXPECT_EQ(MemberRecord_MemberDesc(job.TheJob().OtherMembers()[0]), timber);
+    EXPECT_EQ(MemberRecord_Quantity(job.TheJob().OtherMembers()[0]), 12);
+    EXPECT_EQ(MaterialRecord_MaterialDescription(job.TheJob().Materials()[0]), material);
+    EXPECT_EQ(MaterialRecord_Quantity(job.TheJob().Materials()[0]), 4);
+
+    // A price that lengthens the member's record past what a file holds is refused with a message;
+    // the row stays as it was.
+    const auto before = Rows(*job.OtherMemberGrid);
+    const std::string record = job.TheJob().OtherMembers()[0];
+    window.modals.PresetAnswer<JR_OthMembrs>([](JR_OthMembrs& dialog) {
+        dialog.Qty->setText("10000");
+        dialog.Cost->setText("7.812512");
+        dialog.cmdOk->click();
+    });
+    window.messages.PresetAnswer(MessageAnswer::Ok);
+    job.cmdOthModify->click();
+    Settle(0);
+    ASSERT_EQ(window.messages.Shown().size(), 1u);
+    EXPECT_EQ(window.messages.Shown()[0].text, "This Other Timber Member cannot be changed: its record would be longer "
+                                               "than a Job Record file can hold.");
+    EXPECT_EQ(job.TheJob().OtherMembers()[0], record);
+    EXPECT_EQ(Rows(*job.OtherMemberGrid), before);
+    job.cmdSaveJob->click();
+    EXPECT_TRUE(ReadJobFile(folder.Read("Long.sjr")));
+}
+
 TEST_F(JobWindow, QtyPriceAsksForTheSelectedCalculatorMemberOnly)
 {
     JR& job = FilledJob();
@@ -829,6 +926,59 @@ TEST_F(JobWindow, SaveAsWritesANewFileAndDeleteRemovesIt)
     EXPECT_TRUE(window.mdi->ChildWindows<JR>().isEmpty());
 }
 
+// The job file dialogs start where the user works with job files: Open in the folder last used for
+// one, Save As in the folder of the job's own file, the first Save of a new job in the folder last
+// used; before any use in the program's folder.
+TEST_F(JobWindow, FileDialogsStartInTheFolderOfTheJobOrTheOneLastUsed)
+{
+    std::filesystem::create_directories(folder / "A");
+    std::filesystem::create_directories(folder / "B");
+    const auto path = [&](const std::filesystem::path& relative) {
+        return QString::fromStdString((folder.path() / relative).string());
+    };
+    const auto startedIn = [&] { return window.dialogs.Asked().back().folder; };
+
+    JR& shed = NewJobWindow();
+    QTest::keyClicks(shed.JobTitle, "Shed");
+    window.dialogs.PresetFileName(path("A/Shed.sjr"));
+    shed.cmdSaveJob->click();
+    EXPECT_EQ(startedIn(), QString::fromStdString(ProgramFolder().string()));
+    shed.cmdClose->click();
+    Settle(0);
+
+    JR& barn = NewJobWindow();
+    QTest::keyClicks(barn.JobTitle, "Barn");
+    window.dialogs.PresetFileName(path("B/Barn.sjr"));
+    barn.cmdSaveJob->click();
+    EXPECT_EQ(startedIn(), path("A"));
+
+    // A new job is saved where the last one went.
+    JR& hut = NewJobWindow();
+    QTest::keyClicks(hut.JobTitle, "Hut");
+    window.dialogs.PresetCancel();
+    hut.cmdSaveJob->click();
+    EXPECT_EQ(startedIn(), path("B"));
+    hut.Discard();
+
+    window.dialogs.PresetFileName(path("A/Shed.sjr"));
+    window.mdi->OpenJobRecord();
+    EXPECT_EQ(startedIn(), path("B"));
+    JR& opened = *window.mdi->ChildWindows<JR>().last();
+    ASSERT_EQ(opened.EditedJobRecordFileName(), path("A/Shed.sjr"));
+    window.mdi->OpenJobRecord(); // cancelled
+    EXPECT_EQ(startedIn(), path("A"));
+
+    // Save As starts at the job's own file, whatever was used last.
+    window.dialogs.PresetFileName(path("B/Barn copy.sjr"));
+    barn.cmdCopyJob->click();
+    EXPECT_EQ(startedIn(), path("B"));
+    window.dialogs.PresetCancel();
+    opened.cmdCopyJob->click();
+    EXPECT_EQ(startedIn(), path("A"));
+    window.mdi->OpenJobRecord();
+    EXPECT_EQ(startedIn(), path("B"));
+}
+
 TEST_F(JobWindow, PrintCommandsAskThenPrintTheirDocumentOrNothing)
 {
     JR& job = NewJobWindow();
@@ -873,6 +1023,79 @@ TEST_F(JobWindow, ActivationClosesOnlyTheCalculatorsTheWindowOpened)
     Settle(0);
     EXPECT_TRUE(secondCalculator.isNull());
     EXPECT_EQ(window.mdi->ChildWindows<MC>().size(), 1);
+}
+
+// A window opened over a job's calculator and closed again hands activation back to the window
+// that was active before it, not to the job window: activating that would close the calculator and
+// lose the search being typed.
+TEST_F(JobWindow, ClosingAnotherWindowHandsActivationBackAndKeepsTheJobsCalculator)
+{
+    JR& job = NewJobWindow();
+    window.modals.PresetAnswer<MTS>([](MTS& dialog) { dialog.cmdMemberType[1]->click(); });
+    job.cmdLVLAdd->click();
+    const QPointer<MC> ofJob(window.mdi->ChildWindows<MC>().last());
+    ASSERT_FALSE(ofJob->JR_Frm_IsNothing());
+    const Inputs typed = {{"Span", "4.5"}, {"R1_OverhangSpan", "0.45"}};
+    Enter(*ofJob, typed);
+    QMdiArea* area = window.mdi->Area();
+    ASSERT_EQ(area->activeSubWindow(), ofJob->SubWindow());
+    const auto stillTyped = [&] {
+        for (const auto& [name, value] : typed) {
+            const QLineEdit* box = Panel(*ofJob).TextBox(name);
+            ASSERT_TRUE(box) << name;
+            EXPECT_EQ(box->text().toStdString(), value) << name;
+        }
+    };
+
+    struct Case {
+        const char* what;
+        std::function<ChildWindow*()> open;
+    };
+    const Case cases[] = {
+        {"free-standing calculator", [&]() -> ChildWindow* { return &Open(2); }},
+        {"free-standing calculator of the job calculator's type", [&]() -> ChildWindow* { return &Open(1); }},
+        {"details viewer",
+         [&]() -> ChildWindow* {
+             window.mdi->mnu_CD_Summary_Click();
+             return window.mdi->ChildWindows<CD>().last();
+         }},
+        {"price editor",
+         [&]() -> ChildWindow* {
+             window.mdi->ShowLVLCosts();
+             return window.mdi->ChildWindows<LVLCosts>().last();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChildWindow* opened = c.open();
+        Settle(0);
+        ASSERT_EQ(area->activeSubWindow(), opened->SubWindow());
+        opened->SubWindow()->close(); // its close box
+        Settle(0);
+        ASSERT_FALSE(ofJob.isNull());
+        EXPECT_EQ(area->activeSubWindow(), ofJob->SubWindow());
+        stillTyped();
+    }
+
+    // Most recently active first: a viewer opened over a free-standing calculator gives activation
+    // back to that calculator, which then gives it back to the job's calculator.
+    MC& freeStanding = Open(3);
+    window.mdi->mnu_CD_R_Click();
+    Settle(0);
+    window.mdi->ChildWindows<CD>().last()->cmdClose->click();
+    Settle(0);
+    EXPECT_EQ(area->activeSubWindow(), freeStanding.SubWindow());
+    freeStanding.cmdCancel->click();
+    Settle(0);
+    ASSERT_FALSE(ofJob.isNull());
+    EXPECT_EQ(area->activeSubWindow(), ofJob->SubWindow());
+    stillTyped();
+
+    // The job's own calculator still hands the focus to its job window when it closes.
+    ofJob->cmdCancel->click();
+    Settle(0);
+    EXPECT_TRUE(ofJob.isNull());
+    EXPECT_EQ(area->activeSubWindow(), job.SubWindow());
 }
 
 TEST_F(JobWindow, MaximisedTheWindowShowsTheLogoAndBands)

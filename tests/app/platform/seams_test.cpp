@@ -54,6 +54,7 @@ TEST(Seams, QtsFileDialogAsksNothingOfItsOwnAboutAnExistingFile)
         request.title = "Save Job Record";
         request.filter = "Spanwright Job Record|*.sjr";
         request.save = save;
+        request.folder = QDir::tempPath();
         FileDialog::Prepare(dialog, request);
         EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
         EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
@@ -61,6 +62,7 @@ TEST(Seams, QtsFileDialogAsksNothingOfItsOwnAboutAnExistingFile)
         EXPECT_EQ(dialog.fileMode(), save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         EXPECT_EQ(dialog.windowTitle(), "Save Job Record");
         EXPECT_EQ(dialog.selectedNameFilter(), "Spanwright Job Record (*.sjr)");
+        EXPECT_EQ(dialog.directory().absolutePath(), QDir(QDir::tempPath()).absolutePath());
     }
 }
 

@@ -148,6 +148,9 @@ TEST_F(JobFile, ReportsEveryFaultyFileWithItsMessage)
         {"a cost that is no amount", FileOf({"021,1,00000,00000,1,240,45,4.5,45,1e300,2,1e300,"})},
         {"a material without its price", FileOf({"0300005Nails,3"})},
         {"a material quantity over 32767", FileOf({"0300005Nails,32768,1"})},
+        {"a material costing $10^13", FileOf({"0300005Nails,10000,1000000000"})},
+        {"a material crediting $10^13", FileOf({"0300005Nails,-10000,1000000000"})},
+        {"a material whose price is no number", FileOf({"0300005Nails,1,1e400"})},
         {"a job record cut short", FileOf({"0100005Beach,00000"})},
         {"a counter without its number", FileOf({"0100000,00000,00000,00000,00000,00000,Rafter"})},
         {"counters without commas", FileOf({"0100000,00000,00000,00000,00000,00000,Rafter 1 Other 1"})},
@@ -162,6 +165,9 @@ TEST_F(JobFile, ReportsEveryFaultyFileWithItsMessage)
         EXPECT_FALSE(opened.job);
         EXPECT_EQ(opened.message, "File \"" + path + "\" is an invalid Job Record file format");
     }
+
+    // Just below the limit a material is an amount.
+    EXPECT_TRUE(ReadJobFile(FileOf({"0300005Nails,10000,999999999.99"})));
 
     const std::string missing = (folder / "missing.sjr").string();
     EXPECT_EQ(OpenJobRecord(missing).message, "Unable to open the Job Record file \"" + missing + "\"");

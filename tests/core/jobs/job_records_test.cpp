@@ -79,17 +79,15 @@ TEST(JobRecords, AccessorsReadBackEveryFieldOfEveryKind)
     EXPECT_EQ(MaterialRecord_Cost(material), 0.05);
 }
 
-TEST(JobRecords, EveryRecordTheBuildersMakeIsReadAndFitsAJobFile)
+TEST(JobRecords, ARecordWithTheLongestTypedDescriptionIsReadAndFitsAJobFile)
 {
-    // A description of 100,000 characters made a text length of six digits: the record's own
-    // accessors failed on it. The builders keep the first kLongestDescription characters ("Ø" is one
-    // character), and with the longest values of every other field the record still fits.
-    const std::string description = "\xC3\x98" + std::string(99999, 'd');
+    // The description boxes take kLongestDescription typed characters ("Ø" is one character); with
+    // the longest values of every other field the record still fits and reads back whole.
     const std::string kept = "\xC3\x98" + std::string(kLongestDescription - 1, 'd');
     // Real fields are written in full: near the smallest double a value takes some 340 characters.
     const double longest = -4.94065645841247e-324;
-    const std::string member = CreateMemberRecord({-32768, -32768, description, "Timber", -32768, -32768, -32768,
-                                                   longest, longest, longest, -32768, longest, ""});
+    const std::string member = CreateMemberRecord(
+        {-32768, -32768, kept, "Timber", -32768, -32768, -32768, longest, longest, longest, -32768, longest, ""});
     EXPECT_GT(ShortestDecimal(longest).size(), 330u);
     EXPECT_LE(CharCount(member), kLongestRecordLength);
     const auto fields = ReadMemberRecord(member);
@@ -98,13 +96,17 @@ TEST(JobRecords, EveryRecordTheBuildersMakeIsReadAndFitsAJobFile)
     EXPECT_EQ(fields->MaterialType, "Timber");
     EXPECT_DOUBLE_EQ(fields->CostPerMetre, longest);
 
-    const std::string material = CreateMaterialsRecord("  " + description, -32768, longest);
+    const std::string material = CreateMaterialsRecord("  " + kept, -32768, longest);
     EXPECT_LE(CharCount(material), kLongestRecordLength);
     const auto materialFields = ReadMaterialRecord(material);
     ASSERT_TRUE(materialFields);
     EXPECT_EQ(materialFields->MaterialDescription, kept);
     EXPECT_DOUBLE_EQ(materialFields->Cost, longest);
 
+    // A longer description, as a hand-made file can hold, is written whole, never cut: the job
+    // refuses an edit whose record a file could not hold.
+    const std::string longer = kept + std::string(1500, 'e');
+    EXPECT_EQ(MemberRecord_MemberDesc(CreateMemberRecord({0, 1, longer, "", 1, 90, 45, 1, 0, 1, 1, 1, ""})), longer);
     // A description of the longest length is kept whole.
     EXPECT_EQ(MaterialRecord_MaterialDescription(CreateMaterialsRecord(kept, 1, 1)), kept);
 }

@@ -70,10 +70,10 @@ TEST_F(JobModel, AMemberWhoseCostNoJobFileCanHoldIsRefusedAndTheJobStaysReadable
     const auto refused =
         job.SetUpLVLMember(MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 32000, 1e12, ""}, 0);
     EXPECT_FALSE(refused);
-    EXPECT_EQ(refused.refusal, MemberNumberRefusal::AmountTooLarge);
+    EXPECT_EQ(refused.refusal, JobEditRefusal::AmountTooLarge);
     EXPECT_TRUE(job.LVLMembers().empty());
     EXPECT_EQ(job.GetNextMemberID("Rafter").MemberID, 1); // no number was used up
-    EXPECT_NE(MemberNumberRefusalMessage(refused.refusal, "Rafter").find("too large"), std::string::npos);
+    EXPECT_NE(refused.message.find("too large"), std::string::npos);
     // Modifying a member so is refused too, and the row keeps what it had.
     ASSERT_TRUE(job.SetUpLVLMember(MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 2, 10, ""}, 0));
     const std::string before = job.LVLMembers()[0].Record;
@@ -89,18 +89,18 @@ TEST_F(JobModel, AGroupWhoseNumbersAreUsedUpRefusesAMember)
     EXPECT_EQ(job.SetUpLVLMember(MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 10, ""}, 0).row, 1);
     const auto refused = job.SetUpLVLMember(MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 10, ""}, 0);
     EXPECT_FALSE(refused);
-    EXPECT_EQ(refused.refusal, MemberNumberRefusal::NumbersUsedUp);
+    EXPECT_EQ(refused.refusal, JobEditRefusal::NumbersUsedUp);
     EXPECT_FALSE(job.SetUpLVLMember(MemberRecordFields{15, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 10, ""}, 0));
     EXPECT_EQ(job.LVLMembers().size(), 1u);
     EXPECT_EQ(MemberIDs(job), (std::vector<std::string>{"Rafter 32766"}));
     EXPECT_EQ(job.MemberIDCounters()[0].NextMemberID, 32767);
-    EXPECT_NE(MemberNumberRefusalMessage(refused.refusal, "Rafter").find("Rafter"), std::string::npos);
+    EXPECT_NE(refused.message.find("Rafter"), std::string::npos);
 
     // A job file holds at most 19 counters, so a twentieth group is refused.
     std::vector<MemberIDCounter> nineteen;
     for (int i = 0; i < 19; ++i) nineteen.push_back({"Group " + std::to_string(i), 1});
     job.SetMemberIDCounters(nineteen);
-    EXPECT_EQ(job.GetNextMemberID("Rafter").refusal, MemberNumberRefusal::TooManyGroups);
+    EXPECT_EQ(job.GetNextMemberID("Rafter").refusal, JobEditRefusal::TooManyGroups);
     EXPECT_EQ(job.MemberIDCounters().size(), 19u);
 }
 
@@ -165,10 +165,10 @@ TEST_F(JobModel, QuantityAndPriceChangeACalculatorMemberOnlyAndNeverMakeARecordN
     job.MarkSaved();
     const std::string before = job.LVLMembers()[0].Record;
     const auto refused = job.SetQuantityAndPrice(1, {4.8, 100, 10.125});
-    EXPECT_EQ(refused.refusal, MemberNumberRefusal::RecordTooLong);
+    EXPECT_EQ(refused.refusal, JobEditRefusal::RecordTooLong);
     EXPECT_EQ(job.LVLMembers()[0].Record, before);
     EXPECT_FALSE(job.Edited());
-    EXPECT_NE(MemberNumberRefusalMessage(refused.refusal, "Rafter").find("cannot be changed"), std::string::npos);
+    EXPECT_NE(refused.message.find("cannot be changed"), std::string::npos);
 
     // An other LVL member keeps its description: the dialog is not its own.
     const std::string other = job.LVLMembers()[1].Record;

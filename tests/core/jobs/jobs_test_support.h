@@ -6,7 +6,10 @@
 
 #include "core/calculator/calculator_parameters.h"
 #include "core/jobs/job.h"
+#include "core/jobs/job_file.h"
 #include "core/spantables/span_tables.h"
+#include "core/util/files.h"
+#include "core/util/text.h"
 
 namespace spanwright::testing_support {
 
@@ -52,6 +55,69 @@ inline Job JobWithEveryKindOfRow()
     job.PutMaterialInGrid(CreateMaterialsRecord("Credit, returned brackets", 2, -4.75), 0);
     job.FlagJobAsEdited();
     return job;
+}
+
+// A job file's bytes: the signature, then each record (UTF-8 inside the program) as 8-bit text after
+// its length.
+inline std::string JobFileOf(std::initializer_list<std::string_view> records)
+{
+    std::string bytes(DataFileSignature);
+    for (auto record : records) {
+        const std::string encoded = *EncodeCp1252(record);
+        char length[8];
+        std::snprintf(length, sizeof length, "%05zu", encoded.size());
+        bytes += length + encoded;
+    }
+    return bytes;
+}
+
+// A job record titled "Near" with the counter list `counters` ("Rafter,9,Other,1"), its comments
+// filled with "c" until the record is `length` characters long.
+inline std::string JobRecordOfLength(std::size_t length, std::string_view counters)
+{
+    const auto record = [counters](std::size_t comments) {
+        return "01" + TextField("Near") + ",00000,00000,00000,00000," + TextField(std::string(comments, 'c')) + "," +
+               std::string(counters);
+    };
+    const std::size_t fixed = record(0).size();
+    return record(length - fixed);
+}
+
+// The jobs a hand-made file can hold that once let an edit make a job no file could hold, or that
+// reopened in another order. Each is a job file's bytes.
+//
+// The job record at the longest a file holds, counting rafters up to 9 (a rafter more grows the
+// counter a digit), other LVL members up to 1 and no floor joists (a joist more adds a counter).
+inline std::string NearLimitJobFile()
+{
+    return JobFileOf({JobRecordOfLength(kLongestRecordLength, "Rafter,9,Other,1")});
+}
+// An other timber member and a material whose descriptions, longer than a user can type, were read
+// from a file; the member record is 5 characters short of the longest a file holds.
+inline std::string LongDescriptionJobFile()
+{
+    const std::string tail = ",00006Timber,1,90,45,0,0,4.8,10,7.85,";
+    const std::string head = "020,0,";
+    const std::size_t description = kLongestRecordLength - 5 - head.size() - tail.size() - 5;
+    return JobFileOf({"0100004Long,00000,00000,00000,00000,00000,Rafter,1,Other,1",
+                      head + TextField(std::string(description, 'd')) + tail,
+                      "03" + TextField(std::string(kLongestDescription + 500, 'm')) + ",3,12.5"});
+}
+// Counters in another order than a new job's: other LVL members before rafters, and the rows so.
+inline std::string ForeignCounterOrderJobFile()
+{
+    return JobFileOf({"0100007Foreign,00000,00000,00000,00000,00000,Other,2,Rafter,2",
+                      "020,1,00004Beam,00000,1,240,45,1,0,3,1,10,",
+                      "021,1,00000,00000,1,240,45,4.5,45,4.8,2,10,4.5,1,0,,600,40,2,00000"});
+}
+
+// The bytes a job writes; fails the test when it cannot be written.
+inline std::string BytesOf(const Job& job)
+{
+    std::string bytes;
+    const WriteResult written = JobFileBytes(job, bytes);
+    EXPECT_TRUE(written) << written.error;
+    return bytes;
 }
 
 } // namespace spanwright::testing_support
