@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/calculator/calculator_parameters.h"
 #include "core/calculator/finder.h"
 #include "core/calculator/job_handover.h"
 #include "core/jobs/job.h"
@@ -26,7 +27,6 @@
 #include "core/jobs/job_rows.h"
 #include "core/spantables/span_tables.h"
 #include "core/util/text.h"
-#include "restored_panel.h"
 
 using namespace spanwright;
 
@@ -107,7 +107,7 @@ public:
     {
         const int type = data_.ConsumeIntegralInRange<int>(1, kSpanTableCount);
         const std::string parameters = data_.ConsumeRandomLengthString(60);
-        const SearchResult result = FindMembers(type, fuzzing::RestoredPanel(type, parameters));
+        const SearchResult result = FindMembers(type, RestoredPanelSnapshot(type, parameters));
         if (result.outcome != SearchOutcome::MembersFound || result.FoundMembers.size() == 0) return std::nullopt;
         const auto chosen = data_.ConsumeIntegralInRange<std::size_t>(1, result.FoundMembers.size());
         MemberRecordFields jobMember;
