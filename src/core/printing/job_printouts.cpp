@@ -29,26 +29,6 @@ const std::string kFourBlanks = "    ";
 const std::string kSectionIndent(5, ' ');
 const std::string kCharacteristicIndent(10, ' ');
 
-// Remembers the font size and bold setting and puts them back when it goes.
-class FontScope {
-public:
-    explicit FontScope(PrintSurface& printer) : printer_(printer), size_(printer.FontSize()), bold_(printer.FontBold())
-    {
-    }
-    ~FontScope()
-    {
-        printer_.SetFontSize(size_);
-        printer_.SetFontBold(bold_);
-    }
-    FontScope(const FontScope&) = delete;
-    FontScope& operator=(const FontScope&) = delete;
-
-private:
-    PrintSurface& printer_;
-    double size_;
-    bool bold_;
-};
-
 void SetFont(PrintSurface& printer, double size, bool bold)
 {
     printer.SetFontSize(size);

@@ -119,8 +119,7 @@ std::filesystem::path PrintLogoPath() { return ProgramFolder() / "Images" / "Log
 bool PrintPageHeader(PrintSurface& printer, std::string_view title, float titleFontSize)
 {
     try {
-        const double size = printer.FontSize();
-        const bool bold = printer.FontBold();
+        const FontScope font(printer);
         const double bar = PrintHeaderTop(printer);
         printer.SetFontSize(titleFontSize);
         printer.SetFontBold(true);
@@ -134,8 +133,6 @@ bool PrintPageHeader(PrintSurface& printer, std::string_view title, float titleF
         for (const std::string& line : lines) top = PrintTextLine(printer, line, width, 0, top, kAlignLeft);
         printer.SetCurrentY(kBodyTop);
         printer.SetCurrentX(0);
-        printer.SetFontSize(size);
-        printer.SetFontBold(bold);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -145,13 +142,10 @@ bool PrintPageHeader(PrintSurface& printer, std::string_view title, float titleF
 bool PrintContinuationPageHeader(PrintSurface& printer)
 {
     try {
-        const double size = printer.FontSize();
-        const bool bold = printer.FontBold();
+        const FontScope font(printer);
         PrintHeaderTop(printer);
         printer.SetCurrentY(25);
         printer.SetCurrentX(0);
-        printer.SetFontSize(size);
-        printer.SetFontBold(bold);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -163,8 +157,7 @@ void PrintPageFooter(PrintSurface& printer)
     if (printer.TimeStamp().empty())
         printer.SetTimeStamp(
             FormatTimeStamp(ToLocalDateTime(printer.Now()), printer.DateSeparator(), printer.TimeSeparator()));
-    const double size = printer.FontSize();
-    const bool bold = printer.FontBold();
+    const FontScope font(printer);
     printer.SetFontSize(6);
     printer.SetFontBold(false);
 
@@ -180,9 +173,6 @@ void PrintPageFooter(PrintSurface& printer)
     printer.SetCurrentX(width - printer.TextWidth(page));
     printer.SetCurrentY(y + 0.25);
     printer.Print(page);
-
-    printer.SetFontSize(size);
-    printer.SetFontBold(bold);
 }
 
 WrappedLine WrapOffLine(PrintSurface& printer, std::string_view text, double width)

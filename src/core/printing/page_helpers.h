@@ -30,6 +30,26 @@ inline constexpr int16_t kAlignBottom = 5;
 inline constexpr std::string_view kProductLine = "Spanwright";
 inline constexpr std::string_view kTagline = "Software for the design of Veltora LVL in houses and similar structures";
 
+// Remembers the font size and bold setting and puts them back when it goes, however the scope is left.
+class FontScope {
+public:
+    explicit FontScope(PrintSurface& printer) : printer_(printer), size_(printer.FontSize()), bold_(printer.FontBold())
+    {
+    }
+    ~FontScope()
+    {
+        printer_.SetFontSize(size_);
+        printer_.SetFontBold(bold_);
+    }
+    FontScope(const FontScope&) = delete;
+    FontScope& operator=(const FontScope&) = delete;
+
+private:
+    PrintSurface& printer_;
+    double size_;
+    bool bold_;
+};
+
 // The logo printed at the top right of every page: "Images/Logo.png" in the program folder.
 std::filesystem::path PrintLogoPath();
 
@@ -37,7 +57,8 @@ std::filesystem::path PrintLogoPath();
 // (7 pt bold), a 1 mm bar under it ending 51 mm short of the right edge, and the title wrapped and
 // centred vertically on the band from y 11 to y 22. A taller title stays between the bar and the body
 // (y 25); one too tall for that room keeps the lines that fit, the last ending with "…". Leaves the pen at (0, 25) and
-// the font as it found it. Answers false when the printer failed (the font is then left as the failure left it).
+// the font as it found it. Answers false when the printer failed (the pen is then left where the failure left it; the
+// font is put back all the same).
 bool PrintPageHeader(PrintSurface& printer, std::string_view title, float titleFontSize);
 
 // The header of a continuation page: logo, product line, tagline and bar, no title; pen at (0, 25).
@@ -45,7 +66,7 @@ bool PrintContinuationPageHeader(PrintSurface& printer);
 
 // Prints the footer of the current page: a 0.25 mm rule across the page, below it the document's
 // time stamp (taken at its first footer) at the left and "Page n" at the right, in 6 pt. Restores the
-// font. A printer failure is raised to the caller.
+// font, also when a printer failure is raised to the caller.
 void PrintPageFooter(PrintSurface& printer);
 
 // Wraps one line off the front of a text that is wider than `width`: the line is cut after its last

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextCursor>
 
 #include "app/calculator/calculator_test_support.h"
@@ -1115,20 +1117,71 @@ TEST_F(JobWindow, MaximisedTheWindowShowsTheLogoAndBands)
     EXPECT_FALSE(job.GreenBand->isVisible());
 }
 
+// Whether a region of a picture holds more than one colour: something is drawn there.
+bool Drawn(const QImage& image, const QRect& region)
+{
+    const QRgb first = image.pixel(region.topLeft());
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            if (image.pixel(x, y) != first) return true;
+    return false;
+}
+
+// A grid's cell as it lies in the grab of the window.
+QRect InWindow(const QWidget& window, const QTableWidget& grid, int row, int column)
+{
+    const QRect cell = grid.visualRect(grid.model()->index(row, column));
+    return {grid.viewport()->mapTo(&window, cell.topLeft()), cell.size()};
+}
+
+// A grab of each page of the job window shows the rows of that page's grids: every cell with a text
+// has something drawn in it, while a cell's room below the last row is blank. SPANWRIGHT_GRAB_DIR,
+// when set, also keeps the grabs there (jr-page1.png ...) for a look by eye.
 TEST_F(JobWindow, ScreenshotOfAJobWithMembers)
 {
     JR& job = FilledJob();
     Settle(0);
     const char* folderName = std::getenv("SPANWRIGHT_GRAB_DIR");
+    const std::vector<std::vector<QTableWidget*>> gridsOfPage = {
+        {job.LVLMemberGrid, job.OtherMemberGrid}, {job.MDRGrid}, {job.MaterialsGrid}};
+    std::vector<QImage> grabs;
     for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE(page);
         job.JRTab->setCurrentIndex(page);
         Settle(0);
-        QImage image(job.size(), QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        job.render(&image);
-        EXPECT_FALSE(image.isNull());
+        const QImage image = job.grab().toImage();
+        ASSERT_EQ(image.size(), job.size() * job.devicePixelRatio());
+        ASSERT_EQ(job.devicePixelRatio(), 1.0); // the cells' places below are in pixels of the window
         if (folderName) image.save(QString::fromLatin1(folderName) + QStringLiteral("/jr-page%1.png").arg(page + 1));
+        for (QTableWidget* grid : gridsOfPage[page]) {
+            SCOPED_TRACE(grid->objectName().toStdString());
+            ASSERT_TRUE(grid->isVisible());
+            ASSERT_GT(grid->rowCount(), 0);
+            const QRect viewport(grid->viewport()->mapTo(&job, QPoint(0, 0)), grid->viewport()->size());
+            int shown = 0;
+            for (int row = 0; row < grid->rowCount(); ++row)
+                for (int column = 0; column < grid->columnCount(); ++column) {
+                    const QTableWidgetItem* item = grid->item(row, column);
+                    const QRect cell = InWindow(job, *grid, row, column);
+                    if (!item || item->text().trimmed().isEmpty() || !viewport.contains(cell)) continue;
+                    ++shown;
+                    EXPECT_TRUE(Drawn(image, cell))
+                        << "row " << row << ", column " << column << ": " << item->text().toStdString();
+                }
+            EXPECT_GT(shown, 0);
+            // The first column's room just below the last row, where the grid has room for it.
+            const int last = grid->rowCount() - 1;
+            const QRect below = InWindow(job, *grid, last, 0).translated(0, grid->rowHeight(last));
+            if (viewport.contains(below)) {
+                EXPECT_FALSE(Drawn(image, below));
+            }
+        }
+        grabs.push_back(image);
     }
+    // Each page's grab is its own.
+    EXPECT_NE(grabs[0], grabs[1]);
+    EXPECT_NE(grabs[1], grabs[2]);
+    EXPECT_NE(grabs[0], grabs[2]);
 }
 
 } // namespace

@@ -212,7 +212,9 @@ TEST(MemberTypes, CodesAreTheMemberTypesOwn)
     for (int type = 1; type <= kMemberTypeCount; ++type) {
         const std::string prefix = std::string(KeyOfMemberType(type).ControlPrefix) + "_";
         for (const auto& control : MemberTypeDescriptionOf(type).controls)
-            if (control.name != "Span") EXPECT_EQ(control.name.rfind(prefix, 0), 0u) << control.name;
+            if (control.name != "Span") {
+                EXPECT_EQ(control.name.rfind(prefix, 0), 0u) << control.name;
+            }
     }
     EXPECT_EQ(KeyOfMemberType(11).FindMembers, &VBM_FindMembers);
     EXPECT_EQ(MemberTypeCode(19), "B5");

@@ -5,15 +5,14 @@
 
 #include "core/spandata/loaders.h"
 #include "core/spantables/lvl_sections.h"
-#include "span_table_checks.h"
-#include "support/temp_folder.h"
+#include "support/span_table_checks.h"
+#include "support/span_table_fixture.h"
 
 namespace spanwright {
 namespace {
 
 using namespace span_checks;
-using testing_support::ProgramFolderScope;
-using testing_support::TempFolder;
+using testing_support::SpanTableTest;
 
 const std::vector<int> kOneLaminate = {1,  2,  3,  4,  5,  6,  7,  15, 16, 17, 18, 19, 20, 21,
                                        22, 23, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43};
@@ -132,15 +131,8 @@ const WholeTable kJoist{10,
                         LoadCeilingJoistBeamSpanTable,
                         kCeilingJoistGrid};
 
-class CeilingBeamSpanTablesTest : public ::testing::Test {
+class CeilingBeamSpanTablesTest : public SpanTableTest<> {
 protected:
-    TempFolder folder;
-    ProgramFolderScope scope{folder.path()};
-    void SetUp() override
-    {
-        SetUpLVLSections();
-        DefineSpanTables();
-    }
     static CheckedTable Load(const WholeTable& w)
     {
         w.loader();

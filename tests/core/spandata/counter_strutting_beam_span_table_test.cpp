@@ -5,15 +5,15 @@
 
 #include "core/spandata/loaders.h"
 #include "core/spantables/lvl_sections.h"
-#include "span_table_checks.h"
-#include "support/temp_folder.h"
+#include "support/span_table_checks.h"
+#include "support/span_table_fixture.h"
 
 namespace spanwright {
 namespace {
 
 using namespace span_checks;
-using testing_support::ProgramFolderScope;
-using testing_support::TempFolder;
+using testing_support::LoadedTable;
+using testing_support::SpanTableTest;
 
 constexpr int kTable = 6;
 constexpr int kCells = 48;
@@ -38,16 +38,8 @@ const char* const kSections[] = {"100x36", "130x36", "150x36", "170x36", "200x36
 // 100x36 at roof weight 90 and roof area 12: not usable.
 const Filter kUnusable = CellIs({30, 36, 42, 48}) && SectionIs({"100x36"});
 
-class CounterStruttingBeamSpanTableTest : public ::testing::Test {
+class CounterStruttingBeamSpanTableTest : public SpanTableTest<LoadedTable{kTable}> {
 protected:
-    TempFolder folder;
-    ProgramFolderScope scope{folder.path()};
-    void SetUp() override
-    {
-        SetUpLVLSections();
-        DefineSpanTables();
-        LoadCounterStruttingBeamSpanTable();
-    }
     CheckedTable Table() const { return CheckedTable(kTable, kCells, CellAxes); }
 };
 

@@ -9,15 +9,15 @@
 
 #include "core/spandata/loaders.h"
 #include "core/spantables/lvl_sections.h"
-#include "span_table_checks.h"
-#include "support/temp_folder.h"
+#include "support/span_table_checks.h"
+#include "support/span_table_fixture.h"
 
 namespace spanwright {
 namespace {
 
 using namespace span_checks;
-using testing_support::ProgramFolderScope;
-using testing_support::TempFolder;
+using testing_support::LoadedTable;
+using testing_support::SpanTableTest;
 
 constexpr int kTable = 17;
 constexpr int kCells = 180;
@@ -328,13 +328,8 @@ const LastSpans kLastSpans[] = {
 };
 
 // Cells given in full, in slot order, one family a line.
-struct FullCell {
-    int cell;
-    double span[43];
-    int bearing[43];
-};
 // clang-format off
-const FullCell kFullCells[] = {
+const FullCell<43> kFullCells[] = {
     {1,
      {0.8, 1.0, 1.2, 1.3, 1.6, 1.9, 2.4,
       1.0, 1.3, 1.5, 1.7, 2.0, 2.4, 3.0,
@@ -747,18 +742,8 @@ const OneLaminate36 kOneLaminate36[] = {
     {165, {0.5, 0.7, 0.8, 0.9, 1.1, 1.3, 1.7}},
 };
 
-class DoubleStoreyBearerSpanTableTest : public ::testing::Test {
+class DoubleStoreyBearerSpanTableTest : public SpanTableTest<LoadedTable{kTable, 43}> {
 protected:
-    TempFolder folder;
-    ProgramFolderScope scope{folder.path()};
-    void SetUp() override
-    {
-        SetUpLVLSections();
-        DefineSpanTables();
-        LoadDoubleStoreyBearerSpanTable();
-        // Every check reads the filled table; an empty one is reported once, here.
-        ASSERT_EQ(SpanTableDefs[kTable].CellCount(CellPosition{1, 1, 1, 1, 1}), 43) << "table 17 holds no data";
-    }
     CheckedTable Table() const { return CheckedTable(kTable, kCells, CellAxes); }
 };
 
@@ -980,9 +965,7 @@ TEST_F(DoubleStoreyBearerSpanTableTest, HoldsTheGivenValues)
         Check(t, ValueSet{"bearings used in cell " + std::to_string(row.cell), CellIs({row.cell}), Field::Bearing,
                           row.bearingsUsed});
     }
-    for (const auto& cell : kFullCells)
-        for (int slot = 1; slot <= 43; ++slot)
-            Check(t, Given{cell.cell, kSections[slot - 1], cell.span[slot - 1], cell.bearing[slot - 1]});
+    for (const auto& cell : kFullCells) Check(t, cell, kSections);
     for (const auto& given : kStatedEntries) Check(t, given);
     for (const auto& s : kShorterContinuous) {
         Check(t, Given{s.cell, s.section, s.continuous, {}});

@@ -7,15 +7,15 @@
 
 #include "core/spandata/loaders.h"
 #include "core/spantables/lvl_sections.h"
-#include "span_table_checks.h"
-#include "support/temp_folder.h"
+#include "support/span_table_checks.h"
+#include "support/span_table_fixture.h"
 
 namespace spanwright {
 namespace {
 
 using namespace span_checks;
-using testing_support::ProgramFolderScope;
-using testing_support::TempFolder;
+using testing_support::LoadedTable;
+using testing_support::SpanTableTest;
 
 constexpr int kTable = 15;
 constexpr int kCells = 36;
@@ -43,12 +43,7 @@ Filter At(int cell, std::vector<std::string> sections) { return CellIs({cell}) &
 
 // Whole cells, span (m) and bearing (mm) by slot: 27 (floor type 30, 6.0 m, continuous span) and
 // 28 (floor type 40, 1.2 m, continuous span).
-struct FullCell {
-    int cell;
-    double span[43];
-    int bearing[43];
-};
-const FullCell kFullCells[] = {
+const FullCell<43> kFullCells[] = {
     {27,
      {0.7, 1.0, 1.1, 1.3, 1.5, 1.9, 2.3, 1.1, 1.5, 1.7, 2.0, 2.3, 2.8, 3.5, 0.9, 1.2, 1.3, 1.5, 1.8, 2.2, 2.7, 3.1,
       3.3, 1.3, 1.7, 1.9, 2.2, 2.6, 3.1, 3.9, 4.6, 4.9, 1.1, 1.4, 1.6, 1.8, 2.2, 2.6, 3.2, 3.9, 4.2, 4.7, 5.5},
@@ -80,17 +75,8 @@ const CeilingCell kCeilingCells[] = {
     {36, 0.7, 5.4, {45, 75, 100, 150, 200, 250}},
 };
 
-class FloorBearerSpanTableTest : public ::testing::Test {
+class FloorBearerSpanTableTest : public SpanTableTest<LoadedTable{kTable, 43}> {
 protected:
-    TempFolder folder;
-    ProgramFolderScope scope{folder.path()};
-    void SetUp() override
-    {
-        SetUpLVLSections();
-        DefineSpanTables();
-        LoadFloorBearerSpanTable();
-        ASSERT_EQ(SpanTableDefs[kTable].CellCount(CellPosition{1, 1, 1, 1, 1}), 43) << "table 15 holds no data";
-    }
     CheckedTable Table() const { return CheckedTable(kTable, kCells, CellAxes); }
 };
 
@@ -164,9 +150,7 @@ TEST_F(FloorBearerSpanTableTest, EveryCellSpansShortestWith100x36AndLongestWith6
 TEST_F(FloorBearerSpanTableTest, HoldsTheGivenValues)
 {
     const auto t = Table();
-    for (const auto& cell : kFullCells)
-        for (int slot = 1; slot <= 43; ++slot)
-            Check(t, Given{cell.cell, kSections[slot - 1], cell.span[slot - 1], cell.bearing[slot - 1]});
+    for (const auto& cell : kFullCells) Check(t, cell, kSections);
     // First and last entries of the extreme cells.
     const Given extremes[] = {
         {1, "100x36", 1.4, 45},  {1, "610x63", 7.9, 45},  {18, "100x36", 0.7, 45}, {18, "610x63", 4.9, 100},

@@ -7,15 +7,15 @@
 
 #include "core/spandata/loaders.h"
 #include "core/spantables/lvl_sections.h"
-#include "span_table_checks.h"
-#include "support/temp_folder.h"
+#include "support/span_table_checks.h"
+#include "support/span_table_fixture.h"
 
 namespace spanwright {
 namespace {
 
 using namespace span_checks;
-using testing_support::ProgramFolderScope;
-using testing_support::TempFolder;
+using testing_support::LoadedTable;
+using testing_support::SpanTableTest;
 
 constexpr int kTable = 18;
 constexpr int kCells = 36;
@@ -92,17 +92,8 @@ const double kCell1[] = {1.8, 2.4, 2.7, 3.1, 3.6, 4.1, 4.9, 2.0, 2.5, 2.9, 3.3, 
 const double kCell19[] = {2.4, 3.2, 3.6, 4.0, 4.5, 5.2, 5.8, 2.6, 3.4, 3.8, 4.2, 4.8, 5.4, 6.4,
                           7.3, 7.9, 2.9, 3.7, 4.2, 4.6, 5.1, 5.9, 6.9, 7.8, 8.5, 9.3, 11.3};
 
-class FloorPoleBearerSpanTableTest : public ::testing::Test {
+class FloorPoleBearerSpanTableTest : public SpanTableTest<LoadedTable{kTable, 27}> {
 protected:
-    TempFolder folder;
-    ProgramFolderScope scope{folder.path()};
-    void SetUp() override
-    {
-        SetUpLVLSections();
-        DefineSpanTables();
-        LoadFloorPoleBearerSpanTable();
-        ASSERT_EQ(SpanTableDefs[kTable].CellCount(CellPosition{1, 1, 1, 1, 1}), 27) << "table 18 holds no data";
-    }
     CheckedTable Table() const { return CheckedTable(kTable, kCells, CellAxes); }
 };
 

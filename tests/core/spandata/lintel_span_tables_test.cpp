@@ -8,15 +8,15 @@
 
 #include "core/spandata/loaders.h"
 #include "core/spantables/lvl_sections.h"
-#include "span_table_checks.h"
-#include "support/temp_folder.h"
+#include "support/span_table_checks.h"
+#include "support/span_table_fixture.h"
 
 namespace spanwright {
 namespace {
 
 using namespace span_checks;
-using testing_support::ProgramFolderScope;
-using testing_support::TempFolder;
+using testing_support::LoadedTable;
+using testing_support::SpanTableTest;
 
 constexpr int kUpper = 12;
 constexpr int kLower = 13;
@@ -80,17 +80,8 @@ void CheckCellEnds(const CheckedTable& t, int cell, double first, double last)
 
 bool OneDecimal(const Entry& e) { return e.span % 10 == 0; }
 
-class LintelSpanTablesTest : public ::testing::Test {
+class LintelSpanTablesTest : public SpanTableTest<LoadedTable{kUpper}, LoadedTable{kLower}> {
 protected:
-    TempFolder folder;
-    ProgramFolderScope scope{folder.path()};
-    void SetUp() override
-    {
-        SetUpLVLSections();
-        DefineSpanTables();
-        LoadUpperStoreyLintelSpanTable();
-        LoadLowerStoreyLintelSpanTable();
-    }
     static CheckedTable Upper() { return CheckedTable(kUpper, kUpperCells, UpperCellAxes); }
     static CheckedTable Lower() { return CheckedTable(kLower, kLowerCells, LowerCellAxes); }
 };

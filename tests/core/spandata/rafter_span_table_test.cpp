@@ -4,15 +4,15 @@
 
 #include "core/spandata/loaders.h"
 #include "core/spantables/lvl_sections.h"
-#include "span_table_checks.h"
-#include "support/temp_folder.h"
+#include "support/span_table_checks.h"
+#include "support/span_table_fixture.h"
 
 namespace spanwright {
 namespace {
 
 using namespace span_checks;
-using testing_support::ProgramFolderScope;
-using testing_support::TempFolder;
+using testing_support::LoadedTable;
+using testing_support::SpanTableTest;
 
 constexpr int kTable = 1;
 constexpr int kCells = 64;
@@ -43,16 +43,8 @@ const char* const kSections[] = {"100x36", "130x36", "150x36", "170x36", "200x36
                                  "360x45", "400x45", "100x63", "130x63", "150x63", "170x63", "200x63",
                                  "240x63", "300x63", "360x63", "400x63", "460x63", "610x63"};
 
-class RafterSpanTableTest : public ::testing::Test {
+class RafterSpanTableTest : public SpanTableTest<LoadedTable{kTable}> {
 protected:
-    TempFolder folder;
-    ProgramFolderScope scope{folder.path()};
-    void SetUp() override
-    {
-        SetUpLVLSections();
-        DefineSpanTables();
-        LoadRafterSpanTable();
-    }
     CheckedTable Table() const { return CheckedTable(kTable, kCells, CellAxes); }
 };
 

@@ -9,15 +9,15 @@
 
 #include "core/spandata/loaders.h"
 #include "core/spantables/lvl_sections.h"
-#include "span_table_checks.h"
-#include "support/temp_folder.h"
+#include "support/span_table_checks.h"
+#include "support/span_table_fixture.h"
 
 namespace spanwright {
 namespace {
 
 using namespace span_checks;
-using testing_support::ProgramFolderScope;
-using testing_support::TempFolder;
+using testing_support::LoadedTable;
+using testing_support::SpanTableTest;
 
 constexpr int kTable = 3;
 constexpr int kCells = 80;
@@ -58,16 +58,8 @@ Filter Continuous() { return AxisIs(SpanType, {2}); }
 Filter OneLaminate() { return FamilyIs(1, 36) || FamilyIs(1, 45) || FamilyIs(1, 63); }
 Filter TwoLaminates() { return FamilyIs(2, 36) || FamilyIs(2, 45); }
 
-class RidgeBeamSpanTableTest : public ::testing::Test {
+class RidgeBeamSpanTableTest : public SpanTableTest<LoadedTable{kTable}> {
 protected:
-    TempFolder folder;
-    ProgramFolderScope scope{folder.path()};
-    void SetUp() override
-    {
-        SetUpLVLSections();
-        DefineSpanTables();
-        LoadRidgeBeamSpanTable();
-    }
     CheckedTable Table() const { return CheckedTable(kTable, kCells, CellAxes); }
 };
 

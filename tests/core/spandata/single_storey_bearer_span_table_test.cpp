@@ -9,15 +9,15 @@
 
 #include "core/spandata/loaders.h"
 #include "core/spantables/lvl_sections.h"
-#include "span_table_checks.h"
-#include "support/temp_folder.h"
+#include "support/span_table_checks.h"
+#include "support/span_table_fixture.h"
 
 namespace spanwright {
 namespace {
 
 using namespace span_checks;
-using testing_support::ProgramFolderScope;
-using testing_support::TempFolder;
+using testing_support::LoadedTable;
+using testing_support::SpanTableTest;
 
 constexpr int kTable = 16;
 constexpr int kCells = 60;
@@ -67,12 +67,12 @@ struct GridRow {
     int depth;
     GridEntry e[5];
 };
-struct FullCell {
+struct GridCell {
     int cell;
     std::vector<GridRow> rows;
 };
 // clang-format off
-const FullCell kFullCells[] = {
+const GridCell kFullCells[] = {
     {1, {{100, {{0.9, 45}, {1.2, 45}, {1.0, 45}, {1.3, 45}, {1.1, 45}}},
          {130, {{1.2, 45}, {1.6, 45}, {1.3, 45}, {1.7, 45}, {1.5, 45}}},
          {150, {{1.4, 45}, {1.8, 45}, {1.5, 45}, {1.9, 45}, {1.7, 45}}},
@@ -152,6 +152,30 @@ const FullCell kFullCells[] = {
           {610, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {7.1, 150}}}}},
 };
 // clang-format on
+
+// A grid cell as a list of its slots, in the grids' order (depth by depth, family by family); the
+// sections are found by name, so their order does not matter. `entries` counts the sections the grid
+// gives; a cell of the table has 43.
+struct ListedCell {
+    FullCell<43> values;
+    std::string sections[43];
+    int entries = 0;
+};
+ListedCell Listed(const GridCell& grid)
+{
+    ListedCell listed{{grid.cell, {}, {}}, {}, 0};
+    for (const auto& row : grid.rows)
+        for (int f = 0; f < 5; ++f) {
+            if (row.e[f].span == 0) continue;
+            if (listed.entries < 43) {
+                listed.sections[listed.entries] = SectionName(kFamilies[f], row.depth);
+                listed.values.span[listed.entries] = row.e[f].span;
+                listed.values.bearing[listed.entries] = row.e[f].bearing;
+            }
+            ++listed.entries;
+        }
+    return listed;
+}
 
 // ---- Every cell: its shortest span and the sections that have it (none stated for cells 46 to
 // 60), its longest span (always 610x63), the bearings that occur in it, and how many of its entries
@@ -284,18 +308,8 @@ const SingleSpanBearings kSingleSpanBearings[] = {
     {{30}, {"300x36", "300x45", "360x45", "400x45", "2/400x45", "360x63", "400x63", "460x63"}, {"610x63"}},
 };
 
-class SingleStoreyBearerSpanTableTest : public ::testing::Test {
+class SingleStoreyBearerSpanTableTest : public SpanTableTest<LoadedTable{kTable, 43}> {
 protected:
-    TempFolder folder;
-    ProgramFolderScope scope{folder.path()};
-    void SetUp() override
-    {
-        SetUpLVLSections();
-        DefineSpanTables();
-        LoadSingleStoreyBearerSpanTable();
-        // Every check reads the filled table; an empty one is reported once, here.
-        ASSERT_EQ(SpanTableDefs[kTable].CellCount(CellPosition{1, 1, 1, 1, 1}), 43) << "table 16 holds no data";
-    }
     CheckedTable Table() const { return CheckedTable(kTable, kCells, CellAxes); }
 };
 
@@ -327,15 +341,10 @@ TEST_F(SingleStoreyBearerSpanTableTest, HoldsSixtyFullCellsInTheNumberedOrder)
 TEST_F(SingleStoreyBearerSpanTableTest, HoldsTheGivenValues)
 {
     const auto t = Table();
-    for (const auto& full : kFullCells) {
-        int entries = 0;
-        for (const auto& row : full.rows)
-            for (int f = 0; f < 5; ++f) {
-                if (row.e[f].span == 0) continue;
-                ++entries;
-                Check(t, Given{full.cell, SectionName(kFamilies[f], row.depth), row.e[f].span, row.e[f].bearing});
-            }
-        EXPECT_EQ(entries, 43) << "cell " << full.cell;
+    for (const auto& grid : kFullCells) {
+        const ListedCell listed = Listed(grid);
+        Check(t, listed.values, listed.sections);
+        EXPECT_EQ(listed.entries, 43) << "cell " << grid.cell;
     }
     for (const auto& row : kMemberRows)
         for (int k = 0; k < 6; ++k) Check(t, Given{row.cell, kMemberSections[k], row.span[k], std::nullopt});

@@ -8,15 +8,15 @@
 
 #include "core/spandata/loaders.h"
 #include "core/spantables/lvl_sections.h"
-#include "span_table_checks.h"
-#include "support/temp_folder.h"
+#include "support/span_table_checks.h"
+#include "support/span_table_fixture.h"
 
 namespace spanwright {
 namespace {
 
 using namespace span_checks;
-using testing_support::ProgramFolderScope;
-using testing_support::TempFolder;
+using testing_support::LoadedTable;
+using testing_support::SpanTableTest;
 
 constexpr int kTable = 19;
 constexpr int kCells = 60;
@@ -67,12 +67,7 @@ const GlanceRow kGlance[] = {
 
 // Four cells whole, span (m) and bearing (mm) by slot: 1 (the lightest), 30 (the heaviest single
 // span), 31 (the lightest continuous span) and 60 (the heaviest continuous span).
-struct FullCell {
-    int cell;
-    double span[27];
-    int bearing[27];
-};
-const FullCell kFullCells[] = {
+const FullCell<27> kFullCells[] = {
     {1,
      {1.2, 1.6, 1.8, 2.0, 2.4, 2.9, 3.6, 1.3, 1.7, 1.9, 2.2, 2.6, 3.1, 3.8,
       4.4, 4.7, 1.4, 1.9, 2.2, 2.5, 2.9, 3.5, 4.1, 4.7, 5.1, 5.7, 7.0},
@@ -92,17 +87,8 @@ const FullCell kFullCells[] = {
       150, 150, 45, 45, 45, 75,  75,  75, 100, 100, 150, 150, 150}},
 };
 
-class SingleStoreyPoleBearerSpanTableTest : public ::testing::Test {
+class SingleStoreyPoleBearerSpanTableTest : public SpanTableTest<LoadedTable{kTable, 27}> {
 protected:
-    TempFolder folder;
-    ProgramFolderScope scope{folder.path()};
-    void SetUp() override
-    {
-        SetUpLVLSections();
-        DefineSpanTables();
-        LoadSingleStoreyPoleBearerSpanTable();
-        ASSERT_EQ(SpanTableDefs[kTable].CellCount(CellPosition{1, 1, 1, 1, 1}), 27) << "table 19 holds no data";
-    }
     CheckedTable Table() const { return CheckedTable(kTable, kCells, CellAxes); }
 };
 
@@ -188,9 +174,7 @@ TEST_F(SingleStoreyPoleBearerSpanTableTest, HoldsTheGivenValues)
                                 CellIs({cell}), [=](const Entry& e) { return e.bearing == longest; }, 1, 27});
         }
     }
-    for (const auto& cell : kFullCells)
-        for (int slot = 1; slot <= 27; ++slot)
-            Check(t, Given{cell.cell, kSections[slot - 1], cell.span[slot - 1], cell.bearing[slot - 1]});
+    for (const auto& cell : kFullCells) Check(t, cell, kSections);
     Check(t, Given{41, "2/300x36", {}, 75});
     Check(t, Given{41, "2/300x45", {}, 100});
     Check(t, Given{49, "2/300x36", {}, 75});

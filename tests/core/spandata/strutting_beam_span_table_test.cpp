@@ -9,15 +9,15 @@
 
 #include "core/spandata/loaders.h"
 #include "core/spantables/lvl_sections.h"
-#include "span_table_checks.h"
-#include "support/temp_folder.h"
+#include "support/span_table_checks.h"
+#include "support/span_table_fixture.h"
 
 namespace spanwright {
 namespace {
 
 using namespace span_checks;
-using testing_support::ProgramFolderScope;
-using testing_support::TempFolder;
+using testing_support::LoadedTable;
+using testing_support::SpanTableTest;
 
 constexpr int kTable = 5;
 constexpr int kCells = 24;
@@ -40,17 +40,8 @@ const char* const kSections[] = {"100x36", "130x36", "150x36", "170x36", "200x36
 // The section of a slot not usable in its cell.
 Filter NotUsable() { return CellIs({12, 24}) && SectionIs({"100x36"}); }
 
-class StruttingBeamSpanTableTest : public ::testing::Test {
+class StruttingBeamSpanTableTest : public SpanTableTest<LoadedTable{kTable, 27}> {
 protected:
-    TempFolder folder;
-    ProgramFolderScope scope{folder.path()};
-    void SetUp() override
-    {
-        SetUpLVLSections();
-        DefineSpanTables();
-        LoadStruttingBeamSpanTable();
-        ASSERT_EQ(SpanTableDefs[kTable].CellCount(CellPosition{1, 1, 1, 1, 1}), 27) << "table 5 holds no data";
-    }
     CheckedTable Table() const { return CheckedTable(kTable, kCells, CellAxes); }
 };
 

@@ -4,24 +4,14 @@
 #include "core/spandata/loaders.h"
 #include "core/spandata/table_loader.h"
 #include "core/spantables/lvl_sections.h"
-#include "support/temp_folder.h"
+#include "support/span_table_fixture.h"
 
 namespace spanwright {
 namespace {
 
-using testing_support::ProgramFolderScope;
-using testing_support::TempFolder;
+using testing_support::SpanTableTest;
 
-class TableLoaderTest : public ::testing::Test {
-protected:
-    TempFolder folder;
-    ProgramFolderScope scope{folder.path()};
-    void SetUp() override
-    {
-        SetUpLVLSections();
-        DefineSpanTables();
-    }
-};
+class TableLoaderTest : public SpanTableTest<> {};
 
 constexpr double kAxisA[] = {1.2, 2.4};
 constexpr double kAxisB[] = {1, 2};

@@ -11,15 +11,15 @@
 
 #include "core/spandata/loaders.h"
 #include "core/spantables/lvl_sections.h"
-#include "span_table_checks.h"
-#include "support/temp_folder.h"
+#include "support/span_table_checks.h"
+#include "support/span_table_fixture.h"
 
 namespace spanwright {
 namespace {
 
 using namespace span_checks;
-using testing_support::ProgramFolderScope;
-using testing_support::TempFolder;
+using testing_support::LoadedTable;
+using testing_support::SpanTableTest;
 
 constexpr int kTable = 4;
 constexpr int kCells = 80;
@@ -165,12 +165,7 @@ const Column kColumns[] = {
 };
 
 // Whole cells, slot by slot.
-struct FullCell {
-    int cell;
-    double span[27];
-    int bearing[27];
-};
-const FullCell kFullCells[] = {
+const FullCell<27> kFullCells[] = {
     {1,
      {2.2, 2.8, 3.2, 3.7, 3.9, 4.1, 4.5, 2.3, 3.0, 3.5, 3.9, 4.6, 5.2, 5.6,
       6.0, 6.3, 2.6, 3.3, 3.8, 4.3, 5.0, 6.0, 7.0, 7.9, 8.5, 9.4, 10.5},
@@ -301,17 +296,8 @@ const WeightRow kWeight20To40[] = {
      {{"300x36", 4.1}, {"300x45", 5.1}, {"610x63", 9.3}}},
 };
 
-class UnderpurlinSpanTableTest : public ::testing::Test {
+class UnderpurlinSpanTableTest : public SpanTableTest<LoadedTable{kTable, 27}> {
 protected:
-    TempFolder folder;
-    ProgramFolderScope scope{folder.path()};
-    void SetUp() override
-    {
-        SetUpLVLSections();
-        DefineSpanTables();
-        LoadUnderpurlinSpanTable();
-        ASSERT_EQ(SpanTableDefs[kTable].CellCount(CellPosition{1, 1, 1, 1, 1}), 27) << "table 4 holds no data";
-    }
     CheckedTable Table() const { return CheckedTable(kTable, kCells, CellAxes); }
 };
 
@@ -372,8 +358,7 @@ TEST_F(UnderpurlinSpanTableTest, HoldsTheGivenValues)
         }
     for (const auto& col : kColumns)
         for (int i = 0; i < 10; ++i) Check(t, Given{col.first + i, col.section, col.span[i], col.bearing[i]});
-    for (const auto& cell : kFullCells)
-        for (int s = 0; s < 27; ++s) Check(t, Given{cell.cell, kSections[s], cell.span[s], cell.bearing[s]});
+    for (const auto& cell : kFullCells) Check(t, cell, kSections);
     for (const auto& given : kStated) Check(t, given);
     for (const auto& row : kWeight20To40) {
         for (const auto& l : row.longer) {

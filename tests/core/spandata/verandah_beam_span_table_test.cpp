@@ -4,15 +4,15 @@
 
 #include "core/spandata/loaders.h"
 #include "core/spantables/lvl_sections.h"
-#include "span_table_checks.h"
-#include "support/temp_folder.h"
+#include "support/span_table_checks.h"
+#include "support/span_table_fixture.h"
 
 namespace spanwright {
 namespace {
 
 using namespace span_checks;
-using testing_support::ProgramFolderScope;
-using testing_support::TempFolder;
+using testing_support::LoadedTable;
+using testing_support::SpanTableTest;
 
 constexpr int kTable = 11;
 constexpr int kCells = 64;
@@ -37,16 +37,8 @@ const char* const kSections[] = {"100x36", "130x36", "150x36", "170x36", "200x36
 const Filter kZone1 = AxisIs(WindZone, {1});
 const Filter kZone2 = AxisIs(WindZone, {2});
 
-class VerandahBeamSpanTableTest : public ::testing::Test {
+class VerandahBeamSpanTableTest : public SpanTableTest<LoadedTable{kTable}> {
 protected:
-    TempFolder folder;
-    ProgramFolderScope scope{folder.path()};
-    void SetUp() override
-    {
-        SetUpLVLSections();
-        DefineSpanTables();
-        LoadVerandahBeamSpanTable();
-    }
     CheckedTable Table() const { return CheckedTable(kTable, kCells, CellAxes); }
 };
 

@@ -2,13 +2,12 @@
 
 #include "core/spantables/lvl_sections.h"
 #include "core/spantables/span_tables.h"
-#include "support/temp_folder.h"
+#include "support/span_table_fixture.h"
 
 namespace spanwright {
 namespace {
 
-using testing_support::ProgramFolderScope;
-using testing_support::TempFolder;
+using testing_support::SpanTableTest;
 
 TEST(SpanTableDefinitions, TextsAndGroupsOfAll19Tables)
 {
@@ -56,14 +55,11 @@ TEST(SpanTableDefinitions, TextsAndGroupsOfAll19Tables)
 }
 
 // A table 1 with the axes of the rafter table and empty cells, as its loader makes it.
-class SpanTableStoreTest : public ::testing::Test {
+class SpanTableStoreTest : public SpanTableTest<> {
 protected:
-    TempFolder folder;
-    ProgramFolderScope scope{folder.path()};
     void SetUp() override
     {
-        SetUpLVLSections();
-        DefineSpanTables();
+        SpanTableTest::SetUp();
         SpanTableDefs[1].MakeCells({{{20, 40, 60, 90}, {450, 600, 900, 1200}, {1, 2}, {1, 2}, {0}}}, 27);
     }
     static void Store(double p1, double p2, double p3, double p4, double p5, int16_t lam, int16_t breadth,

@@ -7,6 +7,7 @@
 // Values are compared in whole hundredths of a metre (spans, overhangs) and whole millimetres
 // (bearings), so "equal" means equal stored values.
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -217,6 +218,20 @@ void Check(const CheckedTable& t, const EntryTally& tally);
 void Check(const CheckedTable& t, const MoveRange& range);
 void Check(const CheckedTable& t, const ValueSet& set);
 void Check(const CheckedTable& t, const DistinctCells& distinct);
+
+// A cell given whole: the span (m) and bearing (mm) of each of its slots, in slot order.
+template <std::size_t Slots> struct FullCell {
+    int cell;
+    double span[Slots];
+    int bearing[Slots];
+};
+// Every slot of the cell holds its given span and bearing; `sections` names the slots in order.
+template <std::size_t Slots, class Section>
+void Check(const CheckedTable& t, const FullCell<Slots>& full, const Section (&sections)[Slots])
+{
+    for (std::size_t slot = 0; slot < Slots; ++slot)
+        Check(t, Given{full.cell, sections[slot], full.span[slot], full.bearing[slot]});
+}
 
 // Structure shared by every table: the loaded flags and axes, N slots, every listed cell full with
 // the sections of `sections` (catalogue numbers) in order and every other cell empty, flags 0, the

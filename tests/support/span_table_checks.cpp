@@ -1,4 +1,4 @@
-#include "span_table_checks.h"
+#include "support/span_table_checks.h"
 
 #include <algorithm>
 #include <cmath>
