@@ -16,30 +16,12 @@
 #include "core/jobs/job_file.h"
 #include "core/jobs/job_rows.h"
 #include "core/spantables/span_tables.h"
+#include "written_out_runs.h"
 
 using namespace spanwright;
+using spanwright::fuzzing::WithRunsWrittenOut;
 
 namespace {
-
-// Two records of the longest length and a little more: enough to reach every limit of the format.
-constexpr std::size_t kLongestWrittenOut = 210000;
-
-std::string_view WithRunsWrittenOut(std::string_view input)
-{
-    static std::string bytes; // keeps its room from run to run
-    bytes.clear();
-    for (std::size_t i = 0; i < input.size() && bytes.size() < kLongestWrittenOut; ++i) {
-        if (input[i] != '\0' || i + 3 >= input.size()) {
-            bytes += input[i];
-            continue;
-        }
-        const auto high = static_cast<unsigned char>(input[i + 2]);
-        const auto low = static_cast<unsigned char>(input[i + 3]);
-        bytes.append(std::min<std::size_t>(high * 256u + low, kLongestWrittenOut - bytes.size()), input[i + 1]);
-        i += 3;
-    }
-    return bytes;
-}
 
 void CheckJobFile(std::string_view bytes)
 {

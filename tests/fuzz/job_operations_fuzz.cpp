@@ -27,34 +27,19 @@
 #include "core/jobs/job_rows.h"
 #include "core/spantables/span_tables.h"
 #include "core/util/text.h"
+#include "written_out_runs.h"
 
 using namespace spanwright;
+using spanwright::fuzzing::WithRunsWrittenOut;
 
 namespace {
 
-constexpr std::size_t kLongestWrittenOut = 210000;
 // A text a little longer than the longest record: enough to pass every limit.
 constexpr std::size_t kLongestText = 101000;
 // Edits of one input: enough to grow a counter, fill a record and remove it again.
 constexpr int kMostEdits = 16;
 // A job larger than this takes no more edits: a record at the limit and a long text more.
 constexpr std::size_t kLargestJob = 160000;
-
-std::string WithRunsWrittenOut(std::string_view input)
-{
-    std::string bytes;
-    for (std::size_t i = 0; i < input.size() && bytes.size() < kLongestWrittenOut; ++i) {
-        if (input[i] != '\0' || i + 3 >= input.size()) {
-            bytes += input[i];
-            continue;
-        }
-        const auto high = static_cast<unsigned char>(input[i + 2]);
-        const auto low = static_cast<unsigned char>(input[i + 3]);
-        bytes.append(std::min<std::size_t>(high * 256u + low, kLongestWrittenOut - bytes.size()), input[i + 1]);
-        i += 3;
-    }
-    return bytes;
-}
 
 [[noreturn]] void Fail() { std::abort(); }
 
