@@ -28,6 +28,7 @@
 #include "app/frame/window_identity.h"
 #include "app/jobs/jr.h"
 #include "app/platform/dialog_font.h"
+#include "app/platform/fixed_grid.h"
 #include "app/platform/messages.h"
 #include "app/platform/units.h"
 #include "app/platform/window_helpers.h"
@@ -55,9 +56,8 @@ constexpr int kSpanTableWidth = 4850, kSpanTableHeight = 6560;
 constexpr int kSpanTableGridLeft = 120, kSpanTableGridTop = 1200, kSpanTableGridWidth = 4620;
 constexpr int kSpanTableGridHeight = 4935;
 constexpr int kPrintTableTop = 6165;
-constexpr int kParameterRowHeight = 240;
-constexpr int kGridRowHeight = 240;
-constexpr int kWindowFontPixels = 11;
+constexpr int kParameterRowHeight = kRowHeightTwips;
+constexpr int kGridRowHeight = kRowHeightTwips;
 
 const QColor kResultsText(250, 183, 0);
 const QColor kResultsBack(19, 0, 72);
@@ -94,18 +94,10 @@ QTableWidget* Grid(int columns, const QString& name, QWidget* parent, bool empha
 {
     auto* grid = new QTableWidget(0, columns, parent);
     grid->setObjectName(name);
-    grid->verticalHeader()->hide();
     grid->verticalHeader()->setMinimumSectionSize(1);
-    grid->verticalHeader()->setDefaultSectionSize(TwipsToPixels(kGridRowHeight));
-    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->horizontalHeader()->setMinimumSectionSize(0);
-    grid->horizontalHeader()->setHighlightSections(false);
-    grid->horizontalHeader()->setSectionsClickable(false);
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SetUpFixedGrid(grid, TwipsToPixels(kGridRowHeight));
+    FixColumnHeadings(grid->horizontalHeader());
     grid->setWordWrap(true);
-    grid->setTabKeyNavigation(false);
     grid->setProperty(kEmphasisedHeadings, emphasisedHeadings);
     grid->horizontalHeader()->setFont(HeadingFont(grid, grid->font().stretch()));
     return grid;

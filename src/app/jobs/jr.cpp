@@ -31,6 +31,7 @@
 #include "app/jobs/typing_limits.h"
 #include "app/platform/dialog_font.h"
 #include "app/platform/file_dialog.h"
+#include "app/platform/fixed_grid.h"
 #include "app/platform/messages.h"
 #include "app/platform/modal_dialogs.h"
 #include "app/platform/printout.h"
@@ -56,12 +57,10 @@ namespace {
 // The design, in twips.
 constexpr int kOuterWidth = 10860;
 constexpr int kOuterHeight = 7365;
-constexpr int kBaseRowHeight = 240;
 constexpr int kGridWidth = 9135;
 constexpr int kScrollBarRoom = 275;
 constexpr int kAmountLeft = 8580;
 constexpr int kAmountHeight = 195;
-constexpr int kWindowFontPixels = 11;
 
 // A multi-line box's text as typed: toPlainText() would make a no-break space a plain one.
 QString TextOf(const QPlainTextEdit* box)
@@ -131,22 +130,13 @@ QTableWidget* ListGrid(const QString& name, QWidget* parent, const Column (&colu
 {
     auto* grid = new QTableWidget(0, static_cast<int>(N), parent);
     grid->setObjectName(name);
-    grid->verticalHeader()->hide();
     grid->verticalHeader()->setMinimumSectionSize(1);
-    grid->verticalHeader()->setDefaultSectionSize(TwipsToPixels(kBaseRowHeight));
-    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    SetUpFixedGrid(grid, TwipsToPixels(kRowHeightTwips));
     QHeaderView* header = grid->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Fixed);
-    header->setMinimumSectionSize(0);
-    header->setHighlightSections(false);
-    header->setSectionsClickable(false);
-    header->setFixedHeight(TwipsToPixels(kBaseRowHeight * (doubleHeading ? 2 : 1)));
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FixColumnHeadings(header);
+    header->setFixedHeight(TwipsToPixels(kRowHeightTwips * (doubleHeading ? 2 : 1)));
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setTabKeyNavigation(false);
+    SelectSingleRows(grid);
     grid->setWordWrap(false);
     int fixed = 0;
     for (const Column& column : columns) fixed += std::max(0, column.width);
@@ -335,7 +325,7 @@ JR::JR(QWidget* parent) : ChildWindow(parent), identity_(NextWindowIdentity())
     MDRGrid->horizontalHeader()->hide();
     MDRGrid->verticalHeader()->hide();
     MDRGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    MDRGrid->verticalHeader()->setDefaultSectionSize(TwipsToPixels(kBaseRowHeight));
+    MDRGrid->verticalHeader()->setDefaultSectionSize(TwipsToPixels(kRowHeightTwips));
     MDRGrid->verticalHeader()->setMinimumSectionSize(1);
     MDRGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MDRGrid->setWordWrap(true);
@@ -531,7 +521,7 @@ void JR::BuildMemberDesignRecord()
         job_, [&](const std::string& full) { return metrics.horizontalAdvance(Q(full)) <= typeColumn; });
     MDRGrid->clearContents();
     MDRGrid->setRowCount(static_cast<int>(rows.size()));
-    const int normal = TwipsToPixels(kBaseRowHeight);
+    const int normal = TwipsToPixels(kRowHeightTwips);
     // A note wider than the value column wraps in its cell: the row counts the wrapped lines too, so
     // that every note shows whole.
     const QFontMetrics notes(MDRGrid->font());
@@ -856,7 +846,7 @@ bool JR::SaveJobRecord(const QString& DialogTitle, const QString& FileName)
                 }
             }
             fileName_ = path;
-            setWindowTitle(QStringLiteral("Modify Job Record ") + QFileInfo(path).fileName());
+            setWindowTitle(QString::fromLatin1(kModifyJobRecordCaption) + QFileInfo(path).fileName());
         }
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -26,6 +26,9 @@ class QFrame;
 
 namespace spanwright {
 
+// The caption of a job record window that holds a job file, before the file's name.
+inline constexpr char kModifyJobRecordCaption[] = "Modify Job Record ";
+
 class JR : public ChildWindow {
     Q_OBJECT
 public:

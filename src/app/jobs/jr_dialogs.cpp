@@ -64,7 +64,7 @@ void AddSorted(QComboBox* combo, const QString& text)
 JobDialog::JobDialog(QWidget* parent, int clientWidth, int clientHeight)
     : QDialog(parent ? parent : static_cast<QWidget*>(MainWindow()))
 {
-    setFont(DialogFont(font(), 11));
+    setFont(DialogFont(font(), kWindowFontPixels));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(TwipsToPixels(clientWidth), TwipsToPixels(clientHeight));
     if (MDI* mdi = MainWindow(); mdi && windowIcon().isNull()) setWindowIcon(mdi->windowIcon());
@@ -162,7 +162,7 @@ JR_QtyCost::JR_QtyCost(QWidget* parent) : JobDialog(parent, 5985, 1800)
     AddButtons(1320, 1800, 3000);
     NoteTitle = new QLabel(QStringLiteral("Note:"), this);
     NoteTitle->setObjectName(QStringLiteral("NoteTitle"));
-    NoteTitle->setFont(DialogFont(font(), 11, true, true));
+    NoteTitle->setFont(DialogFont(font(), kWindowFontPixels, true, true));
     Place(NoteTitle, 2520, 480, 555, 255);
     NoteDetail = Note(this, QStringLiteral("NoteDetail"),
                       QStringLiteral("When ordering quantities, ensure that two Veltora LVL members for each nail "
@@ -237,7 +237,7 @@ JR_OthMembrs::JR_OthMembrs(QWidget* parent) : JobDialog(parent, 7680, 2685)
     Cost = Box(QStringLiteral("Cost"), QStringLiteral("Price (per Lineal Metre)"), 1680, 120, 1815, 1920, 700, 7);
     AddButtons(2160, 1920, 3000);
     auto* noteTitle = new QLabel(QStringLiteral("Note:"), this);
-    noteTitle->setFont(DialogFont(font(), 11, true, true));
+    noteTitle->setFont(DialogFont(font(), kWindowFontPixels, true, true));
     Place(noteTitle, 4920, 120, 555, 255);
     Notelbl = Note(this, QStringLiteral("Notelbl"),
                    QStringLiteral("Select the Member Type from the list available, or type the required Member Type "
@@ -281,7 +281,7 @@ JR_Materials::JR_Materials(QWidget* parent) : JobDialog(parent, 7680, 1965)
     AddButtons(1440, 1920, 3000);
     auto* noteTitle = new QLabel(QStringLiteral("Note:"), this);
     noteTitle->setObjectName(QStringLiteral("NoteTitle"));
-    noteTitle->setFont(DialogFont(font(), 11, true, true));
+    noteTitle->setFont(DialogFont(font(), kWindowFontPixels, true, true));
     Place(noteTitle, 4920, 120, 555, 255);
     Notelbl = Note(this, QStringLiteral("Notelbl"),
                    QStringLiteral("Select the Construction Material from the list available, or type the required "
