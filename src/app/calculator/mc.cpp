@@ -26,7 +26,6 @@
 #include "app/frame/mdi.h"
 #include "app/frame/program_pictures.h"
 #include "app/frame/window_identity.h"
-#include "app/jobs/jr.h"
 #include "app/platform/dialog_font.h"
 #include "app/platform/fixed_grid.h"
 #include "app/platform/messages.h"
@@ -379,7 +378,7 @@ void MC::SpanTableGridLayOut()
     SetColumnWidths(SpanTableGrid, spanTableWidths_.data(), kSpanTableColumns);
 }
 
-void MC::PrepareFormForJobRecord(JR* JRF, const MemberRecordFields& member, int16_t GridIdx)
+void MC::PrepareFormForJobRecord(JobMemberReceiver* JRF, const MemberRecordFields& member, int16_t GridIdx)
 {
     JR_Frm = JRF;
     jobMember_ = member;
@@ -740,7 +739,7 @@ void MC::cmdUpdateJob_Click()
     const LVLMemberHandOver handOver =
         MakeLVLMemberHandOver(memberType_, jobMember_, gridIdx_, foundMembers_[static_cast<std::size_t>(row + 1)],
                               searchedSpan_, calculatorParameters_);
-    const QPointer<JR> job = JR_Frm;
+    const QPointer<JobMemberReceiver> job = JR_Frm;
     job->SetUpLVLMember(handOver.member, handOver.GridIdx, handOver.ShowQtyCost);
     if (job) job->ShowChild();
 }
@@ -780,7 +779,7 @@ void MC::Unload()
         for (CD* viewer : mdi->ChildWindows<CD>())
             if (!viewer->MC_Frm_IsNothing() && viewer->MC_Frm_TMST() == identity_) viewer->Discard();
     // The job record window it belongs to takes the focus again.
-    if (JR* job = JR_Frm.data()) {
+    if (JobMemberReceiver* job = JR_Frm.data()) {
         if (QMdiSubWindow* frame = job->SubWindow();
             frame && frame->mdiArea() && frame->mdiArea()->subWindowList().contains(frame))
             frame->mdiArea()->setActiveSubWindow(frame);

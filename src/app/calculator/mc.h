@@ -17,6 +17,7 @@
 
 #include "app/frame/child_window.h"
 #include "app/frame/decorations.h"
+#include "app/jobs/job_member_receiver.h"
 #include "core/calculator/finder.h"
 #include "core/calculator/job_handover.h"
 
@@ -30,7 +31,6 @@ class QShortcut;
 
 namespace spanwright {
 
-class JR;
 class MemberPanel;
 
 class MC : public ChildWindow {
@@ -40,9 +40,11 @@ public:
     ~MC() override;
 
     // --- Properties other windows read.
+    // The window's identity: a counter unique for the life of the program (NextWindowIdentity), not
+    // a time stamp; the construction-details viewers it opens answer it.
     std::int64_t MC_Frm_TMST() const { return identity_; }
     bool JR_Frm_IsNothing() const { return JR_Frm.isNull(); }
-    // The identity of the linked job record window (0 when there is none).
+    // The identity (JRFrmTMST) of the linked job record window (0 when there is none).
     std::int64_t JR_Frm_TMST() const;
     int16_t MC_JR_GridIdx() const { return gridIdx_; }
     int16_t MC_MemberType() const { return memberType_; }
@@ -55,7 +57,7 @@ public:
     // new member, of which only the member type is set), and prepares it for the member's type; for
     // a stored member it restores the inputs from its calculator parameters text, repeats the search
     // and selects the stored section.
-    void PrepareFormForJobRecord(JR* JRF, const MemberRecordFields& member, int16_t GridIdx);
+    void PrepareFormForJobRecord(JobMemberReceiver* JRF, const MemberRecordFields& member, int16_t GridIdx);
 
     // --- Display routines.
     void SetUpSpanTable(int16_t P1Idx, int16_t P2Idx, int16_t P3Idx, int16_t P4Idx, int16_t P5Idx,
@@ -123,7 +125,9 @@ public:
     const std::array<int, 6>& MemberListColumnTwips() const { return memberListWidths_; }
     const std::array<int, 4>& SpanTableColumnTwips() const { return spanTableWidths_; }
 
-    QPointer<JR> JR_Frm;
+    // The job record window that opened the calculator and receives its member; none for a
+    // free-standing calculator.
+    QPointer<JobMemberReceiver> JR_Frm;
 
 protected:
     void Unload() override;

@@ -21,7 +21,6 @@
 #include <QTableWidget>
 #include <QTextDocument>
 
-#include "app/calculator/mc.h"
 #include "app/frame/decorations.h"
 #include "app/frame/mdi.h"
 #include "app/frame/program_pictures.h"
@@ -186,7 +185,7 @@ void AlignBefore(QLabel* label, int right) { label->move(right - label->width(),
 
 } // namespace
 
-JR::JR(QWidget* parent) : ChildWindow(parent), identity_(NextWindowIdentity())
+JR::JR(QWidget* parent) : JobMemberReceiver(parent), identity_(NextWindowIdentity())
 {
     setObjectName(QStringLiteral("JR"));
     setWindowTitle(QStringLiteral("Job Record"));
@@ -753,15 +752,7 @@ void JR::cmdLVLModify_Click()
 
 void JR::OpenCalculator(const QString& caption, const MemberRecordFields& member, int16_t GridIdx)
 {
-    MDI* mdi = MainWindow();
-    if (mdi == nullptr) return;
-    auto* calculator = new MC;
-    calculator->setWindowTitle(caption);
-    calculator->setWindowIcon(windowIcon());
-    mdi->AddChild(calculator);
-    KeepFormInsideMDI(calculator);
-    calculator->PrepareFormForJobRecord(this, member, GridIdx);
-    calculator->ShowChild();
+    OpenJobCalculator(this, caption, member, GridIdx);
 }
 
 namespace {
@@ -998,12 +989,7 @@ void JR::cmdPrintJobSummary_Click()
 // ---------------------------------------------------------------------------------------------
 // Window events
 
-void JR::RemoveMCFormsForJob()
-{
-    if (MDI* mdi = MainWindow())
-        for (MC* calculator : mdi->ChildWindows<MC>())
-            if (!calculator->JR_Frm_IsNothing() && calculator->JR_Frm_TMST() == identity_) calculator->Discard();
-}
+void JR::RemoveMCFormsForJob() { CloseJobCalculators(*this); }
 
 void JR::showEvent(QShowEvent* event)
 {
