@@ -180,6 +180,14 @@ void Amount(QLabel* amount, double cents)
     amount->adjustSize();
 }
 
+// Adds the descriptions of a job's rows to a dialog's description list, those it does not offer yet.
+void AddDescriptions(QComboBox* list, const std::vector<std::string>& descriptions)
+{
+    for (const auto& description : descriptions)
+        if (list->findText(Q(description), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+            AddSorted(list, Q(description));
+}
+
 // A label that ends where its amount begins.
 void AlignBefore(QLabel* label, int right) { label->move(right - label->width(), label->y()); }
 
@@ -459,11 +467,7 @@ void JR::SetUpButtonsAndTotals()
     TotalJobCostLine->setGeometry(lineLeft, TotalJobCost->y(), std::max(0, lineRight - lineLeft), 1);
 }
 
-QString JR::TitleForMessages() const
-{
-    const QString title = Q(TrimBlanks(S(JobTitle->text())));
-    return title.isEmpty() ? QStringLiteral("Untitled") : title;
-}
+QString JR::TitleForMessages() const { return Q(job_.TitleForMessages()); }
 
 // ---------------------------------------------------------------------------------------------
 // The grids: views of the job's rows
@@ -472,13 +476,12 @@ void JR::ShowLVLMembers(int currentRow)
 {
     const QFontMetrics metrics(LVLMemberGrid->font());
     const int typeColumn = LVLMemberGrid->columnWidth(1) - 6;
-    const auto& rows = job_.LVLMembers();
-    LVLMemberGrid->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const auto& row = rows[static_cast<std::size_t>(r)];
-        const LVLMemberCells cells = LVLMemberRowCells(row.Record);
+    const int rows = static_cast<int>(job_.LVLMembers().size());
+    LVLMemberGrid->setRowCount(rows);
+    for (int r = 1; r <= rows; ++r) {
+        const LVLMemberCells cells = LVLMemberRowCells(job_, r);
         const bool fits = metrics.horizontalAdvance(Q(cells.MemberType)) <= typeColumn;
-        SetRow(LVLMemberGrid, r, kLVLColumns,
+        SetRow(LVLMemberGrid, r - 1, kLVLColumns,
                {Q(cells.MemberID), Q(fits ? cells.MemberType : cells.MemberTypeShort), Q(cells.Section), Q(cells.Span),
                 Q(cells.MinimumBearingLength), Q(cells.OrderLength), Q(cells.Quantity), Q(cells.Price), Q(cells.Cost)});
     }
@@ -487,12 +490,11 @@ void JR::ShowLVLMembers(int currentRow)
 
 void JR::ShowOtherMembers(int currentRow)
 {
-    const auto& rows = job_.OtherMembers();
-    OtherMemberGrid->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const auto& record = rows[static_cast<std::size_t>(r)];
-        const OtherMemberCells cells = OtherMemberRowCells(record);
-        SetRow(OtherMemberGrid, r, kOtherColumns,
+    const int rows = static_cast<int>(job_.OtherMembers().size());
+    OtherMemberGrid->setRowCount(rows);
+    for (int r = 1; r <= rows; ++r) {
+        const OtherMemberCells cells = OtherMemberRowCells(job_, r);
+        SetRow(OtherMemberGrid, r - 1, kOtherColumns,
                {Q(cells.Description), Q(cells.Section), Q(cells.OrderLength), Q(cells.Quantity), Q(cells.Price),
                 Q(cells.Cost)});
     }
@@ -501,12 +503,11 @@ void JR::ShowOtherMembers(int currentRow)
 
 void JR::ShowMaterials(int currentRow)
 {
-    const auto& rows = job_.Materials();
-    MaterialsGrid->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const auto& record = rows[static_cast<std::size_t>(r)];
-        const MaterialCells cells = MaterialRowCells(record);
-        SetRow(MaterialsGrid, r, kMaterialColumns,
+    const int rows = static_cast<int>(job_.Materials().size());
+    MaterialsGrid->setRowCount(rows);
+    for (int r = 1; r <= rows; ++r) {
+        const MaterialCells cells = MaterialRowCells(job_, r);
+        SetRow(MaterialsGrid, r - 1, kMaterialColumns,
                {Q(cells.Description), Q(cells.Quantity), Q(cells.Price), Q(cells.Cost)});
     }
     SelectRow(MaterialsGrid, currentRow);
@@ -577,11 +578,10 @@ void JR::cmdLVLModifyQtyPrice_Click()
 {
     const int row = CurrentRow(LVLMemberGrid);
     if (row < 1) return;
-    const std::string& record = job_.LVLMembers()[static_cast<std::size_t>(row - 1)].Record;
-    const auto fields = ReadMemberRecord(record);
+    const auto fields = job_.LVLMember(row);
     if (!fields) return;
     JR_QtyCost dialog;
-    dialog.setWindowTitle(Q(LVLMemberRowCells(record).MemberID) + QStringLiteral(" Order Length, Quantity & Price"));
+    dialog.setWindowTitle(Q(LVLMemberRowCells(job_, row).MemberID) + QStringLiteral(" Order Length, Quantity & Price"));
     dialog.OrderLength->setText(Q(BoxTextOfNumber(fields->OrderLength)));
     dialog.Qty->setText(QString::number(fields->Quantity));
     dialog.Cost->setText(Q(BoxTextOfNumber(fields->CostPerMetre)));
@@ -606,25 +606,16 @@ void JR::cmdLVLModifyQtyPrice_Click()
 void JR::OtherLVLMemberMaintenance(int16_t GridIdx)
 {
     JR_OthLVLMembrs dialog;
-    for (const auto& row : job_.LVLMembers()) {
-        const auto fields = ReadMemberRecord(row.Record);
-        if (fields && fields->MemberType == 0 &&
-            dialog.MemberType->findText(Q(fields->MemberDesc), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-            AddSorted(dialog.MemberType, Q(fields->MemberDesc));
-    }
-    std::optional<MemberRecordFields> stored;
-    if (GridIdx != 0) stored = ReadMemberRecord(job_.LVLMembers().at(static_cast<std::size_t>(GridIdx - 1)).Record);
+    AddDescriptions(dialog.MemberType, job_.OtherLVLMemberDescriptions());
+    const std::optional<MemberRecordFields> stored =
+        GridIdx != 0 ? job_.LVLMember(GridIdx) : std::optional<MemberRecordFields>();
     dialog.Dimension->blockSignals(true);
-    int selected = -1;
-    for (std::size_t i = 1; i <= LVLPriceList.size(); ++i) {
-        const LVLPrice& price = LVLPriceList[i];
-        dialog.Dimension->addItem(Q(LVLPriceSizeText(price)), static_cast<int>(i));
-        if (stored && stored->DepthDimension == price.Depth && stored->BreadthDimension == price.Breadth)
-            selected = dialog.Dimension->count() - 1;
-    }
+    for (std::size_t i = 1; i <= LVLPriceList.size(); ++i)
+        dialog.Dimension->addItem(Q(LVLPriceSizeText(LVLPriceList[i])), static_cast<int>(i));
     dialog.Dimension->setCurrentIndex(-1);
     dialog.Dimension->blockSignals(false);
-    if (selected >= 0) dialog.Dimension->setCurrentIndex(selected);
+    if (const std::size_t size = stored ? StoredSizePosition(*stored) : 0; size > 0)
+        dialog.Dimension->setCurrentIndex(static_cast<int>(size) - 1);
     if (stored) {
         dialog.setWindowTitle(QStringLiteral("Modify Other LVL Member"));
         dialog.MemberType->setEditText(Q(stored->MemberDesc));
@@ -651,16 +642,12 @@ void JR::OtherLVLMemberMaintenance(int16_t GridIdx)
 void JR::OtherMemberMaintenance(int16_t GridIdx)
 {
     JR_OthMembrs dialog;
-    if (!OtherTimberMemberTypes.empty() && !OtherTimberMemberTypes[1].Description.empty())
-        for (const auto& type : OtherTimberMemberTypes) AddSorted(dialog.MemberType, Q(type.Description));
-    for (const auto& record : job_.OtherMembers()) {
-        const QString description = Q(MemberRecord_MemberDesc(record).value_or(""));
-        if (dialog.MemberType->findText(description, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-            AddSorted(dialog.MemberType, description);
-    }
+    for (const auto& description : OtherTimberMemberTypeDescriptions(OtherTimberMemberTypes))
+        AddSorted(dialog.MemberType, Q(description));
+    AddDescriptions(dialog.MemberType, job_.OtherMemberDescriptions());
     dialog.MemberType->setEditText(QString());
     if (GridIdx != 0) {
-        const auto stored = ReadMemberRecord(job_.OtherMembers().at(static_cast<std::size_t>(GridIdx - 1)));
+        const auto stored = job_.OtherMember(GridIdx);
         dialog.setWindowTitle(QStringLiteral("Modify Member"));
         if (stored) {
             dialog.MemberType->setEditText(Q(stored->MemberDesc));
@@ -686,14 +673,10 @@ void JR::MaterialsMaintenance(int16_t GridIdx)
 {
     JR_Materials dialog;
     for (const auto& material : dialog.Materials) AddSorted(dialog.Description, Q(material.Description));
-    for (const auto& record : job_.Materials()) {
-        const QString description = Q(MaterialRecord_MaterialDescription(record).value_or(""));
-        if (dialog.Description->findText(description, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-            AddSorted(dialog.Description, description);
-    }
+    AddDescriptions(dialog.Description, job_.MaterialDescriptions());
     dialog.Description->setEditText(QString());
     if (GridIdx != 0) {
-        const auto stored = ReadMaterialRecord(job_.Materials().at(static_cast<std::size_t>(GridIdx - 1)));
+        const auto stored = job_.Material(GridIdx);
         dialog.setWindowTitle(QStringLiteral("Modify Construction Material"));
         if (stored) {
             dialog.Description->setEditText(Q(stored->MaterialDescription));
@@ -742,7 +725,7 @@ void JR::cmdLVLModify_Click()
 {
     const int row = CurrentRow(LVLMemberGrid);
     if (row < 1) return;
-    const auto member = ReadMemberRecord(job_.LVLMembers()[static_cast<std::size_t>(row - 1)].Record);
+    const auto member = job_.LVLMember(row);
     if (!member) return;
     if (member->MemberType == 0)
         OtherLVLMemberMaintenance(static_cast<int16_t>(row));
@@ -772,8 +755,7 @@ int RowToRemove(QWidget* parent, const QTableWidget* grid, const std::function<s
 void JR::cmdLVLRemove_Click()
 {
     const int row = RowToRemove(
-        this, LVLMemberGrid,
-        [this](int r) { return LVLMemberRowCells(job_.LVLMembers()[static_cast<std::size_t>(r - 1)].Record).MemberID; },
+        this, LVLMemberGrid, [this](int r) { return LVLMemberRowCells(job_, r).MemberID; },
         QStringLiteral("Remove Veltora LVL Member?"),
         QStringLiteral("Are you sure you want to remove Veltora LVL Member %1?"));
     if (row < 1) return;
@@ -787,8 +769,7 @@ void JR::cmdLVLRemove_Click()
 void JR::cmdOthRemove_Click()
 {
     const int row = RowToRemove(
-        this, OtherMemberGrid,
-        [this](int r) { return OtherMemberRowCells(job_.OtherMembers()[static_cast<std::size_t>(r - 1)]).Description; },
+        this, OtherMemberGrid, [this](int r) { return OtherMemberRowCells(job_, r).Description; },
         QStringLiteral("Remove Other Member?"), QStringLiteral("Are you sure you want to remove Other Member %1?"));
     if (row < 1) return;
     job_.RemoveOtherMember(row);
@@ -800,8 +781,7 @@ void JR::cmdOthRemove_Click()
 void JR::cmdMaterialRemove_Click()
 {
     const int row = RowToRemove(
-        this, MaterialsGrid,
-        [this](int r) { return MaterialRowCells(job_.Materials()[static_cast<std::size_t>(r - 1)]).Description; },
+        this, MaterialsGrid, [this](int r) { return MaterialRowCells(job_, r).Description; },
         QStringLiteral("Remove Construction Material"),
         QStringLiteral("Are you sure you want to remove Construction Material %1?"));
     if (row < 1) return;
@@ -854,13 +834,12 @@ bool JR::SaveJobRecord(const QString& DialogTitle, const QString& FileName)
 
 bool JR::Save()
 {
-    const QString title = Q(TrimBlanks(S(JobTitle->text())));
-    if (title.isEmpty()) {
-        Messages::Error(this, QStringLiteral("The Job Title must be input"));
+    if (const auto refusal = job_.SaveRefusal()) {
+        Messages::Error(this, Q(*refusal));
         JobTitle->setFocus();
         return false;
     }
-    if (!SaveJobRecord(QStringLiteral("Save Job Record"), title)) return false;
+    if (!SaveJobRecord(QStringLiteral("Save Job Record"), Q(job_.Title()))) return false;
     job_.MarkSaved();
     SetUpButtonsAndTotals();
     return true;

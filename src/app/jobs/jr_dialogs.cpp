@@ -252,14 +252,10 @@ JR_OthMembrs::JR_OthMembrs(QWidget* parent) : JobDialog(parent, 7680, 2685)
 
 void JR_OthMembrs::FindMemberTypeDetails()
 {
-    if (OtherTimberMemberTypes.empty() || OtherTimberMemberTypes[1].Description.empty()) return;
-    const QString typed = Q(TrimBlanks(S(MemberType->currentText()))).toUpper();
-    for (const auto& type : OtherTimberMemberTypes) {
-        if (Q(type.Description).toUpper() != typed) continue;
-        if (!type.Dimension.empty()) Dimension->setText(Q(type.Dimension));
-        Cost->setText(Q(type.Price));
-        return;
-    }
+    const auto prefill = OtherTimberMemberPrefill(OtherTimberMemberTypes, S(MemberType->currentText()));
+    if (!prefill) return;
+    if (prefill->Dimension) Dimension->setText(Q(*prefill->Dimension));
+    Cost->setText(Q(prefill->Price));
 }
 
 void JR_OthMembrs::cmdOk_Click()
@@ -304,12 +300,8 @@ void JR_Materials::showEvent(QShowEvent* event)
 
 void JR_Materials::FindMaterialPrice()
 {
-    const QString typed = Q(TrimBlanks(S(Description->currentText()))).toUpper();
-    for (const auto& material : Materials)
-        if (Q(material.Description).toUpper() == typed) {
-            Cost->setText(Q(material.Price));
-            return;
-        }
+    if (const auto prefill = MaterialPrefill(Materials, S(Description->currentText())))
+        Cost->setText(Q(prefill->Price));
 }
 
 void JR_Materials::cmdOk_Click()

@@ -137,6 +137,21 @@ MaterialCells MaterialRowCells(std::string_view MaterialRecord)
     return cells;
 }
 
+LVLMemberCells LVLMemberRowCells(const Job& job, int row)
+{
+    return LVLMemberRowCells(job.LVLMembers().at(static_cast<std::size_t>(row - 1)).Record);
+}
+
+OtherMemberCells OtherMemberRowCells(const Job& job, int row)
+{
+    return OtherMemberRowCells(job.OtherMembers().at(static_cast<std::size_t>(row - 1)));
+}
+
+MaterialCells MaterialRowCells(const Job& job, int row)
+{
+    return MaterialRowCells(job.Materials().at(static_cast<std::size_t>(row - 1)));
+}
+
 JobTotals ComputeJobTotals(const Job& job)
 {
     JobTotals totals;
