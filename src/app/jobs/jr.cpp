@@ -61,6 +61,14 @@ constexpr int kScrollBarRoom = 275;
 constexpr int kAmountLeft = 8580;
 constexpr int kAmountHeight = 195;
 
+// What the user may type into the detail boxes, in characters.
+constexpr int kJobTitleTyping = 20;
+constexpr int kClientNameTyping = 30;
+constexpr int kDesignerTyping = 30;
+constexpr int kCompanyTyping = 50;
+constexpr int kDescriptionTyping = 100;
+constexpr int kCommentsTyping = 255;
+
 // A multi-line box's text as typed: toPlainText() would make a no-break space a plain one.
 QString TextOf(const QPlainTextEdit* box)
 {
@@ -188,6 +196,22 @@ void AddDescriptions(QComboBox* list, const std::vector<std::string>& descriptio
             AddSorted(list, Q(description));
 }
 
+// Places a control of a page by its twips on the page control: a page lies below the control's tab
+// strip (`stripHeight` pixels) and within its frame.
+void PlaceOnPage(QWidget* widget, int stripHeight, int left, int top, int width, int height)
+{
+    widget->setGeometry(TwipsToPixels(left) - 2, std::max(0, TwipsToPixels(top) - stripHeight), TwipsToPixels(width),
+                        TwipsToPixels(height));
+}
+
+// A command button of a page, 975 by 255 twips.
+QPushButton* PageButton(const QString& caption, const QString& name, QWidget* page, int stripHeight, int left, int top)
+{
+    QPushButton* button = Button(caption, name, page, 0, 0, 975, 255);
+    PlaceOnPage(button, stripHeight, left, top, 975, 255);
+    return button;
+}
+
 // A label that ends where its amount begins.
 void AlignBefore(QLabel* label, int right) { label->move(right - label->width(), label->y()); }
 
@@ -202,6 +226,16 @@ JR::JR(QWidget* parent) : JobMemberReceiver(parent), identity_(NextWindowIdentit
     // The outer size of the design less a frame of 4 pixels and a caption of 22.
     resize(TwipsToPixels(kOuterWidth) - 8, TwipsToPixels(kOuterHeight) - 30);
 
+    BuildDetailBoxes();
+    BuildPages();
+    BuildWindowCommands();
+    ConnectCommands();
+    SetUpButtonsAndTotals();
+}
+
+// The six detail boxes above the pages, each with its label.
+void JR::BuildDetailBoxes()
+{
     Label(QStringLiteral("Job Title"), this, 120, 120, 735, 255);
     JobTitle = new QLineEdit(this);
     Place(JobTitle, 840, 120, 2000, 285);
@@ -226,10 +260,10 @@ JR::JR(QWidget* parent) : JobMemberReceiver(parent), identity_(NextWindowIdentit
         const char* name;
         int limit;
         std::string JobDetails::*detail;
-    } lines[] = {{JobTitle, "JobTitle", 20, &JobDetails::JobTitle},
-                 {ClientName, "ClientName", 30, &JobDetails::ClientName},
-                 {Designer, "Designer", 30, &JobDetails::Designer},
-                 {Company, "Company", 50, &JobDetails::Company}};
+    } lines[] = {{JobTitle, "JobTitle", kJobTitleTyping, &JobDetails::JobTitle},
+                 {ClientName, "ClientName", kClientNameTyping, &JobDetails::ClientName},
+                 {Designer, "Designer", kDesignerTyping, &JobDetails::Designer},
+                 {Company, "Company", kCompanyTyping, &JobDetails::Company}};
     for (const auto& line : lines) {
         line.box->setObjectName(QString::fromLatin1(line.name));
         // Qt would cut a text the program writes at 32,767 characters; a job file's may be longer.
@@ -243,8 +277,8 @@ JR::JR(QWidget* parent) : JobMemberReceiver(parent), identity_(NextWindowIdentit
         const char* name;
         int limit;
         std::string JobDetails::*detail;
-    } texts[] = {{Description, "Description", 100, &JobDetails::Description},
-                 {Comments, "Comments", 255, &JobDetails::Comments}};
+    } texts[] = {{Description, "Description", kDescriptionTyping, &JobDetails::Description},
+                 {Comments, "Comments", kCommentsTyping, &JobDetails::Comments}};
     for (const auto& text : texts) {
         text.box->setObjectName(QString::fromLatin1(text.name));
         LimitTyping(text.box, text.limit);
@@ -253,7 +287,11 @@ JR::JR(QWidget* parent) : JobMemberReceiver(parent), identity_(NextWindowIdentit
         connect(text.box, &QPlainTextEdit::textChanged, this,
                 [this, box = text.box, detail = text.detail] { DetailChanged(detail, Kept(TextOf(box))); });
     }
+}
 
+// The page control and its three pages.
+void JR::BuildPages()
+{
     JRTab = new QTabWidget(this);
     JRTab->setObjectName(QStringLiteral("JRTab"));
     Place(JRTab, 120, 1680, 10485, 4695);
@@ -263,27 +301,31 @@ JR::JR(QWidget* parent) : JobMemberReceiver(parent), identity_(NextWindowIdentit
     JRTab->addTab(members, QStringLiteral("Members"));
     JRTab->addTab(design, QStringLiteral("Veltora LVL Member Design Record"));
     JRTab->addTab(materials, QStringLiteral("Other Construction Materials"));
-    // Page controls are placed relative to the page control, whose tab strip and frame a page lies
-    // below and within.
     const int stripHeight = JRTab->tabBar()->sizeHint().height() + 2;
+    BuildMembersPage(members, stripHeight);
+    BuildMemberTotals(members, stripHeight);
+    BuildDesignRecordPage(design, stripHeight);
+    BuildMaterialsPage(materials, stripHeight);
+}
+
+// "Members": the LVL member grid and the other timber member grid, each with its commands.
+void JR::BuildMembersPage(QWidget* members, int stripHeight)
+{
     const auto onPage = [stripHeight](QWidget* widget, int left, int top, int width, int height) {
-        widget->setGeometry(TwipsToPixels(left) - 2, std::max(0, TwipsToPixels(top) - stripHeight),
-                            TwipsToPixels(width), TwipsToPixels(height));
+        PlaceOnPage(widget, stripHeight, left, top, width, height);
     };
 
     auto* lvlTitle = new QLabel(QStringLiteral("Veltora LVL Members"), members);
     onPage(lvlTitle, 120, 360, 3135, 255);
     LVLMemberGrid = ListGrid(QStringLiteral("LVLMemberGrid"), members, kLVLColumns, true, 12);
     onPage(LVLMemberGrid, 120, 600, kGridWidth, 1455);
-    cmdLVLAdd = Button(QStringLiteral("Add"), QStringLiteral("cmdLVLAdd"), members, 0, 0, 975, 255);
-    onPage(cmdLVLAdd, 9360, 720, 975, 255);
-    cmdLVLModify = Button(QStringLiteral("Modify"), QStringLiteral("cmdLVLModify"), members, 0, 0, 975, 255);
-    onPage(cmdLVLModify, 9360, 1080, 975, 255);
-    cmdLVLModifyQtyPrice =
-        Button(QStringLiteral("Qty / Price"), QStringLiteral("cmdLVLModifyQtyPrice"), members, 0, 0, 975, 255);
-    onPage(cmdLVLModifyQtyPrice, 9360, 1440, 975, 255);
-    cmdLVLRemove = Button(QStringLiteral("Remove"), QStringLiteral("cmdLVLRemove"), members, 0, 0, 975, 255);
-    onPage(cmdLVLRemove, 9360, 1800, 975, 255);
+    cmdLVLAdd = PageButton(QStringLiteral("Add"), QStringLiteral("cmdLVLAdd"), members, stripHeight, 9360, 720);
+    cmdLVLModify =
+        PageButton(QStringLiteral("Modify"), QStringLiteral("cmdLVLModify"), members, stripHeight, 9360, 1080);
+    cmdLVLModifyQtyPrice = PageButton(QStringLiteral("Qty / Price"), QStringLiteral("cmdLVLModifyQtyPrice"), members,
+                                      stripHeight, 9360, 1440);
+    cmdLVLRemove =
+        PageButton(QStringLiteral("Remove"), QStringLiteral("cmdLVLRemove"), members, stripHeight, 9360, 1800);
     LVLCost_lbl = new QLabel(QStringLiteral("Total Veltora LVL Member Cost: "), members);
     onPage(LVLCost_lbl, 5925, 2055, 2610, 195);
     LVLCost = new QLabel(members);
@@ -294,12 +336,19 @@ JR::JR(QWidget* parent) : JobMemberReceiver(parent), identity_(NextWindowIdentit
     onPage(otherTitle, 120, 2160, 3135, 255);
     OtherMemberGrid = ListGrid(QStringLiteral("OtherMemberGrid"), members, kOtherColumns, true, 7);
     onPage(OtherMemberGrid, 120, 2400, kGridWidth, 1455);
-    cmdOthAdd = Button(QStringLiteral("Add"), QStringLiteral("cmdOthAdd"), members, 0, 0, 975, 255);
-    onPage(cmdOthAdd, 9360, 2880, 975, 255);
-    cmdOthModify = Button(QStringLiteral("Modify"), QStringLiteral("cmdOthModify"), members, 0, 0, 975, 255);
-    onPage(cmdOthModify, 9360, 3240, 975, 255);
-    cmdOthRemove = Button(QStringLiteral("Remove"), QStringLiteral("cmdOthRemove"), members, 0, 0, 975, 255);
-    onPage(cmdOthRemove, 9360, 3600, 975, 255);
+    cmdOthAdd = PageButton(QStringLiteral("Add"), QStringLiteral("cmdOthAdd"), members, stripHeight, 9360, 2880);
+    cmdOthModify =
+        PageButton(QStringLiteral("Modify"), QStringLiteral("cmdOthModify"), members, stripHeight, 9360, 3240);
+    cmdOthRemove =
+        PageButton(QStringLiteral("Remove"), QStringLiteral("cmdOthRemove"), members, stripHeight, 9360, 3600);
+}
+
+// The totals under the member grids: other timber members, all members, materials and the job.
+void JR::BuildMemberTotals(QWidget* members, int stripHeight)
+{
+    const auto onPage = [stripHeight](QWidget* widget, int left, int top, int width, int height) {
+        PlaceOnPage(widget, stripHeight, left, top, width, height);
+    };
 
     const auto summary = [&](QLabel*& label, QLabel*& amount, const char* text, const char* name, int top) {
         label = new QLabel(QString::fromLatin1(text), members);
@@ -326,6 +375,14 @@ JR::JR(QWidget* parent) : JobMemberReceiver(parent), identity_(NextWindowIdentit
     TotalJobCostLine->setFrameShadow(QFrame::Plain);
     onPage(TotalJobCostLine, 5000, 4440, 9015 - 5000, 15);
     TotalJobCostLine->setFixedHeight(1);
+}
+
+// "Veltora LVL Member Design Record": one grid of labels and values.
+void JR::BuildDesignRecordPage(QWidget* design, int stripHeight)
+{
+    const auto onPage = [stripHeight](QWidget* widget, int left, int top, int width, int height) {
+        PlaceOnPage(widget, stripHeight, left, top, width, height);
+    };
 
     MDRGrid = new QTableWidget(0, 2, design);
     MDRGrid->setObjectName(QStringLiteral("MDRGrid"));
@@ -341,17 +398,23 @@ JR::JR(QWidget* parent) : JobMemberReceiver(parent), identity_(NextWindowIdentit
     const int labels = static_cast<int>(std::lround(10215 * 0.27));
     MDRGrid->setColumnWidth(0, TwipsToPixels(labels));
     MDRGrid->setColumnWidth(1, TwipsToPixels(10215 - labels) - 20);
+}
+
+// "Other Construction Materials": the materials grid, its commands and its total.
+void JR::BuildMaterialsPage(QWidget* materials, int stripHeight)
+{
+    const auto onPage = [stripHeight](QWidget* widget, int left, int top, int width, int height) {
+        PlaceOnPage(widget, stripHeight, left, top, width, height);
+    };
 
     MaterialsGrid = ListGrid(QStringLiteral("MaterialsGrid"), materials, kMaterialColumns, false, 5);
     onPage(MaterialsGrid, 120, 480, kGridWidth, 3855);
-    cmdMaterialAdd = Button(QStringLiteral("Add"), QStringLiteral("cmdMaterialAdd"), materials, 0, 0, 975, 255);
-    onPage(cmdMaterialAdd, 9360, 3360, 975, 255);
+    cmdMaterialAdd =
+        PageButton(QStringLiteral("Add"), QStringLiteral("cmdMaterialAdd"), materials, stripHeight, 9360, 3360);
     cmdMaterialModify =
-        Button(QStringLiteral("Modify"), QStringLiteral("cmdMaterialModify"), materials, 0, 0, 975, 255);
-    onPage(cmdMaterialModify, 9360, 3720, 975, 255);
+        PageButton(QStringLiteral("Modify"), QStringLiteral("cmdMaterialModify"), materials, stripHeight, 9360, 3720);
     cmdMaterialRemove =
-        Button(QStringLiteral("Remove"), QStringLiteral("cmdMaterialRemove"), materials, 0, 0, 975, 255);
-    onPage(cmdMaterialRemove, 9360, 4080, 975, 255);
+        PageButton(QStringLiteral("Remove"), QStringLiteral("cmdMaterialRemove"), materials, stripHeight, 9360, 4080);
     MaterialsCost_lbl = new QLabel(QStringLiteral("Total Other Construction Materials Cost: "), materials);
     MaterialsCost_lbl->setObjectName(QStringLiteral("MaterialsCost_lbl"));
     MaterialsCost_lbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -360,7 +423,11 @@ JR::JR(QWidget* parent) : JobMemberReceiver(parent), identity_(NextWindowIdentit
     MaterialsCost = new QLabel(materials);
     MaterialsCost->setObjectName(QStringLiteral("MaterialsCost"));
     onPage(MaterialsCost, kAmountLeft, 4335, 600, kAmountHeight);
+}
 
+// The job's commands under the pages, and the window's decorations.
+void JR::BuildWindowCommands()
+{
     cmdSaveJob = Button(QStringLiteral("Save"), QStringLiteral("cmdSaveJob"), this, 120, 6480, 1335, 375);
     cmdCopyJob = Button(QStringLiteral("Save As"), QStringLiteral("cmdCopyJob"), this, 1560, 6480, 1335, 375);
     cmdRemoveJob = Button(QStringLiteral("Delete"), QStringLiteral("cmdRemoveJob"), this, 3000, 6480, 1335, 375);
@@ -374,7 +441,10 @@ JR::JR(QWidget* parent) : JobMemberReceiver(parent), identity_(NextWindowIdentit
     VeltoraPicture = decorations_.VeltoraPicture;
     GreenBand = decorations_.GreenBand;
     GoldBand = decorations_.GoldBand;
+}
 
+void JR::ConnectCommands()
+{
     connect(cmdSaveJob, &QPushButton::clicked, this, [this] { cmdSaveJob_Click(); });
     connect(cmdCopyJob, &QPushButton::clicked, this, [this] { cmdCopyJob_Click(); });
     connect(cmdRemoveJob, &QPushButton::clicked, this, [this] { cmdRemoveJob_Click(); });
@@ -403,8 +473,6 @@ JR::JR(QWidget* parent) : JobMemberReceiver(parent), identity_(NextWindowIdentit
         if (row < 0 || row >= static_cast<int>(job_.LVLMembers().size())) return;
         cmdLVLModifyQtyPrice->setEnabled(job_.OffersQuantityAndPrice(row + 1));
     });
-
-    SetUpButtonsAndTotals();
 }
 
 // ---------------------------------------------------------------------------------------------

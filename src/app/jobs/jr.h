@@ -138,6 +138,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The window's parts, built in this order (which is also the order Tab walks).
+    void BuildDetailBoxes();
+    void BuildPages();
+    void BuildMembersPage(QWidget* members, int stripHeight);
+    void BuildMemberTotals(QWidget* members, int stripHeight);
+    void BuildDesignRecordPage(QWidget* design, int stripHeight);
+    void BuildMaterialsPage(QWidget* materials, int stripHeight);
+    void BuildWindowCommands();
+    void ConnectCommands();
+
     void DetailChanged(std::string JobDetails::*detail, std::string text);
     void ShowLVLMembers(int currentRow);
     void ShowOtherMembers(int currentRow);

@@ -20,6 +20,13 @@ namespace spanwright {
 
 namespace {
 
+// What the user may type into the dialogs' boxes, in characters.
+constexpr int kOrderLengthTyping = 4;
+constexpr int kQuantityTyping = 4;
+constexpr int kPriceTyping = 7;
+constexpr int kLVLPriceTyping = 6; // the quantity and price dialog's price of a calculator member
+constexpr int kDimensionTyping = 8;
+
 void SetBoxText(QWidget* box, const QString& text)
 {
     if (auto* line = qobject_cast<QLineEdit*>(box)) {
@@ -156,9 +163,11 @@ void JobDialog::reject() { cmdCancel_Click(); }
 JR_QtyCost::JR_QtyCost(QWidget* parent) : JobDialog(parent, 5985, 1800)
 {
     setObjectName(QStringLiteral("JR_QtyCost"));
-    OrderLength = Box(QStringLiteral("OrderLength"), QStringLiteral("Order Length (m)"), 120, 120, 1635, 1800, 500, 4);
-    Qty = Box(QStringLiteral("Qty"), QStringLiteral("Quantity"), 480, 120, 1635, 1800, 500, 4);
-    Cost = Box(QStringLiteral("Cost"), QStringLiteral("Price (per Lineal Metre)"), 840, 120, 1635, 1800, 600, 6);
+    OrderLength = Box(QStringLiteral("OrderLength"), QStringLiteral("Order Length (m)"), 120, 120, 1635, 1800, 500,
+                      kOrderLengthTyping);
+    Qty = Box(QStringLiteral("Qty"), QStringLiteral("Quantity"), 480, 120, 1635, 1800, 500, kQuantityTyping);
+    Cost = Box(QStringLiteral("Cost"), QStringLiteral("Price (per Lineal Metre)"), 840, 120, 1635, 1800, 600,
+               kLVLPriceTyping);
     AddButtons(1320, 1800, 3000);
     NoteTitle = new QLabel(QStringLiteral("Note:"), this);
     NoteTitle->setObjectName(QStringLiteral("NoteTitle"));
@@ -196,9 +205,11 @@ JR_OthLVLMembrs::JR_OthLVLMembrs(QWidget* parent) : JobDialog(parent, 4320, 2685
     setObjectName(QStringLiteral("JR_OthLVLMembrs"));
     MemberType = DescriptionCombo(QStringLiteral("MemberType"), QStringLiteral("Member Type"), 120, 2300);
     Dimension = Combo(QStringLiteral("Dimension"), QStringLiteral("Member Dimension (mm)"), 480, 120, 1815, 1920, 975);
-    OrderLength = Box(QStringLiteral("OrderLength"), QStringLiteral("Order Length (m)"), 960, 120, 1815, 1920, 495, 4);
-    Qty = Box(QStringLiteral("Qty"), QStringLiteral("Quantity"), 1320, 120, 1815, 1920, 500, 4);
-    Cost = Box(QStringLiteral("Cost"), QStringLiteral("Price (per Lineal Metre)"), 1680, 120, 1815, 1920, 700, 7);
+    OrderLength = Box(QStringLiteral("OrderLength"), QStringLiteral("Order Length (m)"), 960, 120, 1815, 1920, 495,
+                      kOrderLengthTyping);
+    Qty = Box(QStringLiteral("Qty"), QStringLiteral("Quantity"), 1320, 120, 1815, 1920, 500, kQuantityTyping);
+    Cost = Box(QStringLiteral("Cost"), QStringLiteral("Price (per Lineal Metre)"), 1680, 120, 1815, 1920, 700,
+               kPriceTyping);
     AddButtons(2160, 1320, 2400);
     connect(Dimension, &QComboBox::currentIndexChanged, this, [this] { Dimension_Click(); });
     MemberType->setFocus();
@@ -229,12 +240,15 @@ JR_OthMembrs::JR_OthMembrs(QWidget* parent) : JobDialog(parent, 7680, 2685)
     setObjectName(QStringLiteral("JR_OthMembrs"));
     setWindowTitle(QStringLiteral("Other Member Maintenance"));
     MemberType = DescriptionCombo(QStringLiteral("MemberType"), QStringLiteral("Member Type"), 120, 2775);
-    Dimension = Box(QStringLiteral("Dimension"), QStringLiteral("Member Dimension (mm)"), 480, 120, 1815, 1920, 855, 8);
+    Dimension = Box(QStringLiteral("Dimension"), QStringLiteral("Member Dimension (mm)"), 480, 120, 1815, 1920, 855,
+                    kDimensionTyping);
     auto* dxb = new QLabel(QStringLiteral("(DxB)"), this);
     Place(dxb, 2835, 510, 615, 255);
-    OrderLength = Box(QStringLiteral("OrderLength"), QStringLiteral("Order Length (m)"), 960, 120, 1815, 1920, 495, 4);
-    Qty = Box(QStringLiteral("Qty"), QStringLiteral("Quantity"), 1320, 120, 1815, 1920, 500, 4);
-    Cost = Box(QStringLiteral("Cost"), QStringLiteral("Price (per Lineal Metre)"), 1680, 120, 1815, 1920, 700, 7);
+    OrderLength = Box(QStringLiteral("OrderLength"), QStringLiteral("Order Length (m)"), 960, 120, 1815, 1920, 495,
+                      kOrderLengthTyping);
+    Qty = Box(QStringLiteral("Qty"), QStringLiteral("Quantity"), 1320, 120, 1815, 1920, 500, kQuantityTyping);
+    Cost = Box(QStringLiteral("Cost"), QStringLiteral("Price (per Lineal Metre)"), 1680, 120, 1815, 1920, 700,
+               kPriceTyping);
     AddButtons(2160, 1920, 3000);
     auto* noteTitle = new QLabel(QStringLiteral("Note:"), this);
     noteTitle->setFont(DialogFont(font(), kWindowFontPixels, true, true));
@@ -272,8 +286,8 @@ JR_Materials::JR_Materials(QWidget* parent) : JobDialog(parent, 7680, 1965)
     setObjectName(QStringLiteral("JR_Materials"));
     setWindowTitle(QStringLiteral("Materials Maintenance"));
     Description = DescriptionCombo(QStringLiteral("Description"), QStringLiteral("Construction Material"), 120, 2775);
-    Qty = Box(QStringLiteral("Qty"), QStringLiteral("Quantity"), 480, 120, 1815, 1920, 500, 4);
-    Cost = Box(QStringLiteral("Cost"), QStringLiteral("Price"), 840, 120, 1815, 1920, 700, 7);
+    Qty = Box(QStringLiteral("Qty"), QStringLiteral("Quantity"), 480, 120, 1815, 1920, 500, kQuantityTyping);
+    Cost = Box(QStringLiteral("Cost"), QStringLiteral("Price"), 840, 120, 1815, 1920, 700, kPriceTyping);
     AddButtons(1440, 1920, 3000);
     auto* noteTitle = new QLabel(QStringLiteral("Note:"), this);
     noteTitle->setObjectName(QStringLiteral("NoteTitle"));
