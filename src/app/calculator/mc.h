@@ -90,8 +90,6 @@ public:
     const std::string& CalculatorParameters() const { return calculatorParameters_; }
     int16_t MC_JR_FoundIdx() const { return foundIdx_; }
     bool MC_JR_Modify() const { return modify_; }
-    // The job member the window was opened for (all 0 but its type for a new member).
-    const MemberRecordFields& JobMember() const { return jobMember_; }
     // The caption of span-table value label 1 to 5 as the finder wrote it ("&&" for "&").
     QString SpanTableParameterValueCaption(int index) const;
 

@@ -7,7 +7,6 @@
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableWidget>

@@ -13,7 +13,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabBar>
@@ -34,7 +33,6 @@
 #include "app/platform/messages.h"
 #include "app/platform/modal_dialogs.h"
 #include "app/platform/printout.h"
-#include "app/platform/qt_print_surface.h"
 #include "app/platform/units.h"
 #include "app/platform/window_helpers.h"
 #include "core/jobs/design_record.h"
@@ -47,7 +45,6 @@
 #include "core/printing/page_helpers.h"
 #include "core/spantables/lvl_sections.h"
 #include "core/util/numbers.h"
-#include "core/util/text.h"
 
 namespace spanwright {
 

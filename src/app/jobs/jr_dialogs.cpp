@@ -14,7 +14,6 @@
 #include "core/jobs/job_records.h"
 #include "core/lists/other_timber_member_types.h"
 #include "core/spantables/lvl_sections.h"
-#include "core/util/text.h"
 
 namespace spanwright {
 
