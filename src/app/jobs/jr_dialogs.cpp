@@ -117,6 +117,15 @@ QComboBox* JobDialog::DescriptionCombo(const QString& name, const QString& label
     return combo;
 }
 
+void JobDialog::OtherMemberAmountBoxes(QLineEdit*& orderLength, QLineEdit*& quantity, QLineEdit*& price)
+{
+    orderLength = Box(QStringLiteral("OrderLength"), QStringLiteral("Order Length (m)"), 960, 120, 1815, 1920, 495,
+                      kOrderLengthTyping);
+    quantity = Box(QStringLiteral("Qty"), QStringLiteral("Quantity"), 1320, 120, 1815, 1920, 500, kQuantityTyping);
+    price = Box(QStringLiteral("Cost"), QStringLiteral("Price (per Lineal Metre)"), 1680, 120, 1815, 1920, 700,
+                kPriceTyping);
+}
+
 void JobDialog::FitNote(QLabel* note)
 {
     // The note wraps in its width; the dialog grows when the font needs more lines than designed.
@@ -204,11 +213,7 @@ JR_OthLVLMembrs::JR_OthLVLMembrs(QWidget* parent) : JobDialog(parent, 4320, 2685
     setObjectName(QStringLiteral("JR_OthLVLMembrs"));
     MemberType = DescriptionCombo(QStringLiteral("MemberType"), QStringLiteral("Member Type"), 120, 2300);
     Dimension = Combo(QStringLiteral("Dimension"), QStringLiteral("Member Dimension (mm)"), 480, 120, 1815, 1920, 975);
-    OrderLength = Box(QStringLiteral("OrderLength"), QStringLiteral("Order Length (m)"), 960, 120, 1815, 1920, 495,
-                      kOrderLengthTyping);
-    Qty = Box(QStringLiteral("Qty"), QStringLiteral("Quantity"), 1320, 120, 1815, 1920, 500, kQuantityTyping);
-    Cost = Box(QStringLiteral("Cost"), QStringLiteral("Price (per Lineal Metre)"), 1680, 120, 1815, 1920, 700,
-               kPriceTyping);
+    OtherMemberAmountBoxes(OrderLength, Qty, Cost);
     AddButtons(2160, 1320, 2400);
     connect(Dimension, &QComboBox::currentIndexChanged, this, [this] { Dimension_Click(); });
     MemberType->setFocus();
@@ -243,11 +248,7 @@ JR_OthMembrs::JR_OthMembrs(QWidget* parent) : JobDialog(parent, 7680, 2685)
                     kDimensionTyping);
     auto* dxb = new QLabel(QStringLiteral("(DxB)"), this);
     Place(dxb, 2835, 510, 615, 255);
-    OrderLength = Box(QStringLiteral("OrderLength"), QStringLiteral("Order Length (m)"), 960, 120, 1815, 1920, 495,
-                      kOrderLengthTyping);
-    Qty = Box(QStringLiteral("Qty"), QStringLiteral("Quantity"), 1320, 120, 1815, 1920, 500, kQuantityTyping);
-    Cost = Box(QStringLiteral("Cost"), QStringLiteral("Price (per Lineal Metre)"), 1680, 120, 1815, 1920, 700,
-               kPriceTyping);
+    OtherMemberAmountBoxes(OrderLength, Qty, Cost);
     AddButtons(2160, 1920, 3000);
     auto* noteTitle = new QLabel(QStringLiteral("Note:"), this);
     noteTitle->setFont(DialogFont(font(), kWindowFontPixels, true, true));
