@@ -44,7 +44,8 @@ public:
     // a time stamp; the construction-details viewers it opens answer it.
     std::int64_t MC_Frm_TMST() const { return identity_; }
     bool JR_Frm_IsNothing() const { return JR_Frm.isNull(); }
-    // The identity (JRFrmTMST) of the linked job record window (0 when there is none).
+    // The identity (JRFrmTMST, a counter, not a time stamp) of the linked job record window (0 when
+    // there is none).
     std::int64_t JR_Frm_TMST() const;
     int16_t MC_JR_GridIdx() const { return gridIdx_; }
     int16_t MC_MemberType() const { return memberType_; }
