@@ -26,8 +26,8 @@
 #include "app/frame/mdi.h"
 #include "app/frame/program_pictures.h"
 #include "app/frame/window_identity.h"
-#include "app/jobs/jr.h"
 #include "app/platform/dialog_font.h"
+#include "app/platform/fixed_grid.h"
 #include "app/platform/messages.h"
 #include "app/platform/units.h"
 #include "app/platform/window_helpers.h"
@@ -55,9 +55,8 @@ constexpr int kSpanTableWidth = 4850, kSpanTableHeight = 6560;
 constexpr int kSpanTableGridLeft = 120, kSpanTableGridTop = 1200, kSpanTableGridWidth = 4620;
 constexpr int kSpanTableGridHeight = 4935;
 constexpr int kPrintTableTop = 6165;
-constexpr int kParameterRowHeight = 240;
-constexpr int kGridRowHeight = 240;
-constexpr int kWindowFontPixels = 11;
+constexpr int kParameterRowHeight = kRowHeightTwips;
+constexpr int kGridRowHeight = kRowHeightTwips;
 
 const QColor kResultsText(250, 183, 0);
 const QColor kResultsBack(19, 0, 72);
@@ -92,18 +91,10 @@ QTableWidget* Grid(int columns, const QString& name, QWidget* parent, bool empha
 {
     auto* grid = new QTableWidget(0, columns, parent);
     grid->setObjectName(name);
-    grid->verticalHeader()->hide();
     grid->verticalHeader()->setMinimumSectionSize(1);
-    grid->verticalHeader()->setDefaultSectionSize(TwipsToPixels(kGridRowHeight));
-    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->horizontalHeader()->setMinimumSectionSize(0);
-    grid->horizontalHeader()->setHighlightSections(false);
-    grid->horizontalHeader()->setSectionsClickable(false);
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SetUpFixedGrid(grid, TwipsToPixels(kGridRowHeight));
+    FixColumnHeadings(grid->horizontalHeader());
     grid->setWordWrap(true);
-    grid->setTabKeyNavigation(false);
     grid->setProperty(kEmphasisedHeadings, emphasisedHeadings);
     grid->horizontalHeader()->setFont(HeadingFont(grid, grid->font().stretch()));
     return grid;
@@ -451,7 +442,7 @@ void MC::SpanTableGridLayOut()
     SetColumnWidths(SpanTableGrid, widths.data(), kSpanTableColumns);
 }
 
-void MC::PrepareFormForJobRecord(JR* JRF, const MemberRecordFields& member, int16_t GridIdx)
+void MC::PrepareFormForJobRecord(JobMemberReceiver* JRF, const MemberRecordFields& member, int16_t GridIdx)
 {
     JR_Frm = JRF;
     jobMember_ = member;
@@ -802,7 +793,7 @@ void MC::cmdUpdateJob_Click()
     const LVLMemberHandOver handOver = MakeLVLMemberHandOver(
         memberType_, jobMember_, gridIdx_, results_.search.FoundMembers[static_cast<std::size_t>(row + 1)],
         results_.search.Span, results_.search.CalculatorParameters);
-    const QPointer<JR> job = JR_Frm;
+    const QPointer<JobMemberReceiver> job = JR_Frm;
     job->SetUpLVLMember(handOver.member, handOver.GridIdx, handOver.ShowQtyCost);
     if (job) job->ShowChild();
 }
@@ -842,7 +833,7 @@ void MC::Unload()
         for (CD* viewer : mdi->ChildWindows<CD>())
             if (!viewer->MC_Frm_IsNothing() && viewer->MC_Frm_TMST() == identity_) viewer->Discard();
     // The job record window it belongs to takes the focus again.
-    if (JR* job = JR_Frm.data()) {
+    if (JobMemberReceiver* job = JR_Frm.data()) {
         if (QMdiSubWindow* frame = job->SubWindow();
             frame && frame->mdiArea() && frame->mdiArea()->subWindowList().contains(frame))
             frame->mdiArea()->setActiveSubWindow(frame);

@@ -17,6 +17,7 @@
 
 #include "app/frame/child_window.h"
 #include "app/frame/decorations.h"
+#include "app/jobs/job_member_receiver.h"
 #include "core/calculator/calculator_results.h"
 #include "core/calculator/finder.h"
 #include "core/calculator/job_handover.h"
@@ -33,7 +34,6 @@ class QShortcut;
 
 namespace spanwright {
 
-class JR;
 class MemberPanel;
 
 class MC : public ChildWindow {
@@ -43,9 +43,12 @@ public:
     ~MC() override;
 
     // --- Properties other windows read.
+    // The window's identity: a counter unique for the life of the program (NextWindowIdentity), not
+    // a time stamp; the construction-details viewers it opens answer it.
     std::int64_t MC_Frm_TMST() const { return identity_; }
     bool JR_Frm_IsNothing() const { return JR_Frm.isNull(); }
-    // The identity of the linked job record window (0 when there is none).
+    // The identity (JRFrmTMST, a counter, not a time stamp) of the linked job record window (0 when
+    // there is none).
     std::int64_t JR_Frm_TMST() const;
     int16_t MC_MemberType() const { return memberType_; }
 
@@ -57,7 +60,7 @@ public:
     // new member, of which only the member type is set), and prepares it for the member's type; for
     // a stored member it restores the inputs from its calculator parameters text, repeats the search
     // and selects the stored section.
-    void PrepareFormForJobRecord(JR* JRF, const MemberRecordFields& member, int16_t GridIdx);
+    void PrepareFormForJobRecord(JobMemberReceiver* JRF, const MemberRecordFields& member, int16_t GridIdx);
 
     // Shows the picture of an input (Images/mc/<key>.gif); an empty key only hides the span table and
     // selects the focused text. A picture that cannot be loaded clears the picture area.
@@ -85,8 +88,6 @@ public:
     // The inputs of the last successful search, without construction notes.
     const std::string& CalculatorParameters() const { return results_.search.CalculatorParameters; }
     bool MC_JR_Modify() const { return modify_; }
-    // The job member the window was opened for (all 0 but its type for a new member).
-    const MemberRecordFields& JobMember() const { return jobMember_; }
     // The caption of span-table value label 1 to 5 as the finder wrote it ("&&" for "&").
     QString SpanTableParameterValueCaption(int index) const;
     // The two printouts as they would print now, made from the results the window keeps (once it is
@@ -127,7 +128,9 @@ public:
     // that moment is in it; an option group is one stop, its chosen option (or its first).
     QList<QWidget*> TabChain() const;
 
-    QPointer<JR> JR_Frm;
+    // The job record window that opened the calculator and receives its member; none for a
+    // free-standing calculator.
+    QPointer<JobMemberReceiver> JR_Frm;
 
 private:
     void Unload() override;

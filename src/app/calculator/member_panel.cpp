@@ -325,12 +325,6 @@ QRadioButton* MemberPanel::Option(std::string_view group, int index) const
     return it->second.options[static_cast<std::size_t>(index)];
 }
 
-int MemberPanel::OptionCount(std::string_view group) const
-{
-    const auto it = groups_.find(group);
-    return it == groups_.end() ? 0 : static_cast<int>(it->second.options.size());
-}
-
 QGroupBox* MemberPanel::Frame(std::string_view name) const
 {
     for (const auto& calculator : calculators_)

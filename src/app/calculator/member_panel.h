@@ -48,7 +48,6 @@ public:
     QLineEdit* TextBox(std::string_view name) const;
     QCheckBox* CheckBox(std::string_view name) const;
     QRadioButton* Option(std::string_view group, int index) const;
-    int OptionCount(std::string_view group) const;
     // An option group's frame or a calculator frame.
     QGroupBox* Frame(std::string_view name) const;
     // A label by its control name (B1_FLW_J1_lbl, B1_FLW_JoistSpan_lbl) or, for a text box without

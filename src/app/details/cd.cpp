@@ -7,7 +7,6 @@
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableWidget>
@@ -17,6 +16,7 @@
 #include "app/frame/mdi.h"
 #include "app/frame/program_pictures.h"
 #include "app/platform/dialog_font.h"
+#include "app/platform/fixed_grid.h"
 #include "app/platform/messages.h"
 #include "app/platform/printout.h"
 #include "app/platform/qt_print_surface.h"
@@ -36,7 +36,6 @@ namespace {
 constexpr int kMargin = 120; // the contents list's distance from the top, the margin of the layout
 constexpr int kClientWidth = 10110;
 constexpr int kClientHeight = 6975;
-constexpr int kWindowFontPixels = 11;
 constexpr int kRowData = Qt::UserRole;
 
 } // namespace
@@ -51,14 +50,9 @@ CD::CD(QWidget* parent) : ChildWindow(parent)
     TOC = new QTableWidget(1, 1, this);
     TOC->setObjectName(QStringLiteral("TOC"));
     TOC->horizontalHeader()->hide();
-    TOC->verticalHeader()->hide();
+    SetUpFixedGrid(TOC, TwipsToPixels(255));
     TOC->setShowGrid(false);
-    TOC->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TOC->setSelectionBehavior(QAbstractItemView::SelectRows);
-    TOC->setSelectionMode(QAbstractItemView::SingleSelection);
-    TOC->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    TOC->setTabKeyNavigation(false);
-    TOC->verticalHeader()->setDefaultSectionSize(TwipsToPixels(255));
+    SelectSingleRows(TOC);
     TOC->horizontalHeader()->setStretchLastSection(true); // the column as wide as the list
     Place(TOC, kMargin, kMargin, 4935, 6255);
 

@@ -27,7 +27,8 @@ public:
     explicit CD(QWidget* parent = nullptr);
 
     bool MC_Frm_IsNothing() const { return !hasCalculator_; }
-    // The identity of the calculator that opened the viewer; read only when it has one.
+    // The identity (MC_Frm_TMST, a counter, not a time stamp) of the calculator that opened the
+    // viewer; read only when it has one.
     std::int64_t MC_Frm_TMST() const { return calculatorIdentity_; }
     // The group the viewer shows (0 the summary): its tag.
     int16_t Group() const { return group_; }

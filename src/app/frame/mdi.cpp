@@ -31,6 +31,7 @@
 #include "app/platform/modal_dialogs.h"
 #include "app/platform/shell.h"
 #include "core/calculator/member_type_keys.h"
+#include "core/jobs/job_file.h"
 #include "core/util/files.h"
 
 namespace spanwright {
@@ -443,7 +444,7 @@ void MDI::OpenJobRecord()
 {
     FileDialogRequest request;
     request.title = QStringLiteral("Open Job Record");
-    request.filter = QStringLiteral("Spanwright Job Record|*.sjr");
+    request.filter = QString::fromLatin1(kJobFileFilter.data(), static_cast<qsizetype>(kJobFileFilter.size()));
     request.filterIndex = 1;
     request.hideReadOnly = true;
     const auto chosen = AskForJobFile(request);
@@ -468,7 +469,7 @@ void MDI::OpenJobRecord()
     auto* job = new JR;
     AddChild(job);
     KeepFormInsideMDI(job);
-    job->setWindowTitle(QStringLiteral("Modify Job Record ") + QFileInfo(path).fileName());
+    job->setWindowTitle(QString::fromLatin1(kModifyJobRecordCaption) + QFileInfo(path).fileName());
     // A file that could not be read completely was reported; nothing partly read is shown.
     if (job->OpenJobRecord(path))
         job->ShowChild();

@@ -14,7 +14,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabBar>
@@ -23,7 +22,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "app/calculator/mc.h"
 #include "app/frame/decorations.h"
 #include "app/frame/mdi.h"
 #include "app/frame/program_pictures.h"
@@ -33,10 +31,10 @@
 #include "app/jobs/typing_limits.h"
 #include "app/platform/dialog_font.h"
 #include "app/platform/file_dialog.h"
+#include "app/platform/fixed_grid.h"
 #include "app/platform/messages.h"
 #include "app/platform/modal_dialogs.h"
 #include "app/platform/printout.h"
-#include "app/platform/qt_print_surface.h"
 #include "app/platform/units.h"
 #include "app/platform/window_helpers.h"
 #include "core/jobs/design_record.h"
@@ -49,7 +47,6 @@
 #include "core/printing/page_helpers.h"
 #include "core/spantables/lvl_sections.h"
 #include "core/util/numbers.h"
-#include "core/util/text.h"
 
 namespace spanwright {
 
@@ -58,12 +55,18 @@ namespace {
 // The design, in twips.
 constexpr int kOuterWidth = 10860;
 constexpr int kOuterHeight = 7365;
-constexpr int kBaseRowHeight = 240;
 constexpr int kGridWidth = 9135;
 constexpr int kScrollBarRoom = 275;
 constexpr int kAmountLeft = 8580;
 constexpr int kAmountHeight = 195;
-constexpr int kWindowFontPixels = 11;
+
+// What the user may type into the detail boxes, in characters.
+constexpr int kJobTitleTyping = 20;
+constexpr int kClientNameTyping = 30;
+constexpr int kDesignerTyping = 30;
+constexpr int kCompanyTyping = 50;
+constexpr int kDescriptionTyping = 100;
+constexpr int kCommentsTyping = 255;
 
 // A multi-line box's text as typed: toPlainText() would make a no-break space a plain one.
 QString TextOf(const QPlainTextEdit* box)
@@ -133,22 +136,13 @@ QTableWidget* ListGrid(const QString& name, QWidget* parent, const Column (&colu
 {
     auto* grid = new QTableWidget(0, static_cast<int>(N), parent);
     grid->setObjectName(name);
-    grid->verticalHeader()->hide();
     grid->verticalHeader()->setMinimumSectionSize(1);
-    grid->verticalHeader()->setDefaultSectionSize(TwipsToPixels(kBaseRowHeight));
-    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    SetUpFixedGrid(grid, TwipsToPixels(kRowHeightTwips));
     QHeaderView* header = grid->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Fixed);
-    header->setMinimumSectionSize(0);
-    header->setHighlightSections(false);
-    header->setSectionsClickable(false);
-    header->setFixedHeight(TwipsToPixels(kBaseRowHeight * (doubleHeading ? 2 : 1)));
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FixColumnHeadings(header);
+    header->setFixedHeight(TwipsToPixels(kRowHeightTwips * (doubleHeading ? 2 : 1)));
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setTabKeyNavigation(false);
+    SelectSingleRows(grid);
     grid->setWordWrap(false);
     int fixed = 0;
     for (const Column& column : columns) fixed += std::max(0, column.width);
@@ -193,12 +187,36 @@ void Amount(QLabel* amount, double cents)
     amount->adjustSize();
 }
 
+// Adds the descriptions of a job's rows to a dialog's description list, those it does not offer yet.
+void AddDescriptions(QComboBox* list, const std::vector<std::string>& descriptions)
+{
+    for (const auto& description : descriptions)
+        if (list->findText(Q(description), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+            AddSorted(list, Q(description));
+}
+
+// Places a control of a page by its twips on the page control: a page lies below the control's tab
+// strip (`stripHeight` pixels) and within its frame.
+void PlaceOnPage(QWidget* widget, int stripHeight, int left, int top, int width, int height)
+{
+    widget->setGeometry(TwipsToPixels(left) - 2, std::max(0, TwipsToPixels(top) - stripHeight), TwipsToPixels(width),
+                        TwipsToPixels(height));
+}
+
+// A command button of a page, 975 by 255 twips.
+QPushButton* PageButton(const QString& caption, const QString& name, QWidget* page, int stripHeight, int left, int top)
+{
+    QPushButton* button = Button(caption, name, page, 0, 0, 975, 255);
+    PlaceOnPage(button, stripHeight, left, top, 975, 255);
+    return button;
+}
+
 // A label that ends where its amount begins.
 void AlignBefore(QLabel* label, int right) { label->move(right - label->width(), label->y()); }
 
 } // namespace
 
-JR::JR(QWidget* parent) : ChildWindow(parent), identity_(NextWindowIdentity())
+JR::JR(QWidget* parent) : JobMemberReceiver(parent), identity_(NextWindowIdentity())
 {
     setObjectName(QStringLiteral("JR"));
     setWindowTitle(QStringLiteral("Job Record"));
@@ -207,6 +225,16 @@ JR::JR(QWidget* parent) : ChildWindow(parent), identity_(NextWindowIdentity())
     // The outer size of the design less a frame of 4 pixels and a caption of 22.
     resize(TwipsToPixels(kOuterWidth) - 8, TwipsToPixels(kOuterHeight) - 30);
 
+    BuildDetailBoxes();
+    BuildPages();
+    BuildWindowCommands();
+    ConnectCommands();
+    SetUpButtonsAndTotals();
+}
+
+// The six detail boxes above the pages, each with its label.
+void JR::BuildDetailBoxes()
+{
     Label(QStringLiteral("Job Title"), this, 120, 120, 735, 255);
     JobTitle = new QLineEdit(this);
     Place(JobTitle, 840, 120, 2000, 285);
@@ -231,10 +259,10 @@ JR::JR(QWidget* parent) : ChildWindow(parent), identity_(NextWindowIdentity())
         const char* name;
         int limit;
         std::string JobDetails::*detail;
-    } lines[] = {{JobTitle, "JobTitle", 20, &JobDetails::JobTitle},
-                 {ClientName, "ClientName", 30, &JobDetails::ClientName},
-                 {Designer, "Designer", 30, &JobDetails::Designer},
-                 {Company, "Company", 50, &JobDetails::Company}};
+    } lines[] = {{JobTitle, "JobTitle", kJobTitleTyping, &JobDetails::JobTitle},
+                 {ClientName, "ClientName", kClientNameTyping, &JobDetails::ClientName},
+                 {Designer, "Designer", kDesignerTyping, &JobDetails::Designer},
+                 {Company, "Company", kCompanyTyping, &JobDetails::Company}};
     for (const auto& line : lines) {
         line.box->setObjectName(QString::fromLatin1(line.name));
         // Qt would cut a text the program writes at 32,767 characters; a job file's may be longer.
@@ -248,8 +276,8 @@ JR::JR(QWidget* parent) : ChildWindow(parent), identity_(NextWindowIdentity())
         const char* name;
         int limit;
         std::string JobDetails::*detail;
-    } texts[] = {{Description, "Description", 100, &JobDetails::Description},
-                 {Comments, "Comments", 255, &JobDetails::Comments}};
+    } texts[] = {{Description, "Description", kDescriptionTyping, &JobDetails::Description},
+                 {Comments, "Comments", kCommentsTyping, &JobDetails::Comments}};
     for (const auto& text : texts) {
         text.box->setObjectName(QString::fromLatin1(text.name));
         LimitTyping(text.box, text.limit);
@@ -258,7 +286,11 @@ JR::JR(QWidget* parent) : ChildWindow(parent), identity_(NextWindowIdentity())
         connect(text.box, &QPlainTextEdit::textChanged, this,
                 [this, box = text.box, detail = text.detail] { DetailChanged(detail, Kept(TextOf(box))); });
     }
+}
 
+// The page control and its three pages.
+void JR::BuildPages()
+{
     JRTab = new QTabWidget(this);
     JRTab->setObjectName(QStringLiteral("JRTab"));
     Place(JRTab, 120, 1680, 10485, 4695);
@@ -268,27 +300,31 @@ JR::JR(QWidget* parent) : ChildWindow(parent), identity_(NextWindowIdentity())
     JRTab->addTab(members, QStringLiteral("Members"));
     JRTab->addTab(design, QStringLiteral("Veltora LVL Member Design Record"));
     JRTab->addTab(materials, QStringLiteral("Other Construction Materials"));
-    // Page controls are placed relative to the page control, whose tab strip and frame a page lies
-    // below and within.
     const int stripHeight = JRTab->tabBar()->sizeHint().height() + 2;
+    BuildMembersPage(members, stripHeight);
+    BuildMemberTotals(members, stripHeight);
+    BuildDesignRecordPage(design, stripHeight);
+    BuildMaterialsPage(materials, stripHeight);
+}
+
+// "Members": the LVL member grid and the other timber member grid, each with its commands.
+void JR::BuildMembersPage(QWidget* members, int stripHeight)
+{
     const auto onPage = [stripHeight](QWidget* widget, int left, int top, int width, int height) {
-        widget->setGeometry(TwipsToPixels(left) - 2, std::max(0, TwipsToPixels(top) - stripHeight),
-                            TwipsToPixels(width), TwipsToPixels(height));
+        PlaceOnPage(widget, stripHeight, left, top, width, height);
     };
 
     auto* lvlTitle = new QLabel(QStringLiteral("Veltora LVL Members"), members);
     onPage(lvlTitle, 120, 360, 3135, 255);
     LVLMemberGrid = ListGrid(QStringLiteral("LVLMemberGrid"), members, kLVLColumns, true, 12);
     onPage(LVLMemberGrid, 120, 600, kGridWidth, 1455);
-    cmdLVLAdd = Button(QStringLiteral("Add"), QStringLiteral("cmdLVLAdd"), members, 0, 0, 975, 255);
-    onPage(cmdLVLAdd, 9360, 720, 975, 255);
-    cmdLVLModify = Button(QStringLiteral("Modify"), QStringLiteral("cmdLVLModify"), members, 0, 0, 975, 255);
-    onPage(cmdLVLModify, 9360, 1080, 975, 255);
-    cmdLVLModifyQtyPrice =
-        Button(QStringLiteral("Qty / Price"), QStringLiteral("cmdLVLModifyQtyPrice"), members, 0, 0, 975, 255);
-    onPage(cmdLVLModifyQtyPrice, 9360, 1440, 975, 255);
-    cmdLVLRemove = Button(QStringLiteral("Remove"), QStringLiteral("cmdLVLRemove"), members, 0, 0, 975, 255);
-    onPage(cmdLVLRemove, 9360, 1800, 975, 255);
+    cmdLVLAdd = PageButton(QStringLiteral("Add"), QStringLiteral("cmdLVLAdd"), members, stripHeight, 9360, 720);
+    cmdLVLModify =
+        PageButton(QStringLiteral("Modify"), QStringLiteral("cmdLVLModify"), members, stripHeight, 9360, 1080);
+    cmdLVLModifyQtyPrice = PageButton(QStringLiteral("Qty / Price"), QStringLiteral("cmdLVLModifyQtyPrice"), members,
+                                      stripHeight, 9360, 1440);
+    cmdLVLRemove =
+        PageButton(QStringLiteral("Remove"), QStringLiteral("cmdLVLRemove"), members, stripHeight, 9360, 1800);
     LVLCost_lbl = new QLabel(QStringLiteral("Total Veltora LVL Member Cost: "), members);
     onPage(LVLCost_lbl, 5925, 2055, 2610, 195);
     LVLCost = new QLabel(members);
@@ -299,12 +335,19 @@ JR::JR(QWidget* parent) : ChildWindow(parent), identity_(NextWindowIdentity())
     onPage(otherTitle, 120, 2160, 3135, 255);
     OtherMemberGrid = ListGrid(QStringLiteral("OtherMemberGrid"), members, kOtherColumns, true, 7);
     onPage(OtherMemberGrid, 120, 2400, kGridWidth, 1455);
-    cmdOthAdd = Button(QStringLiteral("Add"), QStringLiteral("cmdOthAdd"), members, 0, 0, 975, 255);
-    onPage(cmdOthAdd, 9360, 2880, 975, 255);
-    cmdOthModify = Button(QStringLiteral("Modify"), QStringLiteral("cmdOthModify"), members, 0, 0, 975, 255);
-    onPage(cmdOthModify, 9360, 3240, 975, 255);
-    cmdOthRemove = Button(QStringLiteral("Remove"), QStringLiteral("cmdOthRemove"), members, 0, 0, 975, 255);
-    onPage(cmdOthRemove, 9360, 3600, 975, 255);
+    cmdOthAdd = PageButton(QStringLiteral("Add"), QStringLiteral("cmdOthAdd"), members, stripHeight, 9360, 2880);
+    cmdOthModify =
+        PageButton(QStringLiteral("Modify"), QStringLiteral("cmdOthModify"), members, stripHeight, 9360, 3240);
+    cmdOthRemove =
+        PageButton(QStringLiteral("Remove"), QStringLiteral("cmdOthRemove"), members, stripHeight, 9360, 3600);
+}
+
+// The totals under the member grids: other timber members, all members, materials and the job.
+void JR::BuildMemberTotals(QWidget* members, int stripHeight)
+{
+    const auto onPage = [stripHeight](QWidget* widget, int left, int top, int width, int height) {
+        PlaceOnPage(widget, stripHeight, left, top, width, height);
+    };
 
     const auto summary = [&](QLabel*& label, QLabel*& amount, const char* text, const char* name, int top) {
         label = new QLabel(QString::fromLatin1(text), members);
@@ -331,13 +374,21 @@ JR::JR(QWidget* parent) : ChildWindow(parent), identity_(NextWindowIdentity())
     TotalJobCostLine->setFrameShadow(QFrame::Plain);
     onPage(TotalJobCostLine, 5000, 4440, 9015 - 5000, 15);
     TotalJobCostLine->setFixedHeight(1);
+}
+
+// "Veltora LVL Member Design Record": one grid of labels and values.
+void JR::BuildDesignRecordPage(QWidget* design, int stripHeight)
+{
+    const auto onPage = [stripHeight](QWidget* widget, int left, int top, int width, int height) {
+        PlaceOnPage(widget, stripHeight, left, top, width, height);
+    };
 
     MDRGrid = new QTableWidget(0, 2, design);
     MDRGrid->setObjectName(QStringLiteral("MDRGrid"));
     MDRGrid->horizontalHeader()->hide();
     MDRGrid->verticalHeader()->hide();
     MDRGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    MDRGrid->verticalHeader()->setDefaultSectionSize(TwipsToPixels(kBaseRowHeight));
+    MDRGrid->verticalHeader()->setDefaultSectionSize(TwipsToPixels(kRowHeightTwips));
     MDRGrid->verticalHeader()->setMinimumSectionSize(1);
     MDRGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MDRGrid->setWordWrap(true);
@@ -346,17 +397,23 @@ JR::JR(QWidget* parent) : ChildWindow(parent), identity_(NextWindowIdentity())
     const int labels = static_cast<int>(std::lround(10215 * 0.27));
     MDRGrid->setColumnWidth(0, TwipsToPixels(labels));
     MDRGrid->setColumnWidth(1, TwipsToPixels(10215 - labels) - 20);
+}
+
+// "Other Construction Materials": the materials grid, its commands and its total.
+void JR::BuildMaterialsPage(QWidget* materials, int stripHeight)
+{
+    const auto onPage = [stripHeight](QWidget* widget, int left, int top, int width, int height) {
+        PlaceOnPage(widget, stripHeight, left, top, width, height);
+    };
 
     MaterialsGrid = ListGrid(QStringLiteral("MaterialsGrid"), materials, kMaterialColumns, false, 5);
     onPage(MaterialsGrid, 120, 480, kGridWidth, 3855);
-    cmdMaterialAdd = Button(QStringLiteral("Add"), QStringLiteral("cmdMaterialAdd"), materials, 0, 0, 975, 255);
-    onPage(cmdMaterialAdd, 9360, 3360, 975, 255);
+    cmdMaterialAdd =
+        PageButton(QStringLiteral("Add"), QStringLiteral("cmdMaterialAdd"), materials, stripHeight, 9360, 3360);
     cmdMaterialModify =
-        Button(QStringLiteral("Modify"), QStringLiteral("cmdMaterialModify"), materials, 0, 0, 975, 255);
-    onPage(cmdMaterialModify, 9360, 3720, 975, 255);
+        PageButton(QStringLiteral("Modify"), QStringLiteral("cmdMaterialModify"), materials, stripHeight, 9360, 3720);
     cmdMaterialRemove =
-        Button(QStringLiteral("Remove"), QStringLiteral("cmdMaterialRemove"), materials, 0, 0, 975, 255);
-    onPage(cmdMaterialRemove, 9360, 4080, 975, 255);
+        PageButton(QStringLiteral("Remove"), QStringLiteral("cmdMaterialRemove"), materials, stripHeight, 9360, 4080);
     MaterialsCost_lbl = new QLabel(QStringLiteral("Total Other Construction Materials Cost: "), materials);
     MaterialsCost_lbl->setObjectName(QStringLiteral("MaterialsCost_lbl"));
     MaterialsCost_lbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -365,7 +422,11 @@ JR::JR(QWidget* parent) : ChildWindow(parent), identity_(NextWindowIdentity())
     MaterialsCost = new QLabel(materials);
     MaterialsCost->setObjectName(QStringLiteral("MaterialsCost"));
     onPage(MaterialsCost, kAmountLeft, 4335, 600, kAmountHeight);
+}
 
+// The job's commands under the pages, and the window's decorations.
+void JR::BuildWindowCommands()
+{
     cmdSaveJob = Button(QStringLiteral("Save"), QStringLiteral("cmdSaveJob"), this, 120, 6480, 1335, 375);
     cmdCopyJob = Button(QStringLiteral("Save As"), QStringLiteral("cmdCopyJob"), this, 1560, 6480, 1335, 375);
     cmdRemoveJob = Button(QStringLiteral("Delete"), QStringLiteral("cmdRemoveJob"), this, 3000, 6480, 1335, 375);
@@ -379,7 +440,10 @@ JR::JR(QWidget* parent) : ChildWindow(parent), identity_(NextWindowIdentity())
     VeltoraPicture = decorations_.VeltoraPicture;
     GreenBand = decorations_.GreenBand;
     GoldBand = decorations_.GoldBand;
+}
 
+void JR::ConnectCommands()
+{
     connect(cmdSaveJob, &QPushButton::clicked, this, [this] { cmdSaveJob_Click(); });
     connect(cmdCopyJob, &QPushButton::clicked, this, [this] { cmdCopyJob_Click(); });
     connect(cmdRemoveJob, &QPushButton::clicked, this, [this] { cmdRemoveJob_Click(); });
@@ -408,8 +472,6 @@ JR::JR(QWidget* parent) : ChildWindow(parent), identity_(NextWindowIdentity())
         if (row < 0 || row >= static_cast<int>(job_.LVLMembers().size())) return;
         cmdLVLModifyQtyPrice->setEnabled(job_.OffersQuantityAndPrice(row + 1));
     });
-
-    SetUpButtonsAndTotals();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -507,11 +569,7 @@ void JR::SetUpButtonsAndTotals()
     TotalJobCostLine->setGeometry(lineLeft, TotalJobCost->y(), std::max(0, lineRight - lineLeft), 1);
 }
 
-QString JR::TitleForMessages() const
-{
-    const QString title = Q(TrimBlanks(S(JobTitle->text())));
-    return title.isEmpty() ? QStringLiteral("Untitled") : title;
-}
+QString JR::TitleForMessages() const { return Q(job_.TitleForMessages()); }
 
 // ---------------------------------------------------------------------------------------------
 // The grids: views of the job's rows
@@ -520,13 +578,12 @@ void JR::ShowLVLMembers(int currentRow)
 {
     const QFontMetrics metrics(LVLMemberGrid->font());
     const int typeColumn = LVLMemberGrid->columnWidth(1) - 6;
-    const auto& rows = job_.LVLMembers();
-    LVLMemberGrid->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const auto& row = rows[static_cast<std::size_t>(r)];
-        const LVLMemberCells cells = LVLMemberRowCells(row.Record);
+    const int rows = static_cast<int>(job_.LVLMembers().size());
+    LVLMemberGrid->setRowCount(rows);
+    for (int r = 1; r <= rows; ++r) {
+        const LVLMemberCells cells = LVLMemberRowCells(job_, r);
         const bool fits = metrics.horizontalAdvance(Q(cells.MemberType)) <= typeColumn;
-        SetRow(LVLMemberGrid, r, kLVLColumns,
+        SetRow(LVLMemberGrid, r - 1, kLVLColumns,
                {Q(cells.MemberID), Q(fits ? cells.MemberType : cells.MemberTypeShort), Q(cells.Section), Q(cells.Span),
                 Q(cells.MinimumBearingLength), Q(cells.OrderLength), Q(cells.Quantity), Q(cells.Price), Q(cells.Cost)});
     }
@@ -535,12 +592,11 @@ void JR::ShowLVLMembers(int currentRow)
 
 void JR::ShowOtherMembers(int currentRow)
 {
-    const auto& rows = job_.OtherMembers();
-    OtherMemberGrid->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const auto& record = rows[static_cast<std::size_t>(r)];
-        const OtherMemberCells cells = OtherMemberRowCells(record);
-        SetRow(OtherMemberGrid, r, kOtherColumns,
+    const int rows = static_cast<int>(job_.OtherMembers().size());
+    OtherMemberGrid->setRowCount(rows);
+    for (int r = 1; r <= rows; ++r) {
+        const OtherMemberCells cells = OtherMemberRowCells(job_, r);
+        SetRow(OtherMemberGrid, r - 1, kOtherColumns,
                {Q(cells.Description), Q(cells.Section), Q(cells.OrderLength), Q(cells.Quantity), Q(cells.Price),
                 Q(cells.Cost)});
     }
@@ -549,12 +605,11 @@ void JR::ShowOtherMembers(int currentRow)
 
 void JR::ShowMaterials(int currentRow)
 {
-    const auto& rows = job_.Materials();
-    MaterialsGrid->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const auto& record = rows[static_cast<std::size_t>(r)];
-        const MaterialCells cells = MaterialRowCells(record);
-        SetRow(MaterialsGrid, r, kMaterialColumns,
+    const int rows = static_cast<int>(job_.Materials().size());
+    MaterialsGrid->setRowCount(rows);
+    for (int r = 1; r <= rows; ++r) {
+        const MaterialCells cells = MaterialRowCells(job_, r);
+        SetRow(MaterialsGrid, r - 1, kMaterialColumns,
                {Q(cells.Description), Q(cells.Quantity), Q(cells.Price), Q(cells.Cost)});
     }
     SelectRow(MaterialsGrid, currentRow);
@@ -568,7 +623,7 @@ void JR::BuildMemberDesignRecord()
         job_, [&](const std::string& full) { return metrics.horizontalAdvance(Q(full)) <= typeColumn; });
     MDRGrid->clearContents();
     MDRGrid->setRowCount(static_cast<int>(rows.size()));
-    const int normal = TwipsToPixels(kBaseRowHeight);
+    const int normal = TwipsToPixels(kRowHeightTwips);
     // A note wider than the value column wraps in its cell: the row counts the wrapped lines too, so
     // that every note shows whole.
     const QFontMetrics notes(MDRGrid->font());
@@ -625,11 +680,10 @@ void JR::cmdLVLModifyQtyPrice_Click()
 {
     const int row = CurrentRow(LVLMemberGrid);
     if (row < 1) return;
-    const std::string& record = job_.LVLMembers()[static_cast<std::size_t>(row - 1)].Record;
-    const auto fields = ReadMemberRecord(record);
+    const auto fields = job_.LVLMember(row);
     if (!fields) return;
     JR_QtyCost dialog;
-    dialog.setWindowTitle(Q(LVLMemberRowCells(record).MemberID) + QStringLiteral(" Order Length, Quantity & Price"));
+    dialog.setWindowTitle(Q(LVLMemberRowCells(job_, row).MemberID) + QStringLiteral(" Order Length, Quantity & Price"));
     dialog.OrderLength->setText(Q(BoxTextOfNumber(fields->OrderLength)));
     dialog.Qty->setText(QString::number(fields->Quantity));
     dialog.Cost->setText(Q(BoxTextOfNumber(fields->CostPerMetre)));
@@ -654,25 +708,16 @@ void JR::cmdLVLModifyQtyPrice_Click()
 void JR::OtherLVLMemberMaintenance(int16_t GridIdx)
 {
     JR_OthLVLMembrs dialog;
-    for (const auto& row : job_.LVLMembers()) {
-        const auto fields = ReadMemberRecord(row.Record);
-        if (fields && fields->MemberType == 0 &&
-            dialog.MemberType->findText(Q(fields->MemberDesc), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-            AddSorted(dialog.MemberType, Q(fields->MemberDesc));
-    }
-    std::optional<MemberRecordFields> stored;
-    if (GridIdx != 0) stored = ReadMemberRecord(job_.LVLMembers().at(static_cast<std::size_t>(GridIdx - 1)).Record);
+    AddDescriptions(dialog.MemberType, job_.OtherLVLMemberDescriptions());
+    const std::optional<MemberRecordFields> stored =
+        GridIdx != 0 ? job_.LVLMember(GridIdx) : std::optional<MemberRecordFields>();
     dialog.Dimension->blockSignals(true);
-    int selected = -1;
-    for (std::size_t i = 1; i <= LVLPriceList.size(); ++i) {
-        const LVLPrice& price = LVLPriceList[i];
-        dialog.Dimension->addItem(Q(LVLPriceSizeText(price)), static_cast<int>(i));
-        if (stored && stored->DepthDimension == price.Depth && stored->BreadthDimension == price.Breadth)
-            selected = dialog.Dimension->count() - 1;
-    }
+    for (std::size_t i = 1; i <= LVLPriceList.size(); ++i)
+        dialog.Dimension->addItem(Q(LVLPriceSizeText(LVLPriceList[i])), static_cast<int>(i));
     dialog.Dimension->setCurrentIndex(-1);
     dialog.Dimension->blockSignals(false);
-    if (selected >= 0) dialog.Dimension->setCurrentIndex(selected);
+    if (const std::size_t size = stored ? StoredSizePosition(*stored) : 0; size > 0)
+        dialog.Dimension->setCurrentIndex(static_cast<int>(size) - 1);
     if (stored) {
         dialog.setWindowTitle(QStringLiteral("Modify Other LVL Member"));
         dialog.MemberType->setEditText(Q(stored->MemberDesc));
@@ -699,16 +744,12 @@ void JR::OtherLVLMemberMaintenance(int16_t GridIdx)
 void JR::OtherMemberMaintenance(int16_t GridIdx)
 {
     JR_OthMembrs dialog;
-    if (!OtherTimberMemberTypes.empty() && !OtherTimberMemberTypes[1].Description.empty())
-        for (const auto& type : OtherTimberMemberTypes) AddSorted(dialog.MemberType, Q(type.Description));
-    for (const auto& record : job_.OtherMembers()) {
-        const QString description = Q(MemberRecord_MemberDesc(record).value_or(""));
-        if (dialog.MemberType->findText(description, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-            AddSorted(dialog.MemberType, description);
-    }
+    for (const auto& description : OtherTimberMemberTypeDescriptions(OtherTimberMemberTypes))
+        AddSorted(dialog.MemberType, Q(description));
+    AddDescriptions(dialog.MemberType, job_.OtherMemberDescriptions());
     dialog.MemberType->setEditText(QString());
     if (GridIdx != 0) {
-        const auto stored = ReadMemberRecord(job_.OtherMembers().at(static_cast<std::size_t>(GridIdx - 1)));
+        const auto stored = job_.OtherMember(GridIdx);
         dialog.setWindowTitle(QStringLiteral("Modify Member"));
         if (stored) {
             dialog.MemberType->setEditText(Q(stored->MemberDesc));
@@ -739,14 +780,10 @@ void JR::MaterialsMaintenance(int16_t GridIdx)
 {
     JR_Materials dialog;
     for (const auto& material : dialog.Materials) AddSorted(dialog.Description, Q(material.Description));
-    for (const auto& record : job_.Materials()) {
-        const QString description = Q(MaterialRecord_MaterialDescription(record).value_or(""));
-        if (dialog.Description->findText(description, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-            AddSorted(dialog.Description, description);
-    }
+    AddDescriptions(dialog.Description, job_.MaterialDescriptions());
     dialog.Description->setEditText(QString());
     if (GridIdx != 0) {
-        const auto stored = ReadMaterialRecord(job_.Materials().at(static_cast<std::size_t>(GridIdx - 1)));
+        const auto stored = job_.Material(GridIdx);
         dialog.setWindowTitle(QStringLiteral("Modify Construction Material"));
         if (stored) {
             dialog.Description->setEditText(Q(stored->MaterialDescription));
@@ -800,7 +837,7 @@ void JR::cmdLVLModify_Click()
 {
     const int row = CurrentRow(LVLMemberGrid);
     if (row < 1) return;
-    const auto member = ReadMemberRecord(job_.LVLMembers()[static_cast<std::size_t>(row - 1)].Record);
+    const auto member = job_.LVLMember(row);
     if (!member) return;
     if (member->MemberType == 0)
         OtherLVLMemberMaintenance(static_cast<int16_t>(row));
@@ -810,15 +847,7 @@ void JR::cmdLVLModify_Click()
 
 void JR::OpenCalculator(const QString& caption, const MemberRecordFields& member, int16_t GridIdx)
 {
-    MDI* mdi = MainWindow();
-    if (mdi == nullptr) return;
-    auto* calculator = new MC;
-    calculator->setWindowTitle(caption);
-    calculator->setWindowIcon(windowIcon());
-    mdi->AddChild(calculator);
-    KeepFormInsideMDI(calculator);
-    calculator->PrepareFormForJobRecord(this, member, GridIdx);
-    calculator->ShowChild();
+    OpenJobCalculator(this, caption, member, GridIdx);
 }
 
 namespace {
@@ -838,8 +867,7 @@ int RowToRemove(QWidget* parent, const QTableWidget* grid, const std::function<s
 void JR::cmdLVLRemove_Click()
 {
     const int row = RowToRemove(
-        this, LVLMemberGrid,
-        [this](int r) { return LVLMemberRowCells(job_.LVLMembers()[static_cast<std::size_t>(r - 1)].Record).MemberID; },
+        this, LVLMemberGrid, [this](int r) { return LVLMemberRowCells(job_, r).MemberID; },
         QStringLiteral("Remove Veltora LVL Member?"),
         QStringLiteral("Are you sure you want to remove Veltora LVL Member %1?"));
     if (row < 1) return;
@@ -853,8 +881,7 @@ void JR::cmdLVLRemove_Click()
 void JR::cmdOthRemove_Click()
 {
     const int row = RowToRemove(
-        this, OtherMemberGrid,
-        [this](int r) { return OtherMemberRowCells(job_.OtherMembers()[static_cast<std::size_t>(r - 1)]).Description; },
+        this, OtherMemberGrid, [this](int r) { return OtherMemberRowCells(job_, r).Description; },
         QStringLiteral("Remove Other Member?"), QStringLiteral("Are you sure you want to remove Other Member %1?"));
     if (row < 1) return;
     job_.RemoveOtherMember(row);
@@ -866,8 +893,7 @@ void JR::cmdOthRemove_Click()
 void JR::cmdMaterialRemove_Click()
 {
     const int row = RowToRemove(
-        this, MaterialsGrid,
-        [this](int r) { return MaterialRowCells(job_.Materials()[static_cast<std::size_t>(r - 1)]).Description; },
+        this, MaterialsGrid, [this](int r) { return MaterialRowCells(job_, r).Description; },
         QStringLiteral("Remove Construction Material"),
         QStringLiteral("Are you sure you want to remove Construction Material %1?"));
     if (row < 1) return;
@@ -905,7 +931,7 @@ bool JR::SaveJobRecord(const QString& DialogTitle, const QString& FileName, cons
                 }
             }
             fileName_ = path;
-            setWindowTitle(QStringLiteral("Modify Job Record ") + QFileInfo(path).fileName());
+            setWindowTitle(QString::fromLatin1(kModifyJobRecordCaption) + QFileInfo(path).fileName());
         }
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -922,13 +948,12 @@ bool JR::SaveJobRecord(const QString& DialogTitle, const QString& FileName, cons
 
 bool JR::Save()
 {
-    const QString title = Q(TrimBlanks(S(JobTitle->text())));
-    if (title.isEmpty()) {
-        Messages::Error(this, QStringLiteral("The Job Title must be input"));
+    if (const auto refusal = job_.SaveRefusal()) {
+        Messages::Error(this, Q(*refusal));
         JobTitle->setFocus();
         return false;
     }
-    if (!SaveJobRecord(QStringLiteral("Save Job Record"), title)) return false;
+    if (!SaveJobRecord(QStringLiteral("Save Job Record"), Q(job_.Title()))) return false;
     job_.MarkSaved();
     SetUpButtonsAndTotals();
     return true;
@@ -1057,12 +1082,7 @@ void JR::cmdPrintJobSummary_Click()
 // ---------------------------------------------------------------------------------------------
 // Window events
 
-void JR::RemoveMCFormsForJob()
-{
-    if (MDI* mdi = MainWindow())
-        for (MC* calculator : mdi->ChildWindows<MC>())
-            if (!calculator->JR_Frm_IsNothing() && calculator->JR_Frm_TMST() == identity_) calculator->Discard();
-}
+void JR::RemoveMCFormsForJob() { CloseJobCalculators(*this); }
 
 void JR::showEvent(QShowEvent* event)
 {

@@ -12,8 +12,8 @@
 
 #include <QString>
 
-#include "app/frame/child_window.h"
 #include "app/frame/decorations.h"
+#include "app/jobs/job_member_receiver.h"
 #include "core/jobs/job.h"
 
 class QLabel;
@@ -26,14 +26,18 @@ class QFrame;
 
 namespace spanwright {
 
-class JR : public ChildWindow {
+// The caption of a job record window that holds a job file, before the file's name.
+inline constexpr char kModifyJobRecordCaption[] = "Modify Job Record ";
+
+class JR : public JobMemberReceiver {
     Q_OBJECT
 public:
     explicit JR(QWidget* parent = nullptr);
 
     // The full path of the job file the window was read from or last saved to; empty for a new job.
     QString EditedJobRecordFileName() const { return fileName_; }
-    std::int64_t JRFrmTMST() const { return identity_; }
+    // The window's identity: a counter unique for the life of the program, not a time stamp.
+    std::int64_t JRFrmTMST() const override { return identity_; }
     const Job& TheJob() const { return job_; }
 
     // Marks the job edited and enables Save.
@@ -48,7 +52,7 @@ public:
     // Takes a member designed in a calculator this window opened: a new member for GridIdx 0, else
     // the member of that row (from 1); with ShowQtyCost it then asks for order length, quantity and
     // price.
-    virtual void SetUpLVLMember(const MemberRecordFields& member, int16_t GridIdx, bool ShowQtyCost);
+    void SetUpLVLMember(const MemberRecordFields& member, int16_t GridIdx, bool ShowQtyCost) override;
 
     // The dialogs' drivers; GridIdx 0 adds, another number (from 1) changes that row.
     void OtherLVLMemberMaintenance(int16_t GridIdx);
@@ -136,6 +140,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The window's parts, built in this order (which is also the order Tab walks).
+    void BuildDetailBoxes();
+    void BuildPages();
+    void BuildMembersPage(QWidget* members, int stripHeight);
+    void BuildMemberTotals(QWidget* members, int stripHeight);
+    void BuildDesignRecordPage(QWidget* design, int stripHeight);
+    void BuildMaterialsPage(QWidget* materials, int stripHeight);
+    void BuildWindowCommands();
+    void ConnectCommands();
+
     void DetailChanged(std::string JobDetails::*detail, std::string text);
     // Puts the job's text of a detail back into its box, after the job refused the box's text.
     void ShowDetailAsHeld(std::string JobDetails::*detail);

@@ -14,11 +14,17 @@
 #include "core/jobs/job_records.h"
 #include "core/lists/other_timber_member_types.h"
 #include "core/spantables/lvl_sections.h"
-#include "core/util/text.h"
 
 namespace spanwright {
 
 namespace {
+
+// What the user may type into the dialogs' boxes, in characters.
+constexpr int kOrderLengthTyping = 4;
+constexpr int kQuantityTyping = 4;
+constexpr int kPriceTyping = 7;
+constexpr int kLVLPriceTyping = 6; // the quantity and price dialog's price of a calculator member
+constexpr int kDimensionTyping = 8;
 
 void SetBoxText(QWidget* box, const QString& text)
 {
@@ -64,7 +70,7 @@ void AddSorted(QComboBox* combo, const QString& text)
 JobDialog::JobDialog(QWidget* parent, int clientWidth, int clientHeight)
     : QDialog(parent ? parent : static_cast<QWidget*>(MainWindow()))
 {
-    setFont(DialogFont(font(), 11));
+    setFont(DialogFont(font(), kWindowFontPixels));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(TwipsToPixels(clientWidth), TwipsToPixels(clientHeight));
     if (MDI* mdi = MainWindow(); mdi && windowIcon().isNull()) setWindowIcon(mdi->windowIcon());
@@ -109,6 +115,15 @@ QComboBox* JobDialog::DescriptionCombo(const QString& name, const QString& label
     combo->lineEdit()->setMaxLength(static_cast<int>(kLongestRecordLength));
     LimitTyping(combo->lineEdit(), static_cast<int>(kLongestDescription));
     return combo;
+}
+
+void JobDialog::OtherMemberAmountBoxes(QLineEdit*& orderLength, QLineEdit*& quantity, QLineEdit*& price)
+{
+    orderLength = Box(QStringLiteral("OrderLength"), QStringLiteral("Order Length (m)"), 960, 120, 1815, 1920, 495,
+                      kOrderLengthTyping);
+    quantity = Box(QStringLiteral("Qty"), QStringLiteral("Quantity"), 1320, 120, 1815, 1920, 500, kQuantityTyping);
+    price = Box(QStringLiteral("Cost"), QStringLiteral("Price (per Lineal Metre)"), 1680, 120, 1815, 1920, 700,
+                kPriceTyping);
 }
 
 void JobDialog::FitNote(QLabel* note)
@@ -156,13 +171,15 @@ void JobDialog::reject() { cmdCancel_Click(); }
 JR_QtyCost::JR_QtyCost(QWidget* parent) : JobDialog(parent, 5985, 1800)
 {
     setObjectName(QStringLiteral("JR_QtyCost"));
-    OrderLength = Box(QStringLiteral("OrderLength"), QStringLiteral("Order Length (m)"), 120, 120, 1635, 1800, 500, 4);
-    Qty = Box(QStringLiteral("Qty"), QStringLiteral("Quantity"), 480, 120, 1635, 1800, 500, 4);
-    Cost = Box(QStringLiteral("Cost"), QStringLiteral("Price (per Lineal Metre)"), 840, 120, 1635, 1800, 600, 6);
+    OrderLength = Box(QStringLiteral("OrderLength"), QStringLiteral("Order Length (m)"), 120, 120, 1635, 1800, 500,
+                      kOrderLengthTyping);
+    Qty = Box(QStringLiteral("Qty"), QStringLiteral("Quantity"), 480, 120, 1635, 1800, 500, kQuantityTyping);
+    Cost = Box(QStringLiteral("Cost"), QStringLiteral("Price (per Lineal Metre)"), 840, 120, 1635, 1800, 600,
+               kLVLPriceTyping);
     AddButtons(1320, 1800, 3000);
     NoteTitle = new QLabel(QStringLiteral("Note:"), this);
     NoteTitle->setObjectName(QStringLiteral("NoteTitle"));
-    NoteTitle->setFont(DialogFont(font(), 11, true, true));
+    NoteTitle->setFont(DialogFont(font(), kWindowFontPixels, true, true));
     Place(NoteTitle, 2520, 480, 555, 255);
     NoteDetail = Note(this, QStringLiteral("NoteDetail"),
                       QStringLiteral("When ordering quantities, ensure that two Veltora LVL members for each nail "
@@ -196,9 +213,7 @@ JR_OthLVLMembrs::JR_OthLVLMembrs(QWidget* parent) : JobDialog(parent, 4320, 2685
     setObjectName(QStringLiteral("JR_OthLVLMembrs"));
     MemberType = DescriptionCombo(QStringLiteral("MemberType"), QStringLiteral("Member Type"), 120, 2300);
     Dimension = Combo(QStringLiteral("Dimension"), QStringLiteral("Member Dimension (mm)"), 480, 120, 1815, 1920, 975);
-    OrderLength = Box(QStringLiteral("OrderLength"), QStringLiteral("Order Length (m)"), 960, 120, 1815, 1920, 495, 4);
-    Qty = Box(QStringLiteral("Qty"), QStringLiteral("Quantity"), 1320, 120, 1815, 1920, 500, 4);
-    Cost = Box(QStringLiteral("Cost"), QStringLiteral("Price (per Lineal Metre)"), 1680, 120, 1815, 1920, 700, 7);
+    OtherMemberAmountBoxes(OrderLength, Qty, Cost);
     AddButtons(2160, 1320, 2400);
     connect(Dimension, &QComboBox::currentIndexChanged, this, [this] { Dimension_Click(); });
     MemberType->setFocus();
@@ -229,15 +244,14 @@ JR_OthMembrs::JR_OthMembrs(QWidget* parent) : JobDialog(parent, 7680, 2685)
     setObjectName(QStringLiteral("JR_OthMembrs"));
     setWindowTitle(QStringLiteral("Other Member Maintenance"));
     MemberType = DescriptionCombo(QStringLiteral("MemberType"), QStringLiteral("Member Type"), 120, 2775);
-    Dimension = Box(QStringLiteral("Dimension"), QStringLiteral("Member Dimension (mm)"), 480, 120, 1815, 1920, 855, 8);
+    Dimension = Box(QStringLiteral("Dimension"), QStringLiteral("Member Dimension (mm)"), 480, 120, 1815, 1920, 855,
+                    kDimensionTyping);
     auto* dxb = new QLabel(QStringLiteral("(DxB)"), this);
     Place(dxb, 2835, 510, 615, 255);
-    OrderLength = Box(QStringLiteral("OrderLength"), QStringLiteral("Order Length (m)"), 960, 120, 1815, 1920, 495, 4);
-    Qty = Box(QStringLiteral("Qty"), QStringLiteral("Quantity"), 1320, 120, 1815, 1920, 500, 4);
-    Cost = Box(QStringLiteral("Cost"), QStringLiteral("Price (per Lineal Metre)"), 1680, 120, 1815, 1920, 700, 7);
+    OtherMemberAmountBoxes(OrderLength, Qty, Cost);
     AddButtons(2160, 1920, 3000);
     auto* noteTitle = new QLabel(QStringLiteral("Note:"), this);
-    noteTitle->setFont(DialogFont(font(), 11, true, true));
+    noteTitle->setFont(DialogFont(font(), kWindowFontPixels, true, true));
     Place(noteTitle, 4920, 120, 555, 255);
     Notelbl = Note(this, QStringLiteral("Notelbl"),
                    QStringLiteral("Select the Member Type from the list available, or type the required Member Type "
@@ -252,14 +266,10 @@ JR_OthMembrs::JR_OthMembrs(QWidget* parent) : JobDialog(parent, 7680, 2685)
 
 void JR_OthMembrs::FindMemberTypeDetails()
 {
-    if (OtherTimberMemberTypes.empty() || OtherTimberMemberTypes[1].Description.empty()) return;
-    const QString typed = Q(TrimBlanks(S(MemberType->currentText()))).toUpper();
-    for (const auto& type : OtherTimberMemberTypes) {
-        if (Q(type.Description).toUpper() != typed) continue;
-        if (!type.Dimension.empty()) Dimension->setText(Q(type.Dimension));
-        Cost->setText(Q(type.Price));
-        return;
-    }
+    const auto prefill = OtherTimberMemberPrefill(OtherTimberMemberTypes, S(MemberType->currentText()));
+    if (!prefill) return;
+    if (prefill->Dimension) Dimension->setText(Q(*prefill->Dimension));
+    Cost->setText(Q(prefill->Price));
 }
 
 void JR_OthMembrs::cmdOk_Click()
@@ -276,12 +286,12 @@ JR_Materials::JR_Materials(QWidget* parent) : JobDialog(parent, 7680, 1965)
     setObjectName(QStringLiteral("JR_Materials"));
     setWindowTitle(QStringLiteral("Materials Maintenance"));
     Description = DescriptionCombo(QStringLiteral("Description"), QStringLiteral("Construction Material"), 120, 2775);
-    Qty = Box(QStringLiteral("Qty"), QStringLiteral("Quantity"), 480, 120, 1815, 1920, 500, 4);
-    Cost = Box(QStringLiteral("Cost"), QStringLiteral("Price"), 840, 120, 1815, 1920, 700, 7);
+    Qty = Box(QStringLiteral("Qty"), QStringLiteral("Quantity"), 480, 120, 1815, 1920, 500, kQuantityTyping);
+    Cost = Box(QStringLiteral("Cost"), QStringLiteral("Price"), 840, 120, 1815, 1920, 700, kPriceTyping);
     AddButtons(1440, 1920, 3000);
     auto* noteTitle = new QLabel(QStringLiteral("Note:"), this);
     noteTitle->setObjectName(QStringLiteral("NoteTitle"));
-    noteTitle->setFont(DialogFont(font(), 11, true, true));
+    noteTitle->setFont(DialogFont(font(), kWindowFontPixels, true, true));
     Place(noteTitle, 4920, 120, 555, 255);
     Notelbl = Note(this, QStringLiteral("Notelbl"),
                    QStringLiteral("Select the Construction Material from the list available, or type the required "
@@ -304,12 +314,8 @@ void JR_Materials::showEvent(QShowEvent* event)
 
 void JR_Materials::FindMaterialPrice()
 {
-    const QString typed = Q(TrimBlanks(S(Description->currentText()))).toUpper();
-    for (const auto& material : Materials)
-        if (Q(material.Description).toUpper() == typed) {
-            Cost->setText(Q(material.Price));
-            return;
-        }
+    if (const auto prefill = MaterialPrefill(Materials, S(Description->currentText())))
+        Cost->setText(Q(prefill->Price));
 }
 
 void JR_Materials::cmdOk_Click()

@@ -44,6 +44,8 @@ protected:
     // The editable description list of the row at `top`: its items in alphabetical order, a typed
     // text kept as typed, at most kLongestDescription characters typed.
     QComboBox* DescriptionCombo(const QString& name, const QString& label, int top, int boxWidth);
+    // The order length, quantity and price rows the two other member dialogs share.
+    void OtherMemberAmountBoxes(QLineEdit*& orderLength, QLineEdit*& quantity, QLineEdit*& price);
     void AddButtons(int top, int okLeft, int cancelLeft);
     // Makes a word-wrapped note as tall as its text, and the dialog tall enough to show it.
     void FitNote(QLabel* note);

@@ -73,12 +73,12 @@ MTS::MTS(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Member Calculator - Select Member Type"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
-    setFont(DialogFont(font(), 11));
+    setFont(DialogFont(font(), kWindowFontPixels));
 
     // Every button shows the same plain green picture.
     QPixmap green(32, 32);
     green.fill(QColor(82, 166, 41));
-    const QFont labelFont = DialogFont(font(), 11, true);
+    const QFont labelFont = DialogFont(font(), kWindowFontPixels, true);
     for (int k = 0; k <= 19; ++k) {
         const ButtonPlace& place = kPlaces[k];
         auto* button = new QPushButton(this);

@@ -12,6 +12,7 @@
 #include <QValidator>
 
 #include "app/platform/dialog_font.h"
+#include "app/platform/fixed_grid.h"
 #include "app/platform/messages.h"
 #include "app/platform/units.h"
 #include "app/platform/window_helpers.h"
@@ -22,9 +23,6 @@ namespace spanwright {
 
 namespace {
 
-constexpr int kFontPixels = 11;
-// The grid's standard row height for the window's font (240 twips).
-constexpr int kRowHeightTwips = 240;
 // A designed outer size holds the title bar and the borders: this much less is the client area.
 constexpr int kBorderWidthTwips = 120;
 constexpr int kBorderHeightTwips = 390;
@@ -76,7 +74,7 @@ private:
 
 ListEditor::ListEditor(QWidget* parent) : ChildWindow(parent)
 {
-    setFont(DialogFont(font(), kFontPixels));
+    setFont(DialogFont(font(), kWindowFontPixels));
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* enter = new QShortcut(QKeySequence(key), this, this, &ListEditor::PressEnter);
         enter->setContext(Qt::WidgetWithChildrenShortcut);
@@ -100,21 +98,12 @@ QTableWidget* ListEditor::MakeGrid(const QString& name, int columns, int left, i
     // Headings in the window's font, not the desktop's font for headings.
     header->setFont(font());
     const int rowHeight = StandardRowHeight(header);
-    grid->verticalHeader()->hide();
     grid->verticalHeader()->setMinimumSectionSize(0);
-    grid->verticalHeader()->setDefaultSectionSize(rowHeight);
-    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    header->setSectionResizeMode(QHeaderView::Fixed);
-    header->setMinimumSectionSize(0);
-    header->setHighlightSections(false);
-    header->setSectionsClickable(false);
+    SetUpFixedGrid(grid, rowHeight);
+    FixColumnHeadings(header);
     header->setFixedHeight(rowHeight);
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setTabKeyNavigation(false);
+    SelectSingleRows(grid);
     grid->setWordWrap(false);
     alignments_.assign(static_cast<std::size_t>(columns), Qt::AlignLeft | Qt::AlignBottom);
     return grid;

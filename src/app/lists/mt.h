@@ -11,8 +11,6 @@ class MT : public TypeListEditor {
 public:
     explicit MT(QWidget* parent = nullptr);
 
-    void MaterialTypeGrid_DblClick() { GridDoubleClicked(); }
-
     // Columns: "Description", "Price", and the price as typed (unseen).
     QTableWidget* MaterialTypeGrid;
 };

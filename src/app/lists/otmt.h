@@ -12,8 +12,6 @@ class OTMT : public TypeListEditor {
 public:
     explicit OTMT(QWidget* parent = nullptr);
 
-    void MemberTypeGrid_DblClick() { GridDoubleClicked(); }
-
     // Columns: "Description", "Dimension", "Price", and the price as typed (unseen).
     QTableWidget* MemberTypeGrid;
     QLabel* lbl; // "(DxB)" after the dimension box

@@ -108,8 +108,6 @@ MessageAnswer Messages::Question(QWidget* parent, const QString& title, const QS
     return Show(parent, MessageIcon::Question, title, text, buttons);
 }
 
-bool Messages::Testing() { return State().active; }
-
 MessagesTestScope::MessagesTestScope() { State() = TestState{true, {}, {}}; }
 MessagesTestScope::~MessagesTestScope() { State() = TestState{}; }
 void MessagesTestScope::PresetAnswer(MessageAnswer answer) { State().answers.push_back(answer); }

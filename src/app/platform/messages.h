@@ -45,9 +45,6 @@ public:
     static MessageAnswer Question(QWidget* parent, const QString& title, const QString& text,
                                   MessageButtons buttons = MessageButtons::YesNo);
 
-    // Whether a test scope is active.
-    static bool Testing();
-
 private:
     friend class MessagesTestScope;
 };

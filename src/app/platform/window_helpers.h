@@ -1,7 +1,8 @@
 #pragma once
 // The small steps every window takes between the core and its widgets: the core's UTF-8 texts as
 // Qt's and back, a text with the CR LF line breaks the program keeps as a widget shows it (with
-// "\n") and back, and a widget placed at a position and size given in twips.
+// "\n") and back, a widget placed at a position and size given in twips, and the measures every
+// window's layout was made for.
 #include <string>
 
 #include <QString>
@@ -10,6 +11,12 @@
 #include "app/platform/units.h"
 
 namespace spanwright {
+
+// The windows' font is the dialog font 11 pixels high (8.25 points at 96 dots per inch): the font
+// their twips were measured with (dialog_font.h).
+constexpr int kWindowFontPixels = 11;
+// A grid's standard row, and a row of labels, in twips: one line of that font with its margins.
+constexpr int kRowHeightTwips = 240;
 
 inline QString Q(const std::string& text) { return QString::fromStdString(text); }
 inline std::string S(const QString& text) { return text.toStdString(); }

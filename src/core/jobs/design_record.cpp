@@ -118,18 +118,18 @@ int CountLines(std::string_view notes)
     return lines;
 }
 
-void AppendMember(std::vector<DesignRecordRow>& rows, int16_t memberType, const std::string& record,
+void AppendMember(std::vector<DesignRecordRow>& rows, const MemberRecordFields& member, const LVLMemberCells& cells,
                   const TypeTextFits& fits)
 {
     using Kind = DesignRecordRow::Kind;
-    const LVLMemberCells cells = LVLMemberRowCells(record);
+    const int memberType = member.MemberType;
     const std::string typeText = !fits || fits(cells.MemberType) ? cells.MemberType : cells.MemberTypeShort;
 
     if (!rows.empty()) rows.push_back({Kind::Separator, "", "", 0});
     rows.push_back({Kind::MemberHeading, cells.MemberID, typeText, 0});
     rows.push_back({Kind::SectionTitle, kSectionIndent + "Design Characteristics", "", 0});
 
-    const std::string parameters = MemberRecord_CalculatorParameters(record).value_or("");
+    const std::string& parameters = member.CalculatorParameters;
     // The notes row shows "None." for a member without notes, and nothing when the text ends before them.
     std::optional<std::string> notes;
     if (memberType >= 1 && memberType <= kMemberTypeCount) {
@@ -161,10 +161,10 @@ void AppendMember(std::vector<DesignRecordRow>& rows, int16_t memberType, const 
 std::vector<DesignRecordRow> BuildMemberDesignRecord(const Job& job, const TypeTextFits& fits)
 {
     std::vector<DesignRecordRow> rows;
-    for (const auto& member : job.LVLMembers()) {
-        const auto type = MemberRecord_MemberType(member.Record);
-        if (!type || *type == 0) continue;
-        AppendMember(rows, *type, member.Record, fits);
+    for (int row = 1; row <= static_cast<int>(job.LVLMembers().size()); ++row) {
+        const auto member = job.LVLMember(row);
+        if (!member || member->MemberType == 0) continue;
+        AppendMember(rows, *member, LVLMemberRowCells(job, row), fits);
     }
     return rows;
 }

@@ -5,7 +5,8 @@
 //
 // The characteristics are those the calculator reports for the member type, read from the fields of
 // the type's calculator parameters layout; a field the text does not hold shows empty, and no record
-// text, however damaged, makes the rebuild fail.
+// text, however damaged, makes the rebuild fail. The members are the job's typed rows (Job::LVLMember):
+// a record whose fields cannot be read, which a job read from a file never holds, has no block.
 #include <functional>
 #include <string>
 #include <vector>

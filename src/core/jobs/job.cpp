@@ -394,4 +394,76 @@ bool Job::SameContent(const Job& other) const
            otherMembers_ == other.otherMembers_ && materials_ == other.materials_;
 }
 
+namespace {
+
+template <class Rows> const auto* RowIfAny(const Rows& rows, int row)
+{
+    return row < 1 || static_cast<std::size_t>(row) > rows.size() ? nullptr : &rows[static_cast<std::size_t>(row - 1)];
+}
+
+// Adds a description unless it is there already (exact comparison).
+void AddOnce(std::vector<std::string>& descriptions, std::string description)
+{
+    if (std::find(descriptions.begin(), descriptions.end(), description) == descriptions.end())
+        descriptions.push_back(std::move(description));
+}
+
+} // namespace
+
+std::optional<MemberRecordFields> Job::LVLMember(int row) const
+{
+    const LVLMemberRow* found = RowIfAny(lvlMembers_, row);
+    return found ? ReadMemberRecord(found->Record) : std::nullopt;
+}
+
+std::optional<MemberRecordFields> Job::OtherMember(int row) const
+{
+    const std::string* found = RowIfAny(otherMembers_, row);
+    return found ? ReadMemberRecord(*found) : std::nullopt;
+}
+
+std::optional<MaterialRecordFields> Job::Material(int row) const
+{
+    const std::string* found = RowIfAny(materials_, row);
+    return found ? ReadMaterialRecord(*found) : std::nullopt;
+}
+
+std::vector<std::string> Job::OtherLVLMemberDescriptions() const
+{
+    std::vector<std::string> descriptions;
+    for (const auto& row : lvlMembers_)
+        if (const auto member = ReadMemberRecord(row.Record); member && member->MemberType == 0)
+            AddOnce(descriptions, member->MemberDesc);
+    return descriptions;
+}
+
+std::vector<std::string> Job::OtherMemberDescriptions() const
+{
+    std::vector<std::string> descriptions;
+    for (const auto& record : otherMembers_) AddOnce(descriptions, MemberRecord_MemberDesc(record).value_or(""));
+    return descriptions;
+}
+
+std::vector<std::string> Job::MaterialDescriptions() const
+{
+    std::vector<std::string> descriptions;
+    for (const auto& record : materials_)
+        AddOnce(descriptions, MaterialRecord_MaterialDescription(record).value_or(""));
+    return descriptions;
+}
+
+std::string Job::Title() const { return TrimBlanks(Details.JobTitle); }
+
+std::string Job::TitleForMessages() const
+{
+    std::string title = Title();
+    return title.empty() ? "Untitled" : title;
+}
+
+std::optional<std::string> Job::SaveRefusal() const
+{
+    if (Title().empty()) return "The Job Title must be input";
+    return std::nullopt;
+}
+
 } // namespace spanwright

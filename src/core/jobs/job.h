@@ -176,6 +176,25 @@ public:
     // Same details, counters and rows (the edited state is not compared).
     bool SameContent(const Job& other) const;
 
+    // The typed fields of a row's record (rows from 1); nothing for a row that does not exist or a
+    // record whose fields cannot be read.
+    std::optional<MemberRecordFields> LVLMember(int row) const;
+    std::optional<MemberRecordFields> OtherMember(int row) const;
+    std::optional<MaterialRecordFields> Material(int row) const;
+    // The descriptions the job's rows hold, each once, in row order: of its other LVL members (the
+    // LVL member rows not designed in the calculator), of its other timber members and of its
+    // materials. A description list of the job's dialogs offers them besides its list file's.
+    std::vector<std::string> OtherLVLMemberDescriptions() const;
+    std::vector<std::string> OtherMemberDescriptions() const;
+    std::vector<std::string> MaterialDescriptions() const;
+
+    // The job title without leading and trailing blanks; empty when the job has none.
+    std::string Title() const;
+    // The title the window's messages name the job by: Title(), or "Untitled" when it is empty.
+    std::string TitleForMessages() const;
+    // Why the job cannot be saved, or nothing: a job is saved only with a title.
+    std::optional<std::string> SaveRefusal() const;
+
 private:
     // What an edit does and to what, as its refusal says it: the row or detail ("Rafter", "Other
     // Timber Member", "Comments") and the amounts whose cost it checks.

@@ -201,4 +201,45 @@ DialogEntry<MaterialEntry> CheckMaterial(std::string_view description, std::stri
 
 std::string BoxTextOfNumber(double value) { return ShortestDecimal(value); }
 
+std::vector<std::string> OtherTimberMemberTypeDescriptions(const Numbered<OtherTimberMemberType>& types)
+{
+    std::vector<std::string> descriptions;
+    if (types.empty() || types[1].Description.empty()) return descriptions;
+    for (const auto& type : types) descriptions.push_back(type.Description);
+    return descriptions;
+}
+
+bool NamesDescription(std::string_view typed, std::string_view listed)
+{
+    return SameTextInAnyCase(TrimBlanks(typed), listed);
+}
+
+std::optional<DescriptionPrefill> OtherTimberMemberPrefill(const Numbered<OtherTimberMemberType>& types,
+                                                           std::string_view typed)
+{
+    if (types.empty() || types[1].Description.empty()) return std::nullopt;
+    for (const auto& type : types)
+        if (NamesDescription(typed, type.Description))
+            return DescriptionPrefill{
+                type.Dimension.empty() ? std::nullopt : std::optional<std::string>(type.Dimension), type.Price};
+    return std::nullopt;
+}
+
+std::optional<DescriptionPrefill> MaterialPrefill(const std::vector<ConstructionMaterialType>& materials,
+                                                  std::string_view typed)
+{
+    for (const auto& material : materials)
+        if (NamesDescription(typed, material.Description)) return DescriptionPrefill{std::nullopt, material.Price};
+    return std::nullopt;
+}
+
+std::size_t StoredSizePosition(const MemberRecordFields& stored)
+{
+    std::size_t position = 0;
+    for (std::size_t i = 1; i <= LVLPriceList.size(); ++i)
+        if (stored.DepthDimension == LVLPriceList[i].Depth && stored.BreadthDimension == LVLPriceList[i].Breadth)
+            position = i;
+    return position;
+}
+
 } // namespace spanwright

@@ -10,6 +10,9 @@
 
 #include "core/jobs/job.h"
 #include "core/jobs/job_records.h"
+#include "core/lists/construction_material_types.h"
+#include "core/lists/other_timber_member_types.h"
+#include "core/util/numbered.h"
 
 namespace spanwright {
 
@@ -56,5 +59,34 @@ DialogEntry<MaterialEntry> CheckMaterial(std::string_view description, std::stri
 
 // A number as a text box shows it: shortest decimal text, at most 15 significant digits.
 std::string BoxTextOfNumber(double value);
+
+// What the dialogs fill in as they open and as a description is typed or picked.
+
+// The descriptions of the other timber member types the other timber member dialog lists, in the
+// list's order: none when the list holds only the one record of empty texts that stands for no types.
+std::vector<std::string> OtherTimberMemberTypeDescriptions(const Numbered<OtherTimberMemberType>& types);
+
+// Whether a typed description names a listed one: the same text in any letter case, once the typed
+// text's leading and trailing blanks are taken off.
+bool NamesDescription(std::string_view typed, std::string_view listed);
+
+// What naming a listed type brings into its dialog: the price box's text and, when the type has a
+// dimension, the dimension box's (otherwise that box keeps what it holds).
+struct DescriptionPrefill {
+    std::optional<std::string> Dimension;
+    std::string Price;
+    bool operator==(const DescriptionPrefill&) const = default;
+};
+// The other timber member type the typed description names (the first such); nothing when it names
+// none or the list stands for no types.
+std::optional<DescriptionPrefill> OtherTimberMemberPrefill(const Numbered<OtherTimberMemberType>& types,
+                                                           std::string_view typed);
+// The construction material the typed description names (the first such); nothing when it names none.
+std::optional<DescriptionPrefill> MaterialPrefill(const std::vector<ConstructionMaterialType>& materials,
+                                                  std::string_view typed);
+
+// The size the other LVL member dialog shows chosen for a stored member: the position (from 1) in
+// the LVL price list of the last size with the member's depth and breadth; 0 when there is none.
+std::size_t StoredSizePosition(const MemberRecordFields& stored);
 
 } // namespace spanwright

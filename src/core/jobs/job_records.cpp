@@ -91,6 +91,13 @@ std::optional<int16_t> ReadInteger(std::optional<std::string_view> field)
     return ReadInteger16(*field);
 }
 
+// Puts a field read into `out`; false, leaving `out` as it was, when the field could not be read.
+template <class T, class Field> bool Take(T& out, const std::optional<Field>& field)
+{
+    if (field) out = T(*field);
+    return field.has_value();
+}
+
 std::optional<std::string> AsString(std::optional<std::string_view> field)
 {
     if (!field) return std::nullopt;
@@ -240,11 +247,8 @@ std::optional<JobRecordFields> ReadJobRecord(std::string_view JobRecord)
     JobRecordFields fields;
     std::string* texts[] = {&fields.Details.JobTitle, &fields.Details.ClientName,  &fields.Details.Designer,
                             &fields.Details.Company,  &fields.Details.Description, &fields.Details.Comments};
-    for (std::string* text : texts) {
-        const auto field = reader.TextAndComma();
-        if (!field) return std::nullopt;
-        *text = *field;
-    }
+    for (std::string* text : texts)
+        if (!Take(*text, reader.TextAndComma())) return std::nullopt;
     fields.NextMemberIDs = reader.Rest();
     return fields;
 }
@@ -254,21 +258,10 @@ std::optional<MemberRecordFields> ReadMemberRecord(std::string_view MemberRecord
     RecordReader reader(MemberRecord);
     if (!reader.SkipRecordType()) return std::nullopt;
     MemberRecordFields f;
-    const auto integer = [&reader](int16_t& out) {
-        const auto value = ReadInteger(reader.NumberAndComma());
-        if (value) out = *value;
-        return value.has_value();
-    };
-    const auto real = [&reader](double& out) {
-        const auto value = ReadReal(reader.NumberAndComma());
-        if (value) out = *value;
-        return value.has_value();
-    };
-    const auto text = [&reader](std::string& out) {
-        const auto value = reader.TextAndComma();
-        if (value) out = *value;
-        return value.has_value();
-    };
+    // Each field in its order: the reader moves on as a field is taken.
+    const auto integer = [&reader](int16_t& out) { return Take(out, ReadInteger(reader.NumberAndComma())); };
+    const auto real = [&reader](double& out) { return Take(out, ReadReal(reader.NumberAndComma())); };
+    const auto text = [&reader](std::string& out) { return Take(out, reader.TextAndComma()); };
     if (!integer(f.MemberType) || !integer(f.MemberID) || !text(f.MemberDesc) || !text(f.MaterialType) ||
         !integer(f.LaminateCount) || !integer(f.DepthDimension) || !integer(f.BreadthDimension) ||
         !real(f.SpanLength) || !real(f.MinimumBearingLength) || !real(f.OrderLength) || !integer(f.Quantity) ||
@@ -283,15 +276,9 @@ std::optional<MaterialRecordFields> ReadMaterialRecord(std::string_view Material
     RecordReader reader(MaterialRecord);
     if (!reader.SkipRecordType()) return std::nullopt;
     MaterialRecordFields f;
-    const auto description = reader.TextAndComma();
-    if (!description) return std::nullopt;
-    const auto quantity = ReadInteger(reader.NumberAndComma());
-    if (!quantity) return std::nullopt;
-    const auto cost = ReadNumber(reader.Rest());
-    if (!cost) return std::nullopt;
-    f.MaterialDescription = *description;
-    f.Quantity = *quantity;
-    f.Cost = *cost;
+    if (!Take(f.MaterialDescription, reader.TextAndComma()) ||
+        !Take(f.Quantity, ReadInteger(reader.NumberAndComma())) || !Take(f.Cost, ReadNumber(reader.Rest())))
+        return std::nullopt;
     return f;
 }
 

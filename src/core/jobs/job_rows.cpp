@@ -52,6 +52,16 @@ std::string SectionOfRecord(std::string_view record)
     return SectionText(*laminates, *depth, *breadth);
 }
 
+// The cells every member row shows of its amounts: order length, quantity, price per lineal metre and
+// cost.
+template <class Cells> void FillAmountCells(Cells& cells, std::string_view MemberRecord)
+{
+    cells.OrderLength = Formatted(MemberRecord_OrderLength(MemberRecord), "0.0#");
+    cells.Quantity = Whole(MemberRecord_Quantity(MemberRecord));
+    cells.Price = Money(MemberRecord_CostPerMetre(MemberRecord));
+    cells.Cost = Money(MemberCostOfRecord(MemberRecord));
+}
+
 const SpanTableDefinition* TableOf(int memberType)
 {
     if (memberType < 1 || static_cast<std::size_t>(memberType) > SpanTableDefs.size()) return nullptr;
@@ -108,10 +118,7 @@ LVLMemberCells LVLMemberRowCells(std::string_view MemberRecord)
         cells.MemberTypeShort = cells.MemberType;
     }
     cells.Section = SectionOfRecord(MemberRecord);
-    cells.OrderLength = Formatted(MemberRecord_OrderLength(MemberRecord), "0.0#");
-    cells.Quantity = Whole(MemberRecord_Quantity(MemberRecord));
-    cells.Price = Money(MemberRecord_CostPerMetre(MemberRecord));
-    cells.Cost = Money(MemberCostOfRecord(MemberRecord));
+    FillAmountCells(cells, MemberRecord);
     return cells;
 }
 
@@ -120,10 +127,7 @@ OtherMemberCells OtherMemberRowCells(std::string_view MemberRecord)
     OtherMemberCells cells;
     cells.Description = MemberRecord_MemberDesc(MemberRecord).value_or("");
     cells.Section = SectionOfRecord(MemberRecord);
-    cells.OrderLength = Formatted(MemberRecord_OrderLength(MemberRecord), "0.0#");
-    cells.Quantity = Whole(MemberRecord_Quantity(MemberRecord));
-    cells.Price = Money(MemberRecord_CostPerMetre(MemberRecord));
-    cells.Cost = Money(MemberCostOfRecord(MemberRecord));
+    FillAmountCells(cells, MemberRecord);
     return cells;
 }
 
@@ -135,6 +139,21 @@ MaterialCells MaterialRowCells(std::string_view MaterialRecord)
     cells.Price = Money(MaterialRecord_Cost(MaterialRecord));
     cells.Cost = Money(MaterialCostOfRecord(MaterialRecord));
     return cells;
+}
+
+LVLMemberCells LVLMemberRowCells(const Job& job, int row)
+{
+    return LVLMemberRowCells(job.LVLMembers().at(static_cast<std::size_t>(row - 1)).Record);
+}
+
+OtherMemberCells OtherMemberRowCells(const Job& job, int row)
+{
+    return OtherMemberRowCells(job.OtherMembers().at(static_cast<std::size_t>(row - 1)));
+}
+
+MaterialCells MaterialRowCells(const Job& job, int row)
+{
+    return MaterialRowCells(job.Materials().at(static_cast<std::size_t>(row - 1)));
 }
 
 JobTotals ComputeJobTotals(const Job& job)

@@ -67,6 +67,12 @@ struct MaterialCells {
 };
 MaterialCells MaterialRowCells(std::string_view MaterialRecord);
 
+// The cells of row `row` (from 1) of a job's grids; a row that does not exist throws
+// std::out_of_range.
+LVLMemberCells LVLMemberRowCells(const Job& job, int row);
+OtherMemberCells OtherMemberRowCells(const Job& job, int row);
+MaterialCells MaterialRowCells(const Job& job, int row);
+
 // The totals of a job in cents, each the sum of its rows' costs in cents (whole numbers, exact
 // below 2^53 cents).
 struct JobTotals {

@@ -156,6 +156,57 @@ std::string WithCrLf(std::string_view text)
     return result;
 }
 
+namespace {
+
+// The capital of a character a file can hold; the character itself when it has none ("ß", whose
+// capitals are two letters, is handled by UpperCase).
+char32_t CapitalOf(char32_t c)
+{
+    if (c >= U'a' && c <= U'z') return c - 0x20;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20; // à to þ, not ÷
+    switch (c) {
+    case 0xB5:
+        return 0x039C; // µ: Greek capital mu
+    case 0xFF:
+        return 0x0178; // ÿ: Ÿ
+    case 0x0161:
+        return 0x0160; // š
+    case 0x0153:
+        return 0x0152; // œ
+    case 0x017E:
+        return 0x017D; // ž
+    case 0x0192:
+        return 0x0191; // ƒ
+    default:
+        return c;
+    }
+}
+
+} // namespace
+
+std::string UpperCase(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::size_t at = pos;
+        const auto c = NextChar(utf8, pos);
+        if (!c) {
+            // A byte that starts no character is kept as it is.
+            out.push_back(utf8[at]);
+            pos = at + 1;
+        } else if (*c == 0xDF) {
+            out += "SS";
+        } else {
+            AppendUtf8(out, CapitalOf(*c));
+        }
+    }
+    return out;
+}
+
+bool SameTextInAnyCase(std::string_view a, std::string_view b) { return UpperCase(a) == UpperCase(b); }
+
 std::string TrimBlanks(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(' ');

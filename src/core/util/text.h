@@ -41,6 +41,14 @@ std::string CharSubstr(std::string_view utf8, std::size_t start, std::size_t cou
 // breaks and tabs are kept.
 std::string TrimBlanks(std::string_view text);
 
+// The text in capitals, as Unicode's full case mapping makes them for every character a file can
+// hold: "a" to "z" and the accented small letters of Latin-1 become capitals, "ÿ" "Ÿ", "š" "Š", "œ"
+// "Œ", "ž" "Ž", "ƒ" "Ƒ", "µ" the Greek capital mu and "ß" "SS". Other characters stay as they are.
+std::string UpperCase(std::string_view utf8);
+
+// Whether two texts are the same in any letter case (their UpperCase texts are equal).
+bool SameTextInAnyCase(std::string_view a, std::string_view b);
+
 // The text with every lone LF made CR LF, the line break the program keeps (a widget may hand
 // over a lone LF).
 std::string WithCrLf(std::string_view text);

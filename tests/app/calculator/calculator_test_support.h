@@ -1,8 +1,8 @@
 #pragma once
 // Helpers of the calculator window tests: a main window with every seam answered and small span
 // tables for all 19 member types, calculators opened as the main window and a job record window
-// open them, inputs typed and clicked into the real widgets, and a job record window that records
-// what a calculator hands over.
+// open them, inputs typed and clicked into the real widgets, and a window that receives job members
+// as a job record window does and records what a calculator hands over.
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,7 +18,8 @@
 #include "app/app_test_support.h"
 #include "app/calculator/mc.h"
 #include "app/calculator/member_panel.h"
-#include "app/jobs/jr.h"
+#include "app/frame/window_identity.h"
+#include "app/jobs/job_member_receiver.h"
 #include "support/finder_fixture.h"
 
 namespace spanwright::testing_support {
@@ -35,15 +36,19 @@ struct ReceivedMember {
     bool ShowQtyCost;
 };
 
-class JobRecordDouble : public JR {
+class JobRecordDouble : public JobMemberReceiver {
 public:
     std::vector<ReceivedMember> received;
+    std::int64_t JRFrmTMST() const override { return identity; }
     void SetUpLVLMember(const MemberRecordFields& m, int16_t GridIdx, bool ShowQtyCost) override
     {
         received.push_back({m.MemberType, GridIdx, m.MemberID, m.LaminateCount, m.DepthDimension, m.BreadthDimension,
                             m.SpanLength, m.MinimumBearingLength, m.OrderLength, m.Quantity, m.CostPerMetre,
                             QString::fromStdString(m.CalculatorParameters), ShowQtyCost});
     }
+
+private:
+    std::int64_t identity = NextWindowIdentity();
 };
 
 class CalculatorTest : public ::testing::Test {
@@ -74,9 +79,9 @@ protected:
     }
 
     // A calculator of a job record window, as its Add (grid row 0) or Modify opens it.
-    MC& OpenForJob(JR& job, int type, int16_t gridIdx, int16_t memberId = 0, int16_t laminates = 0, int16_t depth = 0,
-                   int16_t breadth = 0, double orderLength = 0, int16_t quantity = 0, double cost = 0,
-                   const QString& parameters = {})
+    MC& OpenForJob(JobMemberReceiver& job, int type, int16_t gridIdx, int16_t memberId = 0, int16_t laminates = 0,
+                   int16_t depth = 0, int16_t breadth = 0, double orderLength = 0, int16_t quantity = 0,
+                   double cost = 0, const QString& parameters = {})
     {
         auto* calculator = new MC;
         window.mdi->AddChild(calculator);

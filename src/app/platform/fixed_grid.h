@@ -1,0 +1,22 @@
+#pragma once
+// The set-up the windows' fixed grids share. The grids are laid out in twips and show the core's
+// rows; the user reads and selects them but neither edits nor resizes them. What differs from grid
+// to grid (headings, selection, word wrap, scroll bars) each window sets itself.
+class QHeaderView;
+class QTableWidget;
+
+namespace spanwright {
+
+// No row headings; rows `rowHeight` pixels high that the user cannot resize; cells that are not
+// edited; no horizontal scroll bar; Tab leaves the grid instead of moving between its cells. A
+// grid with a least row height of its own sets it before this.
+void SetUpFixedGrid(QTableWidget* grid, int rowHeight);
+
+// Column headings the user cannot resize or click, which do not light up with the selection, and
+// whose columns may be as narrow as nothing.
+void FixColumnHeadings(QHeaderView* header);
+
+// One whole row selected at a time.
+void SelectSingleRows(QTableWidget* grid);
+
+} // namespace spanwright
