@@ -483,7 +483,8 @@ void JR::DetailChanged(std::string JobDetails::*detail, std::string text)
     if (LoadingJobFile) return;
     const JobEdit edit = job_.SetDetail(detail, std::move(text));
     if (edit) {
-        FlagJobAsEdited();
+        // The job marked itself edited; Save follows its state.
+        cmdSaveJob->setEnabled(job_.Edited());
         return;
     }
     // The job keeps the detail it held (its file could not take the longer record); so does the box.
