@@ -28,7 +28,7 @@ MT::MT(QWidget* parent) : TypeListEditor(TypeListKind::ConstructionMaterials, pa
     cmdOk = MakeButton(QStringLiteral("cmdOk"), QStringLiteral("Ok"), 1080, 4920, 735, 375);
     cmdCancel = MakeButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), 1920, 4920, 735, 375);
     cmdClose = MakeButton(QStringLiteral("cmdClose"), QStringLiteral("Close"), 2880, 4920, 735, 375);
-    MaterialTypeGrid = MakeGrid(QStringLiteral("MaterialTypeGrid"), 3, 120, 120, kGridWidth, 3972);
+    MaterialTypeGrid = MakeGrid(QStringLiteral("MaterialTypeGrid"), 2, 120, 120, kGridWidth, 3972);
 
     QWidget* order[] = {MaterialTypeGrid, cmdAdd, cmdModify, cmdDelete, Description, Price, cmdOk, cmdCancel, cmdClose};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
@@ -41,7 +41,6 @@ MT::MT(QWidget* parent) : TypeListEditor(TypeListKind::ConstructionMaterials, pa
     SetColumn(0, QStringLiteral("Description"), kDescriptionWidth, Qt::AlignLeft | Qt::AlignBottom);
     SetColumn(1, QStringLiteral("Price"), kGridWidth - kDescriptionWidth - kScrollRoom,
               Qt::AlignRight | Qt::AlignBottom);
-    SetColumn(2, QString(), 0, Qt::AlignLeft | Qt::AlignBottom);
     SetDesignSize(3816, 5835);
     LoadList();
 }

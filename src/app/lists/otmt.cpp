@@ -35,7 +35,7 @@ OTMT::OTMT(QWidget* parent) : TypeListEditor(TypeListKind::OtherTimberMemberType
     cmdCancel = MakeButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), 3120, 5280, 855, 375);
     cmdClose = MakeButton(QStringLiteral("cmdClose"), QStringLiteral("Close"), 5040, 5280, 855, 375);
     // Made last, so that in list mode it lies over the "(DxB)" hint.
-    MemberTypeGrid = MakeGrid(QStringLiteral("MemberTypeGrid"), 4, 120, 120, kGridWidth, 3950);
+    MemberTypeGrid = MakeGrid(QStringLiteral("MemberTypeGrid"), 3, 120, 120, kGridWidth, 3950);
 
     QWidget* order[] = {MemberTypeGrid, cmdAdd,    cmdModify, cmdDelete, cmdClose,
                         Description,    Dimension, Price,     cmdOk,     cmdCancel};
@@ -51,7 +51,6 @@ OTMT::OTMT(QWidget* parent) : TypeListEditor(TypeListKind::OtherTimberMemberType
     SetColumn(1, QStringLiteral("Dimension"), kDimensionWidth, Qt::AlignLeft | Qt::AlignBottom);
     SetColumn(2, QStringLiteral("Price"), kGridWidth - kDescriptionWidth - kDimensionWidth - kScrollRoom,
               Qt::AlignRight | Qt::AlignBottom);
-    SetColumn(3, QString(), 0, Qt::AlignLeft | Qt::AlignBottom);
     SetDesignSize(6165, 6180);
     LoadList();
 }

@@ -12,7 +12,6 @@ namespace spanwright {
 TypeListEditor::TypeListEditor(TypeListKind kind, QWidget* parent) : ListEditor(parent), list_(kind) {}
 
 int TypeListEditor::PriceColumn() const { return Dimension != nullptr ? 2 : 1; }
-int TypeListEditor::TypedPriceColumn() const { return PriceColumn() + 1; }
 
 void TypeListEditor::Connect(QTableWidget* grid, const std::vector<QWidget*>& inputs, int gridTop, int inputTop,
                              int listBottom)
@@ -58,7 +57,6 @@ void TypeListEditor::WriteGrid()
         SetCell(row, 0, Q(entries[i].Description));
         if (Dimension != nullptr) SetCell(row, 1, Q(entries[i].Dimension));
         SetCell(row, PriceColumn(), Q(TypeList::ShownPrice(entries[i].Price)));
-        SetCell(row, TypedPriceColumn(), Q(entries[i].Price));
     }
 }
 

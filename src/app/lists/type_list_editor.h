@@ -1,7 +1,7 @@
 #pragma once
 // What the two type editors (OTMT, MT) share: the entries of their list held by the core's
-// TypeList and mirrored in the grid (description first, the price as shown, and in the last, unseen
-// column the price as typed), and the flow of Add, Modify, Ok and Delete.
+// TypeList and shown in the grid (description first, then the price as shown; Modify takes the
+// price as typed from the list), and the flow of Add, Modify, Ok and Delete.
 //
 // Ok of an Add stays in input mode with empty boxes, ready for the next entry; Ok of a Modify goes
 // back to list mode. Every accepted Ok and every Delete rewrites the list's file whole; a file that
@@ -51,7 +51,6 @@ private:
     // The grid from the list: one row per entry, row 1 hidden when there is none.
     void WriteGrid();
     int PriceColumn() const;
-    int TypedPriceColumn() const;
 
     TypeList list_;
     QTableWidget* grid_ = nullptr;

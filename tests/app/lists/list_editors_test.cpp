@@ -578,7 +578,11 @@ TEST_F(ListEditorTest, HandWrittenMaterialLinesAreShownAndWrittenBackInTheirForm
     EXPECT_EQ(Cell(editor.MaterialTypeGrid, 1, 0), "Galvanised staples");
     EXPECT_EQ(Cell(editor.MaterialTypeGrid, 1, 1), "$0.00");
     EXPECT_EQ(Cell(editor.MaterialTypeGrid, 2, 1), "$0.00");
-    EXPECT_EQ(Cell(editor.MaterialTypeGrid, 2, 2), "abc");
+    // The price is kept as the file wrote it: Modify shows it so.
+    editor.MaterialTypeGrid->setCurrentCell(1, 0); // Nails
+    Click(editor.cmdModify);
+    EXPECT_EQ(editor.Price->text(), "abc");
+    Click(editor.cmdCancel);
     Click(editor.cmdAdd);
     TypeInto(editor.Description, "Bolt, M12 x 150mm");
     TypeInto(editor.Price, "3");
