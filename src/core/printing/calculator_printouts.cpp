@@ -521,8 +521,7 @@ void PrintSpanTable(PrintSurface& printer, const CalculatorPrintout& printout)
 void PrintSpanTableTableHeader(PrintSurface& printer, float xPos, float yPos, float col1Width, float col2Width,
                                float col3Width, float col4Width)
 {
-    const double size = printer.FontSize();
-    const bool bold = printer.FontBold();
+    const FontScope font(printer);
     printer.SetFontSize(8);
     printer.SetFontBold(true);
     const double height = 2 * printer.TextHeight("DxB (mm)");
@@ -551,8 +550,6 @@ void PrintSpanTableTableHeader(PrintSurface& printer, float xPos, float yPos, fl
     LineAcross(printer, layout, yPos + height);
     printer.SetCurrentX(xPos);
     printer.SetCurrentY(yPos + height);
-    printer.SetFontSize(size);
-    printer.SetFontBold(bold);
 }
 
 } // namespace spanwright
