@@ -660,6 +660,30 @@ void JR::BuildMemberDesignRecord()
 // ---------------------------------------------------------------------------------------------
 // Members handed over and the dialogs' drivers
 
+namespace {
+
+// A member's order length, quantity and price in a dialog's boxes, as the user would type them.
+void ShowAmounts(const MemberRecordFields& member, QLineEdit* orderLength, QLineEdit* quantity, QLineEdit* price)
+{
+    orderLength->setText(Q(BoxTextOfNumber(member.OrderLength)));
+    quantity->setText(QString::number(member.Quantity));
+    price->setText(Q(BoxTextOfNumber(member.CostPerMetre)));
+}
+
+} // namespace
+
+bool JR::ShowEdit(const JobEdit& edit, void (JR::*show)(int), QTableWidget* grid)
+{
+    if (!edit) {
+        Messages::Error(this, Q(edit.message));
+        return false;
+    }
+    (this->*show)(edit.row);
+    SetUpButtonsAndTotals();
+    grid->setFocus();
+    return true;
+}
+
 void JR::SetUpLVLMember(const MemberRecordFields& member, int16_t GridIdx, bool ShowQtyCost)
 {
     // The rows cannot change while a calculator of this window is open; a row that is gone all the
@@ -685,9 +709,7 @@ void JR::cmdLVLModifyQtyPrice_Click()
     if (!fields) return;
     JR_QtyCost dialog;
     dialog.setWindowTitle(Q(LVLMemberRowCells(job_, row).MemberID) + QStringLiteral(" Order Length, Quantity & Price"));
-    dialog.OrderLength->setText(Q(BoxTextOfNumber(fields->OrderLength)));
-    dialog.Qty->setText(QString::number(fields->Quantity));
-    dialog.Cost->setText(Q(BoxTextOfNumber(fields->CostPerMetre)));
+    ShowAmounts(*fields, dialog.OrderLength, dialog.Qty, dialog.Cost);
     if (fields->LaminateCount > 1) {
         dialog.NoteTitle->show();
         dialog.NoteDetail->show();
@@ -696,14 +718,7 @@ void JR::cmdLVLModifyQtyPrice_Click()
     dialog.OrderLength->selectAll();
     RunModal(dialog);
     if (!dialog.Accepted) return;
-    const JobEdit set = job_.SetQuantityAndPrice(row, *dialog.Accepted);
-    if (!set) {
-        Messages::Error(this, Q(set.message));
-        return;
-    }
-    ShowLVLMembers(set.row);
-    SetUpButtonsAndTotals();
-    LVLMemberGrid->setFocus();
+    ShowEdit(job_.SetQuantityAndPrice(row, *dialog.Accepted), &JR::ShowLVLMembers, LVLMemberGrid);
 }
 
 void JR::OtherLVLMemberMaintenance(int16_t GridIdx)
@@ -722,9 +737,7 @@ void JR::OtherLVLMemberMaintenance(int16_t GridIdx)
     if (stored) {
         dialog.setWindowTitle(QStringLiteral("Modify Other LVL Member"));
         dialog.MemberType->setEditText(Q(stored->MemberDesc));
-        dialog.OrderLength->setText(Q(BoxTextOfNumber(stored->OrderLength)));
-        dialog.Qty->setText(QString::number(stored->Quantity));
-        dialog.Cost->setText(Q(BoxTextOfNumber(stored->CostPerMetre)));
+        ShowAmounts(*stored, dialog.OrderLength, dialog.Qty, dialog.Cost);
     } else {
         dialog.setWindowTitle(QStringLiteral("Add Other LVL Member"));
         dialog.MemberType->setEditText(QStringLiteral("Miscellaneous Beams"));
@@ -732,14 +745,7 @@ void JR::OtherLVLMemberMaintenance(int16_t GridIdx)
     dialog.MemberType->setFocus();
     RunModal(dialog);
     if (!dialog.Accepted) return;
-    const JobEdit set = job_.PutOtherLVLMember(GridIdx, *dialog.Accepted);
-    if (!set) {
-        Messages::Error(this, Q(set.message));
-        return;
-    }
-    ShowLVLMembers(set.row);
-    SetUpButtonsAndTotals();
-    LVLMemberGrid->setFocus();
+    ShowEdit(job_.PutOtherLVLMember(GridIdx, *dialog.Accepted), &JR::ShowLVLMembers, LVLMemberGrid);
 }
 
 void JR::OtherMemberMaintenance(int16_t GridIdx)
@@ -755,9 +761,7 @@ void JR::OtherMemberMaintenance(int16_t GridIdx)
         if (stored) {
             dialog.MemberType->setEditText(Q(stored->MemberDesc));
             dialog.Dimension->setText(Q(SectionText(1, stored->DepthDimension, stored->BreadthDimension)));
-            dialog.OrderLength->setText(Q(BoxTextOfNumber(stored->OrderLength)));
-            dialog.Qty->setText(QString::number(stored->Quantity));
-            dialog.Cost->setText(Q(BoxTextOfNumber(stored->CostPerMetre)));
+            ShowAmounts(*stored, dialog.OrderLength, dialog.Qty, dialog.Cost);
         }
     } else {
         dialog.setWindowTitle(QStringLiteral("Add Member"));
@@ -767,14 +771,7 @@ void JR::OtherMemberMaintenance(int16_t GridIdx)
     dialog.MemberType->setFocus();
     RunModal(dialog);
     if (!dialog.Accepted) return;
-    const JobEdit put = job_.PutOtherTimberMember(GridIdx, *dialog.Accepted);
-    if (!put) {
-        Messages::Error(this, Q(put.message));
-        return;
-    }
-    ShowOtherMembers(put.row);
-    SetUpButtonsAndTotals();
-    OtherMemberGrid->setFocus();
+    ShowEdit(job_.PutOtherTimberMember(GridIdx, *dialog.Accepted), &JR::ShowOtherMembers, OtherMemberGrid);
 }
 
 void JR::MaterialsMaintenance(int16_t GridIdx)
@@ -798,14 +795,7 @@ void JR::MaterialsMaintenance(int16_t GridIdx)
     dialog.Description->setFocus();
     RunModal(dialog);
     if (!dialog.Accepted) return;
-    const JobEdit put = job_.PutMaterial(GridIdx, *dialog.Accepted);
-    if (!put) {
-        Messages::Error(this, Q(put.message));
-        return;
-    }
-    ShowMaterials(put.row);
-    SetUpButtonsAndTotals();
-    MaterialsGrid->setFocus();
+    ShowEdit(job_.PutMaterial(GridIdx, *dialog.Accepted), &JR::ShowMaterials, MaterialsGrid);
 }
 
 // ---------------------------------------------------------------------------------------------

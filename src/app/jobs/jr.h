@@ -153,6 +153,9 @@ private:
     void DetailChanged(std::string JobDetails::*detail, std::string text);
     // Puts the job's text of a detail back into its box, after the job refused the box's text.
     void ShowDetailAsHeld(std::string JobDetails::*detail);
+    // Shows the row an edit of the job wrote (with `show`, the focus in `grid`), or the message of
+    // an edit the job refused; true when the job took it.
+    bool ShowEdit(const JobEdit& edit, void (JR::*show)(int), QTableWidget* grid);
     void ShowLVLMembers(int currentRow);
     void ShowOtherMembers(int currentRow);
     void ShowMaterials(int currentRow);
