@@ -55,8 +55,6 @@ constexpr int kSpanTableWidth = 4850, kSpanTableHeight = 6560;
 constexpr int kSpanTableGridLeft = 120, kSpanTableGridTop = 1200, kSpanTableGridWidth = 4620;
 constexpr int kSpanTableGridHeight = 4935;
 constexpr int kPrintTableTop = 6165;
-constexpr int kParameterRowHeight = kRowHeightTwips;
-constexpr int kGridRowHeight = kRowHeightTwips;
 
 const QColor kResultsText(250, 183, 0);
 const QColor kResultsBack(19, 0, 72);
@@ -92,7 +90,7 @@ QTableWidget* Grid(int columns, const QString& name, QWidget* parent, bool empha
     auto* grid = new QTableWidget(0, columns, parent);
     grid->setObjectName(name);
     grid->verticalHeader()->setMinimumSectionSize(1);
-    SetUpFixedGrid(grid, TwipsToPixels(kGridRowHeight));
+    SetUpFixedGrid(grid, TwipsToPixels(kRowHeightTwips));
     FixColumnHeadings(grid->horizontalHeader());
     grid->setWordWrap(true);
     grid->setProperty(kEmphasisedHeadings, emphasisedHeadings);
@@ -259,10 +257,10 @@ void MC::BuildSpanTableParameterLabels()
     for (int j = 0; j < 5; ++j) {
         SpanTableParameterTitle[j] = new QLabel(SpanTable);
         SpanTableParameterTitle[j]->setObjectName(QStringLiteral("SpanTableParameterTitle%1").arg(j + 1));
-        Place(SpanTableParameterTitle[j], 120, kParameterRowHeight * j, 2700, kParameterRowHeight);
+        Place(SpanTableParameterTitle[j], 120, kRowHeightTwips * j, 2700, kRowHeightTwips);
         SpanTableParameterValue[j] = new QLabel(SpanTable);
         SpanTableParameterValue[j]->setObjectName(QStringLiteral("SpanTableParameterValue%1").arg(j + 1));
-        Place(SpanTableParameterValue[j], 2880, kParameterRowHeight * j, 1850, kParameterRowHeight);
+        Place(SpanTableParameterValue[j], 2880, kRowHeightTwips * j, 1850, kRowHeightTwips);
         QFont bold = SpanTableParameterValue[j]->font();
         bold.setBold(true);
         SpanTableParameterValue[j]->setFont(bold);
@@ -403,7 +401,7 @@ void MC::PrepareForm(int16_t SelectedMemberType)
         SpanTableParameterValue[j]->show();
     }
     // The grid begins in the first title row that stays hidden.
-    if (titles < 5) spanTableGridTop_ = kParameterRowHeight * titles;
+    if (titles < 5) spanTableGridTop_ = kRowHeightTwips * titles;
     if (const SpanTableLoader loader = LoaderOfTable(memberType_)) loader();
 
     panel_ = new MemberPanel(typeDescription, QSize(TwipsToPixels(kPanelWidth), TwipsToPixels(kPanelHeight)), this);
@@ -707,7 +705,7 @@ void MC::SetUpSpanTable()
     SpanTableGridLayOut();
 
     SpanTableGrid->setRowCount(static_cast<int>(rows.size()));
-    const int separatorHeight = TwipsToPixels(RoundHalfEven(0.1 * kGridRowHeight, 0));
+    const int separatorHeight = TwipsToPixels(RoundHalfEven(0.1 * kRowHeightTwips, 0));
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         const SpanTableRow& data = rows[static_cast<std::size_t>(row)];
         SpanTableGrid->setRowHeight(row, data.separator ? std::max(1, separatorHeight) : rowHeight);

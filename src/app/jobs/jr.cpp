@@ -268,8 +268,9 @@ void JR::BuildDetailBoxes()
         // Qt would cut a text the program writes at 32,767 characters; a job file's may be longer.
         line.box->setMaxLength(static_cast<int>(kLongestRecordLength));
         LimitTyping(line.box, line.limit);
-        connect(line.box, &QLineEdit::textChanged, this,
-                [this, detail = line.detail](const QString& text) { DetailChanged(detail, S(text)); });
+        connect(
+            line.box, &QLineEdit::textChanged, this,
+            [this, box = line.box, detail = line.detail](const QString& text) { DetailChanged(box, detail, S(text)); });
     }
     const struct {
         QPlainTextEdit* box;
@@ -284,7 +285,7 @@ void JR::BuildDetailBoxes()
         text.box->setTabChangesFocus(true);
         text.box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         connect(text.box, &QPlainTextEdit::textChanged, this,
-                [this, box = text.box, detail = text.detail] { DetailChanged(detail, Kept(TextOf(box))); });
+                [this, box = text.box, detail = text.detail] { DetailChanged(box, detail, Kept(TextOf(box))); });
     }
 }
 
@@ -310,14 +311,10 @@ void JR::BuildPages()
 // "Members": the LVL member grid and the other timber member grid, each with its commands.
 void JR::BuildMembersPage(QWidget* members, int stripHeight)
 {
-    const auto onPage = [stripHeight](QWidget* widget, int left, int top, int width, int height) {
-        PlaceOnPage(widget, stripHeight, left, top, width, height);
-    };
-
     auto* lvlTitle = new QLabel(QStringLiteral("Veltora LVL Members"), members);
-    onPage(lvlTitle, 120, 360, 3135, 255);
+    PlaceOnPage(lvlTitle, stripHeight, 120, 360, 3135, 255);
     LVLMemberGrid = ListGrid(QStringLiteral("LVLMemberGrid"), members, kLVLColumns, true, 12);
-    onPage(LVLMemberGrid, 120, 600, kGridWidth, 1455);
+    PlaceOnPage(LVLMemberGrid, stripHeight, 120, 600, kGridWidth, 1455);
     cmdLVLAdd = PageButton(QStringLiteral("Add"), QStringLiteral("cmdLVLAdd"), members, stripHeight, 9360, 720);
     cmdLVLModify =
         PageButton(QStringLiteral("Modify"), QStringLiteral("cmdLVLModify"), members, stripHeight, 9360, 1080);
@@ -326,15 +323,15 @@ void JR::BuildMembersPage(QWidget* members, int stripHeight)
     cmdLVLRemove =
         PageButton(QStringLiteral("Remove"), QStringLiteral("cmdLVLRemove"), members, stripHeight, 9360, 1800);
     LVLCost_lbl = new QLabel(QStringLiteral("Total Veltora LVL Member Cost: "), members);
-    onPage(LVLCost_lbl, 5925, 2055, 2610, 195);
+    PlaceOnPage(LVLCost_lbl, stripHeight, 5925, 2055, 2610, 195);
     LVLCost = new QLabel(members);
     LVLCost->setObjectName(QStringLiteral("LVLCost"));
-    onPage(LVLCost, kAmountLeft, 2055, 600, kAmountHeight);
+    PlaceOnPage(LVLCost, stripHeight, kAmountLeft, 2055, 600, kAmountHeight);
 
     auto* otherTitle = new QLabel(QStringLiteral("Other Timber Members"), members);
-    onPage(otherTitle, 120, 2160, 3135, 255);
+    PlaceOnPage(otherTitle, stripHeight, 120, 2160, 3135, 255);
     OtherMemberGrid = ListGrid(QStringLiteral("OtherMemberGrid"), members, kOtherColumns, true, 7);
-    onPage(OtherMemberGrid, 120, 2400, kGridWidth, 1455);
+    PlaceOnPage(OtherMemberGrid, stripHeight, 120, 2400, kGridWidth, 1455);
     cmdOthAdd = PageButton(QStringLiteral("Add"), QStringLiteral("cmdOthAdd"), members, stripHeight, 9360, 2880);
     cmdOthModify =
         PageButton(QStringLiteral("Modify"), QStringLiteral("cmdOthModify"), members, stripHeight, 9360, 3240);
@@ -345,19 +342,15 @@ void JR::BuildMembersPage(QWidget* members, int stripHeight)
 // The totals under the member grids: other timber members, all members, materials and the job.
 void JR::BuildMemberTotals(QWidget* members, int stripHeight)
 {
-    const auto onPage = [stripHeight](QWidget* widget, int left, int top, int width, int height) {
-        PlaceOnPage(widget, stripHeight, left, top, width, height);
-    };
-
     const auto summary = [&](QLabel*& label, QLabel*& amount, const char* text, const char* name, int top) {
         label = new QLabel(QString::fromLatin1(text), members);
         label->setObjectName(QString::fromLatin1(name) + QStringLiteral("_lbl"));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        onPage(label, 4000, top, 4000, kAmountHeight);
+        PlaceOnPage(label, stripHeight, 4000, top, 4000, kAmountHeight);
         label->adjustSize();
         amount = new QLabel(members);
         amount->setObjectName(QString::fromLatin1(name));
-        onPage(amount, kAmountLeft, top, 600, kAmountHeight);
+        PlaceOnPage(amount, stripHeight, kAmountLeft, top, 600, kAmountHeight);
     };
     summary(OtherMemberCost_lbl, OtherMemberCost, "Total Other Timber Member Cost: ", "OtherMemberCost", 3855);
     summary(TotalMemberCost_lbl, TotalMemberCost, "Total Veltora LVL and Other Timber Member Cost: ", "TotalMemberCost",
@@ -372,17 +365,13 @@ void JR::BuildMemberTotals(QWidget* members, int stripHeight)
     TotalJobCostLine->setObjectName(QStringLiteral("TotalJobCostLine"));
     TotalJobCostLine->setFrameShape(QFrame::HLine);
     TotalJobCostLine->setFrameShadow(QFrame::Plain);
-    onPage(TotalJobCostLine, 5000, 4440, 9015 - 5000, 15);
+    PlaceOnPage(TotalJobCostLine, stripHeight, 5000, 4440, 9015 - 5000, 15);
     TotalJobCostLine->setFixedHeight(1);
 }
 
 // "Veltora LVL Member Design Record": one grid of labels and values.
 void JR::BuildDesignRecordPage(QWidget* design, int stripHeight)
 {
-    const auto onPage = [stripHeight](QWidget* widget, int left, int top, int width, int height) {
-        PlaceOnPage(widget, stripHeight, left, top, width, height);
-    };
-
     MDRGrid = new QTableWidget(0, 2, design);
     MDRGrid->setObjectName(QStringLiteral("MDRGrid"));
     MDRGrid->horizontalHeader()->hide();
@@ -393,7 +382,7 @@ void JR::BuildDesignRecordPage(QWidget* design, int stripHeight)
     MDRGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MDRGrid->setWordWrap(true);
     MDRGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    onPage(MDRGrid, 120, 360, 10215, 4215);
+    PlaceOnPage(MDRGrid, stripHeight, 120, 360, 10215, 4215);
     const int labels = static_cast<int>(std::lround(10215 * 0.27));
     MDRGrid->setColumnWidth(0, TwipsToPixels(labels));
     MDRGrid->setColumnWidth(1, TwipsToPixels(10215 - labels) - 20);
@@ -402,12 +391,8 @@ void JR::BuildDesignRecordPage(QWidget* design, int stripHeight)
 // "Other Construction Materials": the materials grid, its commands and its total.
 void JR::BuildMaterialsPage(QWidget* materials, int stripHeight)
 {
-    const auto onPage = [stripHeight](QWidget* widget, int left, int top, int width, int height) {
-        PlaceOnPage(widget, stripHeight, left, top, width, height);
-    };
-
     MaterialsGrid = ListGrid(QStringLiteral("MaterialsGrid"), materials, kMaterialColumns, false, 5);
-    onPage(MaterialsGrid, 120, 480, kGridWidth, 3855);
+    PlaceOnPage(MaterialsGrid, stripHeight, 120, 480, kGridWidth, 3855);
     cmdMaterialAdd =
         PageButton(QStringLiteral("Add"), QStringLiteral("cmdMaterialAdd"), materials, stripHeight, 9360, 3360);
     cmdMaterialModify =
@@ -417,11 +402,11 @@ void JR::BuildMaterialsPage(QWidget* materials, int stripHeight)
     MaterialsCost_lbl = new QLabel(QStringLiteral("Total Other Construction Materials Cost: "), materials);
     MaterialsCost_lbl->setObjectName(QStringLiteral("MaterialsCost_lbl"));
     MaterialsCost_lbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    onPage(MaterialsCost_lbl, 4000, 4335, 4000, kAmountHeight);
+    PlaceOnPage(MaterialsCost_lbl, stripHeight, 4000, 4335, 4000, kAmountHeight);
     MaterialsCost_lbl->adjustSize();
     MaterialsCost = new QLabel(materials);
     MaterialsCost->setObjectName(QStringLiteral("MaterialsCost"));
-    onPage(MaterialsCost, kAmountLeft, 4335, 600, kAmountHeight);
+    PlaceOnPage(MaterialsCost, stripHeight, kAmountLeft, 4335, 600, kAmountHeight);
 }
 
 // The job's commands under the pages, and the window's decorations.
@@ -477,7 +462,7 @@ void JR::ConnectCommands()
 // ---------------------------------------------------------------------------------------------
 // State, buttons and totals
 
-void JR::DetailChanged(std::string JobDetails::*detail, std::string text)
+void JR::DetailChanged(QWidget* box, std::string JobDetails::*detail, std::string text)
 {
     // While a file fills the boxes they show what the job holds; nothing changes.
     if (LoadingJobFile) return;
@@ -488,35 +473,24 @@ void JR::DetailChanged(std::string JobDetails::*detail, std::string text)
         return;
     }
     // The job keeps the detail it held (its file could not take the longer record); so does the box.
-    ShowDetailAsHeld(detail);
+    ShowDetailAsHeld(box, job_.Details.*detail);
     Messages::Error(this, Q(edit.message));
 }
 
-void JR::ShowDetailAsHeld(std::string JobDetails::*detail)
+void JR::ShowDetailAsHeld(QWidget* box, const std::string& held)
 {
-    const std::string& held = job_.Details.*detail;
-    const struct {
-        QLineEdit* box;
-        std::string JobDetails::*detail;
-    } lines[] = {{JobTitle, &JobDetails::JobTitle},
-                 {ClientName, &JobDetails::ClientName},
-                 {Designer, &JobDetails::Designer},
-                 {Company, &JobDetails::Company}};
     LoadingJobFile = true;
-    for (const auto& line : lines) {
-        if (line.detail != detail) continue;
-        // The caret stays where the refused characters would have gone.
-        const int caret = std::min<int>(line.box->cursorPosition(), static_cast<int>(Q(held).size()));
-        line.box->setText(Q(held));
-        line.box->setCursorPosition(caret);
-    }
-    for (QPlainTextEdit* box : {Description, Comments}) {
-        if ((box == Description ? &JobDetails::Description : &JobDetails::Comments) != detail) continue;
-        const int caret = box->textCursor().position();
-        box->setPlainText(Shown(held));
-        QTextCursor cursor = box->textCursor();
-        cursor.setPosition(std::min(caret, static_cast<int>(box->document()->characterCount()) - 1));
-        box->setTextCursor(cursor);
+    // The caret stays where the refused characters would have gone.
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        const int caret = std::min<int>(line->cursorPosition(), static_cast<int>(Q(held).size()));
+        line->setText(Q(held));
+        line->setCursorPosition(caret);
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(box)) {
+        const int caret = text->textCursor().position();
+        text->setPlainText(Shown(held));
+        QTextCursor cursor = text->textCursor();
+        cursor.setPosition(std::min(caret, static_cast<int>(text->document()->characterCount()) - 1));
+        text->setTextCursor(cursor);
     }
     LoadingJobFile = false;
 }
@@ -672,16 +646,15 @@ void ShowAmounts(const MemberRecordFields& member, QLineEdit* orderLength, QLine
 
 } // namespace
 
-bool JR::ShowEdit(const JobEdit& edit, void (JR::*show)(int), QTableWidget* grid)
+void JR::ShowEdit(const JobEdit& edit, void (JR::*show)(int), QTableWidget* grid)
 {
     if (!edit) {
         Messages::Error(this, Q(edit.message));
-        return false;
+        return;
     }
     (this->*show)(edit.row);
     SetUpButtonsAndTotals();
     grid->setFocus();
-    return true;
 }
 
 void JR::SetUpLVLMember(const MemberRecordFields& member, int16_t GridIdx, bool ShowQtyCost)

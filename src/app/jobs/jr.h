@@ -150,12 +150,13 @@ private:
     void BuildWindowCommands();
     void ConnectCommands();
 
-    void DetailChanged(std::string JobDetails::*detail, std::string text);
-    // Puts the job's text of a detail back into its box, after the job refused the box's text.
-    void ShowDetailAsHeld(std::string JobDetails::*detail);
+    // The text of a detail's box (`box`, a one-line or multi-line box) as the user changed it.
+    void DetailChanged(QWidget* box, std::string JobDetails::*detail, std::string text);
+    // Puts the text the job holds back into a detail's box, after the job refused the box's text.
+    void ShowDetailAsHeld(QWidget* box, const std::string& held);
     // Shows the row an edit of the job wrote (with `show`, the focus in `grid`), or the message of
-    // an edit the job refused; true when the job took it.
-    bool ShowEdit(const JobEdit& edit, void (JR::*show)(int), QTableWidget* grid);
+    // an edit the job refused.
+    void ShowEdit(const JobEdit& edit, void (JR::*show)(int), QTableWidget* grid);
     void ShowLVLMembers(int currentRow);
     void ShowOtherMembers(int currentRow);
     void ShowMaterials(int currentRow);

@@ -13,11 +13,18 @@ namespace {
 
 constexpr int16_t kLastMemberNumber = 32767;
 
+// The row of a list (from 1), or none when it has no such row.
+template <class Rows> auto* RowIfAny(Rows& rows, int row)
+{
+    return row < 1 || static_cast<std::size_t>(row) > rows.size() ? nullptr : &rows[static_cast<std::size_t>(row - 1)];
+}
+
+// The row of a list (from 1); a row that does not exist throws std::out_of_range.
 template <class Rows> auto& RowAt(Rows& rows, int row)
 {
-    if (row < 1 || static_cast<std::size_t>(row) > rows.size())
-        throw std::out_of_range("no row " + std::to_string(row));
-    return rows[static_cast<std::size_t>(row - 1)];
+    auto* found = RowIfAny(rows, row);
+    if (found == nullptr) throw std::out_of_range("no row " + std::to_string(row));
+    return *found;
 }
 
 template <class Row> int PutRow(std::vector<Row>& rows, Row value, int GridIdx)
@@ -395,11 +402,6 @@ bool Job::SameContent(const Job& other) const
 }
 
 namespace {
-
-template <class Rows> const auto* RowIfAny(const Rows& rows, int row)
-{
-    return row < 1 || static_cast<std::size_t>(row) > rows.size() ? nullptr : &rows[static_cast<std::size_t>(row - 1)];
-}
 
 // Adds a description unless it is there already (exact comparison).
 void AddOnce(std::vector<std::string>& descriptions, std::string description)

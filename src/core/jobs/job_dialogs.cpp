@@ -201,10 +201,20 @@ DialogEntry<MaterialEntry> CheckMaterial(std::string_view description, std::stri
 
 std::string BoxTextOfNumber(double value) { return ShortestDecimal(value); }
 
+namespace {
+
+// The list holds only the one record of empty texts that stands for no types.
+bool HoldsNoTypes(const Numbered<OtherTimberMemberType>& types)
+{
+    return types.empty() || types[1].Description.empty();
+}
+
+} // namespace
+
 std::vector<std::string> OtherTimberMemberTypeDescriptions(const Numbered<OtherTimberMemberType>& types)
 {
     std::vector<std::string> descriptions;
-    if (types.empty() || types[1].Description.empty()) return descriptions;
+    if (HoldsNoTypes(types)) return descriptions;
     for (const auto& type : types) descriptions.push_back(type.Description);
     return descriptions;
 }
@@ -217,7 +227,7 @@ bool NamesDescription(std::string_view typed, std::string_view listed)
 std::optional<DescriptionPrefill> OtherTimberMemberPrefill(const Numbered<OtherTimberMemberType>& types,
                                                            std::string_view typed)
 {
-    if (types.empty() || types[1].Description.empty()) return std::nullopt;
+    if (HoldsNoTypes(types)) return std::nullopt;
     for (const auto& type : types)
         if (NamesDescription(typed, type.Description))
             return DescriptionPrefill{

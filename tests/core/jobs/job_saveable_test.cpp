@@ -110,10 +110,11 @@ TEST_F(SaveableJob, ALengthCountsTheCharactersOfTheFileNotTheBytesOfTheProgramsT
     // A calculator member of 99,990 characters, ten of them "Ø" (two bytes each inside the program,
     // one in the file): its quantity and price can change, and a detail next to a near-full job
     // record counts the same way.
+    std::string tenOslash;
+    for (int i = 0; i < 10; ++i) tenOslash += "\xC3\x98";
     MemberRecordFields member = HandedOver(1);
     member.MemberID = 1;
-    member.CalculatorParameters = "4.5,";
-    for (int i = 0; i < 10; ++i) member.CalculatorParameters += "\xC3\x98";
+    member.CalculatorParameters = "4.5," + tenOslash;
     member.CalculatorParameters += std::string(99990 - CharCount(CreateMemberRecord(member)), 'p');
     ASSERT_EQ(CharCount(CreateMemberRecord(member)), 99990u);
     Job job = Read(JobFileOf({"0100000,00000,00000,00000,00000,00000,Rafter,2,Other,1", CreateMemberRecord(member)}));
@@ -123,8 +124,6 @@ TEST_F(SaveableJob, ALengthCountsTheCharactersOfTheFileNotTheBytesOfTheProgramsT
 
     Job near = Read(NearLimitJobFile());
     std::string comments = near.Details.Comments;
-    std::string tenOslash;
-    for (int i = 0; i < 10; ++i) tenOslash += "\xC3\x98";
     comments.replace(0, 10, tenOslash);
     EXPECT_TRUE(near.SetDetail(&JobDetails::Comments, comments));
     ExpectReadsBackAsShown(near);
