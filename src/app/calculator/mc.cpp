@@ -413,8 +413,6 @@ void MC::PrepareForm(int16_t SelectedMemberType)
     panel_->setEnabled(true);
     panel_->show();
     panel_->raise();
-    // When the window takes the focus, its first input does.
-    setFocusProxy(panel_->TextBox("Span"));
 
     setWindowTitle(windowTitle() + QStringLiteral(" - ") + Q(MemberTypeText(memberType_)));
     // The grid's bottom edge stays; it takes over the rows of the hidden titles.
@@ -449,6 +447,10 @@ void MC::PrepareFormForJobRecord(JobMemberReceiver* JRF, const MemberRecordField
     if (GridIdx == 0 || panel_ == nullptr) return;
     modify_ = true;
     panel_->Restore(member.CalculatorParameters);
+    // The restore works the inputs as the user would, and an input's reaction can move the focus on
+    // (a ticked overhang to its length); the window opens in its first input all the same, unless
+    // the search puts it in a box at fault.
+    FirstControl()->setFocus(Qt::OtherFocusReason);
     RunFinder(memberType_);
 }
 
@@ -531,6 +533,8 @@ QList<QWidget*> MC::TabChain() const
     return chain;
 }
 
+QWidget* MC::FirstControl() const { return panel_ != nullptr ? panel_->TextBox("Span") : ChildWindow::FirstControl(); }
+
 bool MC::focusNextPrevChild(bool next)
 {
     const QList<QWidget*> chain = TabChain();
@@ -560,12 +564,8 @@ void MC::RunFinder(int memberType)
     const bool firstResults = results_.MembersFoundCount() == 0;
     if (!results_.Take(result)) {
         Messages::Show(this, MessageIcon::Exclamation, Q(result.messageTitle), Q(result.message));
-        if (!result.focusControl.empty()) {
-            panel_->FocusControl(result.focusControl);
-            // A window not shown yet gives that box the focus when it appears.
-            if (!isVisible())
-                if (QWidget* box = panel_->TextBox(result.focusControl)) setFocusProxy(box);
-        }
+        // A window not shown yet remembers the box for its first showing.
+        if (!result.focusControl.empty()) panel_->FocusControl(result.focusControl);
         return;
     }
     if (firstResults) ShowResultsPart();
@@ -791,9 +791,10 @@ void MC::cmdUpdateJob_Click()
     const LVLMemberHandOver handOver = MakeLVLMemberHandOver(
         memberType_, jobMember_, gridIdx_, results_.search.FoundMembers[static_cast<std::size_t>(row + 1)],
         results_.search.Span, results_.search.CalculatorParameters);
+    // The job window comes forward with the member, and its activation closes this calculator; a
+    // member the job refused leaves the calculator open with its inputs and results.
     const QPointer<JobMemberReceiver> job = JR_Frm;
-    job->SetUpLVLMember(handOver.member, handOver.GridIdx, handOver.ShowQtyCost);
-    if (job) job->ShowChild();
+    if (job->SetUpLVLMember(handOver.member, handOver.GridIdx, handOver.ShowQtyCost) && job) job->ShowChild();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -831,12 +832,7 @@ void MC::Unload()
         for (CD* viewer : mdi->ChildWindows<CD>())
             if (!viewer->MC_Frm_IsNothing() && viewer->MC_Frm_TMST() == identity_) viewer->Discard();
     // The job record window it belongs to takes the focus again.
-    if (JobMemberReceiver* job = JR_Frm.data()) {
-        if (QMdiSubWindow* frame = job->SubWindow();
-            frame && frame->mdiArea() && frame->mdiArea()->subWindowList().contains(frame))
-            frame->mdiArea()->setActiveSubWindow(frame);
-        job->setFocus();
-    }
+    if (JobMemberReceiver* job = JR_Frm.data()) job->ActivateAndFocus();
 }
 
 } // namespace spanwright

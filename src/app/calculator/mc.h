@@ -127,6 +127,8 @@ public:
     // Construction Details and Print Span Table, and round again. Only what can take the focus at
     // that moment is in it; an option group is one stop, its chosen option (or its first).
     QList<QWidget*> TabChain() const;
+    // The first input of the panel, the span box, once the window is prepared.
+    QWidget* FirstControl() const override;
 
     // The job record window that opened the calculator and receives its member; none for a
     // free-standing calculator.

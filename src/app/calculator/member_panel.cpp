@@ -10,8 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QValidator>
 
+#include "app/platform/typing_limits.h"
 #include "app/platform/window_helpers.h"
 #include "core/calculator/calculator_parameters.h"
 #include "core/calculator/load_width.h"
@@ -36,19 +36,6 @@ constexpr int kButtonHeight = 25;
 constexpr int kBoxLength = 4;
 
 const char* const kTagProperty = "Tag";
-
-// A typed "," would split a field of the calculator parameters text, and a character that has no
-// place in the program's 8-bit files could not be stored: both are refused as they are typed.
-class CalculatorBoxValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override
-    {
-        if (input.contains(QLatin1Char(','))) return Invalid;
-        if (!IsCp1252Text(input.toStdString())) return Invalid;
-        return Acceptable;
-    }
-};
 
 } // namespace
 
@@ -78,7 +65,8 @@ QLineEdit* MemberPanel::MakeTextBox(const ControlDescription& control, QWidget* 
     auto* box = new QLineEdit(parent);
     box->setObjectName(Q(control.name == "Span" ? "Span" + std::to_string(typeDescription_.memberType) : control.name));
     box->setMaxLength(kBoxLength);
-    box->setValidator(new CalculatorBoxValidator(box));
+    // A typed "," would split a field of the calculator parameters text.
+    LimitTyping(box, TypingRules{0, true, false});
     box->resize(kBoxWidth, kBoxHeight);
     textBoxes_[control.name] = box;
     connect(box, &QLineEdit::textChanged, this, [this, &control] { OnTextChanged(control); });

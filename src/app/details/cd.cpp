@@ -232,12 +232,7 @@ void CD::Unload()
 {
     hide();
     // The calculator that opened the viewer takes the focus again.
-    if (MC* calculator = calculator_.data()) {
-        if (QMdiSubWindow* frame = calculator->SubWindow();
-            frame && frame->mdiArea() && frame->mdiArea()->subWindowList().contains(frame))
-            frame->mdiArea()->setActiveSubWindow(frame);
-        calculator->setFocus();
-    }
+    if (MC* calculator = calculator_.data()) calculator->ActivateAndFocus();
 }
 
 void CD::cmdPrint_Click()

@@ -1,10 +1,21 @@
 #include "app/frame/child_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 
 namespace spanwright {
+
+namespace {
+
+// A control the window can give the focus to: inside it, shown with it, enabled, taking the focus.
+bool TakesFocus(const QWidget* window, const QWidget* control)
+{
+    return control != nullptr && control != window && window->isAncestorOf(control) && control->isVisibleTo(window) &&
+           control->isEnabled() && control->focusPolicy() != Qt::NoFocus;
+}
+
+} // namespace
 
 // The frame window that holds a child in the main window's area deletes itself, and the child with
 // it, when it closes.
@@ -24,15 +35,13 @@ QMdiSubWindow* ChildWindow::SubWindow() const { return qobject_cast<QMdiSubWindo
 void ChildWindow::ShowChild()
 {
     QMdiSubWindow* frame = SubWindow();
-    if (!frame) {
-        show();
-        return;
-    }
     show();
-    frame->show();
-    frame->raise();
-    if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
-    setFocus();
+    if (frame) {
+        frame->show();
+        frame->raise();
+        if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
+    }
+    FocusControl();
 }
 
 bool ChildWindow::IsMinimised() const
@@ -47,14 +56,41 @@ void ChildWindow::RestoreAndFocus()
     if (!frame) {
         if (IsMinimised()) showNormal();
         activateWindow();
-        setFocus();
+        FocusControl();
         return;
     }
     if (IsMinimised()) frame->showNormal();
     frame->show();
     frame->raise();
     if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
-    setFocus();
+    FocusControl();
+}
+
+void ChildWindow::ActivateAndFocus()
+{
+    if (QMdiSubWindow* frame = SubWindow();
+        frame && frame->mdiArea() && frame->mdiArea()->subWindowList().contains(frame))
+        frame->mdiArea()->setActiveSubWindow(frame);
+    FocusControl();
+}
+
+QWidget* ChildWindow::FirstControl() const
+{
+    for (QWidget* widget = nextInFocusChain(); widget != this && isAncestorOf(widget);
+         widget = widget->nextInFocusChain())
+        if (TakesFocus(this, widget) && (widget->focusPolicy() & Qt::TabFocus)) return widget;
+    return nullptr;
+}
+
+void ChildWindow::FocusControl()
+{
+    if (IsMinimised()) return;
+    if (TakesFocus(this, QApplication::focusWidget())) return;
+    // The control focused last: Qt keeps it as the window's focus child, also while another window
+    // has the focus.
+    QWidget* control = focusWidget();
+    if (!TakesFocus(this, control)) control = FirstControl();
+    if (control != nullptr) control->setFocus(Qt::OtherFocusReason);
 }
 
 void ChildWindow::closeEvent(QCloseEvent* event)
@@ -66,6 +102,24 @@ void ChildWindow::closeEvent(QCloseEvent* event)
     closeAgreed_ = true;
     Unload();
     event->accept();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+ChildFrame::ChildFrame(ChildWindow* window)
+{
+    setWidget(window);
+    // Qt would focus the frame's first control, or keep the focus on the frame itself, before the
+    // window had a say; the window's own control is focused first, and Qt then leaves it.
+    connect(this, &QMdiSubWindow::aboutToActivate, window, &ChildWindow::FocusControl);
+}
+
+bool ChildFrame::focusNextPrevChild(bool next)
+{
+    // Hiding the frame that holds the focus asks it for the next control while it is already out of
+    // sight: that happens only within a change of its state, after which it shows again.
+    if (!isVisible()) return true;
+    return QMdiSubWindow::focusNextPrevChild(next);
 }
 
 } // namespace spanwright

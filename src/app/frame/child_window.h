@@ -8,9 +8,12 @@
 // must ask the user (a job record with unsaved changes) overrides it; answering false refuses the
 // close. Unload runs when the window really closes (a calculator closes its construction-details
 // windows there, a job record window its calculators).
+//
+// Focus: a child window that takes the focus gives it to one of its controls, the one it last had,
+// else its first; never to itself, which has no use for the keyboard. Its frame keeps the focused
+// control through a change of state (maximise, restore, minimise and restore).
+#include <QMdiSubWindow>
 #include <QWidget>
-
-class QMdiSubWindow;
 
 namespace spanwright {
 
@@ -24,12 +27,23 @@ public:
 
     // The frame window that holds this window in the main window's area (null before it is added).
     QMdiSubWindow* SubWindow() const;
-    // Shows the window (not modally), in front and active.
+    // Shows the window (not modally), in front, active and focused.
     void ShowChild();
     // A minimised window goes back to the normal state (a maximised one stays so); then it is
-    // brought to the front and given the focus.
+    // brought to the front, made active and focused.
     void RestoreAndFocus();
+    // Made the active window (when its frame is still in the main window's area) and focused, as
+    // the window that opened another is when that one closes; a minimised window stays minimised.
+    void ActivateAndFocus();
     bool IsMinimised() const;
+
+    // Gives the focus to the control the window last had focused, else to its first control; a
+    // control of the window that has the focus keeps it. A minimised window leaves the focus to its
+    // frame. Before the window is shown, the control is only remembered for its first showing.
+    void FocusControl();
+    // The control the window focuses when it has never had one focused: the first that takes the
+    // focus by Tab, in the order of the focus chain.
+    virtual QWidget* FirstControl() const;
 
     // The main window's exit has asked and every child agreed: close without asking again.
     void AgreeToClose() { closeAgreed_ = true; }
@@ -43,6 +57,19 @@ protected:
 
 private:
     bool closeAgreed_ = false;
+};
+
+// The frame of a child window in the main window's area. Activated by any means (its title bar,
+// the Window menu, the window closed over it), it focuses a control of its window.
+class ChildFrame : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    explicit ChildFrame(ChildWindow* window);
+
+protected:
+    // A change of state hides the frame for a moment, and hiding would move the focus on to the
+    // next control, which would then stay focused: the focus stays where it is instead.
+    bool focusNextPrevChild(bool next) override;
 };
 
 } // namespace spanwright

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "app/frame/mdi.h"
+#include "app/frame/program_colours.h"
 #include "app/frame/program_pictures.h"
 
 namespace spanwright {
@@ -23,8 +23,7 @@ WindowDecorations MakeWindowDecorations(QWidget* window)
     made.GreenBand->setObjectName(QStringLiteral("GreenBand"));
     made.GoldBand = new QWidget(window);
     made.GoldBand->setObjectName(QStringLiteral("GoldBand"));
-    for (auto [band, colour] :
-         {std::pair{made.GreenBand, QColor(MDIBackground::kGreen)}, {made.GoldBand, QColor(MDIBackground::kGold)}}) {
+    for (auto [band, colour] : {std::pair{made.GreenBand, QColor(kGreenBand)}, {made.GoldBand, QColor(kGoldBand)}}) {
         QPalette palette = band->palette();
         palette.setColor(QPalette::Window, colour);
         band->setPalette(palette);

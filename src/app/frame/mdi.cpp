@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolBar>
@@ -22,6 +23,7 @@
 #include "app/details/cd.h"
 #include "app/frame/about.h"
 #include "app/frame/ah.h"
+#include "app/frame/program_colours.h"
 #include "app/frame/program_pictures.h"
 #include "app/jobs/jr.h"
 #include "app/jobs/mts.h"
@@ -107,8 +109,8 @@ void MDIBackground::paintEvent(QPaintEvent* event)
     QPainter painter(viewport());
     painter.fillRect(ToRect(layout_.Background), Qt::white);
     if (!cover_.isNull()) painter.drawPixmap(ToRect(layout_.Cover).topLeft(), cover_);
-    painter.fillRect(ToRect(layout_.GreenBand), QColor(kGreen));
-    painter.fillRect(ToRect(layout_.GoldBand), QColor(kGold));
+    painter.fillRect(ToRect(layout_.GreenBand), QColor(kGreenBand));
+    painter.fillRect(ToRect(layout_.GoldBand), QColor(kGoldBand));
     if (!logo_.isNull()) painter.drawPixmap(ToRect(layout_.Logo).topLeft(), logo_);
 }
 
@@ -383,10 +385,14 @@ QMdiSubWindow* MDI::AddChild(ChildWindow* window)
 {
     // The window keeps the size it gave itself; its frame grows around it.
     const QSize wanted = window->size();
-    QMdiSubWindow* frame = area_->addSubWindow(window);
+    // Taking the window into its frame forgets the control it chose to focus when it shows.
+    const QPointer<QWidget> focus = window->focusWidget();
+    auto* frame = new ChildFrame(window);
+    area_->addSubWindow(frame);
     frame->resize(wanted + frame->size() - frame->contentsRect().size());
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->hide();
+    if (focus && window->isAncestorOf(focus)) focus->setFocus(Qt::OtherFocusReason);
     return frame;
 }
 
@@ -460,8 +466,7 @@ void MDI::OpenJobRecord()
         const QString heldCanonical = QFileInfo(held).canonicalFilePath();
         const bool same = !canonical.isEmpty() && !heldCanonical.isEmpty() ? canonical == heldCanonical : path == held;
         if (same) {
-            if (QMdiSubWindow* frame = job->SubWindow()) area_->setActiveSubWindow(frame);
-            job->setFocus();
+            job->ActivateAndFocus();
             return;
         }
     }
@@ -587,7 +592,11 @@ void MDI::VeltoraWebSite()
 
 void MDI::VeltoraHelp()
 {
-    if (GetPDFReaderPath().isEmpty()) {
+    // The desktop is asked each time: a viewer installed meanwhile is found.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool reader = !GetPDFReaderPath().isEmpty();
+    QApplication::restoreOverrideCursor();
+    if (!reader) {
         Messages::Error(this, kNoReaderMessage);
         return;
     }

@@ -39,9 +39,6 @@ public:
     bool BackgroundVisible() const { return visible_; }
     QTimer& MDIResizeTimer() { return timer_; }
 
-    static constexpr QRgb kGreen = qRgb(82, 165, 41);
-    static constexpr QRgb kGold = qRgb(255, 165, 0);
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

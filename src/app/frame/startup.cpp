@@ -7,7 +7,6 @@
 
 #include "app/frame/mdi.h"
 #include "app/frame/program_pictures.h"
-#include "app/platform/shell.h"
 #include "core/details/construction_details.h"
 #include "core/frame/frame_layout.h"
 #include "core/lists/other_timber_member_types.h"
@@ -48,9 +47,6 @@ std::unique_ptr<MDI> Main(const StartUpClock& clock)
     splash->repaint();
     QApplication::processEvents();
 
-    // The desktop is asked for its PDF viewer while the splash shows, so the design-information
-    // command never waits for it.
-    StartPDFReaderLookUp();
     SetUpLVLSections();
     DefineSpanTables();
     SetUpConstructionDetails();

@@ -26,8 +26,9 @@ public:
 
     // Takes a member designed in a calculator this window opened: a new member for GridIdx 0, else
     // the member of that row (from 1); with ShowQtyCost it then asks for order length, quantity and
-    // price.
-    virtual void SetUpLVLMember(const MemberRecordFields& member, int16_t GridIdx, bool ShowQtyCost) = 0;
+    // price. False when the job refused the member (its file could not hold it), which the window
+    // has reported: the job is as it was, and the calculator keeps its design.
+    virtual bool SetUpLVLMember(const MemberRecordFields& member, int16_t GridIdx, bool ShowQtyCost) = 0;
 };
 
 // Opens a calculator of `job` in the main window, titled `caption`, for `member` of row GridIdx (0:

@@ -28,13 +28,13 @@
 #include "app/frame/window_identity.h"
 #include "app/jobs/jr_dialogs.h"
 #include "app/jobs/mts.h"
-#include "app/jobs/typing_limits.h"
 #include "app/platform/dialog_font.h"
 #include "app/platform/file_dialog.h"
 #include "app/platform/fixed_grid.h"
 #include "app/platform/messages.h"
 #include "app/platform/modal_dialogs.h"
 #include "app/platform/printout.h"
+#include "app/platform/typing_limits.h"
 #include "app/platform/units.h"
 #include "app/platform/window_helpers.h"
 #include "core/jobs/design_record.h"
@@ -67,15 +67,6 @@ constexpr int kDesignerTyping = 30;
 constexpr int kCompanyTyping = 50;
 constexpr int kDescriptionTyping = 100;
 constexpr int kCommentsTyping = 255;
-
-// A multi-line box's text as typed: toPlainText() would make a no-break space a plain one.
-QString TextOf(const QPlainTextEdit* box)
-{
-    QString text = box->document()->toRawText();
-    for (QChar& c : text)
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = QLatin1Char('\n');
-    return text;
-}
 
 QPushButton* Button(const QString& caption, const QString& name, QWidget* parent, int left, int top, int width,
                     int height)
@@ -248,10 +239,10 @@ void JR::BuildDetailBoxes()
     Company = new QLineEdit(this);
     Place(Company, 840, 1200, 4000, 285);
     Label(QStringLiteral("Job Description"), this, 5160, 120, 1215, 255);
-    Description = new QPlainTextEdit(this);
+    Description = new TypedTextEdit(kDescriptionTyping, this);
     Place(Description, 6360, 120, 4245, 525);
     Label(QStringLiteral("Comments"), this, 5160, 720, 735, 255);
-    Comments = new QPlainTextEdit(this);
+    Comments = new TypedTextEdit(kCommentsTyping, this);
     Place(Comments, 6360, 720, 4245, 1125);
     // Each box edits its own detail only, so the others keep their texts exactly as read.
     const struct {
@@ -275,17 +266,14 @@ void JR::BuildDetailBoxes()
     const struct {
         QPlainTextEdit* box;
         const char* name;
-        int limit;
         std::string JobDetails::*detail;
-    } texts[] = {{Description, "Description", kDescriptionTyping, &JobDetails::Description},
-                 {Comments, "Comments", kCommentsTyping, &JobDetails::Comments}};
+    } texts[] = {{Description, "Description", &JobDetails::Description}, {Comments, "Comments", &JobDetails::Comments}};
     for (const auto& text : texts) {
         text.box->setObjectName(QString::fromLatin1(text.name));
-        LimitTyping(text.box, text.limit);
         text.box->setTabChangesFocus(true);
         text.box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         connect(text.box, &QPlainTextEdit::textChanged, this,
-                [this, box = text.box, detail = text.detail] { DetailChanged(box, detail, Kept(TextOf(box))); });
+                [this, box = text.box, detail = text.detail] { DetailChanged(box, detail, Kept(PlainTextOf(box))); });
     }
 }
 
@@ -657,7 +645,7 @@ void JR::ShowEdit(const JobEdit& edit, void (JR::*show)(int), QTableWidget* grid
     grid->setFocus();
 }
 
-void JR::SetUpLVLMember(const MemberRecordFields& member, int16_t GridIdx, bool ShowQtyCost)
+bool JR::SetUpLVLMember(const MemberRecordFields& member, int16_t GridIdx, bool ShowQtyCost)
 {
     // The rows cannot change while a calculator of this window is open; a row that is gone all the
     // same takes the member as a new one rather than losing it.
@@ -665,13 +653,14 @@ void JR::SetUpLVLMember(const MemberRecordFields& member, int16_t GridIdx, bool 
     const JobEdit set = job_.SetUpLVLMember(member, GridIdx);
     if (!set) {
         Messages::Error(this, Q(set.message));
-        return;
+        return false;
     }
     ShowLVLMembers(set.row);
     BuildMemberDesignRecord();
     SetUpButtonsAndTotals();
     LVLMemberGrid->setFocus();
     if (ShowQtyCost) cmdLVLModifyQtyPrice_Click();
+    return true;
 }
 
 void JR::cmdLVLModifyQtyPrice_Click()
@@ -689,9 +678,9 @@ void JR::cmdLVLModifyQtyPrice_Click()
     }
     dialog.OrderLength->setFocus();
     dialog.OrderLength->selectAll();
+    dialog.Commit = [this, row](const QuantityAndPrice& values) { return job_.SetQuantityAndPrice(row, values); };
     RunModal(dialog);
-    if (!dialog.Accepted) return;
-    ShowEdit(job_.SetQuantityAndPrice(row, *dialog.Accepted), &JR::ShowLVLMembers, LVLMemberGrid);
+    if (dialog.Accepted) ShowEdit(dialog.Committed, &JR::ShowLVLMembers, LVLMemberGrid);
 }
 
 void JR::OtherLVLMemberMaintenance(int16_t GridIdx)
@@ -716,9 +705,9 @@ void JR::OtherLVLMemberMaintenance(int16_t GridIdx)
         dialog.MemberType->setEditText(QStringLiteral("Miscellaneous Beams"));
     }
     dialog.MemberType->setFocus();
+    dialog.Commit = [this, GridIdx](const OtherMemberEntry& entry) { return job_.PutOtherLVLMember(GridIdx, entry); };
     RunModal(dialog);
-    if (!dialog.Accepted) return;
-    ShowEdit(job_.PutOtherLVLMember(GridIdx, *dialog.Accepted), &JR::ShowLVLMembers, LVLMemberGrid);
+    if (dialog.Accepted) ShowEdit(dialog.Committed, &JR::ShowLVLMembers, LVLMemberGrid);
 }
 
 void JR::OtherMemberMaintenance(int16_t GridIdx)
@@ -742,9 +731,11 @@ void JR::OtherMemberMaintenance(int16_t GridIdx)
         dialog.Cost->clear();
     }
     dialog.MemberType->setFocus();
+    dialog.Commit = [this, GridIdx](const OtherMemberEntry& entry) {
+        return job_.PutOtherTimberMember(GridIdx, entry);
+    };
     RunModal(dialog);
-    if (!dialog.Accepted) return;
-    ShowEdit(job_.PutOtherTimberMember(GridIdx, *dialog.Accepted), &JR::ShowOtherMembers, OtherMemberGrid);
+    if (dialog.Accepted) ShowEdit(dialog.Committed, &JR::ShowOtherMembers, OtherMemberGrid);
 }
 
 void JR::MaterialsMaintenance(int16_t GridIdx)
@@ -766,9 +757,9 @@ void JR::MaterialsMaintenance(int16_t GridIdx)
         dialog.Cost->clear();
     }
     dialog.Description->setFocus();
+    dialog.Commit = [this, GridIdx](const MaterialEntry& entry) { return job_.PutMaterial(GridIdx, entry); };
     RunModal(dialog);
-    if (!dialog.Accepted) return;
-    ShowEdit(job_.PutMaterial(GridIdx, *dialog.Accepted), &JR::ShowMaterials, MaterialsGrid);
+    if (dialog.Accepted) ShowEdit(dialog.Committed, &JR::ShowMaterials, MaterialsGrid);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -811,6 +802,9 @@ void JR::cmdLVLModify_Click()
 
 void JR::OpenCalculator(const QString& caption, const MemberRecordFields& member, int16_t GridIdx)
 {
+    // The member grid is where the window's focus comes back to when the calculator closes: the
+    // member handed over is on show there.
+    LVLMemberGrid->setFocus();
     OpenJobCalculator(this, caption, member, GridIdx);
 }
 
@@ -950,7 +944,11 @@ void JR::cmdRemoveJob_Click()
         return;
     }
     job_.MarkSaved();
-    hide();
+    // The whole window goes, its frame too, before the message says so.
+    if (QMdiSubWindow* frame = SubWindow())
+        frame->hide();
+    else
+        hide();
     Messages::Show(this, MessageIcon::Information, QStringLiteral("Delete Job Record"),
                    QStringLiteral("Job Record %1 has been deleted").arg(title));
     Discard();

@@ -51,8 +51,9 @@ public:
 
     // Takes a member designed in a calculator this window opened: a new member for GridIdx 0, else
     // the member of that row (from 1); with ShowQtyCost it then asks for order length, quantity and
-    // price.
-    void SetUpLVLMember(const MemberRecordFields& member, int16_t GridIdx, bool ShowQtyCost) override;
+    // price. False when the job refused the member (its file could not hold it), which the window
+    // has reported: the job is as it was, and the calculator keeps its design.
+    bool SetUpLVLMember(const MemberRecordFields& member, int16_t GridIdx, bool ShowQtyCost) override;
 
     // The dialogs' drivers; GridIdx 0 adds, another number (from 1) changes that row.
     void OtherLVLMemberMaintenance(int16_t GridIdx);

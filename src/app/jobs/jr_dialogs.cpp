@@ -6,9 +6,9 @@
 #include <QPushButton>
 
 #include "app/frame/mdi.h"
-#include "app/jobs/typing_limits.h"
 #include "app/platform/dialog_font.h"
 #include "app/platform/messages.h"
+#include "app/platform/typing_limits.h"
 #include "app/platform/units.h"
 #include "app/platform/window_helpers.h"
 #include "core/jobs/job_records.h"
@@ -40,6 +40,13 @@ void FocusAndSelect(QWidget* box)
     box->setFocus();
     if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
     if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit()) combo->lineEdit()->selectAll();
+}
+
+// The hand-over of a dialog's accepted values to the job; a dialog nobody commits for takes them.
+template <class Values>
+std::function<JobEdit()> Handing(const std::function<JobEdit(const Values&)>& commit, const Values& values)
+{
+    return [&commit, &values] { return commit ? commit(values) : JobEdit{}; };
 }
 
 QLabel* Note(QWidget* parent, const QString& name, const QString& text)
@@ -149,13 +156,21 @@ void JobDialog::AddButtons(int top, int okLeft, int cancelLeft)
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
 
-bool JobDialog::Accept(const DialogCheck& check, const std::vector<QWidget*>& boxes)
+bool JobDialog::Accept(const DialogCheck& check, const std::vector<QWidget*>& boxes,
+                       const std::function<JobEdit()>& commit)
 {
     for (std::size_t i = 0; i < boxes.size() && i < check.texts.size(); ++i)
         if (boxes[i] != nullptr) SetBoxText(boxes[i], Q(check.texts[i]));
     if (!check) {
         Messages::Error(this, Q(check.message));
         if (QWidget* box = boxes[static_cast<std::size_t>(check.refusedBox)]) FocusAndSelect(box);
+        return false;
+    }
+    Committed = commit ? commit() : JobEdit{};
+    if (!Committed) {
+        // The job could not take the entry; the user keeps it to change it, or cancels.
+        Messages::Error(this, Q(Committed.message));
+        if (!boxes.empty() && boxes.front() != nullptr) FocusAndSelect(boxes.front());
         return false;
     }
     accept();
@@ -194,7 +209,7 @@ JR_QtyCost::JR_QtyCost(QWidget* parent) : JobDialog(parent, 5985, 1800)
 void JR_QtyCost::cmdOk_Click()
 {
     const auto check = CheckQuantityAndPrice(S(OrderLength->text()), S(Qty->text()), S(Cost->text()));
-    if (Accept(check, {OrderLength, Qty, Cost})) Accepted = check.values;
+    if (Accept(check, {OrderLength, Qty, Cost}, Handing(Commit, check.values))) Accepted = check.values;
 }
 
 void JR_QtyCost::cmdCancel_Click()
@@ -234,7 +249,8 @@ void JR_OthLVLMembrs::cmdOk_Click()
     const std::size_t size = Dimension->currentIndex() >= 0 ? Dimension->currentData().toUInt() : 0;
     const auto check = CheckOtherLVLMember(S(MemberType->currentText()), size, S(OrderLength->text()), S(Qty->text()),
                                            S(Cost->text()));
-    if (Accept(check, {MemberType, Dimension, OrderLength, Qty, Cost})) Accepted = check.values;
+    if (Accept(check, {MemberType, Dimension, OrderLength, Qty, Cost}, Handing(Commit, check.values)))
+        Accepted = check.values;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -276,7 +292,8 @@ void JR_OthMembrs::cmdOk_Click()
 {
     const auto check = CheckOtherTimberMember(S(MemberType->currentText()), S(Dimension->text()),
                                               S(OrderLength->text()), S(Qty->text()), S(Cost->text()));
-    if (Accept(check, {MemberType, Dimension, OrderLength, Qty, Cost})) Accepted = check.values;
+    if (Accept(check, {MemberType, Dimension, OrderLength, Qty, Cost}, Handing(Commit, check.values)))
+        Accepted = check.values;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -321,7 +338,7 @@ void JR_Materials::FindMaterialPrice()
 void JR_Materials::cmdOk_Click()
 {
     const auto check = CheckMaterial(S(Description->currentText()), S(Qty->text()), S(Cost->text()));
-    if (Accept(check, {Description, Qty, Cost})) Accepted = check.values;
+    if (Accept(check, {Description, Qty, Cost}, Handing(Commit, check.values))) Accepted = check.values;
 }
 
 } // namespace spanwright

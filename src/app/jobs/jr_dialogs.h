@@ -7,9 +7,13 @@
 //                    order length, quantity, price
 //   JR_Materials     a construction material: description (from "ocmt.txt"), quantity, price
 // OK runs the job core's checks box by box; a refused box shows its message and takes the focus with
-// its text selected. The outcome is the dialog's Accepted: the values read after OK, none after
-// Cancel, Escape or the close box; the quantity and price dialog also empties its boxes on Cancel.
-// The typing limits bind only what the user types.
+// its text selected. The values the checks accept go to the job (Commit, set by the job record
+// window) while the dialog is still open: when the job refuses them (a record a job file could not
+// hold), its message is shown and the dialog stays open with the entry as typed, its first box
+// focused. The outcome is the dialog's Accepted: the values the job took, none after Cancel, Escape
+// or the close box; the quantity and price dialog also empties its boxes on Cancel. The typing
+// limits bind only what the user types.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,6 +38,8 @@ public:
 
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdCancel = nullptr;
+    // What the job made of the values OK accepted (the row they are in).
+    JobEdit Committed;
 
 protected:
     // A label and a box on one row; the typing limit binds the user only (0: none).
@@ -49,8 +55,9 @@ protected:
     void AddButtons(int top, int okLeft, int cancelLeft);
     // Makes a word-wrapped note as tall as its text, and the dialog tall enough to show it.
     void FitNote(QLabel* note);
-    // Shows the refusal of a check (if any) and puts the checked texts back into the boxes.
-    bool Accept(const DialogCheck& check, const std::vector<QWidget*>& boxes);
+    // Puts the checked texts back into the boxes and shows the refusal of a check, if any; else hands
+    // the values to the job (`commit`) and closes, unless the job refuses them. True when closed.
+    bool Accept(const DialogCheck& check, const std::vector<QWidget*>& boxes, const std::function<JobEdit()>& commit);
     virtual void cmdOk_Click() = 0;
     virtual void cmdCancel_Click();
     void reject() override;
@@ -65,7 +72,9 @@ public:
     QLineEdit* Cost;
     QLabel* NoteTitle;
     QLabel* NoteDetail;
-    // What OK accepted; nothing after Cancel.
+    // Hands the accepted values to the job.
+    std::function<JobEdit(const QuantityAndPrice&)> Commit;
+    // What the job took; nothing after Cancel.
     std::optional<QuantityAndPrice> Accepted;
     void cmdOk_Click() override;
 
@@ -82,7 +91,9 @@ public:
     QLineEdit* OrderLength;
     QLineEdit* Qty;
     QLineEdit* Cost;
-    // What OK accepted; nothing after Cancel.
+    // Hands the accepted values to the job.
+    std::function<JobEdit(const OtherMemberEntry&)> Commit;
+    // What the job took; nothing after Cancel.
     std::optional<OtherMemberEntry> Accepted;
     void Dimension_Click();
     void cmdOk_Click() override;
@@ -98,7 +109,9 @@ public:
     QLineEdit* Qty;
     QLineEdit* Cost;
     QLabel* Notelbl;
-    // What OK accepted; nothing after Cancel.
+    // Hands the accepted values to the job.
+    std::function<JobEdit(const OtherMemberEntry&)> Commit;
+    // What the job took; nothing after Cancel.
     std::optional<OtherMemberEntry> Accepted;
     void FindMemberTypeDetails();
     void cmdOk_Click() override;
@@ -113,7 +126,9 @@ public:
     QLineEdit* Cost;
     QLabel* Notelbl;
     std::vector<ConstructionMaterialType> Materials; // read from "ocmt.txt" when the dialog opens
-    // What OK accepted; nothing after Cancel.
+    // Hands the accepted values to the job.
+    std::function<JobEdit(const MaterialEntry&)> Commit;
+    // What the job took; nothing after Cancel.
     std::optional<MaterialEntry> Accepted;
     void FindMaterialPrice();
     void cmdOk_Click() override;

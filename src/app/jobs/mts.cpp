@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "app/frame/mdi.h"
+#include "app/frame/program_colours.h"
 #include "app/platform/dialog_font.h"
 #include "app/platform/units.h"
 #include "app/platform/window_helpers.h"
@@ -77,7 +78,7 @@ MTS::MTS(QWidget* parent) : QDialog(parent)
 
     // Every button shows the same plain green picture.
     QPixmap green(32, 32);
-    green.fill(QColor(82, 166, 41));
+    green.fill(QColor(kMemberTypeButtonGreen));
     const QFont labelFont = DialogFont(font(), kWindowFontPixels, true);
     for (int k = 0; k <= 19; ++k) {
         const ButtonPlace& place = kPlaces[k];

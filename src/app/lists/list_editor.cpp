@@ -9,15 +9,14 @@
 #include <QShortcut>
 #include <QStyleOptionHeader>
 #include <QTableWidget>
-#include <QValidator>
 
 #include "app/platform/dialog_font.h"
 #include "app/platform/fixed_grid.h"
 #include "app/platform/messages.h"
+#include "app/platform/typing_limits.h"
 #include "app/platform/units.h"
 #include "app/platform/window_helpers.h"
 #include "core/lists/list_editing.h"
-#include "core/util/text.h"
 
 namespace spanwright {
 
@@ -45,30 +44,6 @@ int StandardRowHeight(const QHeaderView* header)
     }
     return height;
 }
-
-// A typing limit binds only what the user types: a longer text the program wrote can still be
-// shortened, and is never cut. Characters that the 8-bit list files cannot hold, and control
-// characters, are refused as they are typed or pasted.
-class TypedTextValidator : public QValidator {
-public:
-    TypedTextValidator(int limit, QLineEdit* box) : QValidator(box), limit_(limit)
-    {
-        // The text before an edit: the box already holds the edited text while it is validated.
-        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { previous_ = text.size(); });
-    }
-    State validate(QString& input, int&) const override
-    {
-        for (const QChar c : input)
-            if (c.unicode() < 0x20 || c.unicode() == 0x7F) return Invalid;
-        if (!IsCp1252Text(input.toStdString())) return Invalid;
-        if (input.size() > limit_ && input.size() > previous_) return Invalid;
-        return Acceptable;
-    }
-
-private:
-    int limit_;
-    qsizetype previous_ = 0;
-};
 
 } // namespace
 
@@ -121,7 +96,9 @@ QLineEdit* ListEditor::MakeTextBox(const QString& name, int typedLimit, int left
 {
     auto* box = new QLineEdit(this);
     box->setObjectName(name);
-    box->setValidator(new TypedTextValidator(typedLimit, box));
+    // A typing limit binds only what the user types: a longer text the program wrote can still be
+    // shortened, and is never cut.
+    LimitTyping(box, typedLimit);
     Place(box, left, top, width, height);
     return box;
 }

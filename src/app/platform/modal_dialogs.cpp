@@ -3,6 +3,7 @@
 #include <deque>
 
 #include <QApplication>
+#include <QPointer>
 
 namespace spanwright {
 
@@ -29,6 +30,8 @@ int RunModal(QDialog& dialog)
     if (!state.active) return dialog.exec();
 
     state.asked.push_back(dialog.windowTitle());
+    // The window the user returns to when the dialog closes, as the desktop gives it back.
+    const QPointer<QWidget> returnTo = QApplication::activeWindow();
     // Shown modal and active, as exec shows it, but without a loop of its own.
     dialog.setResult(QDialog::Rejected);
     dialog.setWindowModality(Qt::ApplicationModal);
@@ -42,6 +45,10 @@ int RunModal(QDialog& dialog)
     }
     // Left open: closed as by its close box.
     if (dialog.isVisible()) dialog.close();
+    if (returnTo && returnTo != &dialog) {
+        returnTo->activateWindow();
+        QApplication::processEvents();
+    }
     return dialog.result();
 }
 

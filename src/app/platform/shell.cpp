@@ -1,8 +1,8 @@
 #include "app/platform/shell.h"
 
 #include <cstdio>
-#include <future>
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -17,6 +17,7 @@ struct TestState {
     bool openSucceeds = true;
     bool printSucceeds = false;
     QString pdfReader;
+    std::vector<bool> lookUps;
     QStringList opened;
     QStringList printed;
 };
@@ -67,12 +68,15 @@ bool ShellExecutePrint(const QString& file)
     return false;
 }
 
-namespace {
-
-// Asks the desktop for its PDF viewer. Runs outside the user-interface thread, so it uses no Qt
-// object that needs an event loop.
-QString LookUpPDFReader()
+QString GetPDFReaderPath()
 {
+    TestState& state = State();
+    if (state.active) {
+        const QCursor* cursor = QApplication::overrideCursor();
+        state.lookUps.push_back(cursor != nullptr && cursor->shape() == Qt::WaitCursor);
+        return state.pdfReader;
+    }
+    // The desktop's default application for PDF documents, and its entry where it is installed.
     FILE* query = popen("xdg-mime query default application/pdf 2>/dev/null", "r");
     if (query == nullptr) return {};
     QByteArray answer;
@@ -85,27 +89,6 @@ QString LookUpPDFReader()
     return QFileInfo::exists(path) ? path : QString();
 }
 
-// The look-up runs once, in the background from the moment it is first wanted.
-std::shared_future<QString>& PDFReaderLookUp()
-{
-    static std::shared_future<QString> lookUp = std::async(std::launch::async, LookUpPDFReader).share();
-    return lookUp;
-}
-
-} // namespace
-
-void StartPDFReaderLookUp()
-{
-    if (!State().active) PDFReaderLookUp();
-}
-
-QString GetPDFReaderPath()
-{
-    TestState& state = State();
-    if (state.active) return state.pdfReader;
-    return PDFReaderLookUp().get();
-}
-
 ShellTestScope::ShellTestScope()
 {
     State() = TestState{};
@@ -115,6 +98,7 @@ ShellTestScope::~ShellTestScope() { State() = TestState{}; }
 void ShellTestScope::SetOpenSucceeds(bool succeeds) { State().openSucceeds = succeeds; }
 void ShellTestScope::SetPrintSucceeds(bool succeeds) { State().printSucceeds = succeeds; }
 void ShellTestScope::SetPDFReaderPath(const QString& path) { State().pdfReader = path; }
+const std::vector<bool>& ShellTestScope::PDFReaderLookUps() const { return State().lookUps; }
 const QStringList& ShellTestScope::Opened() const { return State().opened; }
 const QStringList& ShellTestScope::Printed() const { return State().printed; }
 

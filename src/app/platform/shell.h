@@ -10,11 +10,14 @@
 //                                      no print verb, so this answers false and the caller prints
 //                                      the document itself.
 //   GetPDFReaderPath()                 the desktop entry of the default PDF viewer when one is
-//                                      installed (xdg-mime), else empty. Looked up once per run,
-//                                      in the background from StartPDFReaderLookUp() at start-up.
+//                                      installed (xdg-mime), else empty. Looked up anew at each
+//                                      call, so a viewer installed, or a default changed, while the
+//                                      program runs is found; it waits for the desktop's answer.
 //
 // In a test, a ShellTestScope is made first: nothing is launched, every call is recorded, and the
 // answers are the scope's settings (open succeeds, print fails, no PDF viewer, unless set).
+#include <vector>
+
 #include <QString>
 #include <QStringList>
 
@@ -22,7 +25,6 @@ namespace spanwright {
 
 bool ShellExecuteOpen(const QString& file);
 bool ShellOpenWebAddress(const QString& address);
-void StartPDFReaderLookUp();
 bool ShellExecutePrint(const QString& file);
 QString GetPDFReaderPath();
 
@@ -37,6 +39,8 @@ public:
     void SetPrintSucceeds(bool succeeds);
     // The path GetPDFReaderPath answers; empty (the default) for "no PDF viewer".
     void SetPDFReaderPath(const QString& path);
+    // Each call of GetPDFReaderPath, in order: whether the wait cursor was shown while it looked.
+    const std::vector<bool>& PDFReaderLookUps() const;
 
     const QStringList& Opened() const;
     const QStringList& Printed() const;

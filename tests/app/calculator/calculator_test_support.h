@@ -40,11 +40,12 @@ class JobRecordDouble : public JobMemberReceiver {
 public:
     std::vector<ReceivedMember> received;
     std::int64_t JRFrmTMST() const override { return identity; }
-    void SetUpLVLMember(const MemberRecordFields& m, int16_t GridIdx, bool ShowQtyCost) override
+    bool SetUpLVLMember(const MemberRecordFields& m, int16_t GridIdx, bool ShowQtyCost) override
     {
         received.push_back({m.MemberType, GridIdx, m.MemberID, m.LaminateCount, m.DepthDimension, m.BreadthDimension,
                             m.SpanLength, m.MinimumBearingLength, m.OrderLength, m.Quantity, m.CostPerMetre,
                             QString::fromStdString(m.CalculatorParameters), ShowQtyCost});
+        return true;
     }
 
 private:

@@ -678,8 +678,8 @@ TEST(MainWindow, TheBackgroundIsLaidOutAfterEachResizeAndStaysBehind)
 
     // Drawn in the viewport, under every child window.
     const QImage shot = area->viewport()->grab().toImage();
-    EXPECT_EQ(shot.pixelColor(client.width() - 5, 5), QColor(MDIBackground::kGreen));
-    EXPECT_EQ(shot.pixelColor(5, client.height() - 5), QColor(MDIBackground::kGold));
+    EXPECT_EQ(shot.pixelColor(client.width() - 5, 5), QColor(82, 165, 41));
+    EXPECT_EQ(shot.pixelColor(5, client.height() - 5), QColor(255, 165, 0));
 }
 
 TEST(MainWindow, KeepFormInsideMDIMovesANewWindowIntoTheClientArea)

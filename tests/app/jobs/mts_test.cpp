@@ -1,6 +1,7 @@
 // The member type selection dialog: its design, its focus order and its answers.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -44,7 +45,11 @@ TEST(MemberTypeSelection, ButtonsLabelsAndHeadingsStandAsDesigned)
         EXPECT_EQ(button->geometry(),
                   QRect(TwipsToPixels(c.left), TwipsToPixels(c.top), TwipsToPixels(610), TwipsToPixels(600)));
         EXPECT_TRUE(button->text().isEmpty());
-        EXPECT_FALSE(button->icon().isNull());
+        // The same plain green picture on every button, its own green, not the bands' (82, 165, 41).
+        const QImage picture = button->icon().pixmap(32, 32).toImage();
+        EXPECT_EQ(picture.size(), QSize(32, 32));
+        EXPECT_EQ(picture.pixelColor(0, 0), QColor(82, 166, 41));
+        EXPECT_EQ(picture.pixelColor(31, 31), QColor(82, 166, 41));
         EXPECT_FALSE(button->isDefault());
         const QLabel* label = dialog.lblMemberType[static_cast<std::size_t>(c.type)];
         EXPECT_EQ(label->text(), QString::fromUtf8(c.label));

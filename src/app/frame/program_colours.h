@@ -1,0 +1,14 @@
+#pragma once
+// The program's own colours.
+#include <QRgb>
+
+namespace spanwright {
+
+// The decoration bands of the main window's background and of a maximised child window.
+inline constexpr QRgb kGreenBand = qRgb(82, 165, 41);
+inline constexpr QRgb kGoldBand = qRgb(255, 165, 0);
+
+// The plain picture of the member type chooser's buttons: a green of its own, not the bands'.
+inline constexpr QRgb kMemberTypeButtonGreen = qRgb(82, 166, 41);
+
+} // namespace spanwright

@@ -1,0 +1,334 @@
+// Where the keyboard focus goes: a member handed over to its job, a job's calculator closing, a
+// window taking the focus by any way, and a window changing its state. Each case reads the focused
+// widget itself, not only which window is active.
+#include <functional>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+
+#include "app/details/cd.h"
+#include "app/frame/ah.h"
+#include "app/jobs/job_window_fixture.h"
+#include "app/lists/list_editors.h"
+
+namespace spanwright {
+namespace {
+
+using namespace testing_support;
+
+QString Described(const QWidget* widget)
+{
+    return widget == nullptr
+               ? QStringLiteral("nothing")
+               : QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName();
+}
+
+#define EXPECT_FOCUS(expected)                                                                                         \
+    EXPECT_EQ(QApplication::focusWidget(), expected)                                                                   \
+        << "focused: " << Described(QApplication::focusWidget()).toStdString()                                         \
+        << ", wanted: " << Described(expected).toStdString()
+
+class Focus : public JobWindow {
+protected:
+    // The job's calculator that Add or Modify opened.
+    MC& JobsCalculator() { return *window.mdi->ChildWindows<MC>().last(); }
+
+    // Modify of the current LVL member row, the calculator's search repeated.
+    MC& ModifyCurrentMember(JR& job)
+    {
+        job.cmdLVLModify->click();
+        Settle(0);
+        return JobsCalculator();
+    }
+
+    void AnswerQuantityAndPrice(const char* length, const char* quantity, const char* price)
+    {
+        window.modals.PresetAnswer<JR_QtyCost>([=](JR_QtyCost& dialog) {
+            dialog.OrderLength->setText(length);
+            dialog.Qty->setText(quantity);
+            dialog.Cost->setText(price);
+            dialog.cmdOk->click();
+        });
+    }
+
+    // The row (from 0) of a member in the job's LVL member grid.
+    static int RowOf(const JR& job, const char* memberId)
+    {
+        for (int row = 0; row < job.LVLMemberGrid->rowCount(); ++row)
+            if (job.LVLMemberGrid->item(row, 0)->text() == QLatin1String(memberId)) return row;
+        return -1;
+    }
+};
+
+// After Add To Job and Update Job the member grid has the focus, on the member's row: the arrow keys
+// move through the rows and Tab goes on from the grid.
+TEST_F(Focus, AMemberHandedOverLeavesTheFocusOnItsRowOfTheMemberGrid)
+{
+    JR& job = NewJobWindow();
+    QTest::keyClicks(job.JobTitle, "Shed");
+
+    // Add To Job, which asks for order length, quantity and price.
+    AddCalculatorMember(job, 15, "2.4", "2", "30");
+    EXPECT_TRUE(window.mdi->ChildWindows<MC>().isEmpty());
+    EXPECT_FOCUS(job.LVLMemberGrid);
+    // A rafter sorts before the bearer: the grid stands on the new member's row, not on row 1.
+    AddCalculatorMember(job, 1, "4.8", "12", "18.25");
+    EXPECT_FOCUS(job.LVLMemberGrid);
+    EXPECT_EQ(job.LVLMemberGrid->currentRow(), RowOf(job, "Rafter 1"));
+    AddCalculatorMember(job, 15, "2.4", "2", "30");
+    EXPECT_FOCUS(job.LVLMemberGrid);
+    EXPECT_EQ(job.LVLMemberGrid->currentRow(), RowOf(job, "Bearer 2"));
+    ASSERT_EQ(RowOf(job, "Bearer 2"), 2);
+
+    // Update Job with the stored section: nothing is asked.
+    job.LVLMemberGrid->setCurrentCell(RowOf(job, "Bearer 1"), 0);
+    MC& same = ModifyCurrentMember(job);
+    ASSERT_EQ(same.cmdUpdateJob->text(), "Update Job");
+    Click(same.cmdUpdateJob);
+    Settle(0);
+    EXPECT_TRUE(window.mdi->ChildWindows<MC>().isEmpty());
+    EXPECT_FOCUS(job.LVLMemberGrid);
+    EXPECT_EQ(job.LVLMemberGrid->currentRow(), RowOf(job, "Bearer 1"));
+
+    // Update Job with another size: the quantity and price dialog first.
+    job.LVLMemberGrid->setCurrentCell(RowOf(job, "Rafter 1"), 0);
+    MC& other = ModifyCurrentMember(job);
+    const int otherSize = other.MemberListGrid->currentRow() == 0 ? 1 : 0;
+    ASSERT_GT(other.MemberListGrid->rowCount(), 1);
+    other.MemberListGrid->selectRow(otherSize);
+    AnswerQuantityAndPrice("5.4", "6", "21");
+    Click(other.cmdUpdateJob);
+    Settle(0);
+    EXPECT_EQ(window.modals.Unused(), 0u);
+    EXPECT_FOCUS(job.LVLMemberGrid);
+    EXPECT_EQ(job.LVLMemberGrid->currentRow(), RowOf(job, "Rafter 1"));
+    EXPECT_EQ(job.LVLMemberGrid->item(RowOf(job, "Rafter 1"), 6)->text(), "6");
+
+    // The keys work on the grid at once.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(job.LVLMemberGrid->currentRow(), RowOf(job, "Rafter 1") + 1);
+}
+
+// A job's calculator that closes, by Close, its close box or Escape, gives the focus back to the
+// member grid, from which Add and Modify opened it.
+TEST_F(Focus, AJobsCalculatorThatClosesGivesTheFocusBackToTheMemberGrid)
+{
+    JR& job = NewJobWindow();
+    AddCalculatorMember(job, 1, "4.8", "12", "18.25");
+    const struct {
+        const char* how;
+        std::function<void(MC&)> close;
+    } closings[] = {
+        {"Close", [](MC& calculator) { Click(calculator.cmdCancel); }},
+        {"its close box", [](MC& calculator) { calculator.SubWindow()->close(); }},
+        {"Escape", [](MC&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+    };
+    for (const auto& closing : closings) {
+        for (const bool modify : {false, true}) {
+            SCOPED_TRACE(std::string(closing.how) + (modify ? " after Modify" : " after Add"));
+            // The user was in the detail boxes before.
+            QTest::mouseClick(job.Company, Qt::LeftButton);
+            if (modify) {
+                job.LVLMemberGrid->setCurrentCell(0, 0);
+                job.cmdLVLModify->click();
+            } else {
+                window.modals.PresetAnswer<MTS>([](MTS& dialog) { dialog.cmdMemberType[2]->click(); });
+                job.cmdLVLAdd->click();
+            }
+            Settle(0);
+            MC& calculator = JobsCalculator();
+            ASSERT_FALSE(calculator.JR_Frm_IsNothing());
+            EXPECT_FOCUS(Panel(calculator).TextBox("Span"));
+            closing.close(calculator);
+            Settle(0);
+            EXPECT_TRUE(window.mdi->ChildWindows<MC>().isEmpty());
+            EXPECT_EQ(window.mdi->Area()->activeSubWindow(), job.SubWindow());
+            EXPECT_FOCUS(job.LVLMemberGrid);
+        }
+    }
+}
+
+// A window that takes the focus, however it comes forward, gives it to a control of its own: the one
+// it last had, else its first; the window itself has no use for the keyboard.
+TEST_F(Focus, AWindowTakingTheFocusGivesItToItsControlNeverToItself)
+{
+    // Shown for the first time: its first control (the price editors' lists, as they open in list
+    // mode).
+    const struct {
+        const char* what;
+        std::function<ChildWindow*()> open;
+        std::function<QWidget*(ChildWindow*)> first;
+    } windows[] = {
+        {"job record", [&]() -> ChildWindow* { return &NewJobWindow(); },
+         [](ChildWindow* w) -> QWidget* { return static_cast<JR*>(w)->JobTitle; }},
+        {"calculator", [&]() -> ChildWindow* { return &Open(4); },
+         [](ChildWindow* w) -> QWidget* { return Panel(*static_cast<MC*>(w)).TextBox("Span"); }},
+        {"price editor",
+         [&]() -> ChildWindow* {
+             window.mdi->ShowLVLCosts();
+             return window.mdi->ChildWindows<LVLCosts>().first();
+         },
+         [](ChildWindow* w) -> QWidget* { return static_cast<LVLCosts*>(w)->LVLCostGrid; }},
+        {"materials editor",
+         [&]() -> ChildWindow* {
+             window.mdi->ShowMaterialTypes();
+             return window.mdi->ChildWindows<MT>().first();
+         },
+         [](ChildWindow* w) -> QWidget* { return static_cast<MT*>(w)->MaterialTypeGrid; }},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.what);
+        ChildWindow* opened = w.open();
+        Settle(0);
+        EXPECT_FOCUS(w.first(opened));
+    }
+    // The details viewer and the help window: a control of theirs.
+    std::filesystem::copy_file(programFiles / "AH.rtf", folder / "AH.rtf");
+    window.mdi->mnu_CD_R_Click();
+    window.mdi->SpanwrightHelp();
+    Settle(0);
+    ASSERT_EQ(window.mdi->ChildWindows<AH>().size(), 1);
+    for (ChildWindow* opened : {static_cast<ChildWindow*>(window.mdi->ChildWindows<CD>().first()),
+                                static_cast<ChildWindow*>(window.mdi->ChildWindows<AH>().first())}) {
+        opened->ActivateAndFocus();
+        Settle(0);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_TRUE(opened->isAncestorOf(QApplication::focusWidget()))
+            << Described(QApplication::focusWidget()).toStdString();
+    }
+
+    // Brought forward again, by the Window menu, by its own command or by a title bar: the control it
+    // last had.
+    JR& job = *window.mdi->ChildWindows<JR>().first();
+    QTest::mouseClick(job.Designer, Qt::LeftButton);
+    MC& calculator = *window.mdi->ChildWindows<MC>().first();
+    Type(calculator, "RB2_RoofLoadWidth", "3");
+    QWidget* width = Panel(calculator).TextBox("RB2_RoofLoadWidth");
+    EXPECT_FOCUS(width);
+
+    QMenu* menu = window.mdi->WindowMenu();
+    emit menu->aboutToShow();
+    for (QAction* action : menu->actions())
+        if (action->text().endsWith(job.windowTitle())) action->trigger();
+    Settle(0);
+    EXPECT_FOCUS(job.Designer);
+    window.mdi->ShowMemberCalculator(4);
+    Settle(0);
+    EXPECT_FOCUS(width);
+    window.mdi->Area()->setActiveSubWindow(job.SubWindow()); // as its title bar does
+    Settle(0);
+    EXPECT_FOCUS(job.Designer);
+}
+
+// A calculator of a Modify whose search fails opens with the focus in the box at fault; later it
+// focuses where the user was, not that box again.
+TEST_F(Focus, AFailedModifySearchFocusesItsBoxOnlyWhenTheCalculatorOpens)
+{
+    JobRecordDouble& job = NewJob();
+    MC& calculator = OpenForJob(job, 3, 1, 1, 1, 240, 45, 0, 0, 0, QStringLiteral("4.2,1,0,,,,7.6,40,1,00000"));
+    Settle(0);
+    QLineEdit* atFault = Panel(calculator).TextBox("RB1_RoofLoadWidth");
+    QLineEdit* span = Panel(calculator).TextBox("Span");
+    EXPECT_FOCUS(atFault);
+    Type(calculator, "Span", "4.5");
+
+    // A details viewer opened and closed over it.
+    window.mdi->mnu_CD_Summary_Click();
+    Settle(0);
+    window.mdi->ChildWindows<CD>().last()->cmdClose->click();
+    Settle(0);
+    EXPECT_EQ(window.mdi->Area()->activeSubWindow(), calculator.SubWindow());
+    EXPECT_FOCUS(span);
+
+    // The Window menu, from another calculator.
+    Open(5);
+    Settle(0);
+    QMenu* menu = window.mdi->WindowMenu();
+    emit menu->aboutToShow();
+    for (QAction* action : menu->actions())
+        if (action->text().endsWith(calculator.windowTitle())) action->trigger();
+    Settle(0);
+    EXPECT_FOCUS(span);
+}
+
+// Maximising, restoring, minimising and restoring a window keeps the control that had the focus,
+// and in a calculator the picture of that input: a digit typed next goes into the box.
+TEST_F(Focus, AChangeOfStateKeepsTheFocusedControlAndItsPicture)
+{
+    const struct {
+        const char* what;
+        std::function<void(QMdiSubWindow*)> change;
+    } changes[] = {
+        {"maximised", [](QMdiSubWindow* frame) { frame->showMaximized(); }},
+        {"maximised and restored",
+         [](QMdiSubWindow* frame) {
+             frame->showMaximized();
+             Settle(0);
+             frame->showNormal();
+         }},
+        {"minimised and restored",
+         [](QMdiSubWindow* frame) {
+             frame->showMinimized();
+             Settle(0);
+             frame->showNormal();
+         }},
+    };
+    const struct {
+        const char* what;
+        int type;
+        bool ofJob;
+        const char* box;
+        const char* typed;
+        const char* picture;
+    } calculators[] = {
+        {"a free-standing calculator's span box", 1, false, "Span", "3.2", "Frame 1"},
+        {"a job's calculator's span box", 14, true, "Span", "3.2", "Frame 34"},
+        // A box of a load-width calculator: its frame stays open.
+        {"a box of a load-width calculator", 3, false, "RB1_RLW_R2", "4.5", "Frame 10b"},
+    };
+    for (const auto& c : calculators) {
+        for (const auto& change : changes) {
+            SCOPED_TRACE(std::string(c.what) + ", " + change.what);
+            JobRecordDouble* job = c.ofJob ? &NewJob() : nullptr;
+            MC& calculator = job ? OpenForJob(*job, c.type, 0) : Open(c.type);
+            Type(calculator, c.box, c.typed);
+            QLineEdit* box = Panel(calculator).TextBox(c.box);
+            ASSERT_EQ(QApplication::focusWidget(), box);
+            const QString picture = calculator.ParameterImageTag();
+            change.change(calculator.SubWindow());
+            Settle(0);
+            EXPECT_FOCUS(box);
+            EXPECT_EQ(calculator.ParameterImageTag(), picture);
+            EXPECT_EQ(picture, QLatin1String(c.picture));
+            EXPECT_TRUE(box->isVisible());
+            box->end(false);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+            EXPECT_EQ(box->text(), QString::fromLatin1(c.typed).left(3) + QLatin1Char('5'));
+            calculator.SubWindow()->showNormal();
+            calculator.Discard();
+            if (job) job->Discard();
+            Settle(0);
+        }
+    }
+
+    // A job window the same.
+    JR& job = NewJobWindow();
+    QTest::mouseClick(job.Comments->viewport(), Qt::LeftButton);
+    for (const auto& change : changes) {
+        SCOPED_TRACE(std::string("a job window, ") + change.what);
+        change.change(job.SubWindow());
+        Settle(0);
+        EXPECT_FOCUS(job.Comments);
+        job.SubWindow()->showNormal();
+        Settle(0);
+    }
+}
+
+} // namespace
+} // namespace spanwright
