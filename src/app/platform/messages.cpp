@@ -11,6 +11,7 @@ struct TestState {
     bool active = false;
     std::deque<MessageAnswer> answers;
     std::vector<ShownMessage> shown;
+    std::function<void(const ShownMessage&)> whenShown;
 };
 
 TestState& State()
@@ -43,6 +44,7 @@ MessageAnswer Messages::Show(QWidget* parent, MessageIcon icon, const QString& t
     TestState& state = State();
     if (state.active) {
         state.shown.push_back({icon, title, text, buttons});
+        if (state.whenShown) state.whenShown(state.shown.back());
         if (state.answers.empty()) return EscapeAnswer(buttons);
         const MessageAnswer answer = state.answers.front();
         state.answers.pop_front();
@@ -108,10 +110,14 @@ MessageAnswer Messages::Question(QWidget* parent, const QString& title, const QS
     return Show(parent, MessageIcon::Question, title, text, buttons);
 }
 
-MessagesTestScope::MessagesTestScope() { State() = TestState{true, {}, {}}; }
+MessagesTestScope::MessagesTestScope() { State() = TestState{true, {}, {}, {}}; }
 MessagesTestScope::~MessagesTestScope() { State() = TestState{}; }
 void MessagesTestScope::PresetAnswer(MessageAnswer answer) { State().answers.push_back(answer); }
 const std::vector<ShownMessage>& MessagesTestScope::Shown() const { return State().shown; }
+void MessagesTestScope::WhenShown(std::function<void(const ShownMessage&)> look)
+{
+    State().whenShown = std::move(look);
+}
 void MessagesTestScope::Clear()
 {
     State().shown.clear();

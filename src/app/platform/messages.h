@@ -13,6 +13,7 @@
 //
 // Texts use CR LF between paragraphs as the program's texts do; the box shows them as line breaks.
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include <QString>
@@ -59,6 +60,8 @@ public:
 
     void PresetAnswer(MessageAnswer answer);
     const std::vector<ShownMessage>& Shown() const;
+    // Runs at each message as it is shown, to look at the windows as the user sees them then.
+    void WhenShown(std::function<void(const ShownMessage&)> look);
     void Clear();
 };
 

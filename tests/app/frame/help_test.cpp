@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "app/layout_checks.h"
 #include "app/pdf_reading.h"
 #include "app/platform/rich_text.h"
+#include "app/platform/shell.h"
 #include "app/platform/units.h"
 #include "support/temp_folder.h"
 
@@ -97,6 +99,41 @@ TEST(HelpCommands, DesignInformationNeedsAViewerAndTheDocument)
                   ".\r\n\r\nTo re-install this file, place the Spanwright CD in the computers CD drive, run the "
                   "setup.exe program on the CD (if the installation program does not automatically start), Select "
                   "the Repair option, and press the Next button.");
+
+    // Every command asked the desktop for its viewer anew, under the wait cursor, and left the
+    // cursor as it was.
+    EXPECT_EQ(f.shell.PDFReaderLookUps(), (std::vector<bool>{true, true, true, true}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The desktop's PDF viewer is looked up at each call, never kept: a viewer installed, or another
+// default chosen, while the program runs is found at the next command.
+TEST(HelpCommands, TheDesktopIsAskedForItsPDFViewerAtEachLookUp)
+{
+    TempFolder folder;
+    // A desktop whose default PDF viewer is the text of the file "default": xdg-mime answers it.
+    std::filesystem::create_directories(folder / "bin");
+    std::filesystem::create_directories(folder / "share" / "applications");
+    folder.Write("bin/xdg-mime", "#!/bin/sh\ncat '" + (folder / "default").string() + "' 2>/dev/null\n");
+    std::filesystem::permissions(folder / "bin" / "xdg-mime", std::filesystem::perms::owner_all);
+    folder.Write("share/applications/viewer.desktop", "[Desktop Entry]\nType=Application\nName=Viewer\n");
+    const QByteArray path = qgetenv("PATH");
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("PATH", QByteArray::fromStdString((folder / "bin").string()) + ":" + path);
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((folder / "share").string()));
+
+    EXPECT_EQ(GetPDFReaderPath(), QString()); // no default
+    folder.Write("default", "viewer.desktop\n");
+    EXPECT_EQ(GetPDFReaderPath(),
+              QString::fromStdString((folder / "share" / "applications" / "viewer.desktop").string()));
+    folder.Write("default", "removed.desktop\n"); // a default whose program is not installed
+    EXPECT_EQ(GetPDFReaderPath(), QString());
+
+    qputenv("PATH", path);
+    if (dataHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", dataHome);
 }
 
 TEST(HelpWindow, ShowsTheHelpDocumentFormattedAgainstTheRightEdge)

@@ -435,6 +435,18 @@ TEST(MainWindow, OpenJobRecordReadsAFileOnceAndFocusesTheWindowHoldingIt)
         EXPECT_EQ(job->JobTitle->text(), "Changed in the window");
     }
 
+    // Its window minimised: it stays so, and is the active window.
+    job->SubWindow()->showMinimized();
+    f.mdi->ChildWindows<JR>().last()->ActivateAndFocus();
+    Settle(0);
+    f.dialogs.PresetFileName(garage);
+    f.mdi->OpenJobRecord();
+    Settle(0);
+    EXPECT_TRUE(job->SubWindow()->isMinimized());
+    EXPECT_EQ(f.mdi->Area()->activeSubWindow(), job->SubWindow());
+    EXPECT_EQ(f.mdi->ChildWindows<JR>().size(), 2);
+    job->SubWindow()->showNormal();
+
     // Cancelled: nothing happens.
     f.dialogs.PresetCancel();
     f.mdi->OpenJobRecord();

@@ -504,19 +504,41 @@ TEST_F(JobWindow, ADesignRecordNoteThatWrapsGetsARowTallEnoughForIt)
 TEST_F(JobWindow, RemovingRowsAsksByTitleAndTheLastRowEmptiesItsList)
 {
     JR& job = NewJobWindow();
+    AddCalculatorMember(job, 1, "4.8", "12", "18.25");
     AddOtherTimberMember(job, "Stud Timber", nullptr, "4.8", "10");
     AddMaterial(job, "Nails", "3");
+    ASSERT_GT(job.MDRGrid->rowCount(), 0);
+    ASSERT_TRUE(job.cmdLVLModifyQtyPrice->isEnabled());
     const struct {
         QTableWidget* grid;
         QPushButton* modify;
         QPushButton* remove;
         const char* title;
         const char* question;
+        std::vector<QPushButton*> offToo; // other commands of the list, off with its last row
+        QTableWidget* emptiedToo;         // a view of the list's rows
     } lists[] = {
-        {job.OtherMemberGrid, job.cmdOthModify, job.cmdOthRemove, "Remove Other Member?",
-         "Are you sure you want to remove Other Member Stud Timber?"},
-        {job.MaterialsGrid, job.cmdMaterialModify, job.cmdMaterialRemove, "Remove Construction Material",
-         "Are you sure you want to remove Construction Material Nails?"},
+        {job.LVLMemberGrid,
+         job.cmdLVLModify,
+         job.cmdLVLRemove,
+         "Remove Veltora LVL Member?",
+         "Are you sure you want to remove Veltora LVL Member Rafter 1?",
+         {job.cmdLVLModifyQtyPrice},
+         job.MDRGrid},
+        {job.OtherMemberGrid,
+         job.cmdOthModify,
+         job.cmdOthRemove,
+         "Remove Other Member?",
+         "Are you sure you want to remove Other Member Stud Timber?",
+         {},
+         nullptr},
+        {job.MaterialsGrid,
+         job.cmdMaterialModify,
+         job.cmdMaterialRemove,
+         "Remove Construction Material",
+         "Are you sure you want to remove Construction Material Nails?",
+         {},
+         nullptr},
     };
     for (const auto& list : lists) {
         SCOPED_TRACE(list.title);
@@ -534,7 +556,11 @@ TEST_F(JobWindow, RemovingRowsAsksByTitleAndTheLastRowEmptiesItsList)
         EXPECT_EQ(list.grid->rowCount(), 0);
         EXPECT_FALSE(list.modify->isEnabled());
         EXPECT_FALSE(list.remove->isEnabled());
+        for (const QPushButton* command : list.offToo)
+            EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
+        if (list.emptiedToo) EXPECT_EQ(list.emptiedToo->rowCount(), 0);
     }
+    EXPECT_EQ(job.LVLCost->text(), "$0.00");
     EXPECT_EQ(job.OtherMemberCost->text(), "$0.00");
     EXPECT_EQ(job.TotalJobCost->text(), "$0.00");
     EXPECT_EQ(job.Tag(), "!");
@@ -641,12 +667,24 @@ TEST_F(JobWindow, ModifyKeepsADescriptionReadFromAFileWholeOrRefusesTheChange)
 
     // A price that lengthens the member's record past what a file holds is refused with a message;
     // the row stays as it was.
+    // The dialog stays open with the entry as typed, for the user to change it or cancel.
     const auto before = Rows(*job.OtherMemberGrid);
     const std::string record = job.TheJob().OtherMembers()[0];
-    window.modals.PresetAnswer<JR_OthMembrs>([](JR_OthMembrs& dialog) {
+    window.modals.PresetAnswer<JR_OthMembrs>([&](JR_OthMembrs& dialog) {
         dialog.Qty->setText("10000");
         dialog.Cost->setText("7.812512");
         dialog.cmdOk->click();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_FALSE(dialog.Accepted);
+        EXPECT_EQ(dialog.MemberType->currentText().toStdString(), timber);
+        EXPECT_EQ(dialog.Qty->text(), "10000");
+        EXPECT_EQ(dialog.Cost->text(), "7.812512");
+        EXPECT_EQ(QApplication::focusWidget(), dialog.MemberType);
+        EXPECT_EQ(job.TheJob().OtherMembers()[0], record);
+        // A shorter price fits.
+        dialog.Cost->setText("7.8");
+        dialog.cmdOk->click();
+        EXPECT_FALSE(dialog.isVisible());
     });
     window.messages.PresetAnswer(MessageAnswer::Ok);
     job.cmdOthModify->click();
@@ -654,10 +692,118 @@ TEST_F(JobWindow, ModifyKeepsADescriptionReadFromAFileWholeOrRefusesTheChange)
     ASSERT_EQ(window.messages.Shown().size(), 1u);
     EXPECT_EQ(window.messages.Shown()[0].text, "This Other Timber Member cannot be changed: its record would be longer "
                                                "than a Job Record file can hold.");
-    EXPECT_EQ(job.TheJob().OtherMembers()[0], record);
-    EXPECT_EQ(Rows(*job.OtherMemberGrid), before);
+    EXPECT_NE(Rows(*job.OtherMemberGrid), before);
+    EXPECT_EQ(MemberRecord_MemberDesc(job.TheJob().OtherMembers()[0]), timber);
+    EXPECT_EQ(MemberRecord_Quantity(job.TheJob().OtherMembers()[0]), 10000);
+    EXPECT_EQ(MemberRecord_CostPerMetre(job.TheJob().OtherMembers()[0]), 7.8);
+
+    // Cancelled after a refusal: nothing changes.
+    const std::string changed = job.TheJob().OtherMembers()[0];
+    window.modals.PresetAnswer<JR_OthMembrs>([](JR_OthMembrs& dialog) {
+        dialog.Cost->setText("7.812512");
+        dialog.cmdOk->click();
+        dialog.cmdCancel->click();
+    });
+    window.messages.PresetAnswer(MessageAnswer::Ok);
+    job.cmdOthModify->click();
+    Settle(0);
+    EXPECT_EQ(window.messages.Shown().size(), 2u);
+    EXPECT_EQ(job.TheJob().OtherMembers()[0], changed);
     job.cmdSaveJob->click();
     EXPECT_TRUE(ReadJobFile(folder.Read("Long.sjr")));
+}
+
+// An other LVL member read from a file with a description longer than a user can type keeps it whole
+// through Modify, or the change is refused with its message and the dialog stays open.
+TEST_F(JobWindow, ModifyOfAnOtherLVLMemberKeepsALongDescriptionWholeOrRefusesTheChange)
+{
+    MemberRecordFields member{0, 1, "", "", 1, 300, 45, 0, 0, 2.4, 1, 55.1, ""};
+    const std::size_t fixed = CreateMemberRecord(member).size();
+    member.MemberDesc = std::string(kLongestRecordLength - 5 - fixed, 'd');
+    const std::string record = CreateMemberRecord(member);
+    ASSERT_EQ(record.size(), kLongestRecordLength - 5);
+    folder.Write("Long.sjr", JobFileOf({"0100004Long,00000,00000,00000,00000,00000,Rafter,1,Other,2", record}));
+    window.dialogs.PresetFileName(QString::fromStdString((folder / "Long.sjr").string()));
+    window.mdi->OpenJobRecord();
+    ASSERT_EQ(window.mdi->ChildWindows<JR>().size(), 1);
+    JR& job = *window.mdi->ChildWindows<JR>().first();
+    ASSERT_EQ(job.TheJob().LVLMembers().size(), 1u);
+
+    job.LVLMemberGrid->setCurrentCell(0, 0);
+    window.modals.PresetAnswer<JR_OthLVLMembrs>([&](JR_OthLVLMembrs& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Modify Other LVL Member");
+        EXPECT_EQ(dialog.MemberType->currentText().toStdString(), member.MemberDesc);
+        dialog.Qty->setText("12");
+        dialog.cmdOk->click();
+    });
+    job.cmdLVLModify->click();
+    Settle(0);
+    EXPECT_TRUE(window.messages.Shown().empty());
+    EXPECT_EQ(MemberRecord_MemberDesc(job.TheJob().LVLMembers()[0].Record), member.MemberDesc);
+    EXPECT_EQ(MemberRecord_Quantity(job.TheJob().LVLMembers()[0].Record), 12);
+    EXPECT_EQ(Rows(*job.LVLMemberGrid)[0][0], "Other 1");
+
+    const std::string kept = job.TheJob().LVLMembers()[0].Record;
+    window.modals.PresetAnswer<JR_OthLVLMembrs>([](JR_OthLVLMembrs& dialog) {
+        dialog.Qty->setText("10000");
+        dialog.Cost->setText("55.12345");
+        dialog.cmdOk->click();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.Cost->text(), "55.12345");
+    });
+    window.messages.PresetAnswer(MessageAnswer::Ok);
+    job.cmdLVLModify->click();
+    Settle(0);
+    ASSERT_EQ(window.messages.Shown().size(), 1u);
+    EXPECT_EQ(window.messages.Shown()[0].text,
+              "This Other LVL Member cannot be changed: its record would be longer than a Job Record file can hold.");
+    EXPECT_EQ(job.TheJob().LVLMembers()[0].Record, kept);
+    job.cmdSaveJob->click();
+    EXPECT_TRUE(ReadJobFile(folder.Read("Long.sjr")));
+}
+
+// A member the job refuses at Add To Job (its file could not hold it) leaves the calculator open
+// with the design the user searched for, the job as it was.
+TEST_F(JobWindow, AMemberTheJobRefusesKeepsItsCalculatorAndItsDesign)
+{
+    // Rafters counted up to 9 in a job record as long as a file holds: a tenth needs a digit more.
+    folder.Write("Near.sjr", NearLimitJobFile());
+    window.dialogs.PresetFileName(QString::fromStdString((folder / "Near.sjr").string()));
+    window.mdi->OpenJobRecord();
+    ASSERT_EQ(window.mdi->ChildWindows<JR>().size(), 1);
+    JR& job = *window.mdi->ChildWindows<JR>().first();
+    const Job before = job.TheJob();
+
+    window.modals.PresetAnswer<MTS>([](MTS& dialog) { dialog.cmdMemberType[1]->click(); });
+    job.cmdLVLAdd->click();
+    const QPointer<MC> calculator(window.mdi->ChildWindows<MC>().last());
+    Enter(*calculator, SearchOf(1).inputs);
+    PressFindMembers(*calculator);
+    calculator->MemberListGrid->selectRow(1);
+    const auto found = Rows(*calculator->MemberListGrid);
+    window.messages.PresetAnswer(MessageAnswer::Ok);
+    Click(calculator->cmdUpdateJob);
+    Settle(0);
+
+    ASSERT_EQ(window.messages.Shown().size(), 1u);
+    EXPECT_EQ(window.messages.Shown()[0].text,
+              "This Rafter cannot be added to this Job Record: the job's own record, which holds its details and "
+              "member numbers, would be longer than a Job Record file can hold.");
+    EXPECT_EQ(window.modals.Unused(), 0u); // no quantity and price asked
+    ASSERT_FALSE(calculator.isNull());
+    EXPECT_EQ(window.mdi->Area()->activeSubWindow(), calculator->SubWindow());
+    EXPECT_EQ(Panel(*calculator).TextBox("Span")->text(), "4.5");
+    EXPECT_EQ(Rows(*calculator->MemberListGrid), found);
+    EXPECT_EQ(calculator->MemberListGrid->currentRow(), 1);
+    EXPECT_TRUE(calculator->cmdPrint->isVisible());
+    EXPECT_TRUE(job.TheJob().SameContent(before));
+    EXPECT_FALSE(job.TheJob().Edited());
+    EXPECT_TRUE(job.LVLMemberGrid->rowCount() == 0);
+
+    // The user closes it when done with the design.
+    Click(calculator->cmdCancel);
+    Settle(0);
+    EXPECT_TRUE(calculator.isNull());
 }
 
 TEST_F(JobWindow, QtyPriceAsksForTheSelectedCalculatorMemberOnly)
@@ -734,6 +880,10 @@ TEST_F(JobWindow, QtyPriceThatWouldMakeARecordNoFileHoldsIsRefusedWithAMessage)
     window.modals.PresetAnswer<JR_QtyCost>([](JR_QtyCost& dialog) {
         dialog.Cost->setText("10.125");
         dialog.cmdOk->click();
+        // Still open, with the entry as typed.
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.Cost->text(), "10.125");
+        EXPECT_EQ(dialog.OrderLength->text(), "4.8");
     });
     window.messages.PresetAnswer(MessageAnswer::Ok);
     job.cmdLVLModifyQtyPrice->click();
@@ -786,10 +936,16 @@ TEST_F(JobWindow, SaveAsWritesANewFileAndDeleteRemovesIt)
     EXPECT_EQ(folder.Read("Shed.sjr"), saved);
     other.Discard();
 
-    // Delete.
+    // Delete: the whole window, its frame too, is gone before the message says so.
     window.messages.PresetAnswer(MessageAnswer::Yes);
+    QMdiSubWindow* frame = job.SubWindow();
+    bool hiddenWhenTold = false;
+    window.messages.WhenShown([&](const ShownMessage& message) {
+        if (message.title == "Delete Job Record") hiddenWhenTold = frame->isHidden();
+    });
     job.cmdRemoveJob->click();
     Settle(0);
+    EXPECT_TRUE(hiddenWhenTold);
     EXPECT_FALSE(std::filesystem::exists(folder / "Shed copy.sjr"));
     const auto& shown = window.messages.Shown();
     EXPECT_EQ(shown[shown.size() - 2].text, "Are you sure you want to delete Job Record Shed?");
