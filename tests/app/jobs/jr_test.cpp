@@ -558,7 +558,9 @@ TEST_F(JobWindow, RemovingRowsAsksByTitleAndTheLastRowEmptiesItsList)
         EXPECT_FALSE(list.remove->isEnabled());
         for (const QPushButton* command : list.offToo)
             EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
-        if (list.emptiedToo) EXPECT_EQ(list.emptiedToo->rowCount(), 0);
+        if (list.emptiedToo) {
+            EXPECT_EQ(list.emptiedToo->rowCount(), 0);
+        }
     }
     EXPECT_EQ(job.LVLCost->text(), "$0.00");
     EXPECT_EQ(job.OtherMemberCost->text(), "$0.00");
