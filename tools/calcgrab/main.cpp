@@ -7,6 +7,8 @@
 //   mc<k>_maximised.png the main window with the first type's calculator maximised
 // and mts.png, the member type selection dialog with its "Other" section.
 // Usage: calcgrab <program folder> <output folder> [member type ...]   (all 19 by default)
+// A message box on the way (an input the search refuses, say) is answered at once and named on the
+// error stream, and the tool ends with status 1.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "app/frame/mdi.h"
 #include "app/frame/program_pictures.h"
 #include "app/jobs/mts.h"
+#include "app/platform/messages.h"
 #include "core/details/construction_details.h"
 #include "core/spandata/loaders.h"
 #include "core/spantables/lvl_costs.h"
@@ -43,12 +46,26 @@ void Wait(int milliseconds)
     while (wait.isActive()) QApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-bool Save(QWidget& widget, const QDir& out, const QString& name)
+// Names every message box shown since the last call and answers false when there was one. The tool
+// answers message boxes through the program's seam, as Escape would, so that none waits offscreen for
+// a click; a message means that the inputs or the window went wrong, and the tool then fails.
+bool NoMessageSince(MessagesTestScope& messages, const QString& step)
+{
+    for (const ShownMessage& message : messages.Shown())
+        std::fprintf(stderr, "FAILED %s: message \"%s\": %s\n", qPrintable(step), qPrintable(message.title),
+                     qPrintable(QString(message.text).replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
+    const bool none = messages.Shown().empty();
+    messages.Clear();
+    return none;
+}
+
+// Writes the picture and fails when it cannot, or when a message box was shown on the way to it.
+bool Save(MessagesTestScope& messages, QWidget& widget, const QDir& out, const QString& name)
 {
     const QString path = out.filePath(name);
     const bool ok = widget.grab().save(path);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
-    return ok;
+    return NoMessageSince(messages, name) && ok;
 }
 
 // Typical inputs of each member type: a box's text, a group's option index, a check box's 0 or 1.
@@ -103,12 +120,12 @@ const std::vector<std::vector<std::pair<std::string, std::string>>>& TypicalInpu
          {"B1_FLW_J2", "3.0"},
          {"B1_FloorWeight", "0"}},
         {{"Span", "2.4"}, {"B2_RoofLoadWidth", "4.5"}, {"B2_FloorLoadWidth", "1.8"}, {"B2_RoofWeight", "0"}},
+        // The double-storey bearer opens with no span type chosen, so it is chosen here.
         {{"Span", "2.4"},
+         {"B3_SpanType", "0"},
          {"B3_RoofLoadWidth", "4.5"},
-         {"B3_FLW2_BearerType", "2"},
-         {"B3_FLW2_J1", "3.6"},
-         {"B3_FLW2_J2", "0.6"},
-         {"B3_FloorLoadWidth_L1", "2.4"},
+         {"B3_FloorLoadWidth_L2", "2.4"},
+         {"B3_FloorLoadWidth_L1", "1.8"},
          {"B3_RoofWeight", "1"}},
         {{"Span", "3"}, {"B4_FloorLoadWidth", "2.4"}, {"B4_FloorWeight", "1"}},
         {{"Span", "2.4"}, {"B5_RoofLoadWidth", "3"}, {"B5_FloorLoadWidth", "2.4"}, {"B5_RoofWeight", "1"}},
@@ -148,6 +165,7 @@ int main(int argc, char* argv[])
     if (types.empty())
         for (int k = 1; k <= kSpanTableCount; ++k) types.push_back(k);
 
+    MessagesTestScope messages;
     MDI mdi;
     mdi.resize(760, 580);
     mdi.show();
@@ -162,30 +180,32 @@ int main(int argc, char* argv[])
         MemberPanel& panel = *calculator->MemberParameters(type);
         panel.TextBox("Span")->setFocus();
         Wait(20);
-        ok &= Save(*calculator->SubWindow(), out, QStringLiteral("mc%1_open.png").arg(type));
+        ok &= Save(messages, *calculator->SubWindow(), out, QStringLiteral("mc%1_open.png").arg(type));
         int frame = 0;
         for (const auto& control : panel.TypeDescription().controls) {
             if (control.opensCalculator.empty()) continue;
             panel.TextBox(control.name)->setFocus();
             Wait(20);
-            ok &= Save(*calculator->SubWindow(), out, QStringLiteral("mc%1_frame%2.png").arg(type).arg(++frame));
+            ok &= Save(messages, *calculator->SubWindow(), out,
+                       QStringLiteral("mc%1_frame%2.png").arg(type).arg(++frame));
         }
         for (const auto& [name, value] : TypicalInputs()[static_cast<std::size_t>(type)]) Enter(panel, name, value);
         panel.FindMembers()->setFocus();
         panel.FindMembers()->click();
         Wait(20);
-        ok &= Save(*calculator->SubWindow(), out, QStringLiteral("mc%1_results.png").arg(type));
+        ok &= Save(messages, *calculator->SubWindow(), out, QStringLiteral("mc%1_results.png").arg(type));
         calculator->cmdShowTable->click();
         Wait(20);
-        ok &= Save(*calculator->SubWindow(), out, QStringLiteral("mc%1_table.png").arg(type));
+        ok &= Save(messages, *calculator->SubWindow(), out, QStringLiteral("mc%1_table.png").arg(type));
         if (type == types.front()) {
             calculator->SubWindow()->showMaximized();
             Wait(30);
-            ok &= Save(mdi, out, QStringLiteral("mc%1_maximised.png").arg(type));
+            ok &= Save(messages, mdi, out, QStringLiteral("mc%1_maximised.png").arg(type));
             calculator->SubWindow()->showNormal();
         }
         calculator->Discard();
         Wait(20);
+        ok &= NoMessageSince(messages, QStringLiteral("closing calculator %1").arg(type));
     }
     // The member type selection dialog, with its "Other" section.
     MTS dialog(&mdi);
@@ -193,6 +213,6 @@ int main(int argc, char* argv[])
     dialog.ShowOtherSection(true);
     dialog.show();
     Wait(30);
-    ok &= Save(dialog, out, QStringLiteral("mts.png"));
+    ok &= Save(messages, dialog, out, QStringLiteral("mts.png"));
     return ok ? 0 : 1;
 }
