@@ -16,7 +16,6 @@ int TypeListEditor::PriceColumn() const { return Dimension != nullptr ? 2 : 1; }
 void TypeListEditor::Connect(QTableWidget* grid, const std::vector<QWidget*>& inputs, int gridTop, int inputTop,
                              int listBottom)
 {
-    grid_ = grid;
     ModeControls controls;
     controls.grid = grid;
     controls.inputs = inputs;

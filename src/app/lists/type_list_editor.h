@@ -53,7 +53,6 @@ private:
     int PriceColumn() const;
 
     TypeList list_;
-    QTableWidget* grid_ = nullptr;
 };
 
 } // namespace spanwright
