@@ -5,7 +5,6 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "app/frame/mdi.h"
 #include "app/platform/dialog_font.h"
 #include "app/platform/units.h"
 #include "app/platform/window_helpers.h"
