@@ -108,14 +108,12 @@ TEST_F(ListEditorTest, ThePriceEditorListsEverySizeInListOrder)
     EXPECT_EQ(editor.windowTitle(), "LVL Lineal Metre Prices");
     const QTableWidget* grid = editor.LVLCostGrid;
     ASSERT_EQ(grid->rowCount(), 27);
+    ASSERT_EQ(grid->columnCount(), 2);
     EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "DxB (mm)");
     EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "Price");
-    EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), "Array Index");
-    EXPECT_TRUE(grid->isColumnHidden(2));
     for (int row = 1; row <= 27; ++row) {
         const LVLPrice& size = LVLPriceList[static_cast<std::size_t>(row)];
         EXPECT_EQ(Cell(grid, row, 0), QStringLiteral("%1x%2").arg(size.Depth).arg(size.Breadth));
-        EXPECT_EQ(Cell(grid, row, 2), QString::number(row));
         EXPECT_GT(grid->rowHeight(row - 1), 0);
     }
     EXPECT_EQ(Cell(grid, 2, 1), "$1,234.50");
