@@ -61,7 +61,7 @@ void TypeListEditor::WriteGrid()
 
 void TypeListEditor::cmdAdd_Click()
 {
-    EditMode = 1;
+    EditMode = Edit::Add;
     for (QLineEdit* box : {Description, Dimension, Price})
         if (box != nullptr) box->clear();
     ShowInputControls();
@@ -71,7 +71,7 @@ void TypeListEditor::cmdModify_Click()
 {
     const int row = CurrentRow();
     if (!HasEntries() || row < 1) return;
-    EditMode = 2;
+    EditMode = Edit::Modify;
     const TypeListEntry& entry = list_.Entries()[static_cast<std::size_t>(row - 1)];
     Description->setText(Q(entry.Description));
     if (Dimension != nullptr) Dimension->setText(Q(entry.Dimension));
@@ -89,7 +89,7 @@ void TypeListEditor::cmdOk_Click()
     const TypeListEntry typed{Description->text().toStdString(),
                               Dimension != nullptr ? Dimension->text().toStdString() : std::string(),
                               Price->text().toStdString()};
-    const std::size_t modifiedRow = EditMode == 2 ? static_cast<std::size_t>(CurrentRow()) : 0;
+    const std::size_t modifiedRow = EditMode == Edit::Modify ? static_cast<std::size_t>(CurrentRow()) : 0;
     if (const auto error = list_.Check(typed, modifiedRow)) {
         Messages::Error(this, Q(error->Message));
         QLineEdit* box = error->Field == TypeListField::Description ? Description
@@ -102,7 +102,7 @@ void TypeListEditor::cmdOk_Click()
     WriteGrid();
     SelectRow(static_cast<int>(row));
     const WriteResult written = list_.Store();
-    if (EditMode == 1) {
+    if (EditMode == Edit::Add) {
         for (QLineEdit* box : {Description, Dimension, Price})
             if (box != nullptr) box->clear();
         Description->setFocus(Qt::OtherFocusReason);

@@ -14,8 +14,9 @@ namespace spanwright {
 class TypeListEditor : public ListEditor {
     Q_OBJECT
 public:
-    // 1 while an Add is under way, 2 while a Modify is.
-    int16_t EditMode = 0;
+    // What Ok does with the boxes: add a new entry, or change the current row's.
+    enum class Edit { None, Add, Modify };
+    Edit EditMode = Edit::None;
 
     void cmdAdd_Click();
     void cmdModify_Click();

@@ -327,7 +327,7 @@ TEST_P(TypeEditorTest, AddModifyAndDeleteKeepTheGridAndTheFileInStep)
 
     // Add stays in input mode with empty boxes after each Ok; entries are sorted and selected.
     Click(editor.cmdAdd);
-    EXPECT_EQ(editor.EditMode, 1);
+    EXPECT_EQ(editor.EditMode, TypeListEditor::Edit::Add);
     TypeEntry(editor, "Stud Timber", "90x45", " 7.85 ");
     Click(editor.cmdOk);
     EXPECT_TRUE(editor.InInputMode());
@@ -355,7 +355,7 @@ TEST_P(TypeEditorTest, AddModifyAndDeleteKeepTheGridAndTheFileInStep)
     // Modify fills the boxes from the row, the price as typed; a change of case alone is accepted.
     grid->setCurrentCell(1, 0);
     Click(editor.cmdModify);
-    EXPECT_EQ(editor.EditMode, 2);
+    EXPECT_EQ(editor.EditMode, TypeListEditor::Edit::Modify);
     EXPECT_EQ(editor.Description->text(), "Stud Timber");
     EXPECT_EQ(editor.Price->text(), "7.85");
     if (editor.Dimension) {
@@ -470,7 +470,7 @@ TEST_P(TypeEditorTest, EnterAndEscapeInBothModes)
     editor.cmdModify->setFocus();
     QTest::keyClick(editor.cmdModify, Qt::Key_Return);
     EXPECT_TRUE(editor.InInputMode());
-    EXPECT_EQ(editor.EditMode, 2);
+    EXPECT_EQ(editor.EditMode, TypeListEditor::Edit::Modify);
     // Input mode: Escape cancels without a change, Enter presses Ok.
     TypeInto(editor.Price, "99");
     QTest::keyClick(editor.Price, Qt::Key_Escape);
