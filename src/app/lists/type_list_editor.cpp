@@ -39,8 +39,15 @@ void TypeListEditor::Connect(QTableWidget* grid, const std::vector<QWidget*>& in
     connect(grid, &QTableWidget::cellDoubleClicked, this, &TypeListEditor::GridDoubleClicked);
 }
 
-void TypeListEditor::LoadList()
+void TypeListEditor::Form_Load(const FormLayout& layout)
 {
+    BaseRowHeight = HeadingRowHeight();
+    SetColumn(0, QStringLiteral("Description"), layout.descriptionWidth, Qt::AlignLeft | Qt::AlignBottom);
+    if (Dimension != nullptr)
+        SetColumn(1, QStringLiteral("Dimension"), layout.dimensionWidth, Qt::AlignLeft | Qt::AlignBottom);
+    SetColumn(PriceColumn(), QStringLiteral("Price"), layout.priceWidth, Qt::AlignRight | Qt::AlignBottom);
+    SetDesignSize(layout.windowWidth, layout.windowHeight);
+    // Row 1 stays hidden while the list has no entry (WriteGrid).
     list_.Load();
     WriteGrid();
     SelectRow(1);

@@ -44,8 +44,19 @@ protected:
     // Wires the buttons and the grid once the window has made its controls. `inputs` are the input
     // labels and boxes that input mode shows; the grid's room is given as for ModeControls.
     void Connect(QTableWidget* grid, const std::vector<QWidget*>& inputs, int gridTop, int inputTop, int listBottom);
-    // Reads the file into the grid; row 1 current; list mode.
-    void LoadList();
+    // The widths of the grid's columns in twips, and the window's outer size in twips as designed.
+    struct FormLayout {
+        int descriptionWidth = 0;
+        int dimensionWidth = 0; // other timber member types only
+        int priceWidth = 0;
+        int windowWidth = 0;
+        int windowHeight = 0;
+    };
+    // The load both editors share, once Connect has run: the standard row height is the heading
+    // row's; the columns "Description", "Dimension" (where the editor has a dimension box) and
+    // "Price"; the designed size; then the list read from its file into the grid, row 1 current, list
+    // mode.
+    void Form_Load(const FormLayout& layout);
     void GridDoubleClicked();
 
 private:
