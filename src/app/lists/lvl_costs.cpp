@@ -91,6 +91,8 @@ void LVLCosts::Form_Load()
     HideInputControls();
 }
 
+bool LVLCosts::HasEntries() const { return !LVLPriceList.empty(); }
+
 void LVLCosts::cmdModify_Click()
 {
     // Row k shows size k of the price list.

@@ -28,6 +28,9 @@ public:
     QPushButton* cmdCancel;
     QPushButton* cmdClose;
 
+protected:
+    bool HasEntries() const override;
+
 private:
     void Form_Load();
 };

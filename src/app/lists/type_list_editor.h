@@ -58,6 +58,7 @@ protected:
     // mode.
     void Form_Load(const FormLayout& layout);
     void GridDoubleClicked();
+    bool HasEntries() const override { return !list_.Empty(); }
 
 private:
     // The grid from the list: one row per entry, row 1 hidden when there is none.
