@@ -11,7 +11,6 @@
 #include "app/platform/window_helpers.h"
 #include "core/lists/list_editing.h"
 #include "core/spantables/lvl_sections.h"
-#include "core/util/numbers.h"
 
 namespace spanwright {
 
@@ -104,8 +103,7 @@ void LVLCosts::cmdModify_Click()
     // be changed.
     const std::string price = EditablePriceText(LVLPriceShown(size.CostPerMetre));
     Cost->setText(Q(price));
-    // A price of nothing yet is selected whole, so that typing replaces it.
-    if (LeadingNumber(price) == 0) Cost->setSelection(0, kCostTypedLimit);
+    if (PriceSelectedWholeOnModify(price)) Cost->setSelection(0, kCostTypedLimit);
     ShowInputControls();
 }
 
