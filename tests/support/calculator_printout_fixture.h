@@ -74,10 +74,10 @@ inline GridSnapshot SpanGrid(const std::vector<SpanRow>& rows)
     for (const auto& row : rows) {
         const bool separator = row.description.empty();
         const std::uint32_t colour = row.found ? kFoundRowBackColour : separator ? 1u : kPlainBackColour;
-        grid.rows.push_back({{row.description, colour, row.found},
-                             {row.span, colour, row.found},
-                             {row.bearing, colour, row.found},
-                             {row.overhang, colour, row.found}});
+        grid.rows.push_back({{row.description, colour, row.found, row.found},
+                             {row.span, colour, row.found, row.found},
+                             {row.bearing, colour, row.found, row.found},
+                             {row.overhang, colour, row.found, row.found}});
     }
     grid.columnWidths = {1542, 940, 1241, 1118};
     return grid;

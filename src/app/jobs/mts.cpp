@@ -5,7 +5,6 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "app/frame/mdi.h"
 #include "app/frame/program_colours.h"
 #include "app/platform/dialog_font.h"
 #include "app/platform/units.h"

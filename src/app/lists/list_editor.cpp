@@ -131,8 +131,6 @@ double ListEditor::HeadingRowHeight() const
     return PixelsToTwips(controls_.grid->horizontalHeader()->minimumHeight());
 }
 
-bool ListEditor::HasEntries() const { return controls_.grid->rowHeight(0) > 0; }
-
 void ListEditor::SetEntryRowCount(int count)
 {
     QTableWidget* grid = controls_.grid;

@@ -69,8 +69,8 @@ protected:
 
     // The height of the grid's heading row, in twips.
     double HeadingRowHeight() const;
-    // Whether row 1 is shown, i.e. the list has an entry.
-    bool HasEntries() const;
+    // Whether the list the window shows has an entry, as the list itself answers.
+    virtual bool HasEntries() const = 0;
     // Row `row` (from 1) becomes the current row with its columns selected; 0 selects nothing.
     void SelectRow(int row);
     // The current row, from 1; 0 when there is none.

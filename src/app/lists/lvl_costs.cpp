@@ -11,7 +11,6 @@
 #include "app/platform/window_helpers.h"
 #include "core/lists/list_editing.h"
 #include "core/spantables/lvl_sections.h"
-#include "core/util/numbers.h"
 
 namespace spanwright {
 
@@ -39,7 +38,7 @@ LVLCosts::LVLCosts(QWidget* parent) : ListEditor(parent)
     cmdOk = MakeButton(QStringLiteral("cmdOk"), QStringLiteral("Ok"), 720, 4800, 975, 375);
     cmdCancel = MakeButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), 1800, 4800, 975, 375);
     cmdClose = MakeButton(QStringLiteral("cmdClose"), QStringLiteral("Close"), 2400, 4800, 975, 375);
-    LVLCostGrid = MakeGrid(QStringLiteral("LVLCostGrid"), 3, 120, 120, kGridWidth, 4215);
+    LVLCostGrid = MakeGrid(QStringLiteral("LVLCostGrid"), 2, 120, 120, kGridWidth, 4215);
 
     setTabOrder(cmdModify, Cost);
     setTabOrder(Cost, cmdOk);
@@ -74,25 +73,24 @@ void LVLCosts::Form_Load()
     // 1. The standard row height, then row 1 hidden until the first size is written.
     BaseRowHeight = PixelsToTwips(LVLCostGrid->rowHeight(0));
     LVLCostGrid->setRowHeight(0, 0);
-    // 2. Columns; the list position of each row stands in the index column, out of sight, as the
-    // layout has it (the commands take row k as size k of the list and read the list itself).
+    // 2. Columns: the size and its price.
     SetColumn(0, QStringLiteral("DxB (mm)"), kGridWidth - kPriceWidth - kScrollRoom,
               Qt::AlignHCenter | Qt::AlignBottom);
     SetColumn(1, QStringLiteral("Price"), kPriceWidth, Qt::AlignRight | Qt::AlignBottom);
-    SetColumn(2, QStringLiteral("Array Index"), 0, Qt::AlignLeft | Qt::AlignBottom);
     // 3. One row per size, in list order.
     SetEntryRowCount(static_cast<int>(LVLPriceList.size()));
     for (std::size_t i = 1; i <= LVLPriceList.size(); ++i) {
         const int row = static_cast<int>(i);
         SetCell(row, 0, Q(LVLPriceSizeText(LVLPriceList[i])));
         SetCell(row, 1, Q(LVLPriceShown(LVLPriceList[i].CostPerMetre)));
-        SetCell(row, 2, QString::number(row));
     }
     // 4. Row 1 current; 5. the size and list mode.
     SelectRow(1);
     SetDesignSize(3615, 5685);
     HideInputControls();
 }
+
+bool LVLCosts::HasEntries() const { return !LVLPriceList.empty(); }
 
 void LVLCosts::cmdModify_Click()
 {
@@ -105,8 +103,7 @@ void LVLCosts::cmdModify_Click()
     // be changed.
     const std::string price = EditablePriceText(LVLPriceShown(size.CostPerMetre));
     Cost->setText(Q(price));
-    // A price of nothing yet is selected whole, so that typing replaces it.
-    if (LeadingNumber(price) == 0) Cost->setSelection(0, kCostTypedLimit);
+    if (PriceSelectedWholeOnModify(price)) Cost->setSelection(0, kCostTypedLimit);
     ShowInputControls();
 }
 

@@ -18,8 +18,8 @@ public:
     void cmdClose_Click();
     void LVLCostGrid_DblClick();
 
-    // Columns: "DxB (mm)", "Price", and the hidden "Array Index" (the row's position in the list, part
-    // of the grid's layout; the commands take row k as size k of the list and read the list itself).
+    // Columns: "DxB (mm)" and "Price". Row k shows size k of the price list; the commands read the
+    // list itself.
     QTableWidget* LVLCostGrid;
     QLabel* Descriptionlbl;
     QLineEdit* Cost;
@@ -27,6 +27,9 @@ public:
     QPushButton* cmdOk;
     QPushButton* cmdCancel;
     QPushButton* cmdClose;
+
+protected:
+    bool HasEntries() const override;
 
 private:
     void Form_Load();

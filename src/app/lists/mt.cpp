@@ -35,14 +35,10 @@ MT::MT(QWidget* parent) : TypeListEditor(TypeListKind::ConstructionMaterials, pa
 
     Connect(MaterialTypeGrid, {Descriptionlbl, Description, Pricelbl, Price}, 120, 4200, 4560 + 285);
 
-    // Form_Load: the standard row height is the heading row's; row 1 hidden until an entry comes.
-    BaseRowHeight = HeadingRowHeight();
-    MaterialTypeGrid->setRowHeight(0, 0);
-    SetColumn(0, QStringLiteral("Description"), kDescriptionWidth, Qt::AlignLeft | Qt::AlignBottom);
-    SetColumn(1, QStringLiteral("Price"), kGridWidth - kDescriptionWidth - kScrollRoom,
-              Qt::AlignRight | Qt::AlignBottom);
-    SetDesignSize(3816, 5835);
-    LoadList();
+    Form_Load({.descriptionWidth = kDescriptionWidth,
+               .priceWidth = kGridWidth - kDescriptionWidth - kScrollRoom,
+               .windowWidth = 3816,
+               .windowHeight = 5835});
 }
 
 } // namespace spanwright

@@ -11,7 +11,7 @@ class MT : public TypeListEditor {
 public:
     explicit MT(QWidget* parent = nullptr);
 
-    // Columns: "Description", "Price", and the price as typed (unseen).
+    // Columns: "Description" and "Price" (as shown; Modify takes the price as typed from the list).
     QTableWidget* MaterialTypeGrid;
 };
 

@@ -44,15 +44,11 @@ OTMT::OTMT(QWidget* parent) : TypeListEditor(TypeListKind::OtherTimberMemberType
     Connect(MemberTypeGrid, {Descriptionlbl, Description, Dimensionlbl, Dimension, Pricelbl, Price}, 120, 4200,
             4920 + 285);
 
-    // Form_Load: the standard row height is the heading row's; row 1 hidden until an entry comes.
-    BaseRowHeight = HeadingRowHeight();
-    MemberTypeGrid->setRowHeight(0, 0);
-    SetColumn(0, QStringLiteral("Description"), kDescriptionWidth, Qt::AlignLeft | Qt::AlignBottom);
-    SetColumn(1, QStringLiteral("Dimension"), kDimensionWidth, Qt::AlignLeft | Qt::AlignBottom);
-    SetColumn(2, QStringLiteral("Price"), kGridWidth - kDescriptionWidth - kDimensionWidth - kScrollRoom,
-              Qt::AlignRight | Qt::AlignBottom);
-    SetDesignSize(6165, 6180);
-    LoadList();
+    Form_Load({.descriptionWidth = kDescriptionWidth,
+               .dimensionWidth = kDimensionWidth,
+               .priceWidth = kGridWidth - kDescriptionWidth - kDimensionWidth - kScrollRoom,
+               .windowWidth = 6165,
+               .windowHeight = 6180});
 }
 
 void OTMT::Unload()

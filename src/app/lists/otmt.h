@@ -12,7 +12,8 @@ class OTMT : public TypeListEditor {
 public:
     explicit OTMT(QWidget* parent = nullptr);
 
-    // Columns: "Description", "Dimension", "Price", and the price as typed (unseen).
+    // Columns: "Description", "Dimension" and "Price" (as shown; Modify takes the price as typed from
+    // the list).
     QTableWidget* MemberTypeGrid;
     QLabel* lbl; // "(DxB)" after the dimension box
 

@@ -16,7 +16,6 @@ int TypeListEditor::PriceColumn() const { return Dimension != nullptr ? 2 : 1; }
 void TypeListEditor::Connect(QTableWidget* grid, const std::vector<QWidget*>& inputs, int gridTop, int inputTop,
                              int listBottom)
 {
-    grid_ = grid;
     ModeControls controls;
     controls.grid = grid;
     controls.inputs = inputs;
@@ -40,8 +39,15 @@ void TypeListEditor::Connect(QTableWidget* grid, const std::vector<QWidget*>& in
     connect(grid, &QTableWidget::cellDoubleClicked, this, &TypeListEditor::GridDoubleClicked);
 }
 
-void TypeListEditor::LoadList()
+void TypeListEditor::Form_Load(const FormLayout& layout)
 {
+    BaseRowHeight = HeadingRowHeight();
+    SetColumn(0, QStringLiteral("Description"), layout.descriptionWidth, Qt::AlignLeft | Qt::AlignBottom);
+    if (Dimension != nullptr)
+        SetColumn(1, QStringLiteral("Dimension"), layout.dimensionWidth, Qt::AlignLeft | Qt::AlignBottom);
+    SetColumn(PriceColumn(), QStringLiteral("Price"), layout.priceWidth, Qt::AlignRight | Qt::AlignBottom);
+    SetDesignSize(layout.windowWidth, layout.windowHeight);
+    // Row 1 stays hidden while the list has no entry (WriteGrid).
     list_.Load();
     WriteGrid();
     SelectRow(1);
@@ -62,7 +68,7 @@ void TypeListEditor::WriteGrid()
 
 void TypeListEditor::cmdAdd_Click()
 {
-    EditMode = 1;
+    EditMode = Edit::Add;
     for (QLineEdit* box : {Description, Dimension, Price})
         if (box != nullptr) box->clear();
     ShowInputControls();
@@ -72,7 +78,7 @@ void TypeListEditor::cmdModify_Click()
 {
     const int row = CurrentRow();
     if (!HasEntries() || row < 1) return;
-    EditMode = 2;
+    EditMode = Edit::Modify;
     const TypeListEntry& entry = list_.Entries()[static_cast<std::size_t>(row - 1)];
     Description->setText(Q(entry.Description));
     if (Dimension != nullptr) Dimension->setText(Q(entry.Dimension));
@@ -90,7 +96,7 @@ void TypeListEditor::cmdOk_Click()
     const TypeListEntry typed{Description->text().toStdString(),
                               Dimension != nullptr ? Dimension->text().toStdString() : std::string(),
                               Price->text().toStdString()};
-    const std::size_t modifiedRow = EditMode == 2 ? static_cast<std::size_t>(CurrentRow()) : 0;
+    const std::size_t modifiedRow = EditMode == Edit::Modify ? static_cast<std::size_t>(CurrentRow()) : 0;
     if (const auto error = list_.Check(typed, modifiedRow)) {
         Messages::Error(this, Q(error->Message));
         QLineEdit* box = error->Field == TypeListField::Description ? Description
@@ -103,7 +109,7 @@ void TypeListEditor::cmdOk_Click()
     WriteGrid();
     SelectRow(static_cast<int>(row));
     const WriteResult written = list_.Store();
-    if (EditMode == 1) {
+    if (EditMode == Edit::Add) {
         for (QLineEdit* box : {Description, Dimension, Price})
             if (box != nullptr) box->clear();
         Description->setFocus(Qt::OtherFocusReason);

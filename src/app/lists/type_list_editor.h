@@ -14,8 +14,9 @@ namespace spanwright {
 class TypeListEditor : public ListEditor {
     Q_OBJECT
 public:
-    // 1 while an Add is under way, 2 while a Modify is.
-    int16_t EditMode = 0;
+    // What Ok does with the boxes: add a new entry, or change the current row's.
+    enum class Edit { None, Add, Modify };
+    Edit EditMode = Edit::None;
 
     void cmdAdd_Click();
     void cmdModify_Click();
@@ -43,9 +44,21 @@ protected:
     // Wires the buttons and the grid once the window has made its controls. `inputs` are the input
     // labels and boxes that input mode shows; the grid's room is given as for ModeControls.
     void Connect(QTableWidget* grid, const std::vector<QWidget*>& inputs, int gridTop, int inputTop, int listBottom);
-    // Reads the file into the grid; row 1 current; list mode.
-    void LoadList();
+    // The widths of the grid's columns in twips, and the window's outer size in twips as designed.
+    struct FormLayout {
+        int descriptionWidth = 0;
+        int dimensionWidth = 0; // other timber member types only
+        int priceWidth = 0;
+        int windowWidth = 0;
+        int windowHeight = 0;
+    };
+    // The load both editors share, once Connect has run: the standard row height is the heading
+    // row's; the columns "Description", "Dimension" (where the editor has a dimension box) and
+    // "Price"; the designed size; then the list read from its file into the grid, row 1 current, list
+    // mode.
+    void Form_Load(const FormLayout& layout);
     void GridDoubleClicked();
+    bool HasEntries() const override { return !list_.Empty(); }
 
 private:
     // The grid from the list: one row per entry, row 1 hidden when there is none.
@@ -53,7 +66,6 @@ private:
     int PriceColumn() const;
 
     TypeList list_;
-    QTableWidget* grid_ = nullptr;
 };
 
 } // namespace spanwright

@@ -245,8 +245,7 @@ void PrintSpanTableRow(PrintSurface& printer, const GridSnapshot& grid, int row,
         ColumnLines(printer, layout, y, y + height);
         LineAcross(printer, layout, y + height / 2);
     } else {
-        if (grid.Cell(row, 0).backColour == kFoundRowBackColour)
-            printer.FillBox(layout.xPos, y, layout.Right(), y + height, kFoundRowBackColour);
+        if (grid.Cell(row, 0).found) printer.FillBox(layout.xPos, y, layout.Right(), y + height, kFoundRowBackColour);
         VerticalLine(printer, layout.xPos, y, y + height);
         VerticalLine(printer, layout.Right(), y, y + height);
         const float widths[] = {layout.col1, layout.col2, layout.col3, layout.col4};
@@ -302,7 +301,7 @@ GridSnapshot SpanTableSnapshot(int memberType, const SearchResult& search)
                                          : row.separator ? kSeparatorRowBackColour
                                                          : kPlainBackColour;
             std::vector<GridCellSnapshot> cells;
-            for (const std::string& text : row.cells) cells.push_back({WithCrLf(text), colour, row.found});
+            for (const std::string& text : row.cells) cells.push_back({WithCrLf(text), colour, row.found, row.found});
             grid.rows.push_back(std::move(cells));
         }
     }

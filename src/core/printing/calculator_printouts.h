@@ -40,12 +40,15 @@ struct GridCellSnapshot {
     std::string text;
     // The cell's background as a 24-bit colour number, red lowest (0x00BBGGRR): kFoundRowBackColour
     // for a found row of the span-table grid, kSeparatorRowBackColour for its separator rows;
-    // kPlainBackColour where the grid's normal colours apply. Only kFoundRowBackColour means anything
-    // to the printouts.
+    // kPlainBackColour where the grid's normal colours apply. The printouts read no colour (they
+    // read `found`); kept so that the snapshot is the grid as shown.
     std::uint32_t backColour = kPlainBackColour;
     // The cell's text is bold (the found rows of the span-table grid). The printouts print every data
     // cell in the regular weight; kept so that the snapshot is the grid as shown.
     bool bold = false;
+    // The cell is in the row of a found member (the span-table grid, where the window shows the row
+    // yellow and bold): the span-table printout puts the row on a yellow box.
+    bool found = false;
 };
 
 // A grid of the calculator window (MemberListGrid or SpanTableGrid) as texts.
@@ -106,8 +109,8 @@ struct CalculatorPrintout {
     // SpanTableGrid, the span-table grid as the last search left it: row 0 headings; then a data row
     // per entry of the cell (column 0 the description, 1 the maximum span, 2 the minimum bearing
     // length, 3 the maximum overhang or empty) and, between families, separator rows whose column 0
-    // is empty. A found row has back colour kFoundRowBackColour in column 0 (all its cells, in the
-    // window). Column widths are not read.
+    // is empty. The row of a found member is marked `found` in column 0 (in all its cells, as the
+    // window marks them). Column widths are not read.
     GridSnapshot spanTableGrid;
 };
 

@@ -8,8 +8,6 @@ namespace spanwright {
 
 Numbered<LVLSection> LVLSections;
 Numbered<LVLPrice> LVLPriceList;
-int16_t LVLSectionCount = 0;
-int16_t LVLPriceCount = 0;
 
 namespace {
 
@@ -21,16 +19,13 @@ struct Family {
 constexpr std::array<int16_t, 11> kDepths = {100, 130, 150, 170, 200, 240, 300, 360, 400, 460, 610};
 constexpr std::array<Family, 6> kFamilies = {
     {{1, 36, 7}, {2, 36, 7}, {1, 45, 9}, {2, 45, 9}, {1, 63, 11}, {2, 63, 11}}};
-constexpr std::size_t kCatalogueSize = 54;
 
 } // namespace
 
 void SetUpLVLSections()
 {
-    LVLSections = Numbered<LVLSection>(kCatalogueSize);
-    LVLPriceList = Numbered<LVLPrice>(kCatalogueSize);
-    LVLSectionCount = 0;
-    LVLPriceCount = 0;
+    LVLSections.clear();
+    LVLPriceList.clear();
     for (const auto& family : kFamilies)
         for (int i = 0; i < family.depthCount; ++i) AddLVLSection(family.laminates, family.breadth, kDepths[i]);
     AddLVLSection(0, 0, 0);
@@ -39,20 +34,13 @@ void SetUpLVLSections()
 void AddLVLSection(int16_t LaminateCount, int16_t Breadth, int16_t Depth)
 {
     if (LaminateCount == 0 && Breadth == 0 && Depth == 0) {
-        LVLPriceList.resize(static_cast<std::size_t>(LVLPriceCount));
         LoadLVLCosts();
         return;
     }
-    ++LVLSectionCount;
-    LVLSections[static_cast<std::size_t>(LVLSectionCount)] = {LaminateCount, Breadth, Depth};
-    for (int16_t i = 1; i <= LVLPriceCount; ++i) {
-        const auto& price = LVLPriceList[static_cast<std::size_t>(i)];
+    LVLSections.push_back({LaminateCount, Breadth, Depth});
+    for (const auto& price : LVLPriceList)
         if (price.Breadth == Breadth && price.Depth == Depth) return;
-    }
-    ++LVLPriceCount;
-    auto& price = LVLPriceList[static_cast<std::size_t>(LVLPriceCount)];
-    price.Breadth = Breadth;
-    price.Depth = Depth;
+    LVLPriceList.push_back({Breadth, Depth, 0});
 }
 
 double FindLVLCost(int16_t Breadth, int16_t Depth)

@@ -23,15 +23,13 @@ struct LVLPrice {
 extern Numbered<LVLSection> LVLSections;
 // The distinct sizes (breadth by depth) in the order they first occur in the catalogue.
 extern Numbered<LVLPrice> LVLPriceList;
-extern int16_t LVLSectionCount;
-extern int16_t LVLPriceCount;
 
 // Builds the catalogue and the price list, then reads the prices from the price file. Running it
 // again starts both lists afresh.
 void SetUpLVLSections();
 
 // Adds one catalogue section, and its size to the price list when the size is new. The call with
-// all three arguments 0 ends the catalogue: the price list is trimmed and the prices are loaded.
+// all three arguments 0 ends the catalogue: the prices are loaded from the price file.
 void AddLVLSection(int16_t LaminateCount, int16_t Breadth, int16_t Depth);
 
 // The price per lineal metre of a size, or 0 when the list has no such size.

@@ -22,7 +22,8 @@ namespace {
 using namespace testing_support;
 
 // A grid as a reader sees it: the headings, then every row's cells with their texts, backgrounds and
-// weights; a hidden column, and every column of a grid not shown yet, is 0 wide.
+// weights, a yellow row's as found; a hidden column, and every column of a grid not shown yet, is 0
+// wide.
 GridSnapshot ShownGrid(const QTableWidget& grid)
 {
     GridSnapshot snapshot;
@@ -41,6 +42,8 @@ GridSnapshot ShownGrid(const QTableWidget& grid)
                 if (item->background().style() != Qt::NoBrush)
                     cell.backColour = NumberFromColour(item->background().color());
                 cell.bold = item->font().bold();
+                // A reader of the screen takes a yellow row for a found member's.
+                cell.found = cell.backColour == kFoundRowBackColour;
             }
             cells.push_back(std::move(cell));
         }

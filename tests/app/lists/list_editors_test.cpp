@@ -108,14 +108,12 @@ TEST_F(ListEditorTest, ThePriceEditorListsEverySizeInListOrder)
     EXPECT_EQ(editor.windowTitle(), "LVL Lineal Metre Prices");
     const QTableWidget* grid = editor.LVLCostGrid;
     ASSERT_EQ(grid->rowCount(), 27);
+    ASSERT_EQ(grid->columnCount(), 2);
     EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "DxB (mm)");
     EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "Price");
-    EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), "Array Index");
-    EXPECT_TRUE(grid->isColumnHidden(2));
     for (int row = 1; row <= 27; ++row) {
         const LVLPrice& size = LVLPriceList[static_cast<std::size_t>(row)];
         EXPECT_EQ(Cell(grid, row, 0), QStringLiteral("%1x%2").arg(size.Depth).arg(size.Breadth));
-        EXPECT_EQ(Cell(grid, row, 2), QString::number(row));
         EXPECT_GT(grid->rowHeight(row - 1), 0);
     }
     EXPECT_EQ(Cell(grid, 2, 1), "$1,234.50");
@@ -329,7 +327,7 @@ TEST_P(TypeEditorTest, AddModifyAndDeleteKeepTheGridAndTheFileInStep)
 
     // Add stays in input mode with empty boxes after each Ok; entries are sorted and selected.
     Click(editor.cmdAdd);
-    EXPECT_EQ(editor.EditMode, 1);
+    EXPECT_EQ(editor.EditMode, TypeListEditor::Edit::Add);
     TypeEntry(editor, "Stud Timber", "90x45", " 7.85 ");
     Click(editor.cmdOk);
     EXPECT_TRUE(editor.InInputMode());
@@ -357,7 +355,7 @@ TEST_P(TypeEditorTest, AddModifyAndDeleteKeepTheGridAndTheFileInStep)
     // Modify fills the boxes from the row, the price as typed; a change of case alone is accepted.
     grid->setCurrentCell(1, 0);
     Click(editor.cmdModify);
-    EXPECT_EQ(editor.EditMode, 2);
+    EXPECT_EQ(editor.EditMode, TypeListEditor::Edit::Modify);
     EXPECT_EQ(editor.Description->text(), "Stud Timber");
     EXPECT_EQ(editor.Price->text(), "7.85");
     if (editor.Dimension) {
@@ -472,7 +470,7 @@ TEST_P(TypeEditorTest, EnterAndEscapeInBothModes)
     editor.cmdModify->setFocus();
     QTest::keyClick(editor.cmdModify, Qt::Key_Return);
     EXPECT_TRUE(editor.InInputMode());
-    EXPECT_EQ(editor.EditMode, 2);
+    EXPECT_EQ(editor.EditMode, TypeListEditor::Edit::Modify);
     // Input mode: Escape cancels without a change, Enter presses Ok.
     TypeInto(editor.Price, "99");
     QTest::keyClick(editor.Price, Qt::Key_Escape);

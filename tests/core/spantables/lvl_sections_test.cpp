@@ -19,7 +19,6 @@ protected:
 TEST_F(LVLSectionsTest, CatalogueHasTheFixedOrder)
 {
     ASSERT_EQ(LVLSections.size(), 54u);
-    EXPECT_EQ(LVLSectionCount, 54);
     struct Case {
         int number;
         int16_t laminates, breadth, depth;
@@ -52,7 +51,6 @@ TEST_F(LVLSectionsTest, CatalogueHasTheFixedOrder)
 TEST_F(LVLSectionsTest, PriceListHoldsThe27SizesInFirstOccurrenceOrder)
 {
     ASSERT_EQ(LVLPriceList.size(), 27u);
-    EXPECT_EQ(LVLPriceCount, 27);
     const int16_t depths[] = {100, 130, 150, 170, 200, 240, 300, 360, 400, 460, 610};
     int n = 1;
     for (auto [breadth, count] : {std::pair<int16_t, int>{36, 7}, {45, 9}, {63, 11}}) {
