@@ -24,7 +24,6 @@
 #include "app/platform/window_helpers.h"
 #include "core/details/construction_details.h"
 #include "core/printing/construction_detail_printout.h"
-#include "core/printing/page_helpers.h"
 #include "core/util/files.h"
 #include "core/util/text.h"
 
@@ -160,6 +159,7 @@ void CD::ShowConstructionDetail()
     if (current == nullptr) return;
     const auto detail = DetailOfRowData(current->data(kRowData).toInt());
     if (!detail) return; // a group title row
+    shown_ = *detail;
     const ConstructionDetailItem& item = ConstructionDetailItems[static_cast<std::size_t>(detail->item)];
     CD_Label[0]->setText(Q(ConstructionDetailGroups[static_cast<std::size_t>(detail->group)].Title));
     CD_Label[1]->setText(Q(item.Title));
@@ -242,16 +242,12 @@ void CD::Unload()
 
 void CD::cmdPrint_Click()
 {
-    const ConstructionDetailPrintout detail{CD_Label[0]->text().toStdString(), CD_Label[1]->text().toStdString(),
-                                            picturePath_.isEmpty() ? std::filesystem::path()
-                                                                   : std::filesystem::path(picturePath_.toStdString()),
-                                            WithCrLf(CD_Text->toPlainText().toStdString())};
-    RunWindowPrintout(this, "Construction Details", MessageIcon::Exclamation, [&](PrintSurface& surface) {
-        if (!PrintPageHeader(surface, "Construction Details", 14)) return false;
-        PrintConstructionDetail(surface, detail);
-        PrintPageFooter(surface);
-        return true;
-    });
+    if (!shown_) return; // Print is hidden until a detail is shown
+    const ConstructionDetailRef detail = *shown_;
+    const std::filesystem::path drawing =
+        picturePath_.isEmpty() ? std::filesystem::path() : std::filesystem::path(picturePath_.toStdString());
+    RunWindowPrintout(this, kConstructionDetailsDocument, MessageIcon::Exclamation,
+                      [&](PrintSurface& surface) { return PrintConstructionDetailDocument(surface, detail, drawing); });
 }
 
 void ShowConstructionDetails(int16_t Group, Qt::WindowState WindowState, MC* Calculator)
