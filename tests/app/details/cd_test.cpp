@@ -145,6 +145,9 @@ TEST_F(DetailsViewer, ADrawingThatCannotLoadLeavesTheAreaEmptyAndPrintsAnEmptyFr
     qunsetenv("SPANWRIGHT_PRINT_TO_PDF");
     EXPECT_TRUE(window.messages.Shown().empty());
     EXPECT_EQ(PdfPages(pdf), 1);
+    // The frame is empty: the logo is the one picture, not the drawing shown before.
+    EXPECT_EQ(PdfPictureSizes(pdf).size(), 1) << PdfPictureSizes(pdf).join(", ").toStdString();
+    EXPECT_FALSE(PdfPictureSizes(pdf).contains(QStringLiteral("40 x 40")));
     const QString text = PdfText(pdf);
     for (const char* expected : {"Construction Details", "Roof Beams (Ridge and Intermediate)", "Nail Lamination",
                                  "Full nail lamination is essential", "Page 1"})
@@ -171,6 +174,9 @@ TEST_F(DetailsViewer, PrintPrintsTheDetailShownWhileAGroupTitleIsSelected)
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     for (const char* other : {"Top Plate Stiffening", "single span"})
         EXPECT_FALSE(text.contains(QString::fromUtf8(other))) << other;
+    // The drawing the area shows (this folder's drawings are 40 pixels square), beside the logo.
+    EXPECT_TRUE(PdfPictureSizes(pdf).contains(QStringLiteral("40 x 40")))
+        << PdfPictureSizes(pdf).join(", ").toStdString();
 }
 
 TEST_F(DetailsViewer, APrinterFaultShowsThePrinterErrorOfTheDetails)
