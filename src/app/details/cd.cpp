@@ -139,10 +139,7 @@ void CD::SetUpTree(int16_t ConstructionDetails_Idx, MC* FromMCFrm)
         }
         TOC->setItem(row, 0, item);
     }
-    // The first detail of the first listed group is shown.
-    int first = 0;
-    while (first < TOC->rowCount() && TOC->item(first, 0)->data(kRowData).toInt() == 0) ++first;
-    if (first < TOC->rowCount()) TOC->setCurrentCell(first, 0);
+    if (const auto first = FirstDetailRow(rows)) TOC->setCurrentCell(static_cast<int>(*first), 0);
     ShowConstructionDetail();
     group_ = ConstructionDetails_Idx;
     setProperty("Tag", QString::number(ConstructionDetails_Idx));

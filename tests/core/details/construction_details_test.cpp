@@ -213,6 +213,31 @@ TEST_F(ConstructionDetails, RowDataNamesADetailOnlyWhenItsGroupListsTheItem)
     }
 }
 
+TEST_F(ConstructionDetails, AViewerOpensOnTheFirstDetailOfTheFirstGroupItLists)
+{
+    // Groups 0 (the summary) to 11; there is no group 12, and so no row.
+    const struct {
+        int group;
+        std::optional<std::size_t> row;
+        int32_t rowData; // of that row
+    } cases[] = {
+        {0, 1, 1001}, {1, 1, 1001}, {2, 1, 2002}, {3, 1, 3003},   {4, 1, 4003},   {5, 1, 5003},          {6, 1, 6003},
+        {7, 1, 7003}, {8, 1, 8002}, {9, 1, 9009}, {10, 1, 10013}, {11, 1, 11012}, {12, std::nullopt, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.group);
+        const auto rows = ConstructionDetailsContents(c.group);
+        const auto first = FirstDetailRow(rows);
+        ASSERT_EQ(first, c.row);
+        if (first) {
+            EXPECT_EQ(rows[*first].rowData, c.rowData);
+        }
+    }
+    // Group titles without details before the first detail are passed over.
+    EXPECT_EQ(FirstDetailRow({{"A", 0}, {"B", 0}, {"     b", 2003}, {"     c", 2004}}), 2u);
+    EXPECT_EQ(FirstDetailRow({{"A", 0}, {"B", 0}}), std::nullopt);
+}
+
 TEST(ConstructionDetailsViewers, ACalculatorsOwnViewerOfTheGroupIsReusedAndNoOtherEver)
 {
     const std::vector<DetailsViewerIdentity> open = {
