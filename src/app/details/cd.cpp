@@ -142,7 +142,6 @@ void CD::SetUpTree(int16_t ConstructionDetails_Idx, MC* FromMCFrm)
     if (const auto first = FirstDetailRow(rows)) TOC->setCurrentCell(static_cast<int>(*first), 0);
     ShowConstructionDetail();
     group_ = ConstructionDetails_Idx;
-    setProperty("Tag", QString::number(ConstructionDetails_Idx));
     hasCalculator_ = FromMCFrm != nullptr;
     calculator_ = FromMCFrm;
     calculatorIdentity_ = FromMCFrm != nullptr ? FromMCFrm->MC_Frm_TMST() : 0;

@@ -32,7 +32,7 @@ public:
     // The identity (MC_Frm_TMST, a counter, not a time stamp) of the calculator that opened the
     // viewer; read only when it has one.
     std::int64_t MC_Frm_TMST() const { return calculatorIdentity_; }
-    // The group the viewer shows (0 the summary): its tag.
+    // The group the viewer shows (0 the summary).
     int16_t Group() const { return group_; }
 
     // Runs once the viewer is in the main window's area, before it is filled: the viewer is kept
