@@ -35,7 +35,6 @@ namespace {
 constexpr int kMargin = 120; // the contents list's distance from the top, the margin of the layout
 constexpr int kClientWidth = 10110;
 constexpr int kClientHeight = 6975;
-constexpr int kRowData = Qt::UserRole;
 
 } // namespace
 
@@ -118,6 +117,7 @@ void CD::Form_Load()
 
 void CD::SetUpTree(int16_t ConstructionDetails_Idx, MC* FromMCFrm)
 {
+    group_ = ConstructionDetails_Idx; // before the first row is selected: the selection reads it
     const auto rows = ConstructionDetailsContents(ConstructionDetails_Idx);
     if (ConstructionDetails_Idx == 0) {
         setWindowTitle(windowTitle() + QStringLiteral(" - Summary"));
@@ -130,7 +130,6 @@ void CD::SetUpTree(int16_t ConstructionDetails_Idx, MC* FromMCFrm)
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         const ContentsRow& contents = rows[static_cast<std::size_t>(row)];
         auto* item = new QTableWidgetItem(Q(contents.text));
-        item->setData(kRowData, contents.rowData);
         if (contents.Heading()) {
             QFont font = TOC->font();
             font.setBold(true);
@@ -141,7 +140,6 @@ void CD::SetUpTree(int16_t ConstructionDetails_Idx, MC* FromMCFrm)
     }
     if (const auto first = FirstDetailRow(rows)) TOC->setCurrentCell(static_cast<int>(*first), 0);
     ShowConstructionDetail();
-    group_ = ConstructionDetails_Idx;
     hasCalculator_ = FromMCFrm != nullptr;
     calculator_ = FromMCFrm;
     calculatorIdentity_ = FromMCFrm != nullptr ? FromMCFrm->MC_Frm_TMST() : 0;
@@ -151,9 +149,10 @@ void CD::TOC_SelChange() { ShowConstructionDetail(); }
 
 void CD::ShowConstructionDetail()
 {
-    const QTableWidgetItem* current = TOC->currentRow() >= 0 ? TOC->item(TOC->currentRow(), 0) : nullptr;
-    if (current == nullptr) return;
-    const auto detail = DetailOfRowData(current->data(kRowData).toInt());
+    const auto rows = ConstructionDetailsContents(group_);
+    const int current = TOC->currentRow();
+    if (current < 0 || current >= static_cast<int>(rows.size())) return;
+    const auto detail = DetailOfRowData(rows[static_cast<std::size_t>(current)].rowData);
     if (!detail) return; // a group title row
     shown_ = *detail;
     const ConstructionDetailItem& item = ConstructionDetailItems[static_cast<std::size_t>(detail->item)];
