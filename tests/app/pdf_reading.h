@@ -31,4 +31,20 @@ inline int PdfPages(const QString& pdf)
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
+// The pixel sizes of the pictures the document holds, "width x height" each, in the order of its pages.
+inline QStringList PdfPictureSizes(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    process.waitForFinished(30000);
+    QStringList sizes;
+    // After two heading lines: page, number, type, width, height, ...
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList fields = lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (fields.size() > 4) sizes << fields[3] + QStringLiteral(" x ") + fields[4];
+    }
+    return sizes;
+}
+
 } // namespace spanwright::testing_support

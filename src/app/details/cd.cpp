@@ -24,7 +24,6 @@
 #include "app/platform/window_helpers.h"
 #include "core/details/construction_details.h"
 #include "core/printing/construction_detail_printout.h"
-#include "core/printing/page_helpers.h"
 #include "core/util/files.h"
 #include "core/util/text.h"
 
@@ -36,7 +35,6 @@ namespace {
 constexpr int kMargin = 120; // the contents list's distance from the top, the margin of the layout
 constexpr int kClientWidth = 10110;
 constexpr int kClientHeight = 6975;
-constexpr int kRowData = Qt::UserRole;
 
 } // namespace
 
@@ -119,6 +117,7 @@ void CD::Form_Load()
 
 void CD::SetUpTree(int16_t ConstructionDetails_Idx, MC* FromMCFrm)
 {
+    group_ = ConstructionDetails_Idx; // before the first row is selected: the selection reads it
     const auto rows = ConstructionDetailsContents(ConstructionDetails_Idx);
     if (ConstructionDetails_Idx == 0) {
         setWindowTitle(windowTitle() + QStringLiteral(" - Summary"));
@@ -131,7 +130,6 @@ void CD::SetUpTree(int16_t ConstructionDetails_Idx, MC* FromMCFrm)
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         const ContentsRow& contents = rows[static_cast<std::size_t>(row)];
         auto* item = new QTableWidgetItem(Q(contents.text));
-        item->setData(kRowData, contents.rowData);
         if (contents.Heading()) {
             QFont font = TOC->font();
             font.setBold(true);
@@ -140,13 +138,8 @@ void CD::SetUpTree(int16_t ConstructionDetails_Idx, MC* FromMCFrm)
         }
         TOC->setItem(row, 0, item);
     }
-    // The first detail of the first listed group is shown.
-    int first = 0;
-    while (first < TOC->rowCount() && TOC->item(first, 0)->data(kRowData).toInt() == 0) ++first;
-    if (first < TOC->rowCount()) TOC->setCurrentCell(first, 0);
+    if (const auto first = FirstDetailRow(rows)) TOC->setCurrentCell(static_cast<int>(*first), 0);
     ShowConstructionDetail();
-    group_ = ConstructionDetails_Idx;
-    setProperty("Tag", QString::number(ConstructionDetails_Idx));
     hasCalculator_ = FromMCFrm != nullptr;
     calculator_ = FromMCFrm;
     calculatorIdentity_ = FromMCFrm != nullptr ? FromMCFrm->MC_Frm_TMST() : 0;
@@ -156,10 +149,12 @@ void CD::TOC_SelChange() { ShowConstructionDetail(); }
 
 void CD::ShowConstructionDetail()
 {
-    const QTableWidgetItem* current = TOC->currentRow() >= 0 ? TOC->item(TOC->currentRow(), 0) : nullptr;
-    if (current == nullptr) return;
-    const auto detail = DetailOfRowData(current->data(kRowData).toInt());
+    const auto rows = ConstructionDetailsContents(group_);
+    const int current = TOC->currentRow();
+    if (current < 0 || current >= static_cast<int>(rows.size())) return;
+    const auto detail = DetailOfRowData(rows[static_cast<std::size_t>(current)].rowData);
     if (!detail) return; // a group title row
+    shown_ = *detail;
     const ConstructionDetailItem& item = ConstructionDetailItems[static_cast<std::size_t>(detail->item)];
     CD_Label[0]->setText(Q(ConstructionDetailGroups[static_cast<std::size_t>(detail->group)].Title));
     CD_Label[1]->setText(Q(item.Title));
@@ -237,16 +232,12 @@ void CD::Unload()
 
 void CD::cmdPrint_Click()
 {
-    const ConstructionDetailPrintout detail{CD_Label[0]->text().toStdString(), CD_Label[1]->text().toStdString(),
-                                            picturePath_.isEmpty() ? std::filesystem::path()
-                                                                   : std::filesystem::path(picturePath_.toStdString()),
-                                            WithCrLf(CD_Text->toPlainText().toStdString())};
-    RunWindowPrintout(this, "Construction Details", MessageIcon::Exclamation, [&](PrintSurface& surface) {
-        if (!PrintPageHeader(surface, "Construction Details", 14)) return false;
-        PrintConstructionDetail(surface, detail);
-        PrintPageFooter(surface);
-        return true;
-    });
+    if (!shown_) return; // Print is hidden until a detail is shown
+    const ConstructionDetailRef detail = *shown_;
+    const std::filesystem::path drawing =
+        picturePath_.isEmpty() ? std::filesystem::path() : std::filesystem::path(picturePath_.toStdString());
+    RunWindowPrintout(this, kConstructionDetailsDocument, MessageIcon::Exclamation,
+                      [&](PrintSurface& surface) { return PrintConstructionDetailDocument(surface, detail, drawing); });
 }
 
 void ShowConstructionDetails(int16_t Group, Qt::WindowState WindowState, MC* Calculator)

@@ -5,12 +5,14 @@
 // it: the calculator finds it again, closes it when it closes itself, and gets the focus back when
 // the viewer closes.
 #include <cstdint>
+#include <optional>
 
 #include <QPointer>
 #include <QString>
 
 #include "app/frame/child_window.h"
 #include "app/frame/decorations.h"
+#include "core/details/construction_details.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -30,7 +32,7 @@ public:
     // The identity (MC_Frm_TMST, a counter, not a time stamp) of the calculator that opened the
     // viewer; read only when it has one.
     std::int64_t MC_Frm_TMST() const { return calculatorIdentity_; }
-    // The group the viewer shows (0 the summary): its tag.
+    // The group the viewer shows (0 the summary).
     int16_t Group() const { return group_; }
 
     // Runs once the viewer is in the main window's area, before it is filled: the viewer is kept
@@ -46,7 +48,8 @@ public:
     // drawing that cannot be loaded leaves the area empty (never another detail's drawing) and
     // Print available.
     void ShowImage(const QString& ImageKey);
-    // Prints the shown detail on one page: header "Construction Details", the detail, the footer.
+    // Prints the shown detail, as the catalogue holds it, with the drawing the area shows (an empty
+    // frame when it shows none).
     void cmdPrint_Click();
     void cmdClose_Click();
 
@@ -76,6 +79,7 @@ private:
     bool hasCalculator_ = false;
     std::int64_t calculatorIdentity_ = 0;
     QPointer<MC> calculator_;
+    std::optional<ConstructionDetailRef> shown_; // the detail the right side shows; none before the first
     QString pictureTag_;
     QString picturePath_; // the file the drawing area shows; empty when none
     WindowDecorations decorations_;

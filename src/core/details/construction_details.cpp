@@ -97,6 +97,13 @@ std::vector<ContentsRow> ConstructionDetailsContents(int group)
     return rows;
 }
 
+std::optional<std::size_t> FirstDetailRow(const std::vector<ContentsRow>& rows)
+{
+    const auto first = std::find_if(rows.begin(), rows.end(), [](const ContentsRow& row) { return !row.Heading(); });
+    if (first == rows.end()) return std::nullopt;
+    return static_cast<std::size_t>(first - rows.begin());
+}
+
 std::optional<ConstructionDetailRef> DetailOfRowData(int32_t rowData)
 {
     if (rowData <= 0) return std::nullopt;

@@ -47,6 +47,10 @@ struct ContentsRow {
 // number.
 std::vector<ContentsRow> ConstructionDetailsContents(int group);
 
+// The row a viewer shows when it opens: the first detail row of its contents (an index into `rows`),
+// under the first group title; nothing when the rows hold no detail.
+std::optional<std::size_t> FirstDetailRow(const std::vector<ContentsRow>& rows);
+
 // The detail a row's data (group x 1000 + item) stands for; nothing for a heading row (0), for a
 // group outside 1 to 11, and for an item its group does not list (1005: Rafters list item 1 only).
 struct ConstructionDetailRef {

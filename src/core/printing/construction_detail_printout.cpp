@@ -8,6 +8,17 @@ namespace {
 constexpr double kFrameLine = 0.2; // the drawing's frame, mm, drawn inside the square
 }
 
+bool PrintConstructionDetailDocument(PrintSurface& printer, const ConstructionDetailRef& detail,
+                                     const std::filesystem::path& drawing)
+{
+    const ConstructionDetailGroup& group = ConstructionDetailGroups[static_cast<std::size_t>(detail.group)];
+    const ConstructionDetailItem& item = ConstructionDetailItems[static_cast<std::size_t>(detail.item)];
+    if (!PrintPageHeader(printer, kConstructionDetailsDocument, 14)) return false;
+    PrintConstructionDetail(printer, {group.Title, item.Title, drawing, item.Note});
+    PrintPageFooter(printer);
+    return true;
+}
+
 void PrintConstructionDetail(PrintSurface& printer, const ConstructionDetailPrintout& detail)
 {
     printer.SetCurrentX(0);

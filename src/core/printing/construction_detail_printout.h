@@ -6,9 +6,21 @@
 #include <string>
 #include <string_view>
 
+#include "core/details/construction_details.h"
 #include "core/printing/print_surface.h"
 
 namespace spanwright {
+
+// The viewer's document: its name in the "Printer Error" message, and its page title.
+inline constexpr std::string_view kConstructionDetailsDocument = "Construction Details";
+
+// The viewer's whole document for RunPrintJob, one page: the page header (the document's title at
+// 14 pt), the catalogue's detail (a detail DetailOfRowData answers: its group's title, its title, the
+// drawing and its note as the catalogue holds it, whose CR LF break the lines) and the page footer.
+// `drawing` is the file the viewer shows, empty when it shows none: the frame is printed empty.
+// False when the page header failed; a printer failure later raises PrinterError.
+bool PrintConstructionDetailDocument(PrintSurface& printer, const ConstructionDetailRef& detail,
+                                     const std::filesystem::path& drawing);
 
 struct ConstructionDetailPrintout {
     std::string groupTitle;

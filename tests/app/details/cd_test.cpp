@@ -145,11 +145,38 @@ TEST_F(DetailsViewer, ADrawingThatCannotLoadLeavesTheAreaEmptyAndPrintsAnEmptyFr
     qunsetenv("SPANWRIGHT_PRINT_TO_PDF");
     EXPECT_TRUE(window.messages.Shown().empty());
     EXPECT_EQ(PdfPages(pdf), 1);
+    // The frame is empty: the logo is the one picture, not the drawing shown before.
+    EXPECT_EQ(PdfPictureSizes(pdf).size(), 1) << PdfPictureSizes(pdf).join(", ").toStdString();
+    EXPECT_FALSE(PdfPictureSizes(pdf).contains(QStringLiteral("40 x 40")));
     const QString text = PdfText(pdf);
     for (const char* expected : {"Construction Details", "Roof Beams (Ridge and Intermediate)", "Nail Lamination",
                                  "Full nail lamination is essential", "Page 1"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     EXPECT_FALSE(QApplication::overrideCursor());
+}
+
+TEST_F(DetailsViewer, PrintPrintsTheDetailShownWhileAGroupTitleIsSelected)
+{
+    // Group 3 opens on Top Plate Stiffening; the user picks the second bracing detail, then the
+    // group title, which leaves that detail shown.
+    ShowConstructionDetails(3, Qt::WindowNoState, nullptr);
+    CD& viewer = *Viewer();
+    viewer.TOC->setCurrentCell(3, 0);
+    viewer.TOC->setCurrentCell(0, 0);
+    const QString pdf = QString::fromStdString((folder_.path() / "shown.pdf").string());
+    qputenv("SPANWRIGHT_PRINT_TO_PDF", pdf.toLocal8Bit());
+    viewer.cmdPrint->click();
+    qunsetenv("SPANWRIGHT_PRINT_TO_PDF");
+    ASSERT_TRUE(window.messages.Shown().empty());
+    const QString text = PdfText(pdf);
+    for (const char* expected :
+         {"Roof Beams (Underpurlins)", "Support Bracing (continuous span members)", "At the central support"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    for (const char* other : {"Top Plate Stiffening", "single span"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(other))) << other;
+    // The drawing the area shows (this folder's drawings are 40 pixels square), beside the logo.
+    EXPECT_TRUE(PdfPictureSizes(pdf).contains(QStringLiteral("40 x 40")))
+        << PdfPictureSizes(pdf).join(", ").toStdString();
 }
 
 TEST_F(DetailsViewer, APrinterFaultShowsThePrinterErrorOfTheDetails)

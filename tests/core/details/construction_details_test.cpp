@@ -213,6 +213,31 @@ TEST_F(ConstructionDetails, RowDataNamesADetailOnlyWhenItsGroupListsTheItem)
     }
 }
 
+TEST_F(ConstructionDetails, AViewerOpensOnTheFirstDetailOfTheFirstGroupItLists)
+{
+    // Groups 0 (the summary) to 11; there is no group 12, and so no row.
+    const struct {
+        int group;
+        std::optional<std::size_t> row;
+        int32_t rowData; // of that row
+    } cases[] = {
+        {0, 1, 1001}, {1, 1, 1001}, {2, 1, 2002}, {3, 1, 3003},   {4, 1, 4003},   {5, 1, 5003},          {6, 1, 6003},
+        {7, 1, 7003}, {8, 1, 8002}, {9, 1, 9009}, {10, 1, 10013}, {11, 1, 11012}, {12, std::nullopt, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.group);
+        const auto rows = ConstructionDetailsContents(c.group);
+        const auto first = FirstDetailRow(rows);
+        ASSERT_EQ(first, c.row);
+        if (first) {
+            EXPECT_EQ(rows[*first].rowData, c.rowData);
+        }
+    }
+    // Group titles without details before the first detail are passed over.
+    EXPECT_EQ(FirstDetailRow({{"A", 0}, {"B", 0}, {"     b", 2003}, {"     c", 2004}}), 2u);
+    EXPECT_EQ(FirstDetailRow({{"A", 0}, {"B", 0}}), std::nullopt);
+}
+
 TEST(ConstructionDetailsViewers, ACalculatorsOwnViewerOfTheGroupIsReusedAndNoOtherEver)
 {
     const std::vector<DetailsViewerIdentity> open = {
@@ -289,6 +314,109 @@ TEST_F(ConstructionDetails, PrintsTheTitlesTheFramedDrawingAndTheWrappedNote)
     EXPECT_DOUBLE_EQ(texts[2].y, top + 85 + 2);
     EXPECT_EQ(texts.size(), 4u); // the note takes two lines
     EXPECT_EQ(note, item.Note);
+}
+
+// The printed lines of a document's note: its 8-point texts, with their tops.
+std::vector<std::pair<double, std::string>> NoteLines(const RecordingSurface& printer)
+{
+    std::vector<std::pair<double, std::string>> lines;
+    for (const auto& text : printer.Texts())
+        if (text.fontSize == 8) lines.emplace_back(text.y, text.text);
+    return lines;
+}
+
+TEST_F(ConstructionDetails, TheViewersDocumentPrintsTheCataloguesDetailBetweenTheHeaderAndTheFooter)
+{
+    // Every detail of every group: the group's title and the detail's, never another's.
+    for (const ContentsRow& row : ConstructionDetailsContents(0)) {
+        if (row.Heading()) continue;
+        SCOPED_TRACE(row.text);
+        const ConstructionDetailRef detail = *DetailOfRowData(row.rowData);
+        const ConstructionDetailItem& item = ConstructionDetailItems[static_cast<std::size_t>(detail.item)];
+        RecordingSurface printer;
+        ASSERT_TRUE(PrintConstructionDetailDocument(printer, detail, "/program/Images/cd/" + item.ImageKey + ".gif"));
+        const auto texts = printer.Texts();
+        ASSERT_GE(texts.size(), 8u);
+        // The header: product line, tagline, the title at 14 point.
+        EXPECT_EQ(texts[2].text, "Construction Details");
+        EXPECT_EQ(texts[2].fontSize, 14);
+        EXPECT_EQ(texts[3].text, ConstructionDetailGroups[static_cast<std::size_t>(detail.group)].Title);
+        EXPECT_DOUBLE_EQ(texts[3].y, 25);
+        EXPECT_TRUE(texts[3].underline);
+        EXPECT_EQ(texts[4].text, item.Title);
+        const auto pictures = printer.OfKind(RecordingSurface::Kind::Picture);
+        ASSERT_EQ(pictures.size(), 2u);
+        EXPECT_EQ(pictures[0].text, "Logo.png");
+        EXPECT_EQ(pictures[1].text, item.ImageKey + ".gif");
+        // The note whole, without its line ends, then the footer; one page, not ended here.
+        std::string note;
+        for (const auto& [top, line] : NoteLines(printer)) note += line;
+        std::string unbroken = item.Note;
+        for (std::size_t end; (end = unbroken.find("\r\n")) != std::string::npos;) unbroken.erase(end, 2);
+        EXPECT_EQ(note, unbroken);
+        EXPECT_EQ(texts.back().text, "Page 1");
+        EXPECT_TRUE(printer.OfKind(RecordingSurface::Kind::NewPage).empty());
+        EXPECT_TRUE(printer.OfKind(RecordingSurface::Kind::End).empty());
+    }
+}
+
+TEST_F(ConstructionDetails, TheViewersDocumentBreaksTheNoteAtItsLineEnds)
+{
+    // The catalogue joins paragraphs by CR LF CR LF: each paragraph starts a line, after an empty
+    // line. At 8 point the recording surface fits 106 characters, blanks included, in the 85 mm.
+    const struct {
+        const char* why;
+        ConstructionDetailRef detail;
+        std::vector<std::pair<double, std::string>> lines;
+    } cases[] = {
+        {"two paragraphs",
+         {2, 2},
+         {{122, "Full nail lamination is essential where the double Veltora LVL elements are required to act as if "
+                "they "},
+          {126, "were a single member."},
+          {130, ""},
+          {134, "For the purposes of lamination, the fixings are to extend approximately 90% of the combined member "},
+          {138, "thickness. The fixings are to be either \xC3\x98"
+                "3.75mm nails from each side, or 10 gauge screws from alternate "},
+          {142, "sides of the member."}}},
+        {"three paragraphs, under the bearers",
+         {10, 13},
+         {{122, "Full nail lamination is essential where the double Veltora LVL elements are required to act as if "
+                "they "},
+          {126, "were a single member."},
+          {130, ""},
+          {134, "For the purposes of lamination, the fixings are to extend approximately 90% of the combined member "},
+          {138, "thickness. The fixings are to be either \xC3\x98"
+                "3.75mm nails from each side, or 10 gauge screws from alternate "},
+          {142, "sides of the member."},
+          {146, ""},
+          {150,
+           "Veltora recommend putting a bead of elastomeric adhesive at the top and bottom edges of the interface, "
+           "to "},
+          {154, "prevent member cupping when moisture gets trapped between members."}}},
+        {"one paragraph",
+         {9, 9},
+         {{122, "At the ends of overhanging joists, continuous blocking (or a continuous end trimmer) is required to "},
+          {126, "prevent the joists rotating when loaded."}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        RecordingSurface printer;
+        ASSERT_TRUE(PrintConstructionDetailDocument(printer, c.detail, {}));
+        EXPECT_EQ(NoteLines(printer), c.lines);
+    }
+}
+
+TEST_F(ConstructionDetails, TheViewersDocumentStopsWhenItsPageHeaderFails)
+{
+    // The logo cannot be printed: the header fails, and nothing of the detail is printed after it.
+    RecordingSurface printer;
+    printer.failPictures = true;
+    EXPECT_FALSE(PrintConstructionDetailDocument(printer, {1, 1}, "/program/Images/cd/Drawing1.gif"));
+    for (const auto& text : printer.Texts()) {
+        EXPECT_NE(text.text, "Rafters");
+        EXPECT_NE(text.text, "Page 1");
+    }
 }
 
 TEST_F(ConstructionDetails, ADetailWithoutADrawingPrintsAnEmptyFrame)
