@@ -537,17 +537,22 @@ QString JR::TitleForMessages() const { return Q(job_.TitleForMessages()); }
 // ---------------------------------------------------------------------------------------------
 // The grids: views of the job's rows
 
+TypeTextFits JR::TypeColumnFits() const
+{
+    // The room of the member grid's type column inside its cell margins, in the grid's font.
+    return [metrics = QFontMetrics(LVLMemberGrid->font()), room = LVLMemberGrid->columnWidth(1) - 6](
+               const std::string& full) { return metrics.horizontalAdvance(Q(full)) <= room; };
+}
+
 void JR::ShowLVLMembers(int currentRow)
 {
-    const QFontMetrics metrics(LVLMemberGrid->font());
-    const int typeColumn = LVLMemberGrid->columnWidth(1) - 6;
+    const TypeTextFits fits = TypeColumnFits();
     const int rows = static_cast<int>(job_.LVLMembers().size());
     LVLMemberGrid->setRowCount(rows);
     for (int r = 1; r <= rows; ++r) {
         const LVLMemberCells cells = LVLMemberRowCells(job_, r);
-        const bool fits = metrics.horizontalAdvance(Q(cells.MemberType)) <= typeColumn;
         SetRow(LVLMemberGrid, r - 1, kLVLColumns,
-               {Q(cells.MemberID), Q(fits ? cells.MemberType : cells.MemberTypeShort), Q(cells.Section), Q(cells.Span),
+               {Q(cells.MemberID), Q(ShownMemberType(cells, fits)), Q(cells.Section), Q(cells.Span),
                 Q(cells.MinimumBearingLength), Q(cells.OrderLength), Q(cells.Quantity), Q(cells.Price), Q(cells.Cost)});
     }
     SelectRow(LVLMemberGrid, currentRow);
@@ -580,10 +585,7 @@ void JR::ShowMaterials(int currentRow)
 
 void JR::BuildMemberDesignRecord()
 {
-    const QFontMetrics metrics(LVLMemberGrid->font());
-    const int typeColumn = LVLMemberGrid->columnWidth(1) - 6;
-    const auto rows = spanwright::BuildMemberDesignRecord(
-        job_, [&](const std::string& full) { return metrics.horizontalAdvance(Q(full)) <= typeColumn; });
+    const auto rows = spanwright::BuildMemberDesignRecord(job_, TypeColumnFits());
     MDRGrid->clearContents();
     MDRGrid->setRowCount(static_cast<int>(rows.size()));
     const int normal = TwipsToPixels(kRowHeightTwips);
@@ -672,7 +674,7 @@ void JR::cmdLVLModifyQtyPrice_Click()
     JR_QtyCost dialog;
     dialog.setWindowTitle(Q(LVLMemberRowCells(job_, row).MemberID) + QStringLiteral(" Order Length, Quantity & Price"));
     ShowAmounts(*fields, dialog.OrderLength, dialog.Qty, dialog.Cost);
-    if (fields->LaminateCount > 1) {
+    if (ShowsNailLaminatedNote(*fields)) {
         dialog.NoteTitle->show();
         dialog.NoteDetail->show();
     }
@@ -702,7 +704,7 @@ void JR::OtherLVLMemberMaintenance(int16_t GridIdx)
         ShowAmounts(*stored, dialog.OrderLength, dialog.Qty, dialog.Cost);
     } else {
         dialog.setWindowTitle(QStringLiteral("Add Other LVL Member"));
-        dialog.MemberType->setEditText(QStringLiteral("Miscellaneous Beams"));
+        dialog.MemberType->setEditText(Q(std::string(kNewOtherLVLMemberDescription)));
     }
     dialog.MemberType->setFocus();
     dialog.Commit = [this, GridIdx](const OtherMemberEntry& entry) { return job_.PutOtherLVLMember(GridIdx, entry); };
@@ -1012,14 +1014,10 @@ void JR::cmdPrintJobSheet_Click()
         Messages::Question(this, QStringLiteral("Print Job Sheet"),
                            QStringLiteral("Do you want to show Costs on the Job Sheet"), MessageButtons::YesNoCancel);
     if (answer == MessageAnswer::Cancel) return;
-    // The member type prints as the grid shows it: the full text when it fits the type column.
-    const QFontMetrics metrics(LVLMemberGrid->font());
-    const int typeColumn = LVLMemberGrid->columnWidth(1) - 6;
+    // The member type prints as the grid shows it.
     const bool costs = answer == MessageAnswer::Yes;
     RunWindowPrintout(this, kJobSheetDocument, MessageIcon::Exclamation, [&](PrintSurface& surface) {
-        return PrintJobSheetDocument(surface, job_, costs, [&](const std::string& full) {
-            return metrics.horizontalAdvance(Q(full)) <= typeColumn;
-        });
+        return PrintJobSheetDocument(surface, job_, costs, TypeColumnFits());
     });
 }
 
@@ -1030,14 +1028,10 @@ void JR::cmdPrintJobSummary_Click()
                                                           "Summary"),
                                            MessageButtons::YesNoCancel);
     if (answer == MessageAnswer::Cancel) return;
-    // The member type prints as the grid shows it: the full text when it fits the type column.
-    const QFontMetrics metrics(LVLMemberGrid->font());
-    const int typeColumn = LVLMemberGrid->columnWidth(1) - 6;
+    // The member type prints as the grid shows it.
     const bool details = answer == MessageAnswer::Yes;
     RunWindowPrintout(this, kJobSummaryDocument, MessageIcon::Exclamation, [&](PrintSurface& surface) {
-        return PrintJobSummaryDocument(surface, job_, details, [&](const std::string& full) {
-            return metrics.horizontalAdvance(Q(full)) <= typeColumn;
-        });
+        return PrintJobSummaryDocument(surface, job_, details, TypeColumnFits());
     });
 }
 

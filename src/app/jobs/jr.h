@@ -15,6 +15,7 @@
 #include "app/frame/decorations.h"
 #include "app/jobs/job_member_receiver.h"
 #include "core/jobs/job.h"
+#include "core/jobs/job_rows.h"
 
 class QLabel;
 class QLineEdit;
@@ -158,6 +159,9 @@ private:
     // Shows the row an edit of the job wrote (with `show`, the focus in `grid`), or the message of
     // an edit the job refused.
     void ShowEdit(const JobEdit& edit, void (JR::*show)(int), QTableWidget* grid);
+    // Whether a full member type text fits the member grid's type column, as the grid, the design
+    // record and both printouts ask it.
+    TypeTextFits TypeColumnFits() const;
     void ShowLVLMembers(int currentRow);
     void ShowOtherMembers(int currentRow);
     void ShowMaterials(int currentRow);

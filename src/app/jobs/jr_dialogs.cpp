@@ -237,10 +237,7 @@ JR_OthLVLMembrs::JR_OthLVLMembrs(QWidget* parent) : JobDialog(parent, 4320, 2685
 void JR_OthLVLMembrs::Dimension_Click()
 {
     if (Dimension->currentIndex() < 0) return;
-    const int position = Dimension->currentData().toInt();
-    if (position < 1 || static_cast<std::size_t>(position) > LVLPriceList.size()) return;
-    const double price = LVLPriceList[static_cast<std::size_t>(position)].CostPerMetre;
-    if (price != 0) Cost->setText(Q(BoxTextOfNumber(price)));
+    if (const auto price = OtherLVLMemberPricePrefill(Dimension->currentData().toUInt())) Cost->setText(Q(*price));
 }
 
 void JR_OthLVLMembrs::cmdOk_Click()

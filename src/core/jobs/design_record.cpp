@@ -123,7 +123,7 @@ void AppendMember(std::vector<DesignRecordRow>& rows, const MemberRecordFields& 
 {
     using Kind = DesignRecordRow::Kind;
     const int memberType = member.MemberType;
-    const std::string typeText = !fits || fits(cells.MemberType) ? cells.MemberType : cells.MemberTypeShort;
+    const std::string& typeText = ShownMemberType(cells, fits);
 
     if (!rows.empty()) rows.push_back({Kind::Separator, "", "", 0});
     rows.push_back({Kind::MemberHeading, cells.MemberID, typeText, 0});

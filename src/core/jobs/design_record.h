@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/jobs/job.h"
+#include "core/jobs/job_rows.h"
 
 namespace spanwright {
 
@@ -31,11 +32,8 @@ struct DesignRecordRow {
     bool operator==(const DesignRecordRow&) const = default;
 };
 
-// The member type text of a member heading: the window answers whether the full type text fits the
-// member grid's type column; without an answer it is taken to fit.
-using TypeTextFits = std::function<bool(const std::string& fullText)>;
-
-// The rows in order. The first heading goes into the grid's row 0; a later one follows one separator
+// The rows in order; a member heading names its member type as the member grid shows it
+// (ShownMemberType). The first heading goes into the grid's row 0; a later one follows one separator
 // row. No calculator member: no rows (the window hides row 0).
 std::vector<DesignRecordRow> BuildMemberDesignRecord(const Job& job, const TypeTextFits& fits = {});
 

@@ -252,4 +252,14 @@ std::size_t StoredSizePosition(const MemberRecordFields& stored)
     return position;
 }
 
+std::optional<std::string> OtherLVLMemberPricePrefill(std::size_t size)
+{
+    if (size < 1 || size > LVLPriceList.size()) return std::nullopt;
+    const double price = LVLPriceList[size].CostPerMetre;
+    if (price == 0) return std::nullopt;
+    return BoxTextOfNumber(price);
+}
+
+bool ShowsNailLaminatedNote(const MemberRecordFields& member) { return member.LaminateCount > 1; }
+
 } // namespace spanwright

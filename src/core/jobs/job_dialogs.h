@@ -89,4 +89,16 @@ std::optional<DescriptionPrefill> MaterialPrefill(const std::vector<Construction
 // the LVL price list of the last size with the member's depth and breadth; 0 when there is none.
 std::size_t StoredSizePosition(const MemberRecordFields& stored);
 
+// The description the other LVL member dialog offers for a new member.
+inline constexpr std::string_view kNewOtherLVLMemberDescription = "Miscellaneous Beams";
+
+// The price box's text when a size is chosen in the other LVL member dialog (its position in the LVL
+// price list, from 1): the size's price per lineal metre; nothing for a size that has no price yet
+// (0) or a position outside the list, which leaves the box as the user left it.
+std::optional<std::string> OtherLVLMemberPricePrefill(std::size_t size);
+
+// Whether the quantity and price dialog reminds the user to order two members of a nail-laminated
+// beam: for a member of more than one laminate.
+bool ShowsNailLaminatedNote(const MemberRecordFields& member);
+
 } // namespace spanwright

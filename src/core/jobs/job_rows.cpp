@@ -122,6 +122,11 @@ LVLMemberCells LVLMemberRowCells(std::string_view MemberRecord)
     return cells;
 }
 
+const std::string& ShownMemberType(const LVLMemberCells& cells, const TypeTextFits& fits)
+{
+    return !fits || fits(cells.MemberType) ? cells.MemberType : cells.MemberTypeShort;
+}
+
 OtherMemberCells OtherMemberRowCells(std::string_view MemberRecord)
 {
     OtherMemberCells cells;

@@ -3,6 +3,7 @@
 // from the row's record text, every amount from the record's numbers. Costs are rounded to cents
 // (half to even) and summed in cents, so negative amounts total correctly; money is written
 // "$###,##0.00", a negative amount "-$5.00".
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,13 @@ struct LVLMemberCells {
     std::string Cost;
 };
 LVLMemberCells LVLMemberRowCells(std::string_view MemberRecord);
+
+// Whether the member grid's type column shows a full type text whole: the window answers it from its
+// font and the column's width; without an answer every text is taken to fit.
+using TypeTextFits = std::function<bool(const std::string& fullText)>;
+// The type text of a member as the grid, the job sheet and the design record show it: the full text
+// where it fits the type column, else the short one.
+const std::string& ShownMemberType(const LVLMemberCells& cells, const TypeTextFits& fits);
 
 // The cells of a row of the other timber member grid (columns 0 to 5).
 struct OtherMemberCells {

@@ -223,8 +223,7 @@ SheetTableLayout SheetTableOf(PrintSurface& printer, SheetTable table, const Job
     case SheetTable::LVLMembers:
         for (const auto& member : job.LVLMembers()) {
             const LVLMemberCells cells = LVLMemberRowCells(member.Record);
-            const std::string& type = !fits || fits(cells.MemberType) ? cells.MemberType : cells.MemberTypeShort;
-            layout.rows.push_back({cells.MemberID, type, cells.Section, cells.Span, cells.OrderLength, cells.Quantity,
+            layout.rows.push_back({cells.MemberID, ShownMemberType(cells, fits), cells.Section, cells.Span, cells.OrderLength, cells.Quantity,
                                    cells.Price, cells.Cost});
         }
         layout.totalAmount = MoneyTextOfCents(totals.LVLMemberCents);

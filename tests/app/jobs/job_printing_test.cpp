@@ -205,6 +205,26 @@ TEST_F(JobPrinting, PrintSummaryAsksAboutConstructionDetailsAndPrintsTheDesignRe
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
+// Both printouts name a member's type as the member grid's type column shows it: the full text where
+// it fits the column, the short one where the column is too narrow for it.
+TEST_F(JobPrinting, BothPrintoutsNameTheMemberTypeAsTheTypeColumnShowsIt)
+{
+    JR& job = OpenHouseJob();
+    const QString full = QStringLiteral("Rafters (Single or Continuous)");
+    for (const int width : {2000, 30}) {
+        SCOPED_TRACE(width);
+        job.LVLMemberGrid->setColumnWidth(1, width);
+        const bool fits = width > 30;
+        for (QPushButton* button : {job.cmdPrintJobSheet, job.cmdPrintJobSummary}) {
+            SCOPED_TRACE(button->text().toStdString());
+            const QString text = PlainPdfText(Print(button, MessageAnswer::No, "types.pdf"));
+            EXPECT_EQ(text.contains(full), fits) << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("Rafters")));
+            EXPECT_TRUE(text.contains(QStringLiteral("Floor Joists"))); // one text only: no subtype
+        }
+    }
+}
+
 TEST_F(JobPrinting, APrinterThatFailsShowsThePrinterErrorOfTheDocument)
 {
     JR& job = OpenHouseJob();

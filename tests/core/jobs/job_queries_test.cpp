@@ -176,4 +176,29 @@ TEST(JobDialogPrefill, AStoredOtherLVLMemberShowsTheLastPriceListSizeOfItsDepthA
     LVLPriceList = saved;
 }
 
+TEST(JobDialogPrefill, ChoosingAnOtherLVLMembersSizeBringsItsPriceUnlessItHasNone)
+{
+    const Numbered<LVLPrice> saved = LVLPriceList;
+    LVLPriceList = Numbered<LVLPrice>(4);
+    LVLPriceList[1] = {45, 240, 10};
+    LVLPriceList[2] = {63, 300, 0}; // no price yet
+    LVLPriceList[3] = {45, 300, 12.345};
+    LVLPriceList[4] = {63, 360, -2.5};
+    const struct {
+        std::size_t size;
+        std::optional<std::string> price;
+    } cases[] = {{1, "10"}, {2, std::nullopt}, {3, "12.345"}, {4, "-2.5"}, {0, std::nullopt}, {5, std::nullopt}};
+    for (const auto& c : cases) EXPECT_EQ(OtherLVLMemberPricePrefill(c.size), c.price) << c.size;
+    LVLPriceList = saved;
+}
+
+TEST(JobDialogPrefill, OnlyAMemberOfSeveralLaminatesGetsTheNailLaminatedNote)
+{
+    for (const int16_t laminates : {0, 1, 2, 3}) {
+        MemberRecordFields member;
+        member.LaminateCount = laminates;
+        EXPECT_EQ(ShowsNailLaminatedNote(member), laminates > 1) << laminates;
+    }
+}
+
 } // namespace
