@@ -78,12 +78,39 @@ bool DeleteFile(const std::filesystem::path& path)
     return std::filesystem::remove(path, ec) && !ec;
 }
 
+namespace {
+
+// The file a save of `path` replaces: `path` itself, or the end of its chain of links, a relative
+// link read from the folder that holds it (as the system reads it). Nothing when the chain loops or
+// is longer than the system would follow.
+std::optional<std::filesystem::path> FileBehindLinks(const std::filesystem::path& path)
+{
+    std::filesystem::path file = path;
+    for (int links = 0; links <= kLongestLinkChain; ++links) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec))) return file;
+        const std::filesystem::path next = std::filesystem::read_symlink(file, ec);
+        if (ec) return std::nullopt;
+        file = next.is_absolute() ? next : file.parent_path() / next;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes)
 {
-    if (IsWriteProtected(path)) return WriteResult::Failed("The file " + path.string() + " is write-protected.");
+    // A job kept in a shared folder and linked from another: the shared file takes the new bytes,
+    // and the link stays a link. Renaming over the link would replace it with a plain file and leave
+    // the shared file as it was.
+    const auto file = FileBehindLinks(path);
+    if (!file)
+        return WriteResult::Failed("The file " + path.string() +
+                                   " was not saved: its symbolic links lead in a circle or are too many to follow.");
+    if (IsWriteProtected(*file)) return WriteResult::Failed("The file " + path.string() + " is write-protected.");
     static std::atomic<unsigned> serial{0};
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    std::filesystem::path temporary = path;
+    std::filesystem::path temporary = *file;
     temporary += ".tmp" + std::to_string(stamp) + "-" + std::to_string(serial++);
 
     std::error_code ec;
@@ -104,9 +131,9 @@ WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_v
         }
     }
     // The new file keeps what the user allowed of the old one (a file shared with a group, say).
-    if (const auto old = std::filesystem::status(path, ec); !ec && std::filesystem::exists(old))
+    if (const auto old = std::filesystem::status(*file, ec); !ec && std::filesystem::exists(old))
         std::filesystem::permissions(temporary, old.permissions(), ec);
-    std::filesystem::rename(temporary, path, ec);
+    std::filesystem::rename(temporary, *file, ec);
     if (ec) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);

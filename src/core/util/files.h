@@ -49,7 +49,16 @@ bool IsWriteProtected(const std::filesystem::path& path);
 // Replaces the file with the given bytes: they go to a temporary file in the same folder, which
 // then takes the file's name and the old file's permissions. On failure the old file is untouched
 // and the temporary file removed. A write-protected file is not replaced.
+//
+// Through a symbolic link, the file at the end of its chain of links is replaced (the temporary file
+// lies in that file's folder, so that the rename stays on one file system) and every link stays as it
+// was; a link to a missing file creates that file where the link leads. A chain that loops or is
+// longer than kLongestLinkChain is not followed, and nothing is written.
 WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// The most links a save follows from the name it is given to the file it replaces: as many as the
+// system follows when it opens a file.
+inline constexpr int kLongestLinkChain = 40;
 
 // Deletes a file; false when it could not be deleted, is not there or is write-protected.
 bool DeleteFile(const std::filesystem::path& path);
