@@ -1,5 +1,8 @@
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/wait.h>
+#include <system_error>
 #include <unistd.h>
 
 #include "core/util/files.h"
@@ -83,7 +86,8 @@ TEST(Files, AtomicReplaceSwapsTheWholeFile)
 TEST(Files, ASaveReplacesTheFileAtTheEndOfItsLinksAndKeepsEveryLink)
 {
     // A job kept in a shared folder and linked from the user's own: the shared file takes the new
-    // bytes and its permissions, the links stay links. "{folder}" stands for the test's folder.
+    // bytes and its permissions, the links stay links, and the temporary file lies beside the shared
+    // file, which is synced, then its folder. "{folder}" stands for the test's folder.
     const struct {
         const char* name;
         std::vector<std::pair<std::string, std::string>> links; // a link, and what it holds
@@ -116,6 +120,7 @@ TEST(Files, ASaveReplacesTheFileAtTheEndOfItsLinksAndKeepsEveryLink)
         }
         const auto before = Contents(folder.path());
 
+        FileSyncTestScope syncs;
         ASSERT_TRUE(WriteFileAtomically(folder / "mine/job.sjr", "new"));
 
         EXPECT_EQ(folder.Read(c.file), "new");
@@ -127,6 +132,13 @@ TEST(Files, ASaveReplacesTheFileAtTheEndOfItsLinksAndKeepsEveryLink)
         auto expected = before;
         expected.erase(c.file);
         EXPECT_EQ(after, expected) << "every link as it was, no temporary file left";
+
+        const auto folderOfFile = (folder / c.file).parent_path();
+        ASSERT_EQ(syncs.Synced().size(), 2u);
+        EXPECT_EQ(syncs.Synced()[0].sync, FileSync::NewFile);
+        EXPECT_TRUE(std::filesystem::equivalent(syncs.Synced()[0].path.parent_path(), folderOfFile));
+        EXPECT_EQ(syncs.Synced()[1].sync, FileSync::Folder);
+        EXPECT_TRUE(std::filesystem::equivalent(syncs.Synced()[1].path, folderOfFile));
     }
 }
 
@@ -174,6 +186,88 @@ TEST(Files, ALinkChainIsFollowedAsFarAsTheSystemFollowsOne)
     EXPECT_EQ(folder.Read("job.sjr"), "new");
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "1"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), kLongestLinkChain + 2);
+}
+
+TEST(Files, AFailedSyncOfTheNewFileIsAFailedSaveThatChangesNothing)
+{
+    // The new bytes never take the name unless the disk has them: the old file stays byte for byte,
+    // with its permissions, and the temporary file is gone.
+    TempFolder folder;
+    folder.Write("job.sjr", std::string("old\0job\r\n\xFF", 10));
+    std::filesystem::permissions(folder / "job.sjr", std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::owner_write |
+                                                         std::filesystem::perms::group_read);
+    std::filesystem::create_symlink("job.sjr", folder / "link.sjr");
+    const auto before = Contents(folder.path());
+    for (const char* name : {"job.sjr", "link.sjr", "new.sjr"}) {
+        SCOPED_TRACE(name);
+        const FileSyncTestScope failing(FileSync::NewFile, EIO);
+        const WriteResult written = WriteFileAtomically(folder / name, "new");
+        EXPECT_FALSE(written);
+        EXPECT_EQ(written.error, "The file " + (folder / name).string() +
+                                     " could not be written to the disk (Input/output error); nothing was changed.");
+        EXPECT_EQ(Contents(folder.path()), before);
+    }
+}
+
+TEST(Files, AFailedSyncOfTheFolderIsAFailedSaveUnlessTheFolderCannotBeSynced)
+{
+    // After the rename the file holds the new bytes whatever the folder's sync answers; a failure
+    // is reported so that the user saves again. A folder we may not read, or whose file system has
+    // no folder sync, is not synced.
+    const struct {
+        int error;
+        bool saved;
+    } cases[] = {{EIO, false}, {ENOSPC, false}, {EROFS, false}, {EACCES, true}, {EINVAL, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        TempFolder folder;
+        folder.Write("job.sjr", "old");
+        const FileSyncTestScope failing(FileSync::Folder, c.error);
+        const WriteResult written = WriteFileAtomically(folder / "job.sjr", "new");
+        EXPECT_EQ(static_cast<bool>(written), c.saved);
+        if (!c.saved) {
+            EXPECT_EQ(written.error, "The file " + (folder / "job.sjr").string() +
+                                         " was written, but the disk did not confirm it (" +
+                                         std::generic_category().message(c.error) +
+                                         "): it may be lost if the power fails. Save it again.");
+        }
+        EXPECT_EQ(folder.Read("job.sjr"), "new");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "no temporary file left";
+    }
+}
+
+TEST(Files, AFolderThatMayNotBeReadStillTakesASave)
+{
+    // Writing into a folder and renaming in it need no right to read it, but its sync does: a save
+    // there keeps working, its file synced. As root the save runs as "nobody", who may not read it.
+    using std::filesystem::perms;
+    TempFolder folder;
+    folder.Write("job.sjr", "old");
+    std::filesystem::permissions(folder / "job.sjr",
+                                 perms::owner_read | perms::owner_write | perms::others_read | perms::others_write);
+    std::filesystem::permissions(folder.path(),
+                                 perms::owner_write | perms::owner_exec | perms::others_write | perms::others_exec);
+    const auto save = [&] { return static_cast<bool>(WriteFileAtomically(folder / "job.sjr", "new")); };
+    bool saved = false;
+    if (geteuid() == 0) {
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+            _exit(save() ? 1 : 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_NE(WEXITSTATUS(status), 2) << "could not become another user";
+        saved = WEXITSTATUS(status) == 1;
+    } else {
+        saved = save();
+    }
+    std::filesystem::permissions(folder.path(), perms::owner_all);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(folder.Read("job.sjr"), "new");
 }
 
 TEST(Files, AWriteProtectedFileIsNeitherReplacedNorDeletedByAnyone)
