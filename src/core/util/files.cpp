@@ -1,8 +1,12 @@
 #include "core/util/files.h"
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <fcntl.h>
 #include <fstream>
+#include <system_error>
+#include <unistd.h>
 
 #include "core/util/text.h"
 
@@ -78,40 +82,132 @@ bool DeleteFile(const std::filesystem::path& path)
     return std::filesystem::remove(path, ec) && !ec;
 }
 
+namespace {
+
+struct SyncTestState {
+    bool recording = false;
+    std::optional<FileSync> failing;
+    int error = 0;
+    std::vector<SyncedPath> synced;
+};
+SyncTestState& SyncTest()
+{
+    static SyncTestState state;
+    return state;
+}
+
+std::string SystemError(int error) { return std::generic_category().message(error); }
+
+// The file a save of `path` replaces: `path` itself, or the end of its chain of links, a relative
+// link read from the folder that holds it (as the system reads it). Nothing when the chain loops or
+// is longer than the system would follow.
+std::optional<std::filesystem::path> FileBehindLinks(const std::filesystem::path& path)
+{
+    std::filesystem::path file = path;
+    for (int links = 0; links <= kLongestLinkChain; ++links) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec))) return file;
+        const std::filesystem::path next = std::filesystem::read_symlink(file, ec);
+        if (ec) return std::nullopt;
+        file = next.is_absolute() ? next : file.parent_path() / next;
+    }
+    return std::nullopt;
+}
+
+// Makes the system write what it holds of an open file or folder to the disk: 0, or the errno of the
+// failure.
+int Sync(int descriptor, FileSync what, const std::filesystem::path& path)
+{
+    SyncTestState& test = SyncTest();
+    if (test.recording) {
+        test.synced.push_back({what, path});
+        if (test.failing == what) return test.error;
+    }
+    while (::fsync(descriptor) != 0)
+        if (errno != EINTR) return errno;
+    return 0;
+}
+
+// Syncs the folder, so that a rename in it survives a power failure: 0, or the errno of the failure.
+int SyncFolder(const std::filesystem::path& folder)
+{
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return errno;
+    const int error = Sync(descriptor, FileSync::Folder, folder);
+    ::close(descriptor);
+    return error;
+}
+
+// Writes all the bytes to an open file: 0, or the errno of the failure.
+int WriteAll(int descriptor, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return errno;
+        if (written == 0) return EIO;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+} // namespace
+
+FileSyncTestScope::FileSyncTestScope() { SyncTest() = SyncTestState{true, std::nullopt, 0, {}}; }
+FileSyncTestScope::FileSyncTestScope(FileSync failing, int error)
+{
+    SyncTest() = SyncTestState{true, failing, error, {}};
+}
+FileSyncTestScope::~FileSyncTestScope() { SyncTest() = SyncTestState{}; }
+const std::vector<SyncedPath>& FileSyncTestScope::Synced() const { return SyncTest().synced; }
+
 WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes)
 {
-    if (IsWriteProtected(path)) return WriteResult::Failed("The file " + path.string() + " is write-protected.");
+    const std::string named = "The file " + path.string();
+    // A job kept in a shared folder and linked from another: the shared file takes the new bytes,
+    // and the link stays a link. Renaming over the link would replace it with a plain file and leave
+    // the shared file as it was.
+    const auto file = FileBehindLinks(path);
+    if (!file)
+        return WriteResult::Failed(named +
+                                   " was not saved: its symbolic links lead in a circle or are too many to follow.");
+    if (IsWriteProtected(*file)) return WriteResult::Failed(named + " is write-protected.");
     static std::atomic<unsigned> serial{0};
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    std::filesystem::path temporary = path;
+    std::filesystem::path temporary = *file;
     temporary += ".tmp" + std::to_string(stamp) + "-" + std::to_string(serial++);
 
-    std::error_code ec;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return WriteResult::Failed("The file " + path.string() + " could not be created.");
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temporary, ec);
-            return WriteResult::Failed("The file " + path.string() + " could not be written completely.");
-        }
-        out.close();
-        if (!out) {
-            std::filesystem::remove(temporary, ec);
-            return WriteResult::Failed("The file " + path.string() + " could not be written completely.");
-        }
-    }
-    // The new file keeps what the user allowed of the old one (a file shared with a group, say).
-    if (const auto old = std::filesystem::status(path, ec); !ec && std::filesystem::exists(old))
-        std::filesystem::permissions(temporary, old.permissions(), ec);
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
+    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor < 0) return WriteResult::Failed(named + " could not be created.");
+    const auto fail = [&](std::string why) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
-        return WriteResult::Failed("The file " + path.string() + " could not be replaced: " + ec.message() + ".");
+        return WriteResult::Failed(std::move(why));
+    };
+    if (WriteAll(descriptor, bytes) != 0) {
+        ::close(descriptor);
+        return fail(named + " could not be written completely.");
     }
+    // The new file keeps what the user allowed of the old one (a file shared with a group, say).
+    std::error_code ec;
+    if (const auto old = std::filesystem::status(*file, ec); !ec && std::filesystem::exists(old))
+        std::filesystem::permissions(temporary, old.permissions(), ec);
+    // Synced before it takes the name: otherwise a power failure can leave the name on an empty or
+    // partly written file, although the save was reported done.
+    if (const int error = Sync(descriptor, FileSync::NewFile, temporary); error != 0) {
+        ::close(descriptor);
+        return fail(named + " could not be written to the disk (" + SystemError(error) + "); nothing was changed.");
+    }
+    if (::close(descriptor) != 0) return fail(named + " could not be written completely.");
+    std::filesystem::rename(temporary, *file, ec);
+    if (ec) return fail(named + " could not be replaced: " + ec.message() + ".");
+    // The rename lives in the folder: synced, the new name survives a power failure too. A folder we
+    // may not read cannot be synced by us, nor can one whose file system does not sync folders; the
+    // file itself is on the disk, and at worst the old file comes back whole.
+    const std::filesystem::path folder = file->has_parent_path() ? file->parent_path() : ".";
+    if (const int error = SyncFolder(folder); error != 0 && error != EACCES && error != EINVAL)
+        return WriteResult::Failed(named + " was written, but the disk did not confirm it (" + SystemError(error) +
+                                   "): it may be lost if the power fails. Save it again.");
     return {};
 }
 

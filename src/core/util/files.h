@@ -46,10 +46,44 @@ std::vector<std::string> SplitTextLines(std::string_view bytes);
 // neither replaces nor deletes it, whoever runs it (the superuser could do both).
 bool IsWriteProtected(const std::filesystem::path& path);
 
-// Replaces the file with the given bytes: they go to a temporary file in the same folder, which
-// then takes the file's name and the old file's permissions. On failure the old file is untouched
-// and the temporary file removed. A write-protected file is not replaced.
+// Replaces the file with the given bytes: they go to a temporary file in the same folder, which is
+// synced to the disk, then takes the file's name and the old file's permissions; the folder is synced
+// after the rename, so that a save reported done survives a power failure. On failure the old file
+// is untouched and the temporary file removed. A write-protected file is not replaced.
+//
+// Through a symbolic link, the file at the end of its chain of links is replaced (the temporary file
+// lies in that file's folder, so that the rename stays on one file system) and every link stays as it
+// was; a link to a missing file creates that file where the link leads. A chain that loops or is
+// longer than kLongestLinkChain is not followed, and nothing is written.
+//
+// Every failed sync is a failed save, except the folder's when the program may not read the folder or
+// its file system does not sync folders: the file itself is on the disk then. When the folder's sync
+// fails, the file already holds the new bytes; the save is reported as failed so that it is made again.
 WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// The most links a save follows from the name it is given to the file it replaces: as many as the
+// system follows when it opens a file.
+inline constexpr int kLongestLinkChain = 40;
+
+// For tests: while a FileSyncTestScope exists, every sync WriteFileAtomically makes is recorded
+// (what it synced: the temporary file, then the folder), and the sync of the kind given as
+// `failing`, if any, fails with the system error `error` (an errno value such as EIO) instead of
+// being made. The program never makes one; it is meant for one thread, one scope at a time.
+enum class FileSync { NewFile, Folder };
+struct SyncedPath {
+    FileSync sync;
+    std::filesystem::path path;
+};
+class FileSyncTestScope {
+public:
+    FileSyncTestScope();
+    FileSyncTestScope(FileSync failing, int error);
+    ~FileSyncTestScope();
+    FileSyncTestScope(const FileSyncTestScope&) = delete;
+    FileSyncTestScope& operator=(const FileSyncTestScope&) = delete;
+
+    const std::vector<SyncedPath>& Synced() const;
+};
 
 // Deletes a file; false when it could not be deleted, is not there or is write-protected.
 bool DeleteFile(const std::filesystem::path& path);

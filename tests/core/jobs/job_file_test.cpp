@@ -283,6 +283,20 @@ TEST_F(JobFile, ALengthFieldHoldingOtherCharactersNeverCutsACharacterInTwo)
     EXPECT_EQ(rewritten, written);
 }
 
+TEST_F(JobFile, AJobSavedThroughALinkGoesIntoTheLinkedFile)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "shared");
+    folder.Write("shared/Job.sjr", "old job");
+    std::filesystem::create_symlink("shared/Job.sjr", folder / "Job.sjr");
+    const Job job = JobWithEveryKindOfRow();
+    ASSERT_TRUE(SaveJobRecord(job, folder / "Job.sjr"));
+    std::string bytes;
+    ASSERT_TRUE(JobFileBytes(job, bytes));
+    EXPECT_EQ(folder.Read("shared/Job.sjr"), bytes);
+    EXPECT_EQ(std::filesystem::read_symlink(folder / "Job.sjr"), "shared/Job.sjr");
+}
+
 TEST_F(JobFile, AFailedWriteAnswersFalseAndLeavesTheOldFile)
 {
     TempFolder folder;

@@ -1,4 +1,8 @@
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <map>
+#include <sys/wait.h>
+#include <system_error>
 #include <unistd.h>
 
 #include "core/util/files.h"
@@ -8,6 +12,24 @@ namespace spanwright {
 namespace {
 
 using testing_support::TempFolder;
+
+// Everything under a folder, links not followed: a file's permissions and bytes, where a link leads.
+std::map<std::string, std::string> Contents(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const auto status = entry.symlink_status();
+        std::string& content = contents[entry.path().lexically_relative(folder).string()];
+        if (std::filesystem::is_symlink(status))
+            content = "-> " + std::filesystem::read_symlink(entry.path()).string();
+        else if (std::filesystem::is_directory(status))
+            content = "folder";
+        else
+            content = std::to_string(static_cast<int>(status.permissions())) + " " +
+                      ReadFileBytes(entry.path()).value_or("<unreadable>");
+    }
+    return contents;
+}
 
 TEST(Files, ReadsCrLfLinesAsUtf8)
 {
@@ -59,6 +81,193 @@ TEST(Files, AtomicReplaceSwapsTheWholeFile)
     folder.Write("f.txt", "a much longer old content\r\n");
     ASSERT_TRUE(WriteFileAtomically(folder / "f.txt", "new"));
     EXPECT_EQ(folder.Read("f.txt"), "new");
+}
+
+TEST(Files, ASaveReplacesTheFileAtTheEndOfItsLinksAndKeepsEveryLink)
+{
+    // A job kept in a shared folder and linked from the user's own: the shared file takes the new
+    // bytes and its permissions, the links stay links, and the temporary file lies beside the shared
+    // file, which is synced, then its folder. "{folder}" stands for the test's folder.
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links; // a link, and what it holds
+        std::string file;                                       // where the bytes go
+        bool exists;
+    } cases[] = {
+        {"no link", {}, "mine/job.sjr", true},
+        {"an absolute link", {{"mine/job.sjr", "{folder}/shared/job.sjr"}}, "shared/job.sjr", true},
+        {"a relative link, read from its own folder", {{"mine/job.sjr", "../shared/job.sjr"}}, "shared/job.sjr", true},
+        {"a chain of links",
+         {{"mine/job.sjr", "../shared/latest.sjr"}, {"shared/latest.sjr", "job.sjr"}},
+         "shared/job.sjr",
+         true},
+        {"a link to a missing file", {{"mine/job.sjr", "../shared/new.sjr"}}, "shared/new.sjr", false},
+    };
+    using std::filesystem::perms;
+    const perms shared = perms::owner_read | perms::owner_write | perms::group_read | perms::group_write;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        std::filesystem::create_directory(folder / "mine");
+        std::filesystem::create_directory(folder / "shared");
+        if (c.exists) {
+            folder.Write(c.file, "a longer old content");
+            std::filesystem::permissions(folder / c.file, shared);
+        }
+        for (auto [link, target] : c.links) {
+            if (target.starts_with("{folder}")) target = folder.path().string() + target.substr(8);
+            std::filesystem::create_symlink(target, folder / link);
+        }
+        const auto before = Contents(folder.path());
+
+        FileSyncTestScope syncs;
+        ASSERT_TRUE(WriteFileAtomically(folder / "mine/job.sjr", "new"));
+
+        EXPECT_EQ(folder.Read(c.file), "new");
+        if (c.exists) {
+            EXPECT_EQ(std::filesystem::status(folder / c.file).permissions(), shared);
+        }
+        auto after = Contents(folder.path());
+        EXPECT_NE(after.erase(c.file), 0u);
+        auto expected = before;
+        expected.erase(c.file);
+        EXPECT_EQ(after, expected) << "every link as it was, no temporary file left";
+
+        const auto folderOfFile = (folder / c.file).parent_path();
+        ASSERT_EQ(syncs.Synced().size(), 2u);
+        EXPECT_EQ(syncs.Synced()[0].sync, FileSync::NewFile);
+        EXPECT_TRUE(std::filesystem::equivalent(syncs.Synced()[0].path.parent_path(), folderOfFile));
+        EXPECT_EQ(syncs.Synced()[1].sync, FileSync::Folder);
+        EXPECT_TRUE(std::filesystem::equivalent(syncs.Synced()[1].path, folderOfFile));
+    }
+}
+
+TEST(Files, ASaveThroughLinksThatLeadToNoWritableFileChangesNothing)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "shared");
+    folder.Write("shared/protected.sjr", "old");
+    std::filesystem::permissions(folder / "shared/protected.sjr", std::filesystem::perms::owner_read);
+    const struct {
+        const char* link;
+        const char* target;
+        std::string error; // after "The file <link>"
+    } cases[] = {
+        {"loop.sjr", "loop.sjr", " was not saved: its symbolic links lead in a circle or are too many to follow."},
+        {"protected.sjr", "shared/protected.sjr", " is write-protected."},
+        {"nowhere.sjr", "gone/job.sjr", " could not be created."},
+        {"folder.sjr", "shared", " could not be replaced: Is a directory."},
+    };
+    for (const auto& c : cases) std::filesystem::create_symlink(c.target, folder / c.link);
+    const auto before = Contents(folder.path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        const WriteResult written = WriteFileAtomically(folder / c.link, "new");
+        EXPECT_FALSE(written);
+        EXPECT_EQ(written.error, "The file " + (folder / c.link).string() + c.error);
+        EXPECT_EQ(Contents(folder.path()), before);
+    }
+}
+
+TEST(Files, ALinkChainIsFollowedAsFarAsTheSystemFollowsOne)
+{
+    TempFolder folder;
+    folder.Write("job.sjr", "old");
+    for (int link = 0; link <= kLongestLinkChain; ++link)
+        std::filesystem::create_symlink(link == kLongestLinkChain ? "job.sjr" : std::to_string(link + 1),
+                                        folder / std::to_string(link));
+    // "1" is the start of a chain of kLongestLinkChain links, "0" of one more.
+    ASSERT_TRUE(ReadFileBytes(folder / "1"));
+    ASSERT_FALSE(ReadFileBytes(folder / "0")) << "the system follows no longer chain";
+
+    EXPECT_FALSE(WriteFileAtomically(folder / "0", "refused"));
+    EXPECT_EQ(folder.Read("job.sjr"), "old");
+    EXPECT_TRUE(WriteFileAtomically(folder / "1", "new"));
+    EXPECT_EQ(folder.Read("job.sjr"), "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "1"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), kLongestLinkChain + 2);
+}
+
+TEST(Files, AFailedSyncOfTheNewFileIsAFailedSaveThatChangesNothing)
+{
+    // The new bytes never take the name unless the disk has them: the old file stays byte for byte,
+    // with its permissions, and the temporary file is gone.
+    TempFolder folder;
+    folder.Write("job.sjr", std::string("old\0job\r\n\xFF", 10));
+    std::filesystem::permissions(folder / "job.sjr", std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::owner_write |
+                                                         std::filesystem::perms::group_read);
+    std::filesystem::create_symlink("job.sjr", folder / "link.sjr");
+    const auto before = Contents(folder.path());
+    for (const char* name : {"job.sjr", "link.sjr", "new.sjr"}) {
+        SCOPED_TRACE(name);
+        const FileSyncTestScope failing(FileSync::NewFile, EIO);
+        const WriteResult written = WriteFileAtomically(folder / name, "new");
+        EXPECT_FALSE(written);
+        EXPECT_EQ(written.error, "The file " + (folder / name).string() +
+                                     " could not be written to the disk (Input/output error); nothing was changed.");
+        EXPECT_EQ(Contents(folder.path()), before);
+    }
+}
+
+TEST(Files, AFailedSyncOfTheFolderIsAFailedSaveUnlessTheFolderCannotBeSynced)
+{
+    // After the rename the file holds the new bytes whatever the folder's sync answers; a failure
+    // is reported so that the user saves again. A folder we may not read, or whose file system has
+    // no folder sync, is not synced.
+    const struct {
+        int error;
+        bool saved;
+    } cases[] = {{EIO, false}, {ENOSPC, false}, {EROFS, false}, {EACCES, true}, {EINVAL, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        TempFolder folder;
+        folder.Write("job.sjr", "old");
+        const FileSyncTestScope failing(FileSync::Folder, c.error);
+        const WriteResult written = WriteFileAtomically(folder / "job.sjr", "new");
+        EXPECT_EQ(static_cast<bool>(written), c.saved);
+        if (!c.saved) {
+            EXPECT_EQ(written.error, "The file " + (folder / "job.sjr").string() +
+                                         " was written, but the disk did not confirm it (" +
+                                         std::generic_category().message(c.error) +
+                                         "): it may be lost if the power fails. Save it again.");
+        }
+        EXPECT_EQ(folder.Read("job.sjr"), "new");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "no temporary file left";
+    }
+}
+
+TEST(Files, AFolderThatMayNotBeReadStillTakesASave)
+{
+    // Writing into a folder and renaming in it need no right to read it, but its sync does: a save
+    // there keeps working, its file synced. As root the save runs as "nobody", who may not read it.
+    using std::filesystem::perms;
+    TempFolder folder;
+    folder.Write("job.sjr", "old");
+    std::filesystem::permissions(folder / "job.sjr",
+                                 perms::owner_read | perms::owner_write | perms::others_read | perms::others_write);
+    std::filesystem::permissions(folder.path(),
+                                 perms::owner_write | perms::owner_exec | perms::others_write | perms::others_exec);
+    const auto save = [&] { return static_cast<bool>(WriteFileAtomically(folder / "job.sjr", "new")); };
+    bool saved = false;
+    if (geteuid() == 0) {
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+            _exit(save() ? 1 : 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_NE(WEXITSTATUS(status), 2) << "could not become another user";
+        saved = WEXITSTATUS(status) == 1;
+    } else {
+        saved = save();
+    }
+    std::filesystem::permissions(folder.path(), perms::owner_all);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(folder.Read("job.sjr"), "new");
 }
 
 TEST(Files, AWriteProtectedFileIsNeitherReplacedNorDeletedByAnyone)
