@@ -223,8 +223,8 @@ SheetTableLayout SheetTableOf(PrintSurface& printer, SheetTable table, const Job
     case SheetTable::LVLMembers:
         for (const auto& member : job.LVLMembers()) {
             const LVLMemberCells cells = LVLMemberRowCells(member.Record);
-            layout.rows.push_back({cells.MemberID, ShownMemberType(cells, fits), cells.Section, cells.Span, cells.OrderLength, cells.Quantity,
-                                   cells.Price, cells.Cost});
+            layout.rows.push_back({cells.MemberID, ShownMemberType(cells, fits), cells.Section, cells.Span,
+                                   cells.OrderLength, cells.Quantity, cells.Price, cells.Cost});
         }
         layout.totalAmount = MoneyTextOfCents(totals.LVLMemberCents);
         break;
