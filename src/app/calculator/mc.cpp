@@ -603,8 +603,8 @@ void MC::ShowFoundMembers()
     for (int row = 0; row < n; ++row) {
         for (int column = 0; column < kMemberListColumns; ++column) {
             auto* item = new QTableWidgetItem(Q(rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]));
-            const bool left = column == 0 || column == 5;
-            item->setTextAlignment((left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+            item->setTextAlignment((IsMemberListTextColumn(column) ? Qt::AlignLeft : Qt::AlignRight) |
+                                   Qt::AlignVCenter);
             MemberListGrid->setItem(row, column, item);
         }
     }
@@ -699,9 +699,8 @@ void MC::SetUpSpanTable()
     SpanTableGrid->clearContents();
     const int rowHeight = SpanTableGrid->verticalHeader()->defaultSectionSize();
     SpanTableGrid->horizontalHeader()->setFixedHeight(static_cast<int>(std::lround(1.8 * rowHeight)));
-    SetHeadings(SpanTableGrid, kSpanTableHeadings.data(), kSpanTableColumns);
     const bool hasOverhang = SpanTableDefs[static_cast<std::size_t>(memberType_)].HasOverhang;
-    if (!hasOverhang) SpanTableGrid->horizontalHeaderItem(3)->setText(QString());
+    SetHeadings(SpanTableGrid, SpanTableHeadings(hasOverhang).data(), kSpanTableColumns);
     SpanTableGridLayOut();
 
     SpanTableGrid->setRowCount(static_cast<int>(rows.size()));

@@ -404,9 +404,9 @@ bool MemberPanel::eventFilter(QObject* watched, QEvent* event)
 
 QString MemberPanel::PictureKeyOf(const ControlDescription& control) const
 {
-    if (control.pictureBearerTypeGroup.empty()) return Q(control.pictureKey);
-    const auto bearerType = SelectedOption(control.pictureBearerTypeGroup);
-    return Q(control.pictureKeyByBearerType[static_cast<std::size_t>(bearerType.value_or(3))]);
+    const auto bearerType =
+        control.pictureBearerTypeGroup.empty() ? std::nullopt : SelectedOption(control.pictureBearerTypeGroup);
+    return Q(spanwright::PictureKeyOf(control, bearerType));
 }
 
 void MemberPanel::OnFocus(const ControlDescription& control)

@@ -457,15 +457,11 @@ void MDI::OpenJobRecord()
     if (!chosen) return;
     const QString path = *chosen;
 
-    // One file is never open in two windows: paths are compared in their canonical form, so another
-    // spelling of the same file's path finds its window too.
-    const QString canonical = QFileInfo(path).canonicalFilePath();
+    // One file is never open in two windows, however its path is spelled.
     for (JR* job : ChildWindows<JR>()) {
         const QString held = job->EditedJobRecordFileName();
         if (held.isEmpty()) continue;
-        const QString heldCanonical = QFileInfo(held).canonicalFilePath();
-        const bool same = !canonical.isEmpty() && !heldCanonical.isEmpty() ? canonical == heldCanonical : path == held;
-        if (same) {
+        if (SameJobFile(path.toStdString(), held.toStdString())) {
             job->ActivateAndFocus();
             return;
         }

@@ -649,9 +649,6 @@ void JR::ShowEdit(const JobEdit& edit, void (JR::*show)(int), QTableWidget* grid
 
 bool JR::SetUpLVLMember(const MemberRecordFields& member, int16_t GridIdx, bool ShowQtyCost)
 {
-    // The rows cannot change while a calculator of this window is open; a row that is gone all the
-    // same takes the member as a new one rather than losing it.
-    if (GridIdx < 0 || GridIdx > static_cast<int>(job_.LVLMembers().size())) GridIdx = 0;
     const JobEdit set = job_.SetUpLVLMember(member, GridIdx);
     if (!set) {
         Messages::Error(this, Q(set.message));
@@ -878,9 +875,7 @@ bool JR::SaveJobRecord(const QString& DialogTitle, const QString& FileName, cons
             request.save = true;
             const auto chosen = mdi ? mdi->AskForJobFile(request, FormerFileName) : FileDialog::Save(nullptr, request);
             if (!chosen) return false;
-            QString path = *chosen;
-            // A name typed without an extension gets the job files' one.
-            if (QFileInfo(path).suffix().isEmpty()) path += QString::fromLatin1(kJobFileExtension.data());
+            const QString path = Q(JobFileNameWithExtension(S(*chosen)));
             if (QFileInfo::exists(path)) {
                 const auto answer = Messages::Question(
                     this, QStringLiteral("Save Job Record"),

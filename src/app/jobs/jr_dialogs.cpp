@@ -14,6 +14,7 @@
 #include "core/jobs/job_records.h"
 #include "core/lists/other_timber_member_types.h"
 #include "core/spantables/lvl_sections.h"
+#include "core/util/text.h"
 
 namespace spanwright {
 
@@ -63,12 +64,7 @@ QLabel* Note(QWidget* parent, const QString& name, const QString& text)
 void AddSorted(QComboBox* combo, const QString& text)
 {
     int at = 0;
-    while (at < combo->count()) {
-        const QString item = combo->itemText(at);
-        const int order = item.compare(text, Qt::CaseInsensitive);
-        if (order > 0 || (order == 0 && item.compare(text) > 0)) break;
-        ++at;
-    }
+    while (at < combo->count() && !ListsBefore(S(text), S(combo->itemText(at)))) ++at;
     combo->insertItem(at, text);
 }
 

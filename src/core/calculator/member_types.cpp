@@ -51,6 +51,14 @@ const MemberTypeDescription& MemberTypeDescriptionOf(int memberType)
     return AllDescriptions()[static_cast<std::size_t>(memberType - 1)];
 }
 
+std::string PictureKeyOf(const ControlDescription& control, std::optional<int> bearerType)
+{
+    if (control.pictureBearerTypeGroup.empty()) return control.pictureKey;
+    constexpr int kNoneChosen = 3;
+    const int index = bearerType && *bearerType >= 0 && *bearerType < kNoneChosen ? *bearerType : kNoneChosen;
+    return control.pictureKeyByBearerType[static_cast<std::size_t>(index)];
+}
+
 std::string_view MemberTypeCode(int memberType)
 {
     if (memberType < 1 || memberType > kMemberTypeCount) return {};

@@ -4,6 +4,7 @@
 // characteristics and span-table parameters, and how its finder checks, looks up, notes and reports.
 // The window builds its panels from this description; the one generic finder runs on it.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -174,6 +175,11 @@ struct MemberTypeDescription {
 
 // Member type 1 to 19; other numbers throw std::out_of_range.
 const MemberTypeDescription& MemberTypeDescriptionOf(int memberType);
+
+// The picture a control shows as it takes the focus: its own key; for a joist span box the key of
+// the bearer type chosen in its group (`bearerType`, the chosen option from 0), which has a picture
+// of its own for none chosen.
+std::string PictureKeyOf(const ControlDescription& control, std::optional<int> bearerType);
 
 // "R1" ... "B5" for 1 to 19 (member_type_keys.h); empty for any other number.
 std::string_view MemberTypeCode(int memberType);

@@ -81,6 +81,11 @@ std::vector<SpanTableRow> SpanTableRows(int table, const CellPosition& cell, con
     return rows;
 }
 
+std::array<std::string_view, kSpanTableColumns> SpanTableHeadings(bool hasOverhang)
+{
+    return {"\r\nDxB (mm)", "Max.\r\nSpan (m)", "Min. Bearing\r\nLength (mm)", hasOverhang ? "Max.\r\nO/Hang (m)" : ""};
+}
+
 std::array<int, kSpanTableColumns> SpanTableColumnWidths(int gridWidth, bool hasOverhang)
 {
     const double usable = gridWidth - kGridScrollBarTwips;

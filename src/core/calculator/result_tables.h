@@ -23,6 +23,16 @@ inline constexpr int kSpanTableGridTwips = 4610;
 
 // The results grid: columns member, span, bearing length, overhang, cost, notes (never shown).
 inline constexpr int kMemberListColumns = 6;
+enum MemberListColumn : int {
+    kMemberColumn,
+    kMaxSpanColumn,
+    kBearingColumn,
+    kOverhangColumn,
+    kCostColumn,
+    kNotesColumn,
+};
+// The columns of texts, which stand left; the others hold numbers and stand right.
+constexpr bool IsMemberListTextColumn(int column) { return column == kMemberColumn || column == kNotesColumn; }
 using MemberListRow = std::array<std::string, kMemberListColumns>;
 inline constexpr std::array<std::string_view, kMemberListColumns> kMemberListHeadings = {
     "\r\nMember", "Max.\r\nSpan (m)", "Min. Bearing\r\nLength (mm)", "Max.\r\nOverhang (m)", "\r\nCost", ""};
@@ -37,8 +47,8 @@ std::array<int, kMemberListColumns> MemberListColumnWidths(int gridWidth, bool s
 
 // The span-table grid: columns section, span, bearing length, overhang (empty without overhangs).
 inline constexpr int kSpanTableColumns = 4;
-inline constexpr std::array<std::string_view, kSpanTableColumns> kSpanTableHeadings = {
-    "\r\nDxB (mm)", "Max.\r\nSpan (m)", "Min. Bearing\r\nLength (mm)", "Max.\r\nO/Hang (m)"};
+// Its headings: a table without overhangs leaves the overhang column's heading empty.
+std::array<std::string_view, kSpanTableColumns> SpanTableHeadings(bool hasOverhang);
 
 // The back colours of the span-table grid's marked rows, as 24-bit numbers with red in the lowest
 // byte (0x00BBGGRR): a found member's row is yellow, on screen and on paper; a separator row is

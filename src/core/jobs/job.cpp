@@ -282,7 +282,9 @@ JobEdit Job::CommitMember(PreparedMember prepared, int GridIdx, bool lvlGrid)
 
 JobEdit Job::SetUpLVLMember(MemberRecordFields member, int GridIdx)
 {
-    if (GridIdx != 0) RowAt(lvlMembers_, GridIdx);
+    // The rows cannot change while a calculator of the job is open; a member handed over for a row
+    // that is gone all the same is taken as a new member rather than lost.
+    if (GridIdx < 0 || GridIdx > static_cast<int>(lvlMembers_.size())) GridIdx = 0;
     const std::string group = MemberGroupName(member.MemberType);
     member.MemberDesc.clear();
     member.MaterialType.clear();

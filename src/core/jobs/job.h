@@ -145,7 +145,8 @@ public:
 
     // A member handed over by a calculator (MemberType 1 to 19, its description and material type
     // written empty): a new member gets the next number of its group, a changed one keeps its
-    // MemberID; the rows are re-sorted.
+    // MemberID; the rows are re-sorted. A GridIdx of a row that is not there (any more) hands over a
+    // new member: what the user designed is never lost.
     JobEdit SetUpLVLMember(MemberRecordFields member, int GridIdx);
     // Whether the row's member takes the quantity and price dialog: a member designed in the
     // calculator (other LVL members are changed through their own dialog).

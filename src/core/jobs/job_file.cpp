@@ -148,4 +148,22 @@ std::string InvalidJobFileMessage(std::string_view FileName)
     return "File \"" + std::string(FileName) + "\" is an invalid Job Record file format";
 }
 
+std::string JobFileNameWithExtension(std::string chosen)
+{
+    const std::size_t name = chosen.find_last_of('/') == std::string::npos ? 0 : chosen.find_last_of('/') + 1;
+    const std::size_t dot = chosen.find_last_of('.');
+    const bool extension = dot != std::string::npos && dot >= name && dot + 1 < chosen.size();
+    if (!extension) chosen += kJobFileExtension;
+    return chosen;
+}
+
+bool SameJobFile(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    std::error_code aFailed, bFailed;
+    const auto canonicalA = std::filesystem::canonical(a, aFailed);
+    const auto canonicalB = std::filesystem::canonical(b, bFailed);
+    if (!aFailed && !bFailed) return canonicalA == canonicalB;
+    return a.native() == b.native();
+}
+
 } // namespace spanwright

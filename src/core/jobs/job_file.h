@@ -17,6 +17,15 @@ inline constexpr std::string_view kJobFileExtension = ".sjr";
 inline constexpr std::string_view kJobFileFilter = "Spanwright Job Record|*.sjr";
 inline constexpr std::string_view kFileOpenErrorTitle = "File Open Error";
 
+// The job file a save dialog's choice names: a name chosen without an extension (nothing after a
+// last full stop of its file name) gets the job files' one; any other name is kept as chosen.
+std::string JobFileNameWithExtension(std::string chosen);
+
+// Whether two paths name the same job file: compared in their canonical form (links followed, "."
+// and ".." taken out) when both files exist, else as they are written. One file is never open in two
+// job windows, however its path is spelled.
+bool SameJobFile(const std::filesystem::path& a, const std::filesystem::path& b);
+
 // The bytes of the job's file. Fails, with the reason, when a record is longer than 99,999
 // characters or holds a character a job file cannot store.
 WriteResult JobFileBytes(const Job& job, std::string& bytes);

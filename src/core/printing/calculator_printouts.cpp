@@ -293,8 +293,7 @@ GridSnapshot SpanTableSnapshot(int memberType, const SearchResult& search)
 {
     const bool hasOverhang = SpanTableDefs[static_cast<std::size_t>(memberType)].HasOverhang;
     GridSnapshot grid;
-    grid.rows.push_back(HeadingRow(kSpanTableHeadings));
-    if (!hasOverhang) grid.rows[0][3].text.clear();
+    grid.rows.push_back(HeadingRow(SpanTableHeadings(hasOverhang)));
     if (search.MembersFoundCount() > 0) {
         for (const SpanTableRow& row : SpanTableRows(memberType, search.positions, search.FoundMembers)) {
             const std::uint32_t colour = row.found       ? kFoundRowBackColour

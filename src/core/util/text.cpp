@@ -207,6 +207,53 @@ std::string UpperCase(std::string_view utf8)
 
 bool SameTextInAnyCase(std::string_view a, std::string_view b) { return UpperCase(a) == UpperCase(b); }
 
+namespace {
+
+// A character as letter case does not tell it apart, for the characters a file can hold: each capital
+// as its small letter, "µ" as the Greek small mu.
+char32_t CaseFolded(char32_t c)
+{
+    if (c >= U'A' && c <= U'Z') return c + 0x20;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20; // À to Þ, not ×
+    switch (c) {
+    case 0xB5:
+        return 0x03BC; // µ: Greek small mu
+    case 0x0178:
+        return 0xFF; // Ÿ
+    case 0x0160:
+        return 0x0161; // Š
+    case 0x0152:
+        return 0x0153; // Œ
+    case 0x017D:
+        return 0x017E; // Ž
+    default:
+        return c;
+    }
+}
+
+std::u32string CaseFoldedText(std::string_view utf8)
+{
+    std::u32string folded;
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::size_t at = pos;
+        const auto c = NextChar(utf8, pos);
+        if (!c) pos = at + 1;
+        folded.push_back(c ? CaseFolded(*c) : static_cast<unsigned char>(utf8[at]));
+    }
+    return folded;
+}
+
+} // namespace
+
+bool ListsBefore(std::string_view a, std::string_view b)
+{
+    const std::u32string foldedA = CaseFoldedText(a);
+    const std::u32string foldedB = CaseFoldedText(b);
+    if (foldedA != foldedB) return foldedA < foldedB;
+    return a < b;
+}
+
 std::string TrimBlanks(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(' ');

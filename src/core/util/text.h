@@ -49,6 +49,10 @@ std::string UpperCase(std::string_view utf8);
 // Whether two texts are the same in any letter case (their UpperCase texts are equal).
 bool SameTextInAnyCase(std::string_view a, std::string_view b);
 
+// The alphabetical order of the program's description lists: in any letter case, and where two texts
+// differ only in it, capitals first.
+bool ListsBefore(std::string_view a, std::string_view b);
+
 // The text with every lone LF made CR LF, the line break the program keeps (a widget may hand
 // over a lone LF).
 std::string WithCrLf(std::string_view text);

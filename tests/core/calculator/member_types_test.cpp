@@ -189,6 +189,27 @@ TEST(MemberTypes, CaptionsAndRoutinesAreThePanelsOwn)
               (std::vector<std::string>{"Underpurlin Span:", "Rafter Span:"}));
 }
 
+// A joist span box's picture follows the bearer type chosen in its calculator; none chosen has one
+// of its own. Other controls show their own picture, whatever is chosen.
+TEST(MemberTypes, AJoistSpanBoxShowsThePictureOfTheBearerTypeChosen)
+{
+    const ControlDescription& j1 = *MemberTypeDescriptionOf(17).FindControl("B3_FLW2_J1");
+    const ControlDescription& j2 = *MemberTypeDescriptionOf(17).FindControl("B3_FLW2_J2");
+    const ControlDescription& weight = *MemberTypeDescriptionOf(1).FindControl("R1_RoofWeight");
+    const struct {
+        const ControlDescription& control;
+        std::optional<int> bearerType;
+        const char* picture;
+    } cases[] = {
+        {j1, std::nullopt, "Frame 40c"},   {j1, 0, "Frame 39"},    {j1, 1, "Frame 40a"}, {j1, 2, "Frame 40c"},
+        {j2, std::nullopt, "Frame 40d"},   {j2, 1, "Frame 40b"},   {j2, 2, "Frame 40d"}, {j1, 7, "Frame 40c"},
+        {weight, std::nullopt, "Frame 5"}, {weight, 1, "Frame 5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PictureKeyOf(c.control, c.bearerType), c.picture)
+            << c.control.name << " " << c.bearerType.value_or(-1);
+}
+
 TEST(MemberTypes, PanelOpensWithSingleSelectedAndNothingElseButTheDoubleStoreyBearerWithNothing)
 {
     for (int type = 1; type <= kMemberTypeCount; ++type) {

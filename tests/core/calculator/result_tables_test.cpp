@@ -23,6 +23,15 @@ TEST(ResultTables, ColumnWidthsShareTheGridLessItsScrollBarRoundedHalfToEven)
     EXPECT_EQ(SpanTableColumnWidths(4610, false), (std::array<int, 4>{2254, 867, 1214, 0}));
 }
 
+TEST(ResultTables, ATableWithoutOverhangsHasNoOverhangHeading)
+{
+    using Headings = std::array<std::string_view, kSpanTableColumns>;
+    EXPECT_EQ(SpanTableHeadings(true),
+              (Headings{"\r\nDxB (mm)", "Max.\r\nSpan (m)", "Min. Bearing\r\nLength (mm)", "Max.\r\nO/Hang (m)"}));
+    EXPECT_EQ(SpanTableHeadings(false),
+              (Headings{"\r\nDxB (mm)", "Max.\r\nSpan (m)", "Min. Bearing\r\nLength (mm)", ""}));
+}
+
 TEST(ResultTables, MemberListRowsAreFormattedAsTheGridShowsThem)
 {
     Numbered<FoundMember> found;

@@ -297,6 +297,49 @@ TEST_F(JobFile, AJobSavedThroughALinkGoesIntoTheLinkedFile)
     EXPECT_EQ(std::filesystem::read_symlink(folder / "Job.sjr"), "shared/Job.sjr");
 }
 
+TEST_F(JobFile, ANameChosenWithoutAnExtensionGetsTheJobFilesOne)
+{
+    const struct {
+        const char* chosen;
+        const char* named;
+    } cases[] = {
+        {"/jobs/Beach House", "/jobs/Beach House.sjr"},
+        {"/jobs/Beach House.sjr", "/jobs/Beach House.sjr"},
+        {"/jobs/Beach House.txt", "/jobs/Beach House.txt"}, // a name chosen with an extension stays so
+        {"/jobs/v1.2/Shed", "/jobs/v1.2/Shed.sjr"},         // a full stop in a folder is no extension
+        {"/jobs/Shed.", "/jobs/Shed..sjr"},
+        {"/jobs/.hidden", "/jobs/.hidden"},
+        {"Shed", "Shed.sjr"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(JobFileNameWithExtension(c.chosen), c.named) << c.chosen;
+}
+
+TEST_F(JobFile, TwoPathsNameTheSameJobFileWhateverTheirSpelling)
+{
+    testing_support::TempFolder folder;
+    std::filesystem::create_directories(folder / "sub");
+    folder.Write("Shed.sjr", "x");
+    folder.Write("Barn.sjr", "x");
+    std::filesystem::create_symlink(folder / "Shed.sjr", folder / "Linked.sjr");
+    const auto shed = folder / "Shed.sjr";
+    const struct {
+        std::filesystem::path other;
+        bool same;
+    } cases[] = {
+        {shed, true},
+        {folder / "sub" / ".." / "Shed.sjr", true},
+        {folder / "." / "Shed.sjr", true},
+        {folder / "Linked.sjr", true},
+        {folder / "Barn.sjr", false},
+        {folder / "shed.sjr", false}, // letter case counts
+        {folder / "Missing.sjr", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SameJobFile(shed, c.other), c.same) << c.other;
+    // Files that are not there are the same only as written.
+    EXPECT_TRUE(SameJobFile(folder / "Missing.sjr", folder / "Missing.sjr"));
+    EXPECT_FALSE(SameJobFile(folder / "Missing.sjr", folder / "sub" / ".." / "Missing.sjr"));
+}
+
 TEST_F(JobFile, AFailedWriteAnswersFalseAndLeavesTheOldFile)
 {
     TempFolder folder;

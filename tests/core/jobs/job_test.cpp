@@ -54,6 +54,15 @@ TEST_F(JobModel, MemberNumbersAreNeverGivenTwice)
     // The new rafter is numbered 4 and sorts after Rafter 3, also when a hip rafter (same group) comes first.
     EXPECT_EQ(job.SetUpLVLMember(MemberRecordFields{2, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 10, ""}, 0).row, 3);
     EXPECT_EQ(MemberIDs(job), (std::vector<std::string>{"Rafter 1", "Rafter 3", "Rafter 4"}));
+    // A member handed over for a row that is gone is a new member, not lost.
+    for (const int gone : {4, -1}) {
+        SCOPED_TRACE(gone);
+        const auto set =
+            job.SetUpLVLMember(MemberRecordFields{1, 7, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 10, ""}, gone);
+        ASSERT_TRUE(set);
+        EXPECT_EQ(set.row, static_cast<int>(job.LVLMembers().size()));
+    }
+    EXPECT_EQ(MemberIDs(job), (std::vector<std::string>{"Rafter 1", "Rafter 3", "Rafter 4", "Rafter 5", "Rafter 6"}));
 
     // A group not among the counters starts at 1 and is appended with next number 2.
     EXPECT_EQ(job.GetNextMemberID("Truss").MemberID, 1);

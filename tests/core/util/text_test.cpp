@@ -64,6 +64,28 @@ TEST(Text, TrimRemovesBlanksOnly)
     EXPECT_EQ(TrimBlanks("\tx"), "\tx");
 }
 
+TEST(Text, ListsSortInAnyLetterCaseCapitalsFirst)
+{
+    const struct {
+        const char* a;
+        const char* b;
+        bool before;
+    } cases[] = {
+        {"apple", "Banana", true},
+        {"Banana", "apple", false},
+        {"Nails", "nails", true},
+        {"nails", "Nails", false},
+        {"Nails", "Nails", false},
+        {"Nail", "nails", true},
+        {"Éclisse", "eclisse", false},
+        {"éclisse", "Zinc", false}, // an accented letter after "z", by its number
+        {"Œuvre", "œuvre", true},
+        {"Stud_", "Studs", true}, // "_" before a small letter, as in any case
+        {"", "a", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ListsBefore(c.a, c.b), c.before) << c.a << " / " << c.b;
+}
+
 TEST(Text, SignatureHasTheFixedShape)
 {
     ASSERT_EQ(DataFileSignature.size(), 39u);
