@@ -21,9 +21,8 @@
 
 #include "app/calculator/calculator_printing.h"
 #include "app/calculator/member_panel.h"
-#include "app/details/cd.h"
+#include "app/details/details_owner.h"
 #include "app/frame/decorations.h"
-#include "app/frame/mdi.h"
 #include "app/frame/program_pictures.h"
 #include "app/frame/window_identity.h"
 #include "app/platform/dialog_font.h"
@@ -138,7 +137,7 @@ void SetHeadings(QTableWidget* grid, const std::string_view* headings, int count
 
 } // namespace
 
-MC::MC(QWidget* parent) : ChildWindow(parent) { Form_Load(); }
+MC::MC(QWidget* parent) : DetailsOwner(parent) { Form_Load(); }
 
 MC::~MC() = default;
 
@@ -291,14 +290,8 @@ void MC::BuildSpanTableGrid()
             .arg(kSpanTableHeading.blue()));
 }
 
-// The maker's logo and the bands, shown while the window is maximised.
-void MC::BuildDecorations()
-{
-    decorations_ = MakeWindowDecorations(this);
-    VeltoraPicture = decorations_.VeltoraPicture;
-    GreenBand = decorations_.GreenBand;
-    GoldBand = decorations_.GoldBand;
-}
+// The maker's logo and the bands, hidden until the window is maximised.
+void MC::BuildDecorations() { Decorations = MakeWindowDecorations(this); }
 
 void MC::BuildCloseButton()
 {
@@ -315,8 +308,7 @@ void MC::HideUntilNeeded()
           static_cast<QWidget*>(ConstructionDetailsLabel), static_cast<QWidget*>(ConstructionDetails),
           static_cast<QWidget*>(ConstructionDetailsNone), static_cast<QWidget*>(cmdShowTable),
           static_cast<QWidget*>(cmdPrint), static_cast<QWidget*>(cmdUpdateJob),
-          static_cast<QWidget*>(cmdConstructionDets), static_cast<QWidget*>(SpanTable),
-          static_cast<QWidget*>(VeltoraPicture), static_cast<QWidget*>(GreenBand), static_cast<QWidget*>(GoldBand)})
+          static_cast<QWidget*>(cmdConstructionDets), static_cast<QWidget*>(SpanTable)})
         hidden->hide();
 }
 
@@ -815,9 +807,9 @@ void MC::Form_Resize()
 {
     const QMdiSubWindow* frame = SubWindow();
     const bool maximised = frame != nullptr && frame->isMaximized();
-    ArrangeWindowDecorations(decorations_, this, maximised);
+    ArrangeWindowDecorations(Decorations, this, maximised);
     if (maximised)
-        ResultsLine->resize(std::max(0, GreenBand->x()), ResultsLine->height());
+        ResultsLine->resize(std::max(0, Decorations.GreenBand->x()), ResultsLine->height());
     else
         ResultsLine->resize(frame ? frame->width() : width(), ResultsLine->height());
     // The main window's background is painted behind every child window; nothing to send back.
@@ -826,10 +818,8 @@ void MC::Form_Resize()
 void MC::Unload()
 {
     hide();
-    // Its construction-details viewers close with it; no other viewer is touched.
-    if (MDI* mdi = MainWindow())
-        for (CD* viewer : mdi->ChildWindows<CD>())
-            if (!viewer->MC_Frm_IsNothing() && viewer->MC_Frm_TMST() == identity_) viewer->Discard();
+    // Its construction-details viewers close with it.
+    CloseConstructionDetailsOf(*this);
     // The job record window it belongs to takes the focus again.
     if (JobMemberReceiver* job = JR_Frm.data()) job->ActivateAndFocus();
 }

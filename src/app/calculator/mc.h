@@ -15,7 +15,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "app/frame/child_window.h"
+#include "app/details/details_owner.h"
 #include "app/frame/decorations.h"
 #include "app/jobs/job_member_receiver.h"
 #include "core/calculator/calculator_results.h"
@@ -36,7 +36,7 @@ namespace spanwright {
 
 class MemberPanel;
 
-class MC : public ChildWindow {
+class MC : public DetailsOwner {
     Q_OBJECT
 public:
     explicit MC(QWidget* parent = nullptr);
@@ -45,7 +45,7 @@ public:
     // --- Properties other windows read.
     // The window's identity: a counter unique for the life of the program (NextWindowIdentity), not
     // a time stamp; the construction-details viewers it opens answer it.
-    std::int64_t MC_Frm_TMST() const { return identity_; }
+    std::int64_t MC_Frm_TMST() const override { return identity_; }
     bool JR_Frm_IsNothing() const { return JR_Frm.isNull(); }
     // The identity (JRFrmTMST, a counter, not a time stamp) of the linked job record window (0 when
     // there is none).
@@ -114,9 +114,8 @@ public:
     std::array<QLabel*, 5> SpanTableParameterTitle{};
     std::array<QLabel*, 5> SpanTableParameterValue{};
     QPushButton* cmdPrintTable;
-    QLabel* VeltoraPicture;
-    QWidget* GreenBand;
-    QWidget* GoldBand;
+    // The maker's logo and the bands, shown while the window is maximised.
+    WindowDecorations Decorations;
 
     // The key of the picture shown last (the tag of ParameterImage).
     QString ParameterImageTag() const { return imageTag_; }
@@ -184,7 +183,6 @@ private:
     int spanTableGridBottom_ = 0; // twips
     int spanTableGridTop_ = 0;    // twips
     QString imageTag_;
-    WindowDecorations decorations_;
 };
 
 } // namespace spanwright

@@ -11,7 +11,6 @@
 #include <QShortcut>
 #include <QTableWidget>
 
-#include "app/calculator/mc.h"
 #include "app/frame/decorations.h"
 #include "app/frame/mdi.h"
 #include "app/frame/program_pictures.h"
@@ -84,10 +83,7 @@ CD::CD(QWidget* parent) : ChildWindow(parent)
     cmdPrint->setAutoDefault(false);
     Place(cmdPrint, 7080, 6480, 735, 375);
 
-    decorations_ = MakeWindowDecorations(this);
-    VeltoraPicture = decorations_.VeltoraPicture;
-    GreenBand = decorations_.GreenBand;
-    GoldBand = decorations_.GoldBand;
+    Decorations = MakeWindowDecorations(this);
 
     for (QWidget* hidden :
          {static_cast<QWidget*>(CD_Label[0]), static_cast<QWidget*>(CD_Label[1]), static_cast<QWidget*>(CD_Picture),
@@ -115,7 +111,7 @@ void CD::Form_Load()
     });
 }
 
-void CD::SetUpTree(int16_t ConstructionDetails_Idx, MC* FromMCFrm)
+void CD::SetUpTree(int16_t ConstructionDetails_Idx, DetailsOwner* FromMCFrm)
 {
     group_ = ConstructionDetails_Idx; // before the first row is selected: the selection reads it
     const auto rows = ConstructionDetailsContents(ConstructionDetails_Idx);
@@ -210,7 +206,7 @@ void CD::Form_Resize()
 {
     const QMdiSubWindow* frame = SubWindow();
     if (frame != nullptr && frame->isMinimized()) return; // the background is painted behind every window
-    const int usable = ArrangeWindowDecorations(decorations_, this, frame != nullptr && frame->isMaximized());
+    const int usable = ArrangeWindowDecorations(Decorations, this, frame != nullptr && frame->isMaximized());
     const int margin = TwipsToPixels(kMargin);
     cmdClose->move(cmdClose->x(), usable - cmdClose->height() - margin);
     const int listHeight = cmdClose->y() - 2 * margin;
@@ -227,7 +223,7 @@ void CD::Unload()
 {
     hide();
     // The calculator that opened the viewer takes the focus again.
-    if (MC* calculator = calculator_.data()) calculator->ActivateAndFocus();
+    if (DetailsOwner* calculator = calculator_.data()) calculator->ActivateAndFocus();
 }
 
 void CD::cmdPrint_Click()
@@ -240,7 +236,7 @@ void CD::cmdPrint_Click()
                       [&](PrintSurface& surface) { return PrintConstructionDetailDocument(surface, detail, drawing); });
 }
 
-void ShowConstructionDetails(int16_t Group, Qt::WindowState WindowState, MC* Calculator)
+void ShowConstructionDetails(int16_t Group, Qt::WindowState WindowState, DetailsOwner* Calculator)
 {
     MDI* mdi = MainWindow();
     if (mdi == nullptr) return;
@@ -262,6 +258,13 @@ void ShowConstructionDetails(int16_t Group, Qt::WindowState WindowState, MC* Cal
     frame->setWindowState(WindowState);
     viewer->SetUpTree(Group, Calculator);
     viewer->ShowChild();
+}
+
+void CloseConstructionDetailsOf(const DetailsOwner& owner)
+{
+    if (MDI* mdi = MainWindow())
+        for (CD* viewer : mdi->ChildWindows<CD>())
+            if (!viewer->MC_Frm_IsNothing() && viewer->MC_Frm_TMST() == owner.MC_Frm_TMST()) viewer->Discard();
 }
 
 } // namespace spanwright

@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "app/frame/child_window.h"
+#include "app/details/details_owner.h"
 #include "app/frame/decorations.h"
 #include "core/details/construction_details.h"
 
@@ -20,8 +20,6 @@ class QPushButton;
 class QTableWidget;
 
 namespace spanwright {
-
-class MC;
 
 class CD : public ChildWindow {
     Q_OBJECT
@@ -41,7 +39,7 @@ public:
     void Form_Load();
     // Fills the viewer once, right after it is made, for a group (0 the summary, 1 to 11) and the
     // calculator that opened it (none from the main window).
-    void SetUpTree(int16_t ConstructionDetails_Idx, MC* FromMCFrm);
+    void SetUpTree(int16_t ConstructionDetails_Idx, DetailsOwner* FromMCFrm);
     // Shows the detail of the contents list's current row; a group title row changes nothing.
     void ShowConstructionDetail();
     // Shows the drawing Images/cd/<ImageKey>.gif and lays the note out below the drawing area. A
@@ -62,9 +60,8 @@ public:
     QPlainTextEdit* CD_Text;
     QPushButton* cmdClose;
     QPushButton* cmdPrint;
-    QLabel* VeltoraPicture;
-    QWidget* GreenBand;
-    QWidget* GoldBand;
+    // The maker's logo and the bands, shown while the window is maximised.
+    WindowDecorations Decorations;
 
 protected:
     void Unload() override;
@@ -78,16 +75,10 @@ private:
     int16_t group_ = 0;
     bool hasCalculator_ = false;
     std::int64_t calculatorIdentity_ = 0;
-    QPointer<MC> calculator_;
+    QPointer<DetailsOwner> calculator_;
     std::optional<ConstructionDetailRef> shown_; // the detail the right side shows; none before the first
     QString pictureTag_;
     QString picturePath_; // the file the drawing area shows; empty when none
-    WindowDecorations decorations_;
 };
-
-// Focuses the viewer that serves the request (a calculator's own viewer of the group, restored when
-// minimised) or opens a new one in the given window state. The main window asks with maximised and
-// no calculator, so each of its commands opens a new viewer.
-void ShowConstructionDetails(int16_t Group, Qt::WindowState WindowState, MC* Calculator);
 
 } // namespace spanwright

@@ -489,11 +489,7 @@ std::optional<QString> MDI::AskForJobFile(FileDialogRequest request, const QStri
 void MDI::MemberCalculatorButton()
 {
     MTS dialog(this);
-    // Cancel takes the place where the hidden other-LVL-member section begins; the dialog loses the
-    // same height at its bottom.
-    const int shift = dialog.cmdCancel->y() - dialog.OtherTitle->y();
-    dialog.setFixedHeight(dialog.height() - shift);
-    dialog.cmdCancel->move(dialog.cmdCancel->x(), dialog.OtherTitle->y());
+    dialog.RemoveOtherSection();
     RunModal(dialog);
     // The toolbar's selection offers member types only.
     if (const auto choice = dialog.Choice(); choice && *choice >= 1) ShowMemberCalculator(*choice);

@@ -409,10 +409,7 @@ void JR::BuildWindowCommands()
         Button(QStringLiteral("Print Summary"), QStringLiteral("cmdPrintJobSummary"), this, 6840, 6480, 1335, 375);
     cmdClose = Button(QStringLiteral("Close"), QStringLiteral("cmdClose"), this, 9240, 6480, 1335, 375);
 
-    decorations_ = MakeWindowDecorations(this);
-    VeltoraPicture = decorations_.VeltoraPicture;
-    GreenBand = decorations_.GreenBand;
-    GoldBand = decorations_.GoldBand;
+    Decorations = MakeWindowDecorations(this);
 }
 
 void JR::ConnectCommands()
@@ -1058,7 +1055,7 @@ void JR::resizeEvent(QResizeEvent* event)
 void JR::Form_Resize()
 {
     const QMdiSubWindow* frame = SubWindow();
-    ArrangeWindowDecorations(decorations_, this, frame != nullptr && frame->isMaximized());
+    ArrangeWindowDecorations(Decorations, this, frame != nullptr && frame->isMaximized());
 }
 
 void JR::Unload()

@@ -132,9 +132,8 @@ public:
     QLabel* MaterialsCost_lbl;
     QLabel* MaterialsCost;
     QFrame* TotalJobCostLine;
-    QLabel* VeltoraPicture;
-    QWidget* GreenBand;
-    QWidget* GoldBand;
+    // The maker's logo and the bands, shown while the window is maximised.
+    WindowDecorations Decorations;
 
 protected:
     void Unload() override;
@@ -174,7 +173,6 @@ private:
     QString fileName_;
     std::int64_t identity_;
     bool activationConnected_ = false;
-    WindowDecorations decorations_;
 };
 
 } // namespace spanwright

@@ -151,6 +151,14 @@ void MTS::ShowOtherSection(bool show)
     cmdMemberType[0]->setVisible(show);
 }
 
+void MTS::RemoveOtherSection()
+{
+    ShowOtherSection(false);
+    const int section = cmdCancel->y() - OtherTitle->y();
+    setFixedHeight(height() - section);
+    cmdCancel->move(cmdCancel->x(), OtherTitle->y());
+}
+
 void MTS::Choose(std::optional<int16_t> choice)
 {
     // The choice is kept before the dialog closes, so the close never overwrites it.

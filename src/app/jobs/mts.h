@@ -5,9 +5,9 @@
 //
 // A modal dialog owned by the main window. Button k (1 to 19: a member type; 0: an other LVL member)
 // closes it with k as its choice; Cancel, Escape and the close box close it without one. A caller
-// may change the caption, show the "Other" section, move Cancel and change the height before
-// showing it; each use makes a new dialog, so nothing of that survives into the next. Positions are
-// fixed (no layout manager), in twips as the dialog was designed.
+// may change the caption and show the "Other" section, or take the dialog in its compact form
+// without it, before showing it; each use makes a new dialog, so nothing of that survives into the
+// next. Positions are fixed (no layout manager), in twips as the dialog was designed.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -36,6 +36,9 @@ public:
 
     // Shows or hides the other-LVL-member section (its heading, button 0 and its label).
     void ShowOtherSection(bool show);
+    // The compact form of a caller that offers member types only: the section hidden, Cancel in its
+    // place and the dialog shorter by the section's height.
+    void RemoveOtherSection();
 
     // The choice the dialog closed with: a member type 1 to 19, or 0 for an other LVL member;
     // nothing when it was cancelled (or is still open).

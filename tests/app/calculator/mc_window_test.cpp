@@ -275,16 +275,16 @@ TEST_F(CalculatorWindow, MaximisedItShowsTheLogoAndBands)
     MC& calculator = Open(12);
     calculator.SubWindow()->showMaximized();
     Settle(0);
-    EXPECT_FALSE(calculator.VeltoraPicture->isHidden());
-    EXPECT_EQ(calculator.VeltoraPicture->geometry().bottomRight(), calculator.rect().bottomRight());
-    EXPECT_EQ(calculator.GreenBand->geometry().right(), calculator.rect().right());
-    EXPECT_EQ(calculator.GoldBand->geometry().bottom(), calculator.rect().bottom());
-    EXPECT_EQ(calculator.ResultsLine->width(), calculator.GreenBand->x());
+    EXPECT_FALSE(calculator.Decorations.VeltoraPicture->isHidden());
+    EXPECT_EQ(calculator.Decorations.VeltoraPicture->geometry().bottomRight(), calculator.rect().bottomRight());
+    EXPECT_EQ(calculator.Decorations.GreenBand->geometry().right(), calculator.rect().right());
+    EXPECT_EQ(calculator.Decorations.GoldBand->geometry().bottom(), calculator.rect().bottom());
+    EXPECT_EQ(calculator.ResultsLine->width(), calculator.Decorations.GreenBand->x());
     calculator.SubWindow()->showNormal();
     Settle(0);
-    EXPECT_TRUE(calculator.VeltoraPicture->isHidden());
-    EXPECT_TRUE(calculator.GreenBand->isHidden());
-    EXPECT_TRUE(calculator.GoldBand->isHidden());
+    EXPECT_TRUE(calculator.Decorations.VeltoraPicture->isHidden());
+    EXPECT_TRUE(calculator.Decorations.GreenBand->isHidden());
+    EXPECT_TRUE(calculator.Decorations.GoldBand->isHidden());
 }
 
 TEST_F(CalculatorWindow, PrintAndPrintSpanTableGoToThePrinterUnderTheirTitles)

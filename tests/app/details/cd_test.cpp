@@ -92,7 +92,7 @@ TEST_F(DetailsViewer, TheSummaryListsEveryGroupAndOpensOnTheFirstDetail)
     EXPECT_FALSE(viewer.cmdPrint->isHidden());
     EXPECT_TRUE(viewer.CD_Text->toPlainText().startsWith("Where required to enable seating"));
     // Maximised, the logo and the bands show; the note box ends above Close.
-    EXPECT_FALSE(viewer.VeltoraPicture->isHidden());
+    EXPECT_FALSE(viewer.Decorations.VeltoraPicture->isHidden());
     EXPECT_LE(viewer.CD_Text->geometry().bottom(), viewer.cmdClose->y());
     EXPECT_EQ(viewer.cmdPrint->y(), viewer.cmdClose->y());
 }
@@ -335,7 +335,7 @@ TEST_F(DetailsViewer, ShrinkingKeepsTheContentsListAtItsLastPositiveHeight)
     EXPECT_GT(height, 0);
     viewer.SubWindow()->resize(viewer.SubWindow()->width(), 40);
     EXPECT_EQ(viewer.TOC->height(), height);
-    EXPECT_TRUE(viewer.VeltoraPicture->isHidden());
+    EXPECT_TRUE(viewer.Decorations.VeltoraPicture->isHidden());
 }
 
 } // namespace

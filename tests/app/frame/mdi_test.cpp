@@ -17,6 +17,7 @@
 #include "app/jobs/jr.h"
 #include "app/jobs/mts.h"
 #include "app/lists/list_editors.h"
+#include "app/platform/units.h"
 #include "core/util/text.h"
 #include "support/temp_folder.h"
 
@@ -296,7 +297,9 @@ TEST(MainWindow, MemberCalculatorButtonShowsTheSelectionWithoutTheOtherSection)
             EXPECT_EQ(dialog->windowTitle(), "Member Calculator - Select Member Type");
             EXPECT_FALSE(dialog->OtherTitle->isVisible());
             EXPECT_FALSE(dialog->cmdMemberType[0]->isVisible());
-            EXPECT_EQ(dialog->cmdCancel->y(), dialog->OtherTitle->y());
+            // Cancel stands where the section would begin; the dialog is shorter by the section.
+            EXPECT_EQ(dialog->cmdCancel->y(), TwipsToPixels(5520));
+            EXPECT_EQ(dialog->height(), TwipsToPixels(7335) - (TwipsToPixels(6840) - TwipsToPixels(5520)));
             EXPECT_EQ(dialog->parentWidget(), f.mdi.get());
             dialog->cmdCancel->click();
         });

@@ -1133,16 +1133,18 @@ TEST_F(JobWindow, MaximisedTheWindowShowsTheLogoAndBands)
     JR& job = NewJobWindow();
     job.SubWindow()->showMaximized();
     Settle(0);
-    ASSERT_TRUE(job.VeltoraPicture->isVisible());
-    EXPECT_EQ(job.VeltoraPicture->geometry().bottomRight(), QPoint(job.width() - 1, job.height() - 1));
-    EXPECT_EQ(job.GreenBand->geometry(), QRect(job.VeltoraPicture->x(), 0, job.VeltoraPicture->width(),
-                                               job.height() - job.VeltoraPicture->height()));
-    EXPECT_EQ(job.GoldBand->geometry(),
-              QRect(0, job.VeltoraPicture->y(), job.VeltoraPicture->x(), job.VeltoraPicture->height()));
+    ASSERT_TRUE(job.Decorations.VeltoraPicture->isVisible());
+    EXPECT_EQ(job.Decorations.VeltoraPicture->geometry().bottomRight(), QPoint(job.width() - 1, job.height() - 1));
+    EXPECT_EQ(job.Decorations.GreenBand->geometry(),
+              QRect(job.Decorations.VeltoraPicture->x(), 0, job.Decorations.VeltoraPicture->width(),
+                    job.height() - job.Decorations.VeltoraPicture->height()));
+    EXPECT_EQ(job.Decorations.GoldBand->geometry(),
+              QRect(0, job.Decorations.VeltoraPicture->y(), job.Decorations.VeltoraPicture->x(),
+                    job.Decorations.VeltoraPicture->height()));
     job.SubWindow()->showNormal();
     Settle(0);
-    EXPECT_FALSE(job.VeltoraPicture->isVisible());
-    EXPECT_FALSE(job.GreenBand->isVisible());
+    EXPECT_FALSE(job.Decorations.VeltoraPicture->isVisible());
+    EXPECT_FALSE(job.Decorations.GreenBand->isVisible());
 }
 
 // Whether a region of a picture holds more than one colour: something is drawn there.
