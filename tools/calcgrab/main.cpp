@@ -1,5 +1,5 @@
-// Grabs the member calculator window as PNG pictures, drawn offscreen, for looking at it in review.
-// For each member type k it writes:
+// Grabs the member calculator window as PNG pictures, drawn offscreen, to see the window and compare it before and
+// after a change. For each member type k it writes:
 //   mc<k>_open.png      the window as it opens, its span box focused
 //   mc<k>_frame<i>.png  the window with calculator frame i open (its width or area box focused)
 //   mc<k>_results.png   after a typical search

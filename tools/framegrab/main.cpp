@@ -1,4 +1,4 @@
-// Grabs the frame's windows as PNG pictures, drawn offscreen, for looking at them in review:
+// Grabs the frame's windows as PNG pictures, drawn offscreen, to see them and compare them before and after a change:
 // splash.png, main.png (the main window as it opens), main_help.png (with a job record window and
 // the help window), about.png, main_small.png (the help window in a small main window),
 // main_cascade.png (calculators and the others cascaded), cd_group.png and cd_summary.png (the

@@ -1,9 +1,9 @@
-// Grabs the three list editors as PNG pictures, drawn offscreen, for looking at them in review:
-// lvlcosts_list.png and lvlcosts_input.png (Modify of a size), otmt_list.png, otmt_input.png,
-// otmt_empty.png, mt_list.png, mt_input.png, and main_editors.png (all three in the main window).
-// The scratch folder becomes the program folder: sample "otmt.txt" and "ocmt.txt" are written into
-// it, and the pictures of the program folder given as the third argument are used when given.
-// Usage: listgrab <scratch folder> <output folder> [<program folder with Images>]
+// Grabs the three list editors as PNG pictures, drawn offscreen, to see them and compare them before and after a
+// change: lvlcosts_list.png and lvlcosts_input.png (Modify of a size), otmt_list.png, otmt_input.png, otmt_empty.png,
+// mt_list.png, mt_input.png, and main_editors.png (all three in the main window). The scratch folder becomes the
+// program folder: sample "otmt.txt" and "ocmt.txt" are written into it, and the pictures of the program folder given as
+// the third argument are used when given. Usage: listgrab <scratch folder> <output folder> [<program folder with
+// Images>]
 #include <cstdio>
 #include <filesystem>
 

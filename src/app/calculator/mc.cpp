@@ -12,7 +12,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QStyleOptionHeader>
 #include <QTableWidget>
 #include <QTextCursor>
@@ -30,6 +29,7 @@
 #include "app/platform/messages.h"
 #include "app/platform/units.h"
 #include "app/platform/window_helpers.h"
+#include "app/platform/window_keys.h"
 #include "core/calculator/member_type_keys.h"
 #include "core/calculator/result_tables.h"
 #include "core/printing/calculator_printouts.h"
@@ -332,12 +332,12 @@ void MC::ConnectCommands()
 // Escape closes the window as Close does; Enter presses the focused button or Find Members.
 void MC::ConnectKeys()
 {
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &MC::cmdCancel_Click);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* enter = new QShortcut(QKeySequence(key), this, this, &MC::PressDefaultButton);
-        enter->setContext(Qt::WidgetWithChildrenShortcut);
-    }
+    ConnectWindowKeys(
+        this,
+        [this] {
+            if (panel_ != nullptr && panel_->FindMembers()->isEnabled()) panel_->FindMembers()->click();
+        },
+        [this] { cmdCancel_Click(); });
 }
 
 bool MC::eventFilter(QObject* watched, QEvent* event)
@@ -719,16 +719,6 @@ void MC::SetUpSpanTable()
 
 // ---------------------------------------------------------------------------------------------
 // Commands
-
-void MC::PressDefaultButton()
-{
-    if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
-        button && isAncestorOf(button) && button->isVisible() && button->isEnabled()) {
-        button->click();
-        return;
-    }
-    if (panel_ != nullptr && panel_->FindMembers()->isEnabled()) panel_->FindMembers()->click();
-}
 
 void MC::cmdCancel_Click() { Discard(); }
 

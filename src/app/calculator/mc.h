@@ -157,7 +157,6 @@ private:
 
     void Form_Resize();
     void RunFinder(int memberType);
-    void PressDefaultButton();
 
     // The display of the results the window keeps.
     void ShowFoundMembers();

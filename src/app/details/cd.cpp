@@ -1,6 +1,5 @@
 #include "app/details/cd.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -8,7 +7,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableWidget>
 
 #include "app/frame/decorations.h"
@@ -21,6 +19,7 @@
 #include "app/platform/qt_print_surface.h"
 #include "app/platform/units.h"
 #include "app/platform/window_helpers.h"
+#include "app/platform/window_keys.h"
 #include "core/details/construction_details.h"
 #include "core/printing/construction_detail_printout.h"
 #include "core/util/files.h"
@@ -94,8 +93,7 @@ CD::CD(QWidget* parent) : ChildWindow(parent)
     connect(cmdClose, &QPushButton::clicked, this, &CD::cmdClose_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &CD::cmdPrint_Click);
     // Close is the cancel button: Escape presses it.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &CD::cmdClose_Click);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    ConnectWindowKeys(this, {}, [this] { cmdClose_Click(); });
 }
 
 void CD::Form_Load()

@@ -194,7 +194,7 @@ std::vector<MenuItem> MenuTable()
         {1, "mnu_CD_R", "Rafters", &MDI::mnu_CD_R_Click},
         {1, "mnu_CD_RB", "Roof Beams"},
         {2, "mnu_CD_RB1", "Ridge and Intermediate Beams", &MDI::mnu_CD_RB1_Click},
-        // The underpurlins' item has always been named so.
+        // Named mnu_CB_RB2, unlike its neighbours.
         {2, "mnu_CB_RB2", "Underpurlins", &MDI::mnu_CD_RB2_Click},
         {2, "mnu_CD_RB3", "Strutting Beams", &MDI::mnu_CD_RB3_Click},
         {2, "mnu_CD_RB4", "Counter Strutting Beams", &MDI::mnu_CD_RB4_Click},
@@ -214,7 +214,7 @@ std::vector<MenuItem> MenuTable()
         {1, "", "-"},
         {1, "mnu_Help_Appl", "Spanwright Help", &MDI::mnu_Help_Appl_Click},
         {1, "", "-"},
-        // The web site's and the About box's items have always been named with a capital M.
+        // The web site's and the About box's items are named with a capital M.
         {1, "Mnu_Help_Web", "Veltora Industries Limited Web Site", &MDI::mnu_Help_Web_Click},
         {1, "", "-"},
         {1, "Mnu_Help_About", "About Spanwright", &MDI::mnu_Help_About_Click},
@@ -231,18 +231,18 @@ void MDI::mnu_File_Costs_Click() { ShowLVLCosts(); }
 void MDI::mnu_File_MaterialTypes_Click() { ShowMaterialTypes(); }
 void MDI::mnu_File_OtherMemberTypes_Click() { ShowOtherTimberMemberTypes(); }
 void MDI::mnu_File_Exit_Click() { close(); }
-void MDI::mnu_CD_Summary_Click() { ShowConstructionDetails(0, Qt::WindowMaximized, nullptr); }
-void MDI::mnu_CD_R_Click() { ShowConstructionDetails(1, Qt::WindowMaximized, nullptr); }
-void MDI::mnu_CD_RB1_Click() { ShowConstructionDetails(2, Qt::WindowMaximized, nullptr); }
-void MDI::mnu_CD_RB2_Click() { ShowConstructionDetails(3, Qt::WindowMaximized, nullptr); }
-void MDI::mnu_CD_RB3_Click() { ShowConstructionDetails(4, Qt::WindowMaximized, nullptr); }
-void MDI::mnu_CD_RB4_Click() { ShowConstructionDetails(5, Qt::WindowMaximized, nullptr); }
-void MDI::mnu_CD_RB5_Click() { ShowConstructionDetails(6, Qt::WindowMaximized, nullptr); }
-void MDI::mnu_CD_CB_Click() { ShowConstructionDetails(7, Qt::WindowMaximized, nullptr); }
-void MDI::mnu_CD_L_Click() { ShowConstructionDetails(8, Qt::WindowMaximized, nullptr); }
-void MDI::mnu_CD_FJ_Click() { ShowConstructionDetails(9, Qt::WindowMaximized, nullptr); }
-void MDI::mnu_CD_B_Click() { ShowConstructionDetails(10, Qt::WindowMaximized, nullptr); }
-void MDI::mnu_CD_PB_Click() { ShowConstructionDetails(11, Qt::WindowMaximized, nullptr); }
+void MDI::mnu_CD_Summary_Click() { ShowConstructionDetails(kDetailsSummary, Qt::WindowMaximized, nullptr); }
+void MDI::mnu_CD_R_Click() { ShowConstructionDetails(kRafterDetails, Qt::WindowMaximized, nullptr); }
+void MDI::mnu_CD_RB1_Click() { ShowConstructionDetails(kRidgeBeamDetails, Qt::WindowMaximized, nullptr); }
+void MDI::mnu_CD_RB2_Click() { ShowConstructionDetails(kUnderpurlinDetails, Qt::WindowMaximized, nullptr); }
+void MDI::mnu_CD_RB3_Click() { ShowConstructionDetails(kStruttingBeamDetails, Qt::WindowMaximized, nullptr); }
+void MDI::mnu_CD_RB4_Click() { ShowConstructionDetails(kCounterStruttingBeamDetails, Qt::WindowMaximized, nullptr); }
+void MDI::mnu_CD_RB5_Click() { ShowConstructionDetails(kHangingStruttingBeamDetails, Qt::WindowMaximized, nullptr); }
+void MDI::mnu_CD_CB_Click() { ShowConstructionDetails(kCeilingBeamDetails, Qt::WindowMaximized, nullptr); }
+void MDI::mnu_CD_L_Click() { ShowConstructionDetails(kLintelDetails, Qt::WindowMaximized, nullptr); }
+void MDI::mnu_CD_FJ_Click() { ShowConstructionDetails(kFloorJoistDetails, Qt::WindowMaximized, nullptr); }
+void MDI::mnu_CD_B_Click() { ShowConstructionDetails(kBearerDetails, Qt::WindowMaximized, nullptr); }
+void MDI::mnu_CD_PB_Click() { ShowConstructionDetails(kPoleBearerDetails, Qt::WindowMaximized, nullptr); }
 void MDI::mnu_Window_TileHorizontally_Click() { TileHorizontally(); }
 void MDI::mnu_Window_TileVertically_Click() { TileVertically(); }
 void MDI::mnu_Window_Cascade_Click() { Cascade(); }
@@ -367,7 +367,7 @@ void MDI::MDIToolbar_ButtonClick(const QString& key)
     else if (key == QLatin1String("MemberCalculator"))
         MemberCalculatorButton();
     else if (key == QLatin1String("ConstructionDetails"))
-        ShowConstructionDetails(0, Qt::WindowMaximized, nullptr);
+        ShowConstructionDetails(kDetailsSummary, Qt::WindowMaximized, nullptr);
     else if (key == QLatin1String("LVLCosts"))
         ShowLVLCosts();
     else if (key == QLatin1String("VeltoraHelp"))

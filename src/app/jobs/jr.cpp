@@ -56,7 +56,6 @@ namespace {
 constexpr int kOuterWidth = 10860;
 constexpr int kOuterHeight = 7365;
 constexpr int kGridWidth = 9135;
-constexpr int kScrollBarRoom = 275;
 constexpr int kAmountLeft = 8580;
 constexpr int kAmountHeight = 195;
 
@@ -87,13 +86,15 @@ QLabel* Label(const QString& text, QWidget* parent, int left, int top, int width
 
 struct Column {
     const char* heading; // "\n" between two heading lines
-    int width;           // twips; -1 the rest width, 0 hidden
+    int width;           // twips
     bool right;          // body alignment
 };
 
+// Each grid's text column takes what its 9135 twips leave beside the other columns, their lines and
+// room for a vertical scroll bar.
 constexpr Column kLVLColumns[] = {
     {"Member ID", 1450, false},
-    {"Member Type", -1, false},
+    {"Member Type", 2074, false},
     {"DxB (mm)", 800, false},
     {"Span\n(m)", 500, true},
     {"Min. Bearing\nLength (mm)", 975, true},
@@ -103,7 +104,7 @@ constexpr Column kLVLColumns[] = {
     {"Cost", 1000, true},
 };
 constexpr Column kOtherColumns[] = {
-    {"Member Description", -1, false},
+    {"Member Description", 5004, false},
     {"DxB (mm)", 800, false},
     {"Order\nLength (m)", 850, true},
     {"Qty", 500, true},
@@ -111,19 +112,15 @@ constexpr Column kOtherColumns[] = {
     {"Cost", 1000, true},
 };
 constexpr Column kMaterialColumns[] = {
-    {"Construction Material Description", -1, false},
+    {"Construction Material Description", 6356, false},
     {"Quantity", 800, true},
     {"Price", 700, true},
     {"Cost", 1000, true},
 };
 
-// A list grid: one heading row, the columns it shows, the rest width by the rest-width rule. The grids
-// were designed with columns out of sight after these, which held each row's record (and in the LVL
-// member grid its group and number); the rows are the job's now, but the rule still counts those
-// columns' boundaries, so the shown columns keep their designed widths.
+// A list grid: one heading row and its columns.
 template <std::size_t N>
-QTableWidget* ListGrid(const QString& name, QWidget* parent, const Column (&columns)[N], bool doubleHeading,
-                       int designedColumns)
+QTableWidget* ListGrid(const QString& name, QWidget* parent, const Column (&columns)[N], bool doubleHeading)
 {
     auto* grid = new QTableWidget(0, static_cast<int>(N), parent);
     grid->setObjectName(name);
@@ -135,14 +132,9 @@ QTableWidget* ListGrid(const QString& name, QWidget* parent, const Column (&colu
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     SelectSingleRows(grid);
     grid->setWordWrap(false);
-    int fixed = 0;
-    for (const Column& column : columns) fixed += std::max(0, column.width);
-    const int rest = kGridWidth - (designedColumns - 1) - fixed - kScrollBarRoom;
     for (int c = 0; c < static_cast<int>(N); ++c) {
         const Column& column = columns[c];
-        const int width = column.width < 0 ? rest : column.width;
-        grid->setColumnWidth(c, TwipsToPixels(width));
-        if (width == 0) grid->setColumnHidden(c, true);
+        grid->setColumnWidth(c, TwipsToPixels(column.width));
         auto* heading = new QTableWidgetItem(QString::fromUtf8(column.heading));
         // The material grid's headings stand left, as designed; the others over their columns.
         const Qt::Alignment horizontal = column.right && doubleHeading ? Qt::AlignRight : Qt::AlignLeft;
@@ -301,7 +293,7 @@ void JR::BuildMembersPage(QWidget* members, int stripHeight)
 {
     auto* lvlTitle = new QLabel(QStringLiteral("Veltora LVL Members"), members);
     PlaceOnPage(lvlTitle, stripHeight, 120, 360, 3135, 255);
-    LVLMemberGrid = ListGrid(QStringLiteral("LVLMemberGrid"), members, kLVLColumns, true, 12);
+    LVLMemberGrid = ListGrid(QStringLiteral("LVLMemberGrid"), members, kLVLColumns, true);
     PlaceOnPage(LVLMemberGrid, stripHeight, 120, 600, kGridWidth, 1455);
     cmdLVLAdd = PageButton(QStringLiteral("Add"), QStringLiteral("cmdLVLAdd"), members, stripHeight, 9360, 720);
     cmdLVLModify =
@@ -318,7 +310,7 @@ void JR::BuildMembersPage(QWidget* members, int stripHeight)
 
     auto* otherTitle = new QLabel(QStringLiteral("Other Timber Members"), members);
     PlaceOnPage(otherTitle, stripHeight, 120, 2160, 3135, 255);
-    OtherMemberGrid = ListGrid(QStringLiteral("OtherMemberGrid"), members, kOtherColumns, true, 7);
+    OtherMemberGrid = ListGrid(QStringLiteral("OtherMemberGrid"), members, kOtherColumns, true);
     PlaceOnPage(OtherMemberGrid, stripHeight, 120, 2400, kGridWidth, 1455);
     cmdOthAdd = PageButton(QStringLiteral("Add"), QStringLiteral("cmdOthAdd"), members, stripHeight, 9360, 2880);
     cmdOthModify =
@@ -379,7 +371,7 @@ void JR::BuildDesignRecordPage(QWidget* design, int stripHeight)
 // "Other Construction Materials": the materials grid, its commands and its total.
 void JR::BuildMaterialsPage(QWidget* materials, int stripHeight)
 {
-    MaterialsGrid = ListGrid(QStringLiteral("MaterialsGrid"), materials, kMaterialColumns, false, 5);
+    MaterialsGrid = ListGrid(QStringLiteral("MaterialsGrid"), materials, kMaterialColumns, false);
     PlaceOnPage(MaterialsGrid, stripHeight, 120, 480, kGridWidth, 3855);
     cmdMaterialAdd =
         PageButton(QStringLiteral("Add"), QStringLiteral("cmdMaterialAdd"), materials, stripHeight, 9360, 3360);
@@ -478,12 +470,6 @@ void JR::ShowDetailAsHeld(QWidget* box, const std::string& held)
         text->setTextCursor(cursor);
     }
     LoadingJobFile = false;
-}
-
-void JR::FlagJobAsEdited()
-{
-    job_.FlagJobAsEdited();
-    if (!cmdSaveJob->isEnabled()) cmdSaveJob->setEnabled(true);
 }
 
 void JR::SetUpButtonsAndTotals()

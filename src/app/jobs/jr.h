@@ -41,8 +41,6 @@ public:
     std::int64_t JRFrmTMST() const override { return identity_; }
     const Job& TheJob() const { return job_; }
 
-    // Marks the job edited and enables Save.
-    void FlagJobAsEdited();
     // Enables the buttons for the window's state and shows the totals.
     void SetUpButtonsAndTotals();
     // Closes every calculator window this window opened.

@@ -1,12 +1,10 @@
 #include "app/lists/list_editor.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStyleOptionHeader>
 #include <QTableWidget>
 
@@ -16,6 +14,7 @@
 #include "app/platform/typing_limits.h"
 #include "app/platform/units.h"
 #include "app/platform/window_helpers.h"
+#include "app/platform/window_keys.h"
 #include "core/lists/list_editing.h"
 
 namespace spanwright {
@@ -50,12 +49,13 @@ int StandardRowHeight(const QHeaderView* header)
 ListEditor::ListEditor(QWidget* parent) : ChildWindow(parent)
 {
     setFont(DialogFont(font(), kWindowFontPixels));
-    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* enter = new QShortcut(QKeySequence(key), this, this, &ListEditor::PressEnter);
-        enter->setContext(Qt::WidgetWithChildrenShortcut);
-    }
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &ListEditor::PressEscape);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    // Enter presses Ok in input mode; Escape cancels it, or closes the window in list mode.
+    ConnectWindowKeys(
+        this,
+        [this] {
+            if (inputMode_) controls_.ok->click();
+        },
+        [this] { (inputMode_ ? controls_.cancel : controls_.close)->click(); });
 }
 
 void ListEditor::SetDesignSize(int widthTwips, int heightTwips)
@@ -211,24 +211,6 @@ void ListEditor::showEvent(QShowEvent* event)
         // A window with an icon of its own shows it; the others show the main window's.
         if (testAttribute(Qt::WA_SetWindowIcon)) frame->setWindowIcon(windowIcon());
     }
-}
-
-void ListEditor::PressEnter()
-{
-    if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
-        button && isAncestorOf(button) && button->isVisible() && button->isEnabled()) {
-        button->click();
-        return;
-    }
-    if (inputMode_) controls_.ok->click();
-}
-
-void ListEditor::PressEscape()
-{
-    if (inputMode_)
-        controls_.cancel->click();
-    else
-        controls_.close->click();
 }
 
 void ShowNotSavedMessage(QWidget* parent, const std::string& text)

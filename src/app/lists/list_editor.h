@@ -90,8 +90,6 @@ protected:
 
 private:
     void FitGrid();
-    void PressEnter();
-    void PressEscape();
 
     ModeControls controls_;
     std::vector<Qt::Alignment> alignments_;

@@ -7,7 +7,7 @@ namespace spanwright {
 
 const std::array<MemberTypeKey, kMemberTypeCount>& MemberTypeKeys()
 {
-    // The lintels' first menu item has always been spelled in capitals.
+    // The lintels' first menu item is named in capitals (MNU_MC_L1), unlike the others.
     static const std::array<MemberTypeKey, kMemberTypeCount> keys = {{
         {1, "R1", "R1", "mnu_MC_R1", "Single or Continuous", &R1_FindMembers},
         {2, "R2", "R2", "mnu_MC_R2", "Hip or Valley", &R2_FindMembers},

@@ -25,6 +25,24 @@ struct ConstructionDetailGroup {
 inline constexpr int kConstructionDetailItemCount = 13;
 inline constexpr int kConstructionDetailGroupCount = 11;
 
+// The groups by their numbers; 0 is no group for a span table, and the summary of every group in a
+// request for a viewer.
+enum DetailsGroup : int16_t {
+    kDetailsSummary = 0,
+    kRafterDetails,
+    kRidgeBeamDetails,
+    kUnderpurlinDetails,
+    kStruttingBeamDetails,
+    kCounterStruttingBeamDetails,
+    kHangingStruttingBeamDetails,
+    kCeilingBeamDetails,
+    kLintelDetails,
+    kFloorJoistDetails,
+    kBearerDetails,
+    kPoleBearerDetails,
+};
+static_assert(kPoleBearerDetails == kConstructionDetailGroupCount);
+
 // Numbered from 1; element 0 stays empty.
 extern std::array<ConstructionDetailItem, kConstructionDetailItemCount + 1> ConstructionDetailItems;
 extern std::array<ConstructionDetailGroup, kConstructionDetailGroupCount + 1> ConstructionDetailGroups;

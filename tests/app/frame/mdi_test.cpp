@@ -482,9 +482,9 @@ struct ExitFixture : MainWindowFixture {
         mdi->ShowMemberCalculator(1);
         mdi->ShowLVLCosts();
         jobs = mdi->ChildWindows<JR>();
+        // Typed details: jobs 0 and 2 have unsaved changes.
         jobs[0]->JobTitle->setText("House");
-        jobs[0]->FlagJobAsEdited();
-        jobs[2]->FlagJobAsEdited();
+        jobs[2]->ClientName->setText("Client");
     }
     QList<JR*> jobs;
 };

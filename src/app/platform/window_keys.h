@@ -1,0 +1,13 @@
+#pragma once
+// Enter and Escape in a child window of the main window, which has no default and cancel buttons as
+// a dialog has: Enter presses the window's focused button, or else does `onEnter` (the window's
+// default command); Escape does `onEscape`. Either may be left out.
+#include <functional>
+
+class QWidget;
+
+namespace spanwright {
+
+void ConnectWindowKeys(QWidget* window, std::function<void()> onEnter, std::function<void()> onEscape);
+
+} // namespace spanwright
