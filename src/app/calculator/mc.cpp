@@ -781,18 +781,6 @@ void MC::cmdUpdateJob_Click()
 // ---------------------------------------------------------------------------------------------
 // Window events
 
-void MC::showEvent(QShowEvent* event)
-{
-    ChildWindow::showEvent(event);
-    Form_Resize();
-}
-
-void MC::resizeEvent(QResizeEvent* event)
-{
-    ChildWindow::resizeEvent(event);
-    Form_Resize();
-}
-
 void MC::Form_Resize()
 {
     const QMdiSubWindow* frame = SubWindow();

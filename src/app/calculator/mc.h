@@ -136,8 +136,6 @@ public:
 private:
     void Unload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
     // The window as it opens, part by part.
@@ -155,7 +153,7 @@ private:
     void ConnectCommands();
     void ConnectKeys();
 
-    void Form_Resize();
+    void Form_Resize() override;
     void RunFinder(int memberType);
 
     // The display of the results the window keeps.

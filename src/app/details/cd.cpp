@@ -188,18 +188,6 @@ void CD::ShowImage(const QString& ImageKey)
     }
 }
 
-void CD::showEvent(QShowEvent* event)
-{
-    ChildWindow::showEvent(event);
-    Form_Resize();
-}
-
-void CD::resizeEvent(QResizeEvent* event)
-{
-    ChildWindow::resizeEvent(event);
-    Form_Resize();
-}
-
 void CD::Form_Resize()
 {
     const QMdiSubWindow* frame = SubWindow();

@@ -65,11 +65,9 @@ public:
 
 protected:
     void Unload() override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
-    void Form_Resize();
+    void Form_Resize() override;
     void TOC_SelChange();
 
     int16_t group_ = 0;

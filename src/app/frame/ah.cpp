@@ -43,9 +43,8 @@ bool AH::Form_Load()
     return true;
 }
 
-void AH::resizeEvent(QResizeEvent* event)
+void AH::Form_Resize()
 {
-    ChildWindow::resizeEvent(event);
     const int bar = TwipsToPixels(495);
     MenuBar->setGeometry(0, 0, width(), bar);
     // A window lower than the bar keeps the text box at no height.

@@ -26,7 +26,7 @@ public:
     static constexpr const char* kDocumentName = "Spanwright Application Help";
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void Form_Resize() override;
 };
 
 } // namespace spanwright

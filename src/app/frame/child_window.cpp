@@ -93,6 +93,18 @@ void ChildWindow::FocusControl()
     if (control != nullptr) control->setFocus(Qt::OtherFocusReason);
 }
 
+void ChildWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void ChildWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    Form_Resize();
+}
+
 void ChildWindow::closeEvent(QCloseEvent* event)
 {
     if (!closeAgreed_ && !QueryUnload()) {

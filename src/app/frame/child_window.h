@@ -53,7 +53,11 @@ public:
 
 protected:
     virtual void Unload() {}
+    // Lays the window out for its size and state: on every resize, and each time it is shown.
+    virtual void Form_Resize() {}
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool closeAgreed_ = false;

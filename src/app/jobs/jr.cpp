@@ -1029,13 +1029,6 @@ void JR::showEvent(QShowEvent* event)
                 if (active != nullptr && active == SubWindow()) RemoveMCFormsForJob();
             });
         }
-    Form_Resize();
-}
-
-void JR::resizeEvent(QResizeEvent* event)
-{
-    ChildWindow::resizeEvent(event);
-    Form_Resize();
 }
 
 void JR::Form_Resize()

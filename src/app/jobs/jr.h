@@ -136,7 +136,6 @@ public:
 protected:
     void Unload() override;
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The window's parts, built in this order (which is also the order Tab walks).
@@ -165,7 +164,7 @@ private:
     // Opens a calculator of this window for a member of row GridIdx (0: a new member).
     void OpenCalculator(const QString& caption, const MemberRecordFields& member, int16_t GridIdx);
     QString TitleForMessages() const;
-    void Form_Resize();
+    void Form_Resize() override;
 
     Job job_;
     QString fileName_;

@@ -1,5 +1,9 @@
 #include "app/lists/type_list_editor.h"
 
+#include <array>
+#include <vector>
+
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -9,15 +13,97 @@
 
 namespace spanwright {
 
-TypeListEditor::TypeListEditor(TypeListKind kind, QWidget* parent) : ListEditor(parent), list_(kind) {}
+namespace {
+
+// The two editors' windows side by side, in twips: [0] the construction materials, [1] the other
+// timber member types. Only the other timber member types have a dimension.
+template <class T> using Both = std::array<T, 2>;
+constexpr Both<const char*> kName = {"MT", "OTMT"};
+constexpr Both<const char*> kCaption = {"Other Construction Materials", "Other Timber Member Types"};
+constexpr int kMargin = 120;
+constexpr int kBoxHeight = 285;
+constexpr int kInputTop = 4200;
+constexpr Both<int> kBoxLeft = {1080, 1920};
+constexpr Both<int> kDescriptionBox = {2520, 3960}; // width
+constexpr Both<int> kDescriptionTyping = {30, 50};
+constexpr Both<int> kPriceTop = {4560, 4920};
+constexpr Both<const char*> kPriceCaption = {"Price", "Price (per Lineal Metre)"};
+constexpr Both<int> kPriceLabelWidth = {972, 1695};
+constexpr Both<int> kPriceLabelHeight = {252, 255};
+constexpr int kDimensionTop = 4560;
+constexpr Both<int> kCommandsTop = {4920, 5280};
+constexpr Both<int> kCommandWidth = {735, 855};
+// Add, Modify, Delete, Ok, Cancel and Close.
+constexpr Both<std::array<int, 6>> kCommandLefts = {
+    {{120, 960, 1800, 1080, 1920, 2880}, {120, 1080, 2040, 2160, 3120, 5040}}};
+constexpr Both<const char*> kGridName = {"MaterialTypeGrid", "MemberTypeGrid"};
+constexpr Both<int> kGridWidth = {3492, 5775};
+constexpr Both<int> kGridHeight = {3972, 3950};
+constexpr Both<int> kDescriptionColumn = {2300, 3830};
+constexpr int kDimensionColumn = 850;
+constexpr Both<int> kWindowWidth = {3816, 6165};
+constexpr Both<int> kWindowHeight = {5835, 6180};
+constexpr int kScrollBarRoom = 275;
+
+} // namespace
+
+TypeListEditor::TypeListEditor(TypeListKind kind, QWidget* parent) : ListEditor(parent), list_(kind)
+{
+    const std::size_t e = kind == TypeListKind::ConstructionMaterials ? 0 : 1;
+    const bool dimension = kind == TypeListKind::OtherTimberMemberTypes;
+    setObjectName(QString::fromLatin1(kName[e]));
+    setWindowTitle(QString::fromLatin1(kCaption[e]));
+
+    Descriptionlbl =
+        MakeLabel(QStringLiteral("Descriptionlbl"), QStringLiteral("Description"), kMargin, kInputTop, 972, 252);
+    Description = MakeTextBox(QStringLiteral("Description"), kDescriptionTyping[e], kBoxLeft[e], kInputTop,
+                              kDescriptionBox[e], kBoxHeight);
+    if (dimension) {
+        Dimensionlbl =
+            MakeLabel(QStringLiteral("Dimensionlbl"), QStringLiteral("Dimension"), kMargin, kDimensionTop, 855, 255);
+        Dimension = MakeTextBox(QStringLiteral("Dimension"), 8, kBoxLeft[e], kDimensionTop, 800, kBoxHeight);
+        DimensionHint = MakeLabel(QStringLiteral("lbl"), QStringLiteral("(DxB)"), 2880, kDimensionTop, 615, 255);
+    }
+    Pricelbl = MakeLabel(QStringLiteral("Pricelbl"), QString::fromLatin1(kPriceCaption[e]), kMargin, kPriceTop[e],
+                         kPriceLabelWidth[e], kPriceLabelHeight[e]);
+    Price = MakeTextBox(QStringLiteral("Price"), 8, kBoxLeft[e], kPriceTop[e], 720, kBoxHeight);
+    QPushButton** commands[] = {&cmdAdd, &cmdModify, &cmdDelete, &cmdOk, &cmdCancel, &cmdClose};
+    const char* const captions[] = {"Add", "Modify", "Delete", "Ok", "Cancel", "Close"};
+    for (std::size_t i = 0; i < std::size(commands); ++i)
+        *commands[i] =
+            MakeButton(QStringLiteral("cmd") + QString::fromLatin1(captions[i]), QString::fromLatin1(captions[i]),
+                       kCommandLefts[e][i], kCommandsTop[e], kCommandWidth[e], 375);
+    // Made last, so that in list mode it lies over the "(DxB)" hint.
+    grid_ =
+        MakeGrid(QString::fromLatin1(kGridName[e]), dimension ? 3 : 2, kMargin, kMargin, kGridWidth[e], kGridHeight[e]);
+
+    // Tab walks the list and its commands, then the boxes, Ok and Cancel; the other timber member
+    // types' Close comes with the list's commands, the materials' last.
+    std::vector<QWidget*> order = {grid_, cmdAdd, cmdModify, cmdDelete};
+    if (dimension) order.push_back(cmdClose);
+    for (QWidget* box : {Description, Dimension, Price})
+        if (box != nullptr) order.push_back(box);
+    order.insert(order.end(), {cmdOk, cmdCancel});
+    if (!dimension) order.push_back(cmdClose);
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
+    std::vector<QWidget*> inputs = {Descriptionlbl, Description};
+    if (dimension) inputs.insert(inputs.end(), {Dimensionlbl, Dimension});
+    inputs.insert(inputs.end(), {Pricelbl, Price});
+    Connect(inputs, kMargin, kInputTop, kPriceTop[e] + kBoxHeight);
+
+    const int dimensionColumn = dimension ? kDimensionColumn : 0;
+    Form_Load(kDescriptionColumn[e], dimensionColumn,
+              kGridWidth[e] - kDescriptionColumn[e] - dimensionColumn - kScrollBarRoom, kWindowWidth[e],
+              kWindowHeight[e]);
+}
 
 int TypeListEditor::PriceColumn() const { return Dimension != nullptr ? 2 : 1; }
 
-void TypeListEditor::Connect(QTableWidget* grid, const std::vector<QWidget*>& inputs, int gridTop, int inputTop,
-                             int listBottom)
+void TypeListEditor::Connect(const std::vector<QWidget*>& inputs, int gridTop, int inputTop, int listBottom)
 {
     ModeControls controls;
-    controls.grid = grid;
+    controls.grid = grid_;
     controls.inputs = inputs;
     controls.firstBox = Description;
     controls.ok = cmdOk;
@@ -36,17 +122,18 @@ void TypeListEditor::Connect(QTableWidget* grid, const std::vector<QWidget*>& in
     connect(cmdOk, &QPushButton::clicked, this, &TypeListEditor::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &TypeListEditor::cmdCancel_Click);
     connect(cmdClose, &QPushButton::clicked, this, &TypeListEditor::cmdClose_Click);
-    connect(grid, &QTableWidget::cellDoubleClicked, this, &TypeListEditor::GridDoubleClicked);
+    connect(grid_, &QTableWidget::cellDoubleClicked, this, &TypeListEditor::GridDoubleClicked);
 }
 
-void TypeListEditor::Form_Load(const FormLayout& layout)
+void TypeListEditor::Form_Load(int descriptionWidth, int dimensionWidth, int priceWidth, int windowWidth,
+                               int windowHeight)
 {
     BaseRowHeight = HeadingRowHeight();
-    SetColumn(0, QStringLiteral("Description"), layout.descriptionWidth, Qt::AlignLeft | Qt::AlignBottom);
+    SetColumn(0, QStringLiteral("Description"), descriptionWidth, Qt::AlignLeft | Qt::AlignBottom);
     if (Dimension != nullptr)
-        SetColumn(1, QStringLiteral("Dimension"), layout.dimensionWidth, Qt::AlignLeft | Qt::AlignBottom);
-    SetColumn(PriceColumn(), QStringLiteral("Price"), layout.priceWidth, Qt::AlignRight | Qt::AlignBottom);
-    SetDesignSize(layout.windowWidth, layout.windowHeight);
+        SetColumn(1, QStringLiteral("Dimension"), dimensionWidth, Qt::AlignLeft | Qt::AlignBottom);
+    SetColumn(PriceColumn(), QStringLiteral("Price"), priceWidth, Qt::AlignRight | Qt::AlignBottom);
+    SetDesignSize(windowWidth, windowHeight);
     // Row 1 stays hidden while the list has no entry (WriteGrid).
     list_.Load();
     WriteGrid();

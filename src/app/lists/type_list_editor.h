@@ -39,33 +39,30 @@ public:
     QPushButton* cmdClose = nullptr;
 
 protected:
-    explicit TypeListEditor(TypeListKind kind, QWidget* parent = nullptr);
+    // The editor of the list `kind`, its window and controls laid out as designed, its list read.
+    TypeListEditor(TypeListKind kind, QWidget* parent = nullptr);
 
-    // Wires the buttons and the grid once the window has made its controls. `inputs` are the input
-    // labels and boxes that input mode shows; the grid's room is given as for ModeControls.
-    void Connect(QTableWidget* grid, const std::vector<QWidget*>& inputs, int gridTop, int inputTop, int listBottom);
-    // The widths of the grid's columns in twips, and the window's outer size in twips as designed.
-    struct FormLayout {
-        int descriptionWidth = 0;
-        int dimensionWidth = 0; // other timber member types only
-        int priceWidth = 0;
-        int windowWidth = 0;
-        int windowHeight = 0;
-    };
-    // The load both editors share, once Connect has run: the standard row height is the heading
-    // row's; the columns "Description", "Dimension" (where the editor has a dimension box) and
-    // "Price"; the designed size; then the list read from its file into the grid, row 1 current, list
-    // mode.
-    void Form_Load(const FormLayout& layout);
+    QTableWidget* Grid() const { return grid_; }
+    // "(DxB)" after the dimension box; none without one.
+    QLabel* DimensionHint = nullptr;
+
     void GridDoubleClicked();
     bool HasEntries() const override { return !list_.Empty(); }
 
 private:
+    // Wires the buttons and the grid: `inputs` are the input labels and boxes that input mode shows;
+    // the grid's room is given as for ModeControls.
+    void Connect(const std::vector<QWidget*>& inputs, int gridTop, int inputTop, int listBottom);
+    // The load: the standard row height is the heading row's; the columns "Description", "Dimension"
+    // (where the editor has a dimension box) and "Price" of these widths; the designed size; then
+    // the list read from its file into the grid, row 1 current, list mode.
+    void Form_Load(int descriptionWidth, int dimensionWidth, int priceWidth, int windowWidth, int windowHeight);
     // The grid from the list: one row per entry, row 1 hidden when there is none.
     void WriteGrid();
     int PriceColumn() const;
 
     TypeList list_;
+    QTableWidget* grid_ = nullptr;
 };
 
 } // namespace spanwright
