@@ -34,14 +34,12 @@ QMdiSubWindow* ChildWindow::SubWindow() const { return qobject_cast<QMdiSubWindo
 
 void ChildWindow::ShowChild()
 {
-    QMdiSubWindow* frame = SubWindow();
     show();
-    if (frame) {
+    if (QMdiSubWindow* frame = SubWindow()) {
         frame->show();
         frame->raise();
-        if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
     }
-    FocusControl();
+    ActivateAndFocus();
 }
 
 bool ChildWindow::IsMinimised() const
@@ -53,17 +51,9 @@ bool ChildWindow::IsMinimised() const
 void ChildWindow::RestoreAndFocus()
 {
     QMdiSubWindow* frame = SubWindow();
-    if (!frame) {
-        if (IsMinimised()) showNormal();
-        activateWindow();
-        FocusControl();
-        return;
-    }
-    if (IsMinimised()) frame->showNormal();
-    frame->show();
-    frame->raise();
-    if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
-    FocusControl();
+    if (IsMinimised()) (frame ? static_cast<QWidget*>(frame) : this)->showNormal();
+    if (!frame) activateWindow();
+    ShowChild();
 }
 
 void ChildWindow::ActivateAndFocus()

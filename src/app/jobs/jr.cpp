@@ -621,10 +621,6 @@ void ShowAmounts(const MemberRecordFields& member, QLineEdit* orderLength, QLine
 
 void JR::ShowEdit(const JobEdit& edit, void (JR::*show)(int), QTableWidget* grid)
 {
-    if (!edit) {
-        Messages::Error(this, Q(edit.message));
-        return;
-    }
     (this->*show)(edit.row);
     SetUpButtonsAndTotals();
     grid->setFocus();

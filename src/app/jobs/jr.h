@@ -152,8 +152,8 @@ private:
     void DetailChanged(QWidget* box, std::string JobDetails::*detail, std::string text);
     // Puts the text the job holds back into a detail's box, after the job refused the box's text.
     void ShowDetailAsHeld(QWidget* box, const std::string& held);
-    // Shows the row an edit of the job wrote (with `show`, the focus in `grid`), or the message of
-    // an edit the job refused.
+    // Shows the row an edit the job took wrote (with `show`), the focus in `grid`; a dialog has
+    // shown the message of an edit the job refused, and stayed open.
     void ShowEdit(const JobEdit& edit, void (JR::*show)(int), QTableWidget* grid);
     // Whether a full member type text fits the member grid's type column, as the grid, the design
     // record and both printouts ask it.

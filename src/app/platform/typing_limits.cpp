@@ -6,11 +6,11 @@
 #include <QTextCursor>
 #include <QValidator>
 
+#include "app/platform/window_helpers.h"
+
 namespace spanwright {
 
 namespace {
-
-std::string Utf8(const QString& text) { return text.toStdString(); }
 
 // Positions in a text: Qt counts UTF-16 units, the rule characters.
 std::size_t CharactersBefore(const QString& text, int position)
@@ -41,7 +41,7 @@ public:
         // A text the program writes comes without an edit to undo (writing it clears the box's undo
         // history): it is no edit of the user's, and is kept as written.
         if (!box_->isUndoAvailable()) return Acceptable;
-        const auto kept = KeptOfTypedEdit(Utf8(before_), Utf8(input), CharactersBefore(input, position), rules_);
+        const auto kept = KeptOfTypedEdit(S(before_), S(input), CharactersBefore(input, position), rules_);
         if (!kept) return Invalid;
         const QString text = QString::fromStdString(kept->text);
         if (text != input) {
@@ -90,8 +90,8 @@ bool TypedTextEdit::InsertTyped(QString typed)
     const QString before = PlainTextOf(this);
     const int start = cursor.selectionStart();
     const QString after = before.left(start) + typed + before.mid(cursor.selectionEnd());
-    const auto kept = KeptOfTypedEdit(Utf8(before), Utf8(after),
-                                      CharactersBefore(after, start + static_cast<int>(typed.size())), rules_);
+    const auto kept =
+        KeptOfTypedEdit(S(before), S(after), CharactersBefore(after, start + static_cast<int>(typed.size())), rules_);
     if (!kept) return false;
     const QString keptText = QString::fromStdString(kept->text);
     const int keptEnd = UnitsOfCharacters(keptText, kept->caret);

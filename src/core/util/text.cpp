@@ -211,7 +211,7 @@ namespace {
 
 // A character as letter case does not tell it apart, for the characters a file can hold: each capital
 // as its small letter, "µ" as the Greek small mu.
-char32_t CaseFolded(char32_t c)
+char32_t CaseFoldedChar(char32_t c)
 {
     if (c >= U'A' && c <= U'Z') return c + 0x20;
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20; // À to Þ, not ×
@@ -231,7 +231,9 @@ char32_t CaseFolded(char32_t c)
     }
 }
 
-std::u32string CaseFoldedText(std::string_view utf8)
+} // namespace
+
+std::u32string CaseFolded(std::string_view utf8)
 {
     std::u32string folded;
     std::size_t pos = 0;
@@ -239,17 +241,15 @@ std::u32string CaseFoldedText(std::string_view utf8)
         const std::size_t at = pos;
         const auto c = NextChar(utf8, pos);
         if (!c) pos = at + 1;
-        folded.push_back(c ? CaseFolded(*c) : static_cast<unsigned char>(utf8[at]));
+        folded.push_back(c ? CaseFoldedChar(*c) : static_cast<unsigned char>(utf8[at]));
     }
     return folded;
 }
 
-} // namespace
-
 bool ListsBefore(std::string_view a, std::string_view b)
 {
-    const std::u32string foldedA = CaseFoldedText(a);
-    const std::u32string foldedB = CaseFoldedText(b);
+    const std::u32string foldedA = CaseFolded(a);
+    const std::u32string foldedB = CaseFolded(b);
     if (foldedA != foldedB) return foldedA < foldedB;
     return a < b;
 }

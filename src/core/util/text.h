@@ -49,6 +49,10 @@ std::string UpperCase(std::string_view utf8);
 // Whether two texts are the same in any letter case (their UpperCase texts are equal).
 bool SameTextInAnyCase(std::string_view a, std::string_view b);
 
+// The characters (code points) of a text as letter case does not tell them apart, for the characters
+// a file can hold: A to Z and the accented capitals as their small letters ("ß" stays one letter).
+std::u32string CaseFolded(std::string_view utf8);
+
 // The alphabetical order of the program's description lists: in any letter case, and where two texts
 // differ only in it, capitals first.
 bool ListsBefore(std::string_view a, std::string_view b);

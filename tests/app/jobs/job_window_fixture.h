@@ -139,6 +139,17 @@ protected:
         Settle(0);
     }
 
+    // Writes a job file into the folder and opens it as the user does, with Open Job Record: the one
+    // job window there is then, or null.
+    JR* OpenJobFile(const std::string& name, const std::string& bytes)
+    {
+        folder.Write(name, bytes);
+        window.dialogs.PresetFileName(QString::fromStdString((folder / name).string()));
+        window.mdi->OpenJobRecord();
+        const auto jobs = window.mdi->ChildWindows<JR>();
+        return jobs.size() == 1 ? jobs.first() : nullptr;
+    }
+
     // A job with two calculator members, an other LVL member, two other timber members and a material.
     JR& FilledJob()
     {

@@ -351,11 +351,9 @@ TEST_F(JobWindow, EditingOneDetailBoxLeavesTheOthersExactlyAsRead)
         std::snprintf(length, sizeof length, "%05zu", jobRecord.size());
         return std::string(DataFileSignature) + length + jobRecord;
     };
-    folder.Write("Long.sjr", fileOf(record));
-    window.dialogs.PresetFileName(QString::fromStdString((folder / "Long.sjr").string()));
-    window.mdi->OpenJobRecord();
-    ASSERT_EQ(window.mdi->ChildWindows<JR>().size(), 1);
-    JR& job = *window.mdi->ChildWindows<JR>().first();
+    JR* opened = OpenJobFile("Long.sjr", fileOf(record));
+    ASSERT_NE(opened, nullptr);
+    JR& job = *opened;
     EXPECT_EQ(job.JobTitle->text().size(), 40000);
     EXPECT_EQ(job.JobTitle->cursorPosition(), 0) << "a long title shows from its start";
 
@@ -383,11 +381,9 @@ TEST_F(JobWindow, ADetailThatWouldMakeTheJobRecordTooLongIsRefusedAndTheBoxKeeps
 {
     // The job record of this file is as long as a file holds: one character more in any detail box
     // is refused with a message, the box shows what the job holds and the job stays unchanged.
-    folder.Write("Near.sjr", NearLimitJobFile());
-    window.dialogs.PresetFileName(QString::fromStdString((folder / "Near.sjr").string()));
-    window.mdi->OpenJobRecord();
-    ASSERT_EQ(window.mdi->ChildWindows<JR>().size(), 1);
-    JR& job = *window.mdi->ChildWindows<JR>().first();
+    JR* opened = OpenJobFile("Near.sjr", NearLimitJobFile());
+    ASSERT_NE(opened, nullptr);
+    JR& job = *opened;
     const JobDetails before = job.TheJob().Details;
     const QString comments = job.Comments->toPlainText();
 
@@ -639,11 +635,9 @@ TEST_F(JobWindow, ModifyOpensWithTheStoredPriceAndKeepsTheMember)
 TEST_F(JobWindow, ModifyKeepsADescriptionReadFromAFileWholeOrRefusesTheChange)
 {
     // The file's other timber member and material have descriptions longer than a user can type.
-    folder.Write("Long.sjr", LongDescriptionJobFile());
-    window.dialogs.PresetFileName(QString::fromStdString((folder / "Long.sjr").string()));
-    window.mdi->OpenJobRecord();
-    ASSERT_EQ(window.mdi->ChildWindows<JR>().size(), 1);
-    JR& job = *window.mdi->ChildWindows<JR>().first();
+    JR* opened = OpenJobFile("Long.sjr", LongDescriptionJobFile());
+    ASSERT_NE(opened, nullptr);
+    JR& job = *opened;
     const Job read = job.TheJob();
     const std::string timber = *MemberRecord_MemberDesc(read.OtherMembers()[0]);
     const std::string material = *MaterialRecord_MaterialDescription(read.Materials()[0]);
@@ -724,11 +718,10 @@ TEST_F(JobWindow, ModifyOfAnOtherLVLMemberKeepsALongDescriptionWholeOrRefusesThe
     member.MemberDesc = std::string(kLongestRecordLength - 5 - fixed, 'd');
     const std::string record = CreateMemberRecord(member);
     ASSERT_EQ(record.size(), kLongestRecordLength - 5);
-    folder.Write("Long.sjr", JobFileOf({"0100004Long,00000,00000,00000,00000,00000,Rafter,1,Other,2", record}));
-    window.dialogs.PresetFileName(QString::fromStdString((folder / "Long.sjr").string()));
-    window.mdi->OpenJobRecord();
-    ASSERT_EQ(window.mdi->ChildWindows<JR>().size(), 1);
-    JR& job = *window.mdi->ChildWindows<JR>().first();
+    JR* opened =
+        OpenJobFile("Long.sjr", JobFileOf({"0100004Long,00000,00000,00000,00000,00000,Rafter,1,Other,2", record}));
+    ASSERT_NE(opened, nullptr);
+    JR& job = *opened;
     ASSERT_EQ(job.TheJob().LVLMembers().size(), 1u);
 
     job.LVLMemberGrid->setCurrentCell(0, 0);
@@ -769,11 +762,9 @@ TEST_F(JobWindow, ModifyOfAnOtherLVLMemberKeepsALongDescriptionWholeOrRefusesThe
 TEST_F(JobWindow, AMemberTheJobRefusesKeepsItsCalculatorAndItsDesign)
 {
     // Rafters counted up to 9 in a job record as long as a file holds: a tenth needs a digit more.
-    folder.Write("Near.sjr", NearLimitJobFile());
-    window.dialogs.PresetFileName(QString::fromStdString((folder / "Near.sjr").string()));
-    window.mdi->OpenJobRecord();
-    ASSERT_EQ(window.mdi->ChildWindows<JR>().size(), 1);
-    JR& job = *window.mdi->ChildWindows<JR>().first();
+    JR* opened = OpenJobFile("Near.sjr", NearLimitJobFile());
+    ASSERT_NE(opened, nullptr);
+    JR& job = *opened;
     const Job before = job.TheJob();
 
     window.modals.PresetAnswer<MTS>([](MTS& dialog) { dialog.cmdMemberType[1]->click(); });
