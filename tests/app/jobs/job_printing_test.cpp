@@ -77,6 +77,7 @@ class JobPrinting : public ::testing::Test {
 protected:
     MainWindowFixture window;
     TempFolder folder;
+    int printed_ = 0;
 
     JR& OpenHouseJob()
     {
@@ -102,6 +103,16 @@ protected:
         button->click();
         qunsetenv("SPANWRIGHT_PRINT_TO_PDF");
         EXPECT_FALSE(QApplication::overrideCursor());
+        // SPANWRIGHT_TEST_PDF_FOLDER, when set, keeps a copy of each printout there, to be looked at
+        // or compared with the printouts of another build.
+        if (const QByteArray keep = qgetenv("SPANWRIGHT_TEST_PDF_FOLDER"); !keep.isEmpty() && !failing) {
+            const QString kept = QString::fromLocal8Bit(keep) + QLatin1Char('/') +
+                                 QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                                 QLatin1Char('-') + QString::number(++printed_) + QLatin1Char('-') +
+                                 QString::fromUtf8(name);
+            QFile::remove(kept);
+            QFile::copy(pdf, kept);
+        }
         return pdf;
     }
 };
