@@ -26,6 +26,7 @@
 #include "app/frame/window_identity.h"
 #include "app/platform/dialog_font.h"
 #include "app/platform/fixed_grid.h"
+#include "app/platform/focus_arrival.h"
 #include "app/platform/messages.h"
 #include "app/platform/units.h"
 #include "app/platform/window_helpers.h"
@@ -342,7 +343,8 @@ void MC::ConnectKeys()
 
 bool MC::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn) ShowParameterImage(QString());
+    if (event->type() == QEvent::FocusIn && FocusArrivesFromAnotherControl(static_cast<QWidget*>(watched)))
+        ShowParameterImage(QString());
     return ChildWindow::eventFilter(watched, event);
 }
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/platform/focus_arrival.h"
 #include "app/platform/typing_limits.h"
 #include "app/platform/window_helpers.h"
 #include "core/calculator/calculator_parameters.h"
@@ -389,7 +390,7 @@ void MemberPanel::FocusControl(std::string_view name)
 
 bool MemberPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn) {
+    if (event->type() == QEvent::FocusIn && FocusArrivesFromAnotherControl(static_cast<QWidget*>(watched))) {
         const auto it = watched_.find(watched);
         if (it != watched_.end()) {
             if (watched == findMembers_) {

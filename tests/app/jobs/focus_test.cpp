@@ -8,8 +8,12 @@
 #include <QGroupBox>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionComplex>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 
 #include "app/details/cd.h"
@@ -33,6 +37,40 @@ QString Described(const QWidget* widget)
     EXPECT_EQ(QApplication::focusWidget(), expected)                                                                   \
         << "focused: " << Described(QApplication::focusWidget()).toStdString()                                         \
         << ", wanted: " << Described(expected).toStdString()
+
+// The mouse moved onto a place and pressed and released there, as the user clicks: a frame acts on
+// the button under the mouse, which it learns from the mouse's moves.
+void ClickAt(QWidget* widget, QPoint place)
+{
+    // From wherever the mouse was, onto the place: a frame learns nothing from a mouse that stays.
+    QTest::mouseMove(widget, QPoint(widget->width() / 2, widget->height() / 2));
+    QTest::mouseMove(widget, place);
+    QTest::mousePress(widget, Qt::LeftButton, {}, place);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, place);
+    Settle(0);
+}
+
+// The middle of a button of a child window's title bar, as its style places it.
+QPoint TitleBarButton(const QMdiSubWindow* frame, QStyle::SubControl button)
+{
+    QStyleOptionTitleBar option;
+    option.initFrom(frame);
+    option.subControls = QStyle::SC_All;
+    option.titleBarFlags = frame->windowFlags();
+    option.titleBarState = static_cast<int>(frame->windowState());
+    const int height = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame);
+    option.rect = QRect(0, 0, frame->width(), height);
+    return frame->style()->subControlRect(QStyle::CC_TitleBar, &option, button, frame).center();
+}
+
+// The middle of a button that a maximised child window puts at the right of the menu bar.
+QPoint MenuBarButton(const QWidget* buttons, QStyle::SubControl button)
+{
+    QStyleOptionComplex option;
+    option.initFrom(buttons);
+    option.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
+    return buttons->style()->subControlRect(QStyle::CC_MdiControls, &option, button, buttons).center();
+}
 
 class Focus : public JobWindow {
 protected:
@@ -328,6 +366,126 @@ TEST_F(Focus, AChangeOfStateKeepsTheFocusedControlAndItsPicture)
         job.SubWindow()->showNormal();
         Settle(0);
     }
+}
+
+// A click on a window's own frame, by its title bar, its buttons or the buttons that a maximised
+// window puts in the menu bar, and leaving the program and coming back, give the focus back to the
+// box that had it: what the user typed stays as it was, unselected, and the next key adds to it.
+// Only the focus arriving from another control selects the box's text, so that typing replaces it.
+TEST_F(Focus, AClickOnAWindowsFrameLeavesWhatIsTypedAsItIs)
+{
+    const auto titleBar = [this](MC& calculator) {
+        QMdiSubWindow* frame = calculator.SubWindow();
+        const QPoint before = frame->pos();
+        // A place of the title bar between the caption and the buttons, dragged to move the window.
+        const QPoint grip(frame->width() / 3, TitleBarButton(frame, QStyle::SC_TitleBarMaxButton).y());
+        QTest::mouseMove(frame, grip);
+        QTest::mousePress(frame, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(frame, grip + QPoint(40, 30));
+        QTest::mouseRelease(frame, Qt::LeftButton, {}, grip + QPoint(40, 30));
+        Settle(0);
+        EXPECT_NE(frame->pos(), before) << "the title bar moves the window";
+    };
+    const auto maximiseButton = [](MC& calculator) {
+        ClickAt(calculator.SubWindow(), TitleBarButton(calculator.SubWindow(), QStyle::SC_TitleBarMaxButton));
+        EXPECT_TRUE(calculator.SubWindow()->isMaximized());
+    };
+    const auto menuBarRestoreButton = [this](MC& calculator) {
+        QWidget* buttons = window.mdi->menuBar()->cornerWidget(Qt::TopRightCorner);
+        ASSERT_NE(buttons, nullptr) << "a maximised window's buttons in the menu bar";
+        ClickAt(buttons, MenuBarButton(buttons, QStyle::SC_MdiNormalButton));
+        EXPECT_FALSE(calculator.SubWindow()->isMaximized());
+    };
+    const auto minimiseAndRestoreButtons = [](MC& calculator) {
+        QMdiSubWindow* frame = calculator.SubWindow();
+        ClickAt(frame, TitleBarButton(frame, QStyle::SC_TitleBarMinButton));
+        EXPECT_TRUE(frame->isMinimized());
+        ClickAt(frame, TitleBarButton(frame, QStyle::SC_TitleBarNormalButton));
+        EXPECT_FALSE(frame->isMinimized());
+    };
+    const auto leaveTheProgram = [this](MC&) {
+        QApplication::setActiveWindow(nullptr);
+        Settle(0);
+        EXPECT_EQ(QApplication::focusWidget(), nullptr) << "another program has the keyboard";
+        QApplication::setActiveWindow(window.mdi.get());
+        Settle(0);
+    };
+    const auto menuBarKeys = [this](MC&) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt);
+        EXPECT_EQ(QApplication::focusWidget(), window.mdi->menuBar()) << "the keys work the menus";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        Settle(0);
+    };
+    const auto menuOverTheBox = [](MC& calculator) {
+        QLineEdit* span = Panel(calculator).TextBox("Span");
+        QMenu menu;
+        menu.addAction(QStringLiteral("Paste"));
+        menu.popup(span->mapToGlobal(QPoint(4, 4)));
+        Settle(0);
+        EXPECT_TRUE(menu.isVisible());
+        menu.close();
+        Settle(0);
+    };
+    const struct {
+        const char* what;
+        std::vector<std::function<void(MC&)>> clicks;
+    } cases[] = {
+        {"the title bar", {titleBar}},
+        {"the maximise button", {maximiseButton}},
+        {"the maximise button, then the menu bar's restore button", {maximiseButton, menuBarRestoreButton}},
+        {"the minimise button, then the restore button", {minimiseAndRestoreButtons}},
+        {"another program, then this one again", {leaveTheProgram}},
+        {"Alt to the menus and Escape back", {menuBarKeys}},
+        {"a menu opened over the box and closed", {menuOverTheBox}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MC& calculator = Open(1);
+        Settle(0);
+        QLineEdit* span = Panel(calculator).TextBox("Span");
+        QTest::mouseClick(span, Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);
+        ASSERT_EQ(span->text(), "3");
+        for (const auto& click : c.clicks) {
+            click(calculator);
+            EXPECT_FOCUS(span);
+            EXPECT_FALSE(span->hasSelectedText()) << span->selectedText().toStdString();
+            EXPECT_EQ(calculator.ParameterImageTag(), "Frame 1");
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+        EXPECT_EQ(span->text(), "37");
+        // The next calculator opens in the normal state.
+        calculator.SubWindow()->showNormal();
+        calculator.Discard();
+        Settle(0);
+    }
+
+    // The focus that comes from a control of another window, by a click on this window's title bar,
+    // or from another box of the window, selects the box's text: the next key replaces it.
+    JR& job = NewJobWindow();
+    MC& calculator = Open(3);
+    Settle(0);
+    QLineEdit* span = Panel(calculator).TextBox("Span");
+    QTest::mouseClick(span, Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), "3.6");
+    QTest::mouseClick(job.Designer, Qt::LeftButton);
+    Settle(0);
+    ASSERT_EQ(QApplication::focusWidget(), job.Designer);
+    ClickAt(calculator.SubWindow(), QPoint(calculator.SubWindow()->width() / 3,
+                                           TitleBarButton(calculator.SubWindow(), QStyle::SC_TitleBarMaxButton).y()));
+    EXPECT_FOCUS(span);
+    EXPECT_EQ(span->selectedText(), "3.6");
+    QLineEdit* width = Panel(calculator).TextBox("RB1_RoofLoadWidth");
+    QTest::mouseClick(width, Qt::LeftButton);
+    EXPECT_EQ(calculator.ParameterImageTag(), "Frame 9");
+    // Back through the panel's inputs, by the keyboard, to the span box.
+    for (int presses = 0; presses < 10 && QApplication::focusWidget() != span; ++presses)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_FOCUS(span);
+    EXPECT_EQ(span->selectedText(), "3.6");
+    EXPECT_EQ(calculator.ParameterImageTag(), "Frame 8");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
+    EXPECT_EQ(span->text(), "4");
 }
 
 } // namespace
