@@ -179,6 +179,36 @@ TEST_F(DetailsViewer, PrintPrintsTheDetailShownWhileAGroupTitleIsSelected)
         << PdfPictureSizes(pdf).join(", ").toStdString();
 }
 
+// The summary lists the details of every group: a detail prints under its own group's title, not
+// under the summary's or the first group's.
+TEST_F(DetailsViewer, TheSummaryPrintsADetailUnderItsOwnGroup)
+{
+    ShowConstructionDetails(0, Qt::WindowNoState, nullptr);
+    CD& viewer = *Viewer();
+    const QStringList rows = Rows(viewer);
+    const int group = static_cast<int>(rows.indexOf(QStringLiteral("Roof Beams (Underpurlins)")));
+    ASSERT_GT(group, 0);
+    const int detail =
+        static_cast<int>(rows.indexOf(QStringLiteral("     Support Bracing (continuous span members)"), group));
+    ASSERT_GT(detail, group);
+    viewer.TOC->scrollToItem(viewer.TOC->item(detail, 0));
+    QTest::mouseClick(viewer.TOC->viewport(), Qt::LeftButton, {},
+                      viewer.TOC->visualItemRect(viewer.TOC->item(detail, 0)).center());
+    ASSERT_EQ(viewer.CD_Label[1]->text(), "Support Bracing (continuous span members)");
+
+    const QString pdf = QString::fromStdString((folder_.path() / "summary.pdf").string());
+    qputenv("SPANWRIGHT_PRINT_TO_PDF", pdf.toLocal8Bit());
+    viewer.cmdPrint->click();
+    qunsetenv("SPANWRIGHT_PRINT_TO_PDF");
+    ASSERT_TRUE(window.messages.Shown().empty());
+    const QString text = PdfText(pdf);
+    for (const char* expected :
+         {"Roof Beams (Underpurlins)", "Support Bracing (continuous span members)", "At the central support"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    for (const char* other : {"Summary", "Rafters", "Birdsmouth"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(other))) << other << "\n" << text.toStdString();
+}
+
 TEST_F(DetailsViewer, APrinterFaultShowsThePrinterErrorOfTheDetails)
 {
     ShowConstructionDetails(1, Qt::WindowNoState, nullptr);

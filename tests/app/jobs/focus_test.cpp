@@ -40,13 +40,15 @@ QString Described(const QWidget* widget)
 
 // The mouse moved onto a place and pressed and released there, as the user clicks: a frame acts on
 // the button under the mouse, which it learns from the mouse's moves.
-void ClickAt(QWidget* widget, QPoint place)
+// A drag ends where it began.
+void ClickAt(QWidget* widget, QPoint place, QPoint drag = {})
 {
     // From wherever the mouse was, onto the place: a frame learns nothing from a mouse that stays.
     QTest::mouseMove(widget, QPoint(widget->width() / 2, widget->height() / 2));
     QTest::mouseMove(widget, place);
     QTest::mousePress(widget, Qt::LeftButton, {}, place);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, place);
+    if (!drag.isNull()) QTest::mouseMove(widget, place + drag);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, place + drag);
     Settle(0);
 }
 
@@ -61,6 +63,12 @@ QPoint TitleBarButton(const QMdiSubWindow* frame, QStyle::SubControl button)
     const int height = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame);
     option.rect = QRect(0, 0, frame->width(), height);
     return frame->style()->subControlRect(QStyle::CC_TitleBar, &option, button, frame).center();
+}
+
+// A place of a child window's title bar between its caption and its buttons.
+QPoint TitleBarGrip(const QMdiSubWindow* frame)
+{
+    return {frame->width() / 3, TitleBarButton(frame, QStyle::SC_TitleBarMaxButton).y()};
 }
 
 // The middle of a button that a maximised child window puts at the right of the menu bar.
@@ -190,6 +198,31 @@ TEST_F(Focus, AJobsCalculatorThatClosesGivesTheFocusBackToTheMemberGrid)
             EXPECT_FOCUS(job.LVLMemberGrid);
         }
     }
+}
+
+// With two job windows, a job's calculator that closes gives the focus back to its own job window,
+// also when the other job window was active since the calculator opened.
+TEST_F(Focus, AJobsCalculatorThatClosesGivesTheFocusBackToItsOwnJobWindow)
+{
+    JR& first = NewJobWindow();
+    JR& second = NewJobWindow();
+    window.modals.PresetAnswer<MTS>([](MTS& dialog) { dialog.cmdMemberType[2]->click(); });
+    second.cmdLVLAdd->click();
+    Settle(0);
+    MC& calculator = JobsCalculator();
+    ASSERT_FALSE(calculator.JR_Frm_IsNothing());
+    QMdiArea* area = window.mdi->Area();
+    // The other job window made active by its title bar, and back to the calculator by its own.
+    ClickAt(first.SubWindow(), TitleBarGrip(first.SubWindow()));
+    ASSERT_EQ(area->activeSubWindow(), first.SubWindow());
+    ASSERT_EQ(window.mdi->ChildWindows<MC>().size(), 1) << "the other job's calculator stays";
+    ClickAt(calculator.SubWindow(), TitleBarGrip(calculator.SubWindow()));
+    ASSERT_EQ(area->activeSubWindow(), calculator.SubWindow());
+    Click(calculator.cmdCancel);
+    Settle(0);
+    EXPECT_TRUE(window.mdi->ChildWindows<MC>().isEmpty());
+    EXPECT_EQ(area->activeSubWindow(), second.SubWindow());
+    EXPECT_FOCUS(second.LVLMemberGrid);
 }
 
 // A window that takes the focus, however it comes forward, gives it to a control of its own: the one
@@ -374,17 +407,12 @@ TEST_F(Focus, AChangeOfStateKeepsTheFocusedControlAndItsPicture)
 // Only the focus arriving from another control selects the box's text, so that typing replaces it.
 TEST_F(Focus, AClickOnAWindowsFrameLeavesWhatIsTypedAsItIs)
 {
-    const auto titleBar = [this](MC& calculator) {
+    const auto titleBar = [](MC& calculator) {
         QMdiSubWindow* frame = calculator.SubWindow();
         const QPoint before = frame->pos();
-        // A place of the title bar between the caption and the buttons, dragged to move the window.
-        const QPoint grip(frame->width() / 3, TitleBarButton(frame, QStyle::SC_TitleBarMaxButton).y());
-        QTest::mouseMove(frame, grip);
-        QTest::mousePress(frame, Qt::LeftButton, {}, grip);
-        QTest::mouseMove(frame, grip + QPoint(40, 30));
-        QTest::mouseRelease(frame, Qt::LeftButton, {}, grip + QPoint(40, 30));
-        Settle(0);
-        EXPECT_NE(frame->pos(), before) << "the title bar moves the window";
+        // Dragged to move the window.
+        ClickAt(frame, TitleBarGrip(frame), QPoint(40, 30));
+        EXPECT_EQ(frame->pos(), before + QPoint(40, 30)) << "the title bar moves the window";
     };
     const auto maximiseButton = [](MC& calculator) {
         ClickAt(calculator.SubWindow(), TitleBarButton(calculator.SubWindow(), QStyle::SC_TitleBarMaxButton));
@@ -471,8 +499,7 @@ TEST_F(Focus, AClickOnAWindowsFrameLeavesWhatIsTypedAsItIs)
     QTest::mouseClick(job.Designer, Qt::LeftButton);
     Settle(0);
     ASSERT_EQ(QApplication::focusWidget(), job.Designer);
-    ClickAt(calculator.SubWindow(), QPoint(calculator.SubWindow()->width() / 3,
-                                           TitleBarButton(calculator.SubWindow(), QStyle::SC_TitleBarMaxButton).y()));
+    ClickAt(calculator.SubWindow(), TitleBarGrip(calculator.SubWindow()));
     EXPECT_FOCUS(span);
     EXPECT_EQ(span->selectedText(), "3.6");
     QLineEdit* width = Panel(calculator).TextBox("RB1_RoofLoadWidth");

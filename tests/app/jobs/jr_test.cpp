@@ -802,6 +802,18 @@ TEST_F(JobWindow, AMemberTheJobRefusesKeepsItsCalculatorAndItsDesign)
 TEST_F(JobWindow, QtyPriceAsksForTheSelectedCalculatorMemberOnly)
 {
     JR& job = FilledJob();
+    // The button follows the row the user clicks: from a calculator member to the other LVL member
+    // and back.
+    const auto clickRow = [&job](int row) {
+        QTest::mouseClick(job.LVLMemberGrid->viewport(), Qt::LeftButton, {},
+                          job.LVLMemberGrid->visualItemRect(job.LVLMemberGrid->item(row, 0)).center());
+        ASSERT_EQ(job.LVLMemberGrid->currentRow(), row);
+    };
+    for (const auto& [row, offered] : {std::pair{0, true}, {2, false}, {1, true}, {2, false}, {0, true}}) {
+        SCOPED_TRACE(row);
+        clickRow(row);
+        EXPECT_EQ(job.cmdLVLModifyQtyPrice->isEnabled(), offered);
+    }
     job.LVLMemberGrid->setCurrentCell(2, 0); // the other LVL member
     EXPECT_FALSE(job.cmdLVLModifyQtyPrice->isEnabled());
     job.LVLMemberGrid->setCurrentCell(0, 0);

@@ -29,6 +29,10 @@ TEST(TypedText, WhatABoxKeepsOfAnEdit)
         {"a pasted text with one such character", "", "Nails \u0141", 7, none, std::nullopt},
         {"a control character", "ab", "a\tb", 2, none, std::nullopt},
         {"a C1 control character", "ab", "a\u0085b", 2, none, std::nullopt},
+        {"DEL, a control character", "ab",
+         "a\x7F"
+         "b",
+         2, none, std::nullopt},
         {"a line break in a one-line box", "ab", "a\nb", 2, none, std::nullopt},
         {"a line break where the box has lines", "ab", "a\nb", 2, comments, TypedEdit{"a\nb", 2}},
         {"a comma in a calculator box", "2", "2,", 2, calculator, std::nullopt},
