@@ -138,7 +138,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The window's parts, built in this order (which is also the order Tab walks).
+    // The layout (jr_layout.cpp): the window's size and font, then its parts, built in this order
+    // (which is also the order Tab walks).
+    void BuildWindow();
     void BuildDetailBoxes();
     void BuildPages();
     void BuildMembersPage(QWidget* members, int stripHeight);
@@ -146,6 +148,10 @@ private:
     void BuildDesignRecordPage(QWidget* design, int stripHeight);
     void BuildMaterialsPage(QWidget* materials, int stripHeight);
     void BuildWindowCommands();
+    // Lines the totals' labels up with their amounts, once these show their texts.
+    void AlignTotals();
+
+    void ConnectDetailBoxes();
     void ConnectCommands();
 
     // The text of a detail's box (`box`, a one-line or multi-line box) as the user changed it.
