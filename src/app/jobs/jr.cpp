@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTextCursor>
@@ -154,8 +155,8 @@ void JR::ConnectCommands()
 
 void JR::DetailChanged(QWidget* box, std::string JobDetails::*detail, std::string text)
 {
-    // While a file fills the boxes they show what the job holds; nothing changes.
-    if (LoadingJobFile) return;
+    // A box the program writes shows what the job holds already.
+    if (writingBoxes_) return;
     const JobEdit edit = job_.SetDetail(detail, std::move(text));
     if (edit) {
         // The job marked itself edited; Save follows its state.
@@ -169,7 +170,7 @@ void JR::DetailChanged(QWidget* box, std::string JobDetails::*detail, std::strin
 
 void JR::ShowDetailAsHeld(QWidget* box, const std::string& held)
 {
-    LoadingJobFile = true;
+    const QScopedValueRollback<bool> writing(writingBoxes_, true);
     // The caret stays where the refused characters would have gone.
     if (auto* line = qobject_cast<QLineEdit*>(box)) {
         const int caret = std::min<int>(line->cursorPosition(), static_cast<int>(Q(held).size()));
@@ -182,7 +183,6 @@ void JR::ShowDetailAsHeld(QWidget* box, const std::string& held)
         cursor.setPosition(std::min(caret, static_cast<int>(text->document()->characterCount()) - 1));
         text->setTextCursor(cursor);
     }
-    LoadingJobFile = false;
 }
 
 void JR::SetUpButtonsAndTotals()
@@ -662,16 +662,18 @@ bool JR::OpenJobRecord(const QString& FileName)
             Q(opened.message));
         return false;
     }
-    LoadingJobFile = true;
     job_ = *opened.job;
-    JobTitle->setText(Q(job_.Details.JobTitle));
-    ClientName->setText(Q(job_.Details.ClientName));
-    Designer->setText(Q(job_.Details.Designer));
-    Company->setText(Q(job_.Details.Company));
-    // A text longer than its box shows from its start, as a box filled by typing would after Home.
-    for (QLineEdit* box : {JobTitle, ClientName, Designer, Company}) box->setCursorPosition(0);
-    Description->setPlainText(Shown(job_.Details.Description));
-    Comments->setPlainText(Shown(job_.Details.Comments));
+    {
+        const QScopedValueRollback<bool> writing(writingBoxes_, true);
+        JobTitle->setText(Q(job_.Details.JobTitle));
+        ClientName->setText(Q(job_.Details.ClientName));
+        Designer->setText(Q(job_.Details.Designer));
+        Company->setText(Q(job_.Details.Company));
+        // A text longer than its box shows from its start, as a box filled by typing would after Home.
+        for (QLineEdit* box : {JobTitle, ClientName, Designer, Company}) box->setCursorPosition(0);
+        Description->setPlainText(Shown(job_.Details.Description));
+        Comments->setPlainText(Shown(job_.Details.Comments));
+    }
     ShowLVLMembers(1);
     ShowOtherMembers(1);
     ShowMaterials(1);
@@ -679,7 +681,6 @@ bool JR::OpenJobRecord(const QString& FileName)
     job_.MarkSaved();
     SetUpButtonsAndTotals();
     BuildMemberDesignRecord();
-    LoadingJobFile = false;
     return true;
 }
 

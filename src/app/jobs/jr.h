@@ -87,8 +87,6 @@ public:
 
     // "!" while the job has unsaved changes, empty when it is saved: the job's edited state.
     QString Tag() const { return job_.Edited() ? QStringLiteral("!") : QString(); }
-    // True while a job file fills the detail boxes.
-    bool LoadingJobFile = false;
 
     QLineEdit* JobTitle;
     QLineEdit* ClientName;
@@ -173,6 +171,9 @@ private:
     void Form_Resize() override;
 
     Job job_;
+    // True while the program writes the detail boxes, with a job file's details or with a detail the
+    // job refused to change: the boxes' change handlers leave the job alone meanwhile.
+    bool writingBoxes_ = false;
     QString fileName_;
     std::int64_t identity_;
     bool activationConnected_ = false;

@@ -377,6 +377,23 @@ TEST_F(JobWindow, EditingOneDetailBoxLeavesTheOthersExactlyAsRead)
     EXPECT_EQ(folder.Read("Long.sjr"), fileOf(edited));
 }
 
+TEST_F(JobWindow, FillingTheDetailBoxesFromAFileTakesNothingBackIntoTheJob)
+{
+    // Line breaks the boxes show otherwise than the file holds them: a CR LF in a one-line box, a bare
+    // LF and a bare CR in the multi-line ones. The details stay as read, and the job unedited.
+    const std::string bytes = JobFileOf({"01" + TextField("A\r\nB") + "," + TextField("C\nD") + ",00000,00000," +
+                                         TextField("a\nb\rc") + "," + TextField("x\r\ny\n") + ",Other,1"});
+    JR* opened = OpenJobFile("Breaks.sjr", bytes);
+    ASSERT_NE(opened, nullptr);
+    const JobDetails& details = opened->TheJob().Details;
+    EXPECT_EQ(details.Description, "a\nb\rc");
+    EXPECT_EQ(details.Comments, "x\r\ny\n");
+    const auto read = ReadJobFile(bytes);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(details, read->Details);
+    EXPECT_FALSE(opened->TheJob().Edited());
+}
+
 TEST_F(JobWindow, ADetailThatWouldMakeTheJobRecordTooLongIsRefusedAndTheBoxKeepsTheJobsText)
 {
     // The job record of this file is as long as a file holds: one character more in any detail box
