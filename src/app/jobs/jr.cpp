@@ -14,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QStyle>
 #include <QTableWidget>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -227,7 +226,7 @@ QString JR::TitleForMessages() const { return Q(job_.TitleForMessages()); }
 TypeTextFits JR::TypeColumnFits() const
 {
     // The room of the member grid's type column inside its cell margins, in the grid's font.
-    return [metrics = QFontMetrics(LVLMemberGrid->font()), room = LVLMemberGrid->columnWidth(1) - 6](
+    return [metrics = QFontMetrics(LVLMemberGrid->font()), room = CellTextRoom(LVLMemberGrid, 1)](
                const std::string& full) { return metrics.horizontalAdvance(Q(full)) <= room; };
 }
 
@@ -279,8 +278,7 @@ void JR::BuildMemberDesignRecord()
     // A note wider than the value column wraps in its cell: the row counts the wrapped lines too, so
     // that every note shows whole.
     const QFontMetrics notes(MDRGrid->font());
-    const int itemMargin = MDRGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, MDRGrid) + 1;
-    const QRect valueRoom(0, 0, MDRGrid->columnWidth(1) - 2 * itemMargin, 1 << 20);
+    const QRect valueRoom(0, 0, CellTextRoom(MDRGrid, 1), 1 << 20);
     const auto wrappedLines = [&](const DesignRecordRow& row) {
         if (row.NoteLines == 0) return 0;
         const QRect text =
