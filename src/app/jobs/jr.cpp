@@ -7,17 +7,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QFrame>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QTabBar>
-#include <QTabWidget>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -27,8 +23,8 @@
 #include "app/frame/program_pictures.h"
 #include "app/frame/window_identity.h"
 #include "app/jobs/jr_dialogs.h"
+#include "app/jobs/jr_layout.h"
 #include "app/jobs/mts.h"
-#include "app/platform/dialog_font.h"
 #include "app/platform/file_dialog.h"
 #include "app/platform/fixed_grid.h"
 #include "app/platform/messages.h"
@@ -52,99 +48,9 @@ namespace spanwright {
 
 namespace {
 
-// The design, in twips.
-constexpr int kOuterWidth = 10860;
-constexpr int kOuterHeight = 7365;
-constexpr int kGridWidth = 9135;
-constexpr int kAmountLeft = 8580;
-constexpr int kAmountHeight = 195;
-
-// What the user may type into the detail boxes, in characters.
-constexpr int kJobTitleTyping = 20;
-constexpr int kClientNameTyping = 30;
-constexpr int kDesignerTyping = 30;
-constexpr int kCompanyTyping = 50;
-constexpr int kDescriptionTyping = 100;
-constexpr int kCommentsTyping = 255;
-
-QPushButton* Button(const QString& caption, const QString& name, QWidget* parent, int left, int top, int width,
-                    int height)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    Place(button, left, top, width, height);
-    return button;
-}
-
-QLabel* Label(const QString& text, QWidget* parent, int left, int top, int width, int height)
-{
-    auto* label = new QLabel(text, parent);
-    Place(label, left, top, width, height);
-    return label;
-}
-
-struct Column {
-    const char* heading; // "\n" between two heading lines
-    int width;           // twips
-    bool right;          // body alignment
-};
-
-// Each grid's text column takes what its 9135 twips leave beside the other columns, their lines and
-// room for a vertical scroll bar.
-constexpr Column kLVLColumns[] = {
-    {"Member ID", 1450, false},
-    {"Member Type", 2074, false},
-    {"DxB (mm)", 800, false},
-    {"Span\n(m)", 500, true},
-    {"Min. Bearing\nLength (mm)", 975, true},
-    {"Order\nLength (m)", 850, true},
-    {"Qty", 500, true},
-    {"Price", 700, true},
-    {"Cost", 1000, true},
-};
-constexpr Column kOtherColumns[] = {
-    {"Member Description", 5004, false},
-    {"DxB (mm)", 800, false},
-    {"Order\nLength (m)", 850, true},
-    {"Qty", 500, true},
-    {"Price", 700, true},
-    {"Cost", 1000, true},
-};
-constexpr Column kMaterialColumns[] = {
-    {"Construction Material Description", 6356, false},
-    {"Quantity", 800, true},
-    {"Price", 700, true},
-    {"Cost", 1000, true},
-};
-
-// A list grid: one heading row and its columns.
+// A row of a list grid, each cell aligned as its column's body.
 template <std::size_t N>
-QTableWidget* ListGrid(const QString& name, QWidget* parent, const Column (&columns)[N], bool doubleHeading)
-{
-    auto* grid = new QTableWidget(0, static_cast<int>(N), parent);
-    grid->setObjectName(name);
-    grid->verticalHeader()->setMinimumSectionSize(1);
-    SetUpFixedGrid(grid, TwipsToPixels(kRowHeightTwips));
-    QHeaderView* header = grid->horizontalHeader();
-    FixColumnHeadings(header);
-    header->setFixedHeight(TwipsToPixels(kRowHeightTwips * (doubleHeading ? 2 : 1)));
-    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    SelectSingleRows(grid);
-    grid->setWordWrap(false);
-    for (int c = 0; c < static_cast<int>(N); ++c) {
-        const Column& column = columns[c];
-        grid->setColumnWidth(c, TwipsToPixels(column.width));
-        auto* heading = new QTableWidgetItem(QString::fromUtf8(column.heading));
-        // The material grid's headings stand left, as designed; the others over their columns.
-        const Qt::Alignment horizontal = column.right && doubleHeading ? Qt::AlignRight : Qt::AlignLeft;
-        heading->setTextAlignment(horizontal | (doubleHeading ? Qt::AlignBottom : Qt::AlignVCenter));
-        grid->setHorizontalHeaderItem(c, heading);
-    }
-    return grid;
-}
-
-template <std::size_t N> void SetRow(QTableWidget* grid, int row, const Column (&columns)[N], const QStringList& cells)
+void SetRow(QTableWidget* grid, int row, const JobGridColumn (&columns)[N], const QStringList& cells)
 {
     for (int c = 0; c < static_cast<int>(N) && c < cells.size(); ++c) {
         auto* item = new QTableWidgetItem(cells[c]);
@@ -178,230 +84,37 @@ void AddDescriptions(QComboBox* list, const std::vector<std::string>& descriptio
             AddSorted(list, Q(description));
 }
 
-// Places a control of a page by its twips on the page control: a page lies below the control's tab
-// strip (`stripHeight` pixels) and within its frame.
-void PlaceOnPage(QWidget* widget, int stripHeight, int left, int top, int width, int height)
-{
-    widget->setGeometry(TwipsToPixels(left) - 2, std::max(0, TwipsToPixels(top) - stripHeight), TwipsToPixels(width),
-                        TwipsToPixels(height));
-}
-
-// A command button of a page, 975 by 255 twips.
-QPushButton* PageButton(const QString& caption, const QString& name, QWidget* page, int stripHeight, int left, int top)
-{
-    QPushButton* button = Button(caption, name, page, 0, 0, 975, 255);
-    PlaceOnPage(button, stripHeight, left, top, 975, 255);
-    return button;
-}
-
-// A label that ends where its amount begins.
-void AlignBefore(QLabel* label, int right) { label->move(right - label->width(), label->y()); }
-
 } // namespace
 
 JR::JR(QWidget* parent) : JobMemberReceiver(parent), identity_(NextWindowIdentity())
 {
-    setObjectName(QStringLiteral("JR"));
-    setWindowTitle(QStringLiteral("Job Record"));
-    setFont(DialogFont(font(), kWindowFontPixels));
-    if (MDI* mdi = MainWindow(); mdi && windowIcon().isNull()) setWindowIcon(mdi->windowIcon());
-    // The outer size of the design less a frame of 4 pixels and a caption of 22.
-    resize(TwipsToPixels(kOuterWidth) - 8, TwipsToPixels(kOuterHeight) - 30);
-
-    BuildDetailBoxes();
-    BuildPages();
-    BuildWindowCommands();
+    BuildWindow();
+    ConnectDetailBoxes();
     ConnectCommands();
     SetUpButtonsAndTotals();
 }
 
-// The six detail boxes above the pages, each with its label.
-void JR::BuildDetailBoxes()
+void JR::ConnectDetailBoxes()
 {
-    Label(QStringLiteral("Job Title"), this, 120, 120, 735, 255);
-    JobTitle = new QLineEdit(this);
-    Place(JobTitle, 840, 120, 2000, 285);
-    Label(QStringLiteral("Client"), this, 120, 480, 735, 255);
-    ClientName = new QLineEdit(this);
-    Place(ClientName, 840, 480, 3000, 285);
-    Label(QStringLiteral("Designer"), this, 120, 840, 735, 255);
-    Designer = new QLineEdit(this);
-    Place(Designer, 840, 840, 3000, 285);
-    Label(QStringLiteral("Company"), this, 120, 1200, 735, 255);
-    Company = new QLineEdit(this);
-    Place(Company, 840, 1200, 4000, 285);
-    Label(QStringLiteral("Job Description"), this, 5160, 120, 1215, 255);
-    Description = new TypedTextEdit(kDescriptionTyping, this);
-    Place(Description, 6360, 120, 4245, 525);
-    Label(QStringLiteral("Comments"), this, 5160, 720, 735, 255);
-    Comments = new TypedTextEdit(kCommentsTyping, this);
-    Place(Comments, 6360, 720, 4245, 1125);
     // Each box edits its own detail only, so the others keep their texts exactly as read.
     const struct {
         QLineEdit* box;
-        const char* name;
-        int limit;
         std::string JobDetails::*detail;
-    } lines[] = {{JobTitle, "JobTitle", kJobTitleTyping, &JobDetails::JobTitle},
-                 {ClientName, "ClientName", kClientNameTyping, &JobDetails::ClientName},
-                 {Designer, "Designer", kDesignerTyping, &JobDetails::Designer},
-                 {Company, "Company", kCompanyTyping, &JobDetails::Company}};
-    for (const auto& line : lines) {
-        line.box->setObjectName(QString::fromLatin1(line.name));
-        // Qt would cut a text the program writes at 32,767 characters; a job file's may be longer.
-        line.box->setMaxLength(static_cast<int>(kLongestRecordLength));
-        LimitTyping(line.box, line.limit);
+    } lines[] = {{JobTitle, &JobDetails::JobTitle},
+                 {ClientName, &JobDetails::ClientName},
+                 {Designer, &JobDetails::Designer},
+                 {Company, &JobDetails::Company}};
+    for (const auto& line : lines)
         connect(
             line.box, &QLineEdit::textChanged, this,
             [this, box = line.box, detail = line.detail](const QString& text) { DetailChanged(box, detail, S(text)); });
-    }
     const struct {
         QPlainTextEdit* box;
-        const char* name;
         std::string JobDetails::*detail;
-    } texts[] = {{Description, "Description", &JobDetails::Description}, {Comments, "Comments", &JobDetails::Comments}};
-    for (const auto& text : texts) {
-        text.box->setObjectName(QString::fromLatin1(text.name));
-        text.box->setTabChangesFocus(true);
-        text.box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    } texts[] = {{Description, &JobDetails::Description}, {Comments, &JobDetails::Comments}};
+    for (const auto& text : texts)
         connect(text.box, &QPlainTextEdit::textChanged, this,
                 [this, box = text.box, detail = text.detail] { DetailChanged(box, detail, Kept(PlainTextOf(box))); });
-    }
-}
-
-// The page control and its three pages.
-void JR::BuildPages()
-{
-    JRTab = new QTabWidget(this);
-    JRTab->setObjectName(QStringLiteral("JRTab"));
-    Place(JRTab, 120, 1680, 10485, 4695);
-    auto* members = new QWidget;
-    auto* design = new QWidget;
-    auto* materials = new QWidget;
-    JRTab->addTab(members, QStringLiteral("Members"));
-    JRTab->addTab(design, QStringLiteral("Veltora LVL Member Design Record"));
-    JRTab->addTab(materials, QStringLiteral("Other Construction Materials"));
-    const int stripHeight = JRTab->tabBar()->sizeHint().height() + 2;
-    BuildMembersPage(members, stripHeight);
-    BuildMemberTotals(members, stripHeight);
-    BuildDesignRecordPage(design, stripHeight);
-    BuildMaterialsPage(materials, stripHeight);
-}
-
-// "Members": the LVL member grid and the other timber member grid, each with its commands.
-void JR::BuildMembersPage(QWidget* members, int stripHeight)
-{
-    auto* lvlTitle = new QLabel(QStringLiteral("Veltora LVL Members"), members);
-    PlaceOnPage(lvlTitle, stripHeight, 120, 360, 3135, 255);
-    LVLMemberGrid = ListGrid(QStringLiteral("LVLMemberGrid"), members, kLVLColumns, true);
-    PlaceOnPage(LVLMemberGrid, stripHeight, 120, 600, kGridWidth, 1455);
-    cmdLVLAdd = PageButton(QStringLiteral("Add"), QStringLiteral("cmdLVLAdd"), members, stripHeight, 9360, 720);
-    cmdLVLModify =
-        PageButton(QStringLiteral("Modify"), QStringLiteral("cmdLVLModify"), members, stripHeight, 9360, 1080);
-    cmdLVLModifyQtyPrice = PageButton(QStringLiteral("Qty / Price"), QStringLiteral("cmdLVLModifyQtyPrice"), members,
-                                      stripHeight, 9360, 1440);
-    cmdLVLRemove =
-        PageButton(QStringLiteral("Remove"), QStringLiteral("cmdLVLRemove"), members, stripHeight, 9360, 1800);
-    LVLCost_lbl = new QLabel(QStringLiteral("Total Veltora LVL Member Cost: "), members);
-    PlaceOnPage(LVLCost_lbl, stripHeight, 5925, 2055, 2610, 195);
-    LVLCost = new QLabel(members);
-    LVLCost->setObjectName(QStringLiteral("LVLCost"));
-    PlaceOnPage(LVLCost, stripHeight, kAmountLeft, 2055, 600, kAmountHeight);
-
-    auto* otherTitle = new QLabel(QStringLiteral("Other Timber Members"), members);
-    PlaceOnPage(otherTitle, stripHeight, 120, 2160, 3135, 255);
-    OtherMemberGrid = ListGrid(QStringLiteral("OtherMemberGrid"), members, kOtherColumns, true);
-    PlaceOnPage(OtherMemberGrid, stripHeight, 120, 2400, kGridWidth, 1455);
-    cmdOthAdd = PageButton(QStringLiteral("Add"), QStringLiteral("cmdOthAdd"), members, stripHeight, 9360, 2880);
-    cmdOthModify =
-        PageButton(QStringLiteral("Modify"), QStringLiteral("cmdOthModify"), members, stripHeight, 9360, 3240);
-    cmdOthRemove =
-        PageButton(QStringLiteral("Remove"), QStringLiteral("cmdOthRemove"), members, stripHeight, 9360, 3600);
-}
-
-// The totals under the member grids: other timber members, all members, materials and the job.
-void JR::BuildMemberTotals(QWidget* members, int stripHeight)
-{
-    const auto summary = [&](QLabel*& label, QLabel*& amount, const char* text, const char* name, int top) {
-        label = new QLabel(QString::fromLatin1(text), members);
-        label->setObjectName(QString::fromLatin1(name) + QStringLiteral("_lbl"));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        PlaceOnPage(label, stripHeight, 4000, top, 4000, kAmountHeight);
-        label->adjustSize();
-        amount = new QLabel(members);
-        amount->setObjectName(QString::fromLatin1(name));
-        PlaceOnPage(amount, stripHeight, kAmountLeft, top, 600, kAmountHeight);
-    };
-    summary(OtherMemberCost_lbl, OtherMemberCost, "Total Other Timber Member Cost: ", "OtherMemberCost", 3855);
-    summary(TotalMemberCost_lbl, TotalMemberCost, "Total Veltora LVL and Other Timber Member Cost: ", "TotalMemberCost",
-            4050);
-    summary(MaterialsCostSummary_lbl, MaterialsCostSummary,
-            "Total Other Construction Materials Cost: ", "MaterialsCostSummary", 4245);
-    summary(TotalJobCost_lbl, TotalJobCost, "Total Job Cost: ", "TotalJobCost", 4440);
-    LVLCost_lbl->setObjectName(QStringLiteral("LVLCost_lbl"));
-    LVLCost_lbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LVLCost_lbl->adjustSize();
-    TotalJobCostLine = new QFrame(members);
-    TotalJobCostLine->setObjectName(QStringLiteral("TotalJobCostLine"));
-    TotalJobCostLine->setFrameShape(QFrame::HLine);
-    TotalJobCostLine->setFrameShadow(QFrame::Plain);
-    PlaceOnPage(TotalJobCostLine, stripHeight, 5000, 4440, 9015 - 5000, 15);
-    TotalJobCostLine->setFixedHeight(1);
-}
-
-// "Veltora LVL Member Design Record": one grid of labels and values.
-void JR::BuildDesignRecordPage(QWidget* design, int stripHeight)
-{
-    MDRGrid = new QTableWidget(0, 2, design);
-    MDRGrid->setObjectName(QStringLiteral("MDRGrid"));
-    MDRGrid->horizontalHeader()->hide();
-    MDRGrid->verticalHeader()->hide();
-    MDRGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    MDRGrid->verticalHeader()->setDefaultSectionSize(TwipsToPixels(kRowHeightTwips));
-    MDRGrid->verticalHeader()->setMinimumSectionSize(1);
-    MDRGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MDRGrid->setWordWrap(true);
-    MDRGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    PlaceOnPage(MDRGrid, stripHeight, 120, 360, 10215, 4215);
-    const int labels = static_cast<int>(std::lround(10215 * 0.27));
-    MDRGrid->setColumnWidth(0, TwipsToPixels(labels));
-    MDRGrid->setColumnWidth(1, TwipsToPixels(10215 - labels) - 20);
-}
-
-// "Other Construction Materials": the materials grid, its commands and its total.
-void JR::BuildMaterialsPage(QWidget* materials, int stripHeight)
-{
-    MaterialsGrid = ListGrid(QStringLiteral("MaterialsGrid"), materials, kMaterialColumns, false);
-    PlaceOnPage(MaterialsGrid, stripHeight, 120, 480, kGridWidth, 3855);
-    cmdMaterialAdd =
-        PageButton(QStringLiteral("Add"), QStringLiteral("cmdMaterialAdd"), materials, stripHeight, 9360, 3360);
-    cmdMaterialModify =
-        PageButton(QStringLiteral("Modify"), QStringLiteral("cmdMaterialModify"), materials, stripHeight, 9360, 3720);
-    cmdMaterialRemove =
-        PageButton(QStringLiteral("Remove"), QStringLiteral("cmdMaterialRemove"), materials, stripHeight, 9360, 4080);
-    MaterialsCost_lbl = new QLabel(QStringLiteral("Total Other Construction Materials Cost: "), materials);
-    MaterialsCost_lbl->setObjectName(QStringLiteral("MaterialsCost_lbl"));
-    MaterialsCost_lbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PlaceOnPage(MaterialsCost_lbl, stripHeight, 4000, 4335, 4000, kAmountHeight);
-    MaterialsCost_lbl->adjustSize();
-    MaterialsCost = new QLabel(materials);
-    MaterialsCost->setObjectName(QStringLiteral("MaterialsCost"));
-    PlaceOnPage(MaterialsCost, stripHeight, kAmountLeft, 4335, 600, kAmountHeight);
-}
-
-// The job's commands under the pages, and the window's decorations.
-void JR::BuildWindowCommands()
-{
-    cmdSaveJob = Button(QStringLiteral("Save"), QStringLiteral("cmdSaveJob"), this, 120, 6480, 1335, 375);
-    cmdCopyJob = Button(QStringLiteral("Save As"), QStringLiteral("cmdCopyJob"), this, 1560, 6480, 1335, 375);
-    cmdRemoveJob = Button(QStringLiteral("Delete"), QStringLiteral("cmdRemoveJob"), this, 3000, 6480, 1335, 375);
-    cmdPrintJobSheet =
-        Button(QStringLiteral("Print Job Sheet"), QStringLiteral("cmdPrintJobSheet"), this, 5400, 6480, 1335, 375);
-    cmdPrintJobSummary =
-        Button(QStringLiteral("Print Summary"), QStringLiteral("cmdPrintJobSummary"), this, 6840, 6480, 1335, 375);
-    cmdClose = Button(QStringLiteral("Close"), QStringLiteral("cmdClose"), this, 9240, 6480, 1335, 375);
-
-    Decorations = MakeWindowDecorations(this);
 }
 
 void JR::ConnectCommands()
@@ -441,8 +154,8 @@ void JR::ConnectCommands()
 
 void JR::DetailChanged(QWidget* box, std::string JobDetails::*detail, std::string text)
 {
-    // While a file fills the boxes they show what the job holds; nothing changes.
-    if (LoadingJobFile) return;
+    // A box the program writes shows what the job holds already.
+    if (writingBoxes_) return;
     const JobEdit edit = job_.SetDetail(detail, std::move(text));
     if (edit) {
         // The job marked itself edited; Save follows its state.
@@ -456,7 +169,7 @@ void JR::DetailChanged(QWidget* box, std::string JobDetails::*detail, std::strin
 
 void JR::ShowDetailAsHeld(QWidget* box, const std::string& held)
 {
-    LoadingJobFile = true;
+    const QScopedValueRollback<bool> writing(writingBoxes_, true);
     // The caret stays where the refused characters would have gone.
     if (auto* line = qobject_cast<QLineEdit*>(box)) {
         const int caret = std::min<int>(line->cursorPosition(), static_cast<int>(Q(held).size()));
@@ -469,7 +182,6 @@ void JR::ShowDetailAsHeld(QWidget* box, const std::string& held)
         cursor.setPosition(std::min(caret, static_cast<int>(text->document()->characterCount()) - 1));
         text->setTextCursor(cursor);
     }
-    LoadingJobFile = false;
 }
 
 void JR::SetUpButtonsAndTotals()
@@ -503,16 +215,7 @@ void JR::SetUpButtonsAndTotals()
     Amount(MaterialsCostSummary, totals.MaterialCents);
     Amount(TotalJobCost, totals.JobCents());
 
-    AlignBefore(LVLCost_lbl, LVLCost->x());
-    AlignBefore(MaterialsCost_lbl, MaterialsCost->x());
-    const int left =
-        std::min({OtherMemberCost->x(), TotalMemberCost->x(), MaterialsCostSummary->x(), TotalJobCost->x()});
-    for (QLabel* label : {OtherMemberCost_lbl, TotalMemberCost_lbl, MaterialsCostSummary_lbl, TotalJobCost_lbl})
-        AlignBefore(label, left);
-    const int lineLeft = std::min(
-        {OtherMemberCost_lbl->x(), TotalMemberCost_lbl->x(), MaterialsCostSummary_lbl->x(), TotalJobCost_lbl->x()});
-    const int lineRight = TwipsToPixels(9015) - 15;
-    TotalJobCostLine->setGeometry(lineLeft, TotalJobCost->y(), std::max(0, lineRight - lineLeft), 1);
+    AlignTotals();
 }
 
 QString JR::TitleForMessages() const { return Q(job_.TitleForMessages()); }
@@ -523,7 +226,7 @@ QString JR::TitleForMessages() const { return Q(job_.TitleForMessages()); }
 TypeTextFits JR::TypeColumnFits() const
 {
     // The room of the member grid's type column inside its cell margins, in the grid's font.
-    return [metrics = QFontMetrics(LVLMemberGrid->font()), room = LVLMemberGrid->columnWidth(1) - 6](
+    return [metrics = QFontMetrics(LVLMemberGrid->font()), room = CellTextRoom(LVLMemberGrid, 1)](
                const std::string& full) { return metrics.horizontalAdvance(Q(full)) <= room; };
 }
 
@@ -575,8 +278,7 @@ void JR::BuildMemberDesignRecord()
     // A note wider than the value column wraps in its cell: the row counts the wrapped lines too, so
     // that every note shows whole.
     const QFontMetrics notes(MDRGrid->font());
-    const int itemMargin = MDRGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, MDRGrid) + 1;
-    const QRect valueRoom(0, 0, MDRGrid->columnWidth(1) - 2 * itemMargin, 1 << 20);
+    const QRect valueRoom(0, 0, CellTextRoom(MDRGrid, 1), 1 << 20);
     const auto wrappedLines = [&](const DesignRecordRow& row) {
         if (row.NoteLines == 0) return 0;
         const QRect text =
@@ -958,16 +660,18 @@ bool JR::OpenJobRecord(const QString& FileName)
             Q(opened.message));
         return false;
     }
-    LoadingJobFile = true;
     job_ = *opened.job;
-    JobTitle->setText(Q(job_.Details.JobTitle));
-    ClientName->setText(Q(job_.Details.ClientName));
-    Designer->setText(Q(job_.Details.Designer));
-    Company->setText(Q(job_.Details.Company));
-    // A text longer than its box shows from its start, as a box filled by typing would after Home.
-    for (QLineEdit* box : {JobTitle, ClientName, Designer, Company}) box->setCursorPosition(0);
-    Description->setPlainText(Shown(job_.Details.Description));
-    Comments->setPlainText(Shown(job_.Details.Comments));
+    {
+        const QScopedValueRollback<bool> writing(writingBoxes_, true);
+        JobTitle->setText(Q(job_.Details.JobTitle));
+        ClientName->setText(Q(job_.Details.ClientName));
+        Designer->setText(Q(job_.Details.Designer));
+        Company->setText(Q(job_.Details.Company));
+        // A text longer than its box shows from its start, as a box filled by typing would after Home.
+        for (QLineEdit* box : {JobTitle, ClientName, Designer, Company}) box->setCursorPosition(0);
+        Description->setPlainText(Shown(job_.Details.Description));
+        Comments->setPlainText(Shown(job_.Details.Comments));
+    }
     ShowLVLMembers(1);
     ShowOtherMembers(1);
     ShowMaterials(1);
@@ -975,7 +679,6 @@ bool JR::OpenJobRecord(const QString& FileName)
     job_.MarkSaved();
     SetUpButtonsAndTotals();
     BuildMemberDesignRecord();
-    LoadingJobFile = false;
     return true;
 }
 

@@ -87,8 +87,6 @@ public:
 
     // "!" while the job has unsaved changes, empty when it is saved: the job's edited state.
     QString Tag() const { return job_.Edited() ? QStringLiteral("!") : QString(); }
-    // True while a job file fills the detail boxes.
-    bool LoadingJobFile = false;
 
     QLineEdit* JobTitle;
     QLineEdit* ClientName;
@@ -138,7 +136,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The window's parts, built in this order (which is also the order Tab walks).
+    // The layout (jr_layout.cpp): the window's size and font, then its parts, built in this order
+    // (which is also the order Tab walks).
+    void BuildWindow();
     void BuildDetailBoxes();
     void BuildPages();
     void BuildMembersPage(QWidget* members, int stripHeight);
@@ -146,6 +146,10 @@ private:
     void BuildDesignRecordPage(QWidget* design, int stripHeight);
     void BuildMaterialsPage(QWidget* materials, int stripHeight);
     void BuildWindowCommands();
+    // Lines the totals' labels up with their amounts, once these show their texts.
+    void AlignTotals();
+
+    void ConnectDetailBoxes();
     void ConnectCommands();
 
     // The text of a detail's box (`box`, a one-line or multi-line box) as the user changed it.
@@ -167,6 +171,9 @@ private:
     void Form_Resize() override;
 
     Job job_;
+    // True while the program writes the detail boxes, with a job file's details or with a detail the
+    // job refused to change: the boxes' change handlers leave the job alone meanwhile.
+    bool writingBoxes_ = false;
     QString fileName_;
     std::int64_t identity_;
     bool activationConnected_ = false;

@@ -1,6 +1,7 @@
 #include "app/platform/fixed_grid.h"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableWidget>
 
 namespace spanwright {
@@ -28,6 +29,12 @@ void SelectSingleRows(QTableWidget* grid)
 {
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+int CellTextRoom(const QTableWidget* grid, int column)
+{
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    return grid->columnWidth(column) - 2 * margin;
 }
 
 } // namespace spanwright

@@ -1,7 +1,8 @@
 #pragma once
-// The set-up the windows' fixed grids share. The grids are laid out in twips and show the core's
-// rows; the user reads and selects them but neither edits nor resizes them. What differs from grid
-// to grid (headings, selection, word wrap, scroll bars) each window sets itself.
+// The set-up the windows' fixed grids share, and the room a cell gives its text. The grids are laid
+// out in twips and show the core's rows; the user reads and selects them but neither edits nor
+// resizes them. What differs from grid to grid (headings, selection, word wrap, scroll bars) each
+// window sets itself.
 class QHeaderView;
 class QTableWidget;
 
@@ -18,5 +19,9 @@ void FixColumnHeadings(QHeaderView* header);
 
 // One whole row selected at a time.
 void SelectSingleRows(QTableWidget* grid);
+
+// The width a cell of `column` gives its text, in pixels: the column's width less the margin the
+// grid's style keeps on either side of a cell's text (its focus frame margin and one pixel).
+int CellTextRoom(const QTableWidget* grid, int column);
 
 } // namespace spanwright

@@ -1,5 +1,6 @@
 // The job record window driven through its real widgets: members from calculators, the dialogs,
 // totals, the design record, saving, opening, modifying, removing and closing.
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -29,6 +30,7 @@
 #include "app/lists/list_editors.h"
 #include "app/pdf_reading.h"
 #include "app/platform/units.h"
+#include "app/platform/window_helpers.h"
 #include "core/calculator/calculator_parameters.h"
 #include "core/jobs/design_record.h"
 #include "core/jobs/jobs_test_support.h"
@@ -377,6 +379,23 @@ TEST_F(JobWindow, EditingOneDetailBoxLeavesTheOthersExactlyAsRead)
     EXPECT_EQ(folder.Read("Long.sjr"), fileOf(edited));
 }
 
+TEST_F(JobWindow, FillingTheDetailBoxesFromAFileTakesNothingBackIntoTheJob)
+{
+    // Line breaks the boxes show otherwise than the file holds them: a CR LF in a one-line box, a bare
+    // LF and a bare CR in the multi-line ones. The details stay as read, and the job unedited.
+    const std::string bytes = JobFileOf({"01" + TextField("A\r\nB") + "," + TextField("C\nD") + ",00000,00000," +
+                                         TextField("a\nb\rc") + "," + TextField("x\r\ny\n") + ",Other,1"});
+    JR* opened = OpenJobFile("Breaks.sjr", bytes);
+    ASSERT_NE(opened, nullptr);
+    const JobDetails& details = opened->TheJob().Details;
+    EXPECT_EQ(details.Description, "a\nb\rc");
+    EXPECT_EQ(details.Comments, "x\r\ny\n");
+    const auto read = ReadJobFile(bytes);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(details, read->Details);
+    EXPECT_FALSE(opened->TheJob().Edited());
+}
+
 TEST_F(JobWindow, ADetailThatWouldMakeTheJobRecordTooLongIsRefusedAndTheBoxKeepsTheJobsText)
 {
     // The job record of this file is as long as a file holds: one character more in any detail box
@@ -494,6 +513,39 @@ TEST_F(JobWindow, ADesignRecordNoteThatWrapsGetsARowTallEnoughForIt)
         job.MDRGrid->scrollToBottom();
         Settle(0);
         job.grab().save(QString::fromLatin1(folderName) + QStringLiteral("/jr-wrapped-notes.png"));
+    }
+}
+
+// A cell's text has its column's width less the style's margin on either side: 3 pixels a side
+// under the tests' style, the 6 the type column always took. The member grid shows a member's full
+// type text, and the design record names it so, only where the text fits that room; a design record
+// note wraps only where it does not.
+TEST_F(JobWindow, ACellsTextHasTheRoomOfItsColumnLessTheMarginsOnEitherSide)
+{
+    JR& job = NewJobWindow();
+    const QString note = QStringLiteral("Fix firmly.");
+    const MemberRecordFields rafter{
+        1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 10, AppendConstructionNotes("4.5,1,0,,600,40,2,", S(note))};
+    ASSERT_TRUE(job.SetUpLVLMember(rafter, 0, false));
+    const LVLMemberCells cells = LVLMemberRowCells(job.TheJob(), 1);
+    ASSERT_NE(cells.MemberType, cells.MemberTypeShort);
+    const int typeWidth = QFontMetrics(job.LVLMemberGrid->font()).horizontalAdvance(Q(cells.MemberType));
+    const int noteWidth = static_cast<int>(std::ceil(QFontMetricsF(job.MDRGrid->font()).horizontalAdvance(note)));
+    const int normal = TwipsToPixels(kRowHeightTwips);
+    for (const int spare : {6, 5}) {
+        SCOPED_TRACE(spare);
+        const bool fits = spare == 6;
+        job.LVLMemberGrid->setColumnWidth(1, typeWidth + spare);
+        job.MDRGrid->setColumnWidth(1, noteWidth + spare);
+        ASSERT_TRUE(job.SetUpLVLMember(rafter, 1, false)); // shows the row and the design record anew
+        const std::string shownType = fits ? cells.MemberType : cells.MemberTypeShort;
+        EXPECT_EQ(S(job.LVLMemberGrid->item(0, 1)->text()), shownType);
+        EXPECT_EQ(S(job.MDRGrid->item(0, 1)->text()), shownType);
+        int notesRow = -1;
+        for (int r = 0; r < job.MDRGrid->rowCount(); ++r)
+            if (job.MDRGrid->item(r, 1) && job.MDRGrid->item(r, 1)->text() == note) notesRow = r;
+        ASSERT_GE(notesRow, 0);
+        EXPECT_EQ(job.MDRGrid->rowHeight(notesRow), fits ? normal : NotesRowHeight(normal, 2));
     }
 }
 

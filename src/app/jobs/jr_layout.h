@@ -1,0 +1,40 @@
+#pragma once
+// The columns of the job record window's three list grids: the layout (jr_layout.cpp) makes the
+// grids from them, and a row the window shows (jr.cpp) takes each cell's alignment from them.
+namespace spanwright {
+
+struct JobGridColumn {
+    const char* heading; // "\n" between two heading lines
+    int width;           // twips
+    bool right;          // body alignment
+};
+
+// Each grid's text column takes what its 9135 twips leave beside the other columns, their lines and
+// room for a vertical scroll bar.
+inline constexpr JobGridColumn kLVLColumns[] = {
+    {"Member ID", 1450, false},
+    {"Member Type", 2074, false},
+    {"DxB (mm)", 800, false},
+    {"Span\n(m)", 500, true},
+    {"Min. Bearing\nLength (mm)", 975, true},
+    {"Order\nLength (m)", 850, true},
+    {"Qty", 500, true},
+    {"Price", 700, true},
+    {"Cost", 1000, true},
+};
+inline constexpr JobGridColumn kOtherColumns[] = {
+    {"Member Description", 5004, false},
+    {"DxB (mm)", 800, false},
+    {"Order\nLength (m)", 850, true},
+    {"Qty", 500, true},
+    {"Price", 700, true},
+    {"Cost", 1000, true},
+};
+inline constexpr JobGridColumn kMaterialColumns[] = {
+    {"Construction Material Description", 6356, false},
+    {"Quantity", 800, true},
+    {"Price", 700, true},
+    {"Cost", 1000, true},
+};
+
+} // namespace spanwright
