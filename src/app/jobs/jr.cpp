@@ -20,7 +20,6 @@
 
 #include "app/frame/decorations.h"
 #include "app/frame/mdi.h"
-#include "app/frame/program_pictures.h"
 #include "app/frame/window_identity.h"
 #include "app/jobs/jr_dialogs.h"
 #include "app/jobs/jr_layout.h"
