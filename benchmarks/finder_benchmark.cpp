@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/calculator/finder.h"
-#include "core/spandata/loaders.h"
 #include "core/spantables/lvl_sections.h"
 
 using namespace spanwright;
@@ -44,13 +43,13 @@ void BM_FindMembers(benchmark::State& state, int memberType)
 {
     SetUpLVLSections();
     DefineSpanTables();
-    LoaderOfTable(memberType)();
     PanelSnapshot panel;
     for (const auto& pair : kPanels[memberType - 1]) {
         const auto equals = pair.find('=');
         ApplyPanelAssignment(MemberTypeDescriptionOf(memberType), panel, pair.substr(0, equals),
                              pair.substr(equals + 1));
     }
+    // The first search loads the table, as the first Find Members of a run does.
     if (FindMembers(memberType, panel).outcome != SearchOutcome::MembersFound) {
         state.SkipWithError("the panel finds nothing");
         return;

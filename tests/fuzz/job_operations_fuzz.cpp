@@ -25,6 +25,7 @@
 #include "core/jobs/job.h"
 #include "core/jobs/job_file.h"
 #include "core/jobs/job_rows.h"
+#include "core/spantables/lvl_sections.h"
 #include "core/spantables/span_tables.h"
 #include "core/util/text.h"
 #include "written_out_runs.h"
@@ -225,6 +226,8 @@ void RunEdits(Job& job, FuzzedDataProvider& data)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    // As start-up does: a search loads its table from the definitions and the section catalogue.
+    SetUpLVLSections();
     DefineSpanTables();
     return 0;
 }
