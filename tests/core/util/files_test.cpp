@@ -367,8 +367,9 @@ TEST(Files, ABackupCopyIsOnTheDiskBeforeItTakesItsName)
 
 TEST(Files, AFileLargerThanAnyListIsNotRead)
 {
-    // A list file of hundreds of megabytes ended start-up with std::bad_alloc: reading takes about
-    // twice its size. Larger than kLargestTextFile, it is treated as a file that cannot be read.
+    // Reading a file takes about twice its size in memory, so that a list file of hundreds of
+    // megabytes would exhaust it at start-up. A file larger than kLargestTextFile is treated as one
+    // that cannot be read.
     TempFolder folder;
     folder.Write("huge.txt", "");
     std::filesystem::resize_file(folder / "huge.txt", kLargestTextFile + 1); // sparse: no disk used
