@@ -28,6 +28,7 @@
 #include "core/spantables/lvl_sections.h"
 #include "core/spantables/span_tables.h"
 #include "core/util/text.h"
+#include "cpu_time_limit.h"
 #include "written_out_runs.h"
 
 using namespace spanwright;
@@ -234,6 +235,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const fuzzing::CpuTimeLimit limit;
     std::string_view input(reinterpret_cast<const char*>(data), size);
     Job job;
     if (input.size() >= 3 && input[0] == 'J') {
