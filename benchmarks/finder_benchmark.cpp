@@ -1,12 +1,10 @@
-// One search of each member type on its table, as a loaded table is searched when Find Members is
-// pressed: the built-in table where its span data is built in, else a table every cell of which is
-// filled with the table's sections (spans growing with the depth).
+// One search of each member type on its built-in table, as a loaded table is searched when Find
+// Members is pressed.
 #include <benchmark/benchmark.h>
 #include <string>
 #include <vector>
 
 #include "core/calculator/finder.h"
-#include "core/spandata/loaders.h"
 #include "core/spantables/lvl_sections.h"
 
 using namespace spanwright;
@@ -41,42 +39,17 @@ const std::vector<std::string> kPanels[kMemberTypeCount] = {
     {"Span=3", "B5_SpanType=0", "B5_RoofLoadWidth=4.5", "B5_FloorLoadWidth=2.4", "B5_RoofWeight=0"},
 };
 
-// The built-in table, or one with the built-in axes and sections and every cell full.
-void LoadOrFillTable(int table)
-{
-    const SpanTableLayout& layout = LayoutOfTable(table);
-    if (!layout.cells.empty()) {
-        LoaderOfTable(table)();
-        return;
-    }
-    const auto sections = SectionSetMembers(layout.sections);
-    auto& def = SpanTableDefs[static_cast<std::size_t>(table)];
-    def.MakeCells(LayoutAxes(layout), static_cast<int>(sections.size()));
-    def.HasOverhang = layout.hasOverhang;
-    for (const auto& cell : def.AllCells()) {
-        double values[kAxisCount];
-        for (int k = 0; k < kAxisCount; ++k) values[k] = def.AxisValue(k + 1, cell[k]);
-        for (int16_t s : sections) {
-            const LVLSection& section = LVLSections[static_cast<std::size_t>(s)];
-            AddSpanTableEntry(static_cast<int16_t>(table), section.Depth / 50.0, 45,
-                              layout.hasOverhang ? section.Depth / 400.0 : 0, section.LaminateCount, section.Breadth,
-                              section.Depth, values[0], values[1], values[2], values[3], values[4], 0);
-        }
-    }
-    def.Loaded = true;
-}
-
 void BM_FindMembers(benchmark::State& state, int memberType)
 {
     SetUpLVLSections();
     DefineSpanTables();
-    LoadOrFillTable(memberType);
     PanelSnapshot panel;
     for (const auto& pair : kPanels[memberType - 1]) {
         const auto equals = pair.find('=');
         ApplyPanelAssignment(MemberTypeDescriptionOf(memberType), panel, pair.substr(0, equals),
                              pair.substr(equals + 1));
     }
+    // The first search loads the table, as the first Find Members of a run does.
     if (FindMembers(memberType, panel).outcome != SearchOutcome::MembersFound) {
         state.SkipWithError("the panel finds nothing");
         return;

@@ -16,6 +16,7 @@
 #include "core/spantables/span_tables.h"
 #include "core/util/numbers.h"
 #include "core/util/text.h"
+#include "cpu_time_limit.h"
 
 using namespace spanwright;
 
@@ -29,6 +30,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const fuzzing::CpuTimeLimit limit;
     if (size < 1) return 0;
     const int memberType = 1 + data[0] % kMemberTypeCount;
     const std::string text = DecodeCp1252(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));

@@ -8,11 +8,13 @@
 #include "core/lists/construction_material_types.h"
 #include "core/util/files.h"
 #include "core/util/text.h"
+#include "cpu_time_limit.h"
 
 using namespace spanwright;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const fuzzing::CpuTimeLimit limit;
     const auto lines = SplitTextLines(std::string_view(reinterpret_cast<const char*>(data), size));
     if (lines.empty() || lines[0] != DataFileSignature) return 0;
     for (std::size_t i = 1; i < lines.size(); ++i) {

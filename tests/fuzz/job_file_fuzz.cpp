@@ -16,6 +16,7 @@
 #include "core/jobs/job_file.h"
 #include "core/jobs/job_rows.h"
 #include "core/spantables/span_tables.h"
+#include "cpu_time_limit.h"
 #include "written_out_runs.h"
 
 using namespace spanwright;
@@ -54,6 +55,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const fuzzing::CpuTimeLimit limit;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     CheckJobFile(input);
     if (input.find('\0') != std::string_view::npos) CheckJobFile(WithRunsWrittenOut(input));

@@ -25,8 +25,10 @@
 #include "core/jobs/job.h"
 #include "core/jobs/job_file.h"
 #include "core/jobs/job_rows.h"
+#include "core/spantables/lvl_sections.h"
 #include "core/spantables/span_tables.h"
 #include "core/util/text.h"
+#include "cpu_time_limit.h"
 #include "written_out_runs.h"
 
 using namespace spanwright;
@@ -225,12 +227,15 @@ void RunEdits(Job& job, FuzzedDataProvider& data)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    // As start-up does: a search loads its table from the definitions and the section catalogue.
+    SetUpLVLSections();
     DefineSpanTables();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const fuzzing::CpuTimeLimit limit;
     std::string_view input(reinterpret_cast<const char*>(data), size);
     Job job;
     if (input.size() >= 3 && input[0] == 'J') {

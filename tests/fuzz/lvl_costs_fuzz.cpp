@@ -7,6 +7,7 @@
 #include "core/spantables/lvl_costs.h"
 #include "core/spantables/lvl_sections.h"
 #include "core/util/files.h"
+#include "cpu_time_limit.h"
 
 using namespace spanwright;
 
@@ -27,6 +28,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const fuzzing::CpuTimeLimit limit;
     ClearPrices();
     if (!ReadLVLCostsLines(SplitTextLines(std::string_view(reinterpret_cast<const char*>(data), size)))) return 0;
     const auto prices = LVLPriceList.values();

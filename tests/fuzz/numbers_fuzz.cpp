@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/util/numbers.h"
+#include "cpu_time_limit.h"
 
 using namespace spanwright;
 
@@ -38,6 +39,7 @@ void CheckFormats(double value, int decimals)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const fuzzing::CpuTimeLimit limit;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto value = ReadNumber(text);
     if (IsNumeric(text) != value.has_value()) std::abort();

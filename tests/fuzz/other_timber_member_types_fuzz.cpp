@@ -9,11 +9,13 @@
 #include "core/util/files.h"
 #include "core/util/numbers.h"
 #include "core/util/text.h"
+#include "cpu_time_limit.h"
 
 using namespace spanwright;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const fuzzing::CpuTimeLimit limit;
     const auto lines = SplitTextLines(std::string_view(reinterpret_cast<const char*>(data), size));
     for (const auto& type : ReadOtherTimberMemberTypeLines(lines)) {
         if (!IsNumeric(type.Price)) std::abort();

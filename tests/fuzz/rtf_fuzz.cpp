@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/util/rtf.h"
+#include "cpu_time_limit.h"
 
 using namespace spanwright;
 
@@ -35,6 +36,7 @@ bool Within(int value, int lowest, int highest) { return value >= lowest && valu
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const fuzzing::CpuTimeLimit limit;
     const auto document = ParseRtf(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!document) return 0;
     std::size_t characters = 0;

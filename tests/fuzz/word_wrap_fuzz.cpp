@@ -9,12 +9,14 @@
 
 #include "core/printing/page_helpers.h"
 #include "core/util/text.h"
+#include "cpu_time_limit.h"
 #include "support/recording_surface.h"
 
 using namespace spanwright;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const fuzzing::CpuTimeLimit limit;
     if (size < 2) return 0;
     // The first byte is the width in tenths of a millimetre (a negative one too), the second the
     // font size; the rest is the text as a job's comments or notes hold it.

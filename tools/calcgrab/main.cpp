@@ -28,7 +28,6 @@
 #include "app/jobs/mts.h"
 #include "app/platform/messages.h"
 #include "core/details/construction_details.h"
-#include "core/spandata/loaders.h"
 #include "core/spantables/lvl_costs.h"
 #include "core/spantables/lvl_sections.h"
 #include "core/spantables/span_tables.h"
@@ -172,7 +171,6 @@ int main(int argc, char* argv[])
     Wait(50);
     bool ok = true;
     for (int type : types) {
-        LoaderOfTable(type)();
         mdi.ShowMemberCalculator(static_cast<int16_t>(type));
         MC* calculator = mdi.ChildWindows<MC>().last();
         calculator->SubWindow()->move(0, 0);

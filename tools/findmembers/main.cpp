@@ -19,7 +19,6 @@
 #include <string_view>
 
 #include "core/calculator/finder.h"
-#include "core/spandata/loaders.h"
 #include "core/spantables/lvl_sections.h"
 #include "core/util/numbers.h"
 
@@ -56,7 +55,6 @@ int main(int argc, char* argv[])
 
     SetUpLVLSections();
     DefineSpanTables();
-    LoaderOfTable(memberType)();
 
     const SearchResult result = FindMembers(memberType, panel);
     switch (result.outcome) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/calculator/calculator_parameters.h"
+#include "core/spandata/loaders.h"
 #include "core/spantables/lvl_sections.h"
 #include "core/util/numbers.h"
 #include "core/util/text.h"
@@ -159,6 +160,10 @@ SearchResult FindMembers(int memberType, const PanelSnapshot& panel, const std::
 {
     const MemberTypeDescription& typeDescription = MemberTypeDescriptionOf(memberType);
     const auto table = static_cast<int16_t>(memberType);
+    // The table is loaded on its first search: its axes bound the typed inputs and select the cell.
+    // Without the table definitions or the section catalogue (start-up makes both) no table can be
+    // filled, and the search answers as for a table without axes.
+    if (static_cast<std::size_t>(table) <= SpanTableDefs.size() && !LVLSections.empty()) LoaderOfTable(memberType)();
 
     // 1. The inputs, in the member type's order; the first failure ends the search.
     for (const auto& check : typeDescription.checks)

@@ -10,8 +10,8 @@
 // Calculator"), or the found members with everything the window shows and keeps for them. The
 // window shows what it is given; after an error or an empty search it keeps its earlier results.
 //
-// The table of the member type must have been loaded (the window's preparation does it); a table
-// without cells finds nothing.
+// A search loads the table of its member type when no search or window has loaded it yet (loading a
+// loaded table does nothing); a table without cells finds nothing.
 #include <array>
 #include <cstdint>
 #include <optional>

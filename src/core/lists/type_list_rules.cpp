@@ -6,11 +6,10 @@ namespace spanwright {
 
 namespace {
 
+// A description as the duplicate test compares it.
 std::u32string Folded(std::string_view text) { return CaseFolded(TrimBlanks(text)); }
 
 } // namespace
-
-bool SameDescription(std::string_view a, std::string_view b) { return Folded(a) == Folded(b); }
 
 bool IsDuplicateDescription(const std::vector<std::string>& descriptions, std::string_view typed,
                             std::size_t modifiedRow)

@@ -82,14 +82,6 @@ struct SheetTableLayout {
     // does not fit directly below such a heading fits on no page.
     mutable double headingEnd = -1;
     mutable bool headingAtPageTop = false;
-
-    std::size_t LastPrinted() const
-    {
-        std::size_t last = 0;
-        for (std::size_t k = 0; k < columns.size(); ++k)
-            if (columns[k].printed) last = k;
-        return last;
-    }
 };
 
 // Widths measured at 8 pt bold: a column as wide as its widest text with two blanks each side.

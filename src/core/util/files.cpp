@@ -128,15 +128,18 @@ int Sync(int descriptor, FileSync what, const std::filesystem::path& path)
     return 0;
 }
 
-// Syncs the folder, so that a rename in it survives a power failure: 0, or the errno of the failure.
-int SyncFolder(const std::filesystem::path& folder)
+// Opens a file or folder by its name and syncs it: 0, or the errno of the failure.
+int SyncByName(const std::filesystem::path& path, int flags, FileSync what)
 {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
     if (descriptor < 0) return errno;
-    const int error = Sync(descriptor, FileSync::Folder, folder);
+    const int error = Sync(descriptor, what, path);
     ::close(descriptor);
     return error;
 }
+
+// Syncs the folder, so that a rename in it survives a power failure: 0, or the errno of the failure.
+int SyncFolder(const std::filesystem::path& folder) { return SyncByName(folder, O_DIRECTORY, FileSync::Folder); }
 
 // Writes all the bytes to an open file: 0, or the errno of the failure.
 int WriteAll(int descriptor, std::string_view bytes)
@@ -231,15 +234,26 @@ WriteResult KeepBackupCopy(const std::filesystem::path& path)
     backup += ".bak";
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec)) {
-        // Copied to a temporary file that then takes the backup's name, as every write is.
+        // Copied to a temporary file, which is synced to the disk and then takes the backup's name,
+        // as every write is: otherwise a power failure could leave an empty backup beside a file
+        // that already holds what replaced it.
         std::filesystem::path temporary = backup;
         temporary += ".tmp" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+        const auto removeTemporary = [&temporary] {
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+        };
         if (std::filesystem::copy_file(path, temporary, std::filesystem::copy_options::overwrite_existing, ec)) {
+            if (const int error = SyncByName(temporary, 0, FileSync::NewFile); error != 0) {
+                removeTemporary();
+                return WriteResult::Failed("The file " + path.string() + " could not be kept as " + backup.string() +
+                                           ": the copy could not be written to the disk (" + SystemError(error) +
+                                           "); nothing was changed.");
+            }
             std::filesystem::rename(temporary, backup, ec);
             if (!ec) return {};
         }
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+        removeTemporary();
     }
     // A file we cannot read can still be moved aside, so that it is not lost by the overwrite.
     std::filesystem::rename(path, backup, ec);

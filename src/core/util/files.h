@@ -65,10 +65,11 @@ WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_v
 // system follows when it opens a file.
 inline constexpr int kLongestLinkChain = 40;
 
-// For tests: while a FileSyncTestScope exists, every sync WriteFileAtomically makes is recorded
-// (what it synced: the temporary file, then the folder), and the sync of the kind given as
-// `failing`, if any, fails with the system error `error` (an errno value such as EIO) instead of
-// being made. The program never makes one; it is meant for one thread, one scope at a time.
+// For tests: while a FileSyncTestScope exists, every sync is recorded (what was synced: the
+// temporary file of WriteFileAtomically or KeepBackupCopy, the folder after a save's rename), and
+// the sync of the kind given as `failing`, if any, fails with the system error `error` (an errno
+// value such as EIO) instead of being made. The program never makes one; it is meant for one
+// thread, one scope at a time.
 enum class FileSync { NewFile, Folder };
 struct SyncedPath {
     FileSync sync;
@@ -93,7 +94,10 @@ bool DeleteFile(const std::filesystem::path& path);
 WriteResult WriteTextFileLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
 // Keeps an existing file as `<name>.bak` beside it (replacing an older copy): copied when it can be
-// read (whatever its size: it is copied, not read into memory), else moved aside.
+// read (whatever its size: it is copied, not read into memory), else moved aside. The copy is made
+// in a temporary file that is synced to the disk before it takes the backup's name; when that sync
+// fails the keep fails, the temporary file is removed and the file and its older copy stay as they
+// were, so the caller must not replace the file.
 WriteResult KeepBackupCopy(const std::filesystem::path& path);
 
 } // namespace spanwright

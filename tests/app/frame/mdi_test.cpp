@@ -676,7 +676,9 @@ TEST(MainWindow, TheBackgroundIsLaidOutAfterEachResizeAndStaysBehind)
     MDIBackground* area = f.mdi->Area();
     EXPECT_TRUE(area->BackgroundVisible());
     f.mdi->resize(900, 700);
-    QApplication::processEvents();
+    // The posted events bring the resize to the area and run no timer, however long they take: the
+    // check below does not depend on whether 10 ms have passed.
+    QApplication::sendPostedEvents();
     EXPECT_FALSE(area->BackgroundVisible()); // hidden until the timer ticks
     EXPECT_TRUE(area->MDIResizeTimer().isActive());
     EXPECT_EQ(area->MDIResizeTimer().interval(), 10);

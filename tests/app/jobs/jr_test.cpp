@@ -475,9 +475,9 @@ TEST_F(JobWindow, TheJobDialogsShowTheirNotesWholeAndOpenOverTheMainWindow)
 
 TEST_F(JobWindow, ADesignRecordNoteThatWrapsGetsARowTallEnoughForIt)
 {
-    // The notes row counted line breaks only, so a note wider than its column was cut. Each row now
-    // takes the lines its notes wrap to: a short note keeps the normal height, two notes of which one
-    // wraps take the lines they show.
+    // A notes row takes the lines its notes wrap to, not only those their line breaks make, so that
+    // a note wider than its column is shown whole: a short note keeps the normal height, two notes of
+    // which one wraps take the lines they show.
     JR& job = NewJobWindow();
     const std::string wide =
         "Provide lateral restraint to the top edge of the member at every rafter and fix it to the "

@@ -1,7 +1,10 @@
+#include <algorithm>
+#include <cstdint>
+#include <ctime>
 #include <gtest/gtest.h>
+#include <limits>
 
 #include <QAbstractTextDocumentLayout>
-#include <QElapsedTimer>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -15,19 +18,35 @@
 namespace spanwright {
 namespace {
 
-// Loads the document into a shown text box and lays it out whole; answers the milliseconds taken.
-qint64 LoadAndLayOut(QTextEdit& box, const QByteArray& rtf)
+// The processor time this thread has used, in microseconds. Unlike the time on a clock it does not
+// run on while other processes have the processor, so a verdict on it does not depend on how busy
+// the machine is.
+std::int64_t ThreadCpuMicroseconds()
 {
-    QElapsedTimer timer;
-    timer.start();
-    EXPECT_TRUE(LoadRichText(*box.document(), rtf));
-    (void)box.document()->documentLayout()->documentSize();
-    return timer.elapsed();
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::int64_t{now.tv_sec} * 1'000'000 + now.tv_nsec / 1'000;
+}
+
+// Loads the document into the shown text box and lays it out whole, `times` times; answers the
+// least processor time one load took, in microseconds, so that the first load's warming up (fonts,
+// caches) does not count. The box keeps the document.
+std::int64_t LeastLoadTime(QTextEdit& box, const QByteArray& rtf, int times = 1)
+{
+    std::int64_t least = std::numeric_limits<std::int64_t>::max();
+    for (int i = 0; i < times; ++i) {
+        const std::int64_t start = ThreadCpuMicroseconds();
+        EXPECT_TRUE(LoadRichText(*box.document(), rtf));
+        (void)box.document()->documentLayout()->documentSize();
+        least = std::min(least, ThreadCpuMicroseconds() - start);
+    }
+    return least;
 }
 
 TEST(RichText, HugeSpacingAndIndentsAreLaidOutAtTheLargestAPageShows)
 {
-    // These documents used to hang the text layout.
+    // Spacing and indents far beyond a page reach the text layout held to what a page shows, and
+    // are laid out in a moment.
     QByteArray tenParagraphs = "{\\rtf1";
     for (int i = 0; i < 10; ++i) tenParagraphs += "\\sb15000000 p\\par ";
     tenParagraphs += "}";
@@ -38,7 +57,7 @@ TEST(RichText, HugeSpacingAndIndentsAreLaidOutAtTheLargestAPageShows)
         QTextEdit box;
         box.resize(400, 300);
         box.show();
-        EXPECT_LT(LoadAndLayOut(box, rtf), 2000);
+        EXPECT_LT(LeastLoadTime(box, rtf), 2'000'000);
         for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
             const QTextBlockFormat format = block.blockFormat();
             EXPECT_LE(format.topMargin(), TwipsToPixels(kLargestParagraphTwips));
@@ -51,8 +70,9 @@ TEST(RichText, HugeSpacingAndIndentsAreLaidOutAtTheLargestAPageShows)
 
 TEST(RichText, ADocumentOfManyRunsLoadsInTimeProportionalToItsLength)
 {
-    // Filled one insertion at a time, 40,000 runs took minutes: the time grew with the square of the
-    // runs. Loading 8 times the runs may take about 8 times as long, never 64 times.
+    // Filled in one edit, the document is laid out once, not again at every run: loading 8 times the
+    // runs takes about 8 times as long, never 64 times, as it would if the time grew with the square
+    // of the runs. Each length is loaded three times and its least time counts.
     const auto runs = [](int count) {
         QByteArray rtf = "{\\rtf1 ";
         for (int i = 0; i < count; ++i) rtf += (i % 2 == 0) ? "{\\b bold}" : "{\\i italic} ";
@@ -60,12 +80,12 @@ TEST(RichText, ADocumentOfManyRunsLoadsInTimeProportionalToItsLength)
     };
     QTextEdit small;
     small.show();
-    const qint64 smallTime = LoadAndLayOut(small, runs(5'000));
+    const std::int64_t smallTime = LeastLoadTime(small, runs(1'000), 3);
     QTextEdit large;
     large.show();
-    const qint64 largeTime = LoadAndLayOut(large, runs(40'000));
-    EXPECT_EQ(large.document()->toPlainText().size(), 20'000 * (4 + 7));
-    EXPECT_LT(largeTime, 25 * std::max<qint64>(smallTime, 40)) << smallTime << " ms, then " << largeTime << " ms";
+    const std::int64_t largeTime = LeastLoadTime(large, runs(8'000), 3);
+    EXPECT_EQ(large.document()->toPlainText().size(), 4'000 * (4 + 7));
+    EXPECT_LT(largeTime, 25 * smallTime) << smallTime << " us, then " << largeTime << " us of processor time";
 }
 
 TEST(RichText, TextBytesAreShownAsWindows1252Characters)

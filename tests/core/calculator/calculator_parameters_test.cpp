@@ -89,8 +89,8 @@ TEST(CalculatorParameters, NotesSuffixIsTheFiveDigitLengthThenTheNotes)
 
 TEST(CalculatorParameters, NotesNeverOutgrowTheirFiveDigits)
 {
-    // Notes of 100,000 characters or more were written with a six-digit length and read back as five
-    // digits, so that every save and restore added a digit to them. They are kept to 99,999
+    // Notes of 100,000 characters or more would need a six-digit length, which is read back as five
+    // digits, so that every save and restore would add a digit to them. They are kept to 99,999
     // characters, on writing and on reading alike, and stay the same through any number of cycles.
     const struct {
         std::size_t characters;

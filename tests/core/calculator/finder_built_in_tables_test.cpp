@@ -1,6 +1,6 @@
 // The finders on their built-in span tables: what each table promises a search, one list of cases
-// per member type. A table's own questions (every cell at once, comparisons between searches) are
-// in the test file of that table.
+// per member type, and the load of a table by its first search. A table's own questions (every cell
+// at once, comparisons between searches) are in the test file of that table.
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -899,5 +899,29 @@ TEST_P(BuiltInTableSearch, InputsBetweenTheAxisValuesReadTheNextLargerCell)
 
 INSTANTIATE_TEST_SUITE_P(EveryTable, BuiltInTableSearch, ::testing::ValuesIn(AllTables()),
                          [](const ::testing::TestParamInfo<BuiltInTable>& info) { return info.param.name; });
+
+TEST_F(FinderTest, TheFirstSearchOfATableLoadsIt)
+{
+    // A panel of options only, and one whose typed width is held to the largest value of the
+    // table's axis: both need the loaded table before their first check.
+    const struct {
+        int type;
+        std::vector<std::string> panel;
+        std::vector<ExpectedMember> members;
+    } cases[] = {
+        {10,
+         {"Span=2.4", "CB3_SpanType=0", "CB3_CeilingJoistSpacing=3"},
+         {{"130x36", 3.0, 36}, {"100x45", 2.5, 36}, {"100x63", 2.7, 36}}},
+        {9, {"Span=3.0", "CB2_CeilingLoadWidth=3.0"}, {{"170x36", 3.2, 36}, {"150x45", 3.0, 36}, {"150x63", 3.3, 36}}},
+    };
+    for (const auto& c : cases) {
+        // The fixture's fresh definitions: the table has neither axes nor cells.
+        const SpanTableDefinition& def = SpanTableDefs[static_cast<std::size_t>(c.type)];
+        ASSERT_FALSE(def.Loaded);
+        ASSERT_FALSE(def.HasCells());
+        ExpectMembers(FindMembers(c.type, Panel(c.type, c.panel)), c.members, "member type " + std::to_string(c.type));
+        EXPECT_TRUE(def.Loaded);
+    }
+}
 
 } // namespace

@@ -1,4 +1,5 @@
 // The search procedure all finders share, shown on small hand-written cells.
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -239,11 +240,27 @@ TEST_F(FinderTest, TableWithAxesButNoEntriesFindsNothing)
     EXPECT_EQ(result.outcome, SearchOutcome::NoMembers);
 }
 
-TEST_F(FinderTest, TableThatWasNeverLoadedIsReportedNotRead)
+TEST_F(FinderTest, WithoutWhatATableIsMadeOfASearchFindsNoTable)
 {
-    const SearchResult result = FindMembers(10, Panel(10, {"Span=2.4", "CB3_SpanType=0", "CB3_CeilingJoistSpacing=0"}));
-    EXPECT_EQ(result.outcome, SearchOutcome::InputError);
-    EXPECT_EQ(result.message, "A span table does not exist for the selected Ceiling Joist Spacing");
+    // Start-up makes the definitions and the catalogue before any search; without either no table
+    // can be loaded, and the search says there is none.
+    const struct {
+        const char* what;
+        std::function<void()> remove;
+    } cases[] = {
+        {"no table definitions", [] { SpanTableDefs.clear(); }},
+        {"no section catalogue", [] { LVLSections.clear(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.remove();
+        const SearchResult result =
+            FindMembers(10, Panel(10, {"Span=2.4", "CB3_SpanType=0", "CB3_CeilingJoistSpacing=0"}));
+        SetUpLVLSections();
+        DefineSpanTables();
+        EXPECT_EQ(result.outcome, SearchOutcome::InputError);
+        EXPECT_EQ(result.message, "A span table does not exist for the selected Ceiling Joist Spacing");
+    }
 }
 
 TEST(MaxParmValue, IsTheLargestValueOrZero)

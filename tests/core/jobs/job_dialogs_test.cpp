@@ -51,8 +51,8 @@ TEST(JobDialogs, EachDialogRefusesTheFirstFaultyBoxWithItsMessage)
          "Quantity must be a valid numeric",
          {"4.8", "9e9", "1"}},
         {"qty/price no amount", CheckQuantityAndPrice("1e300", "2", "1e300"), 2, "Cost must be a valid numeric", {}},
-        // The largest double is written with 15 digits as a text that reads back, so the record
-        // holds it (it used to be written as a text too large to read).
+        // The largest double is written with 15 digits as a text that reads back, not rounded up past
+        // the largest double to a text no reader takes, so the record holds it.
         {"qty/price the largest price",
          CheckQuantityAndPrice("1", "0", "1.7976931348623157e308"),
          -1,

@@ -261,9 +261,9 @@ TEST_F(JobFile, AFileCutAnywhereIsReadOrRefusedButNeverCrashes)
 
 TEST_F(JobFile, ALengthFieldHoldingOtherCharactersNeverCutsACharacterInTwo)
 {
-    // Found by fuzzing: 8-bit characters inside a text's five-character length field were taken as
-    // five bytes of the decoded text, which cut a character in two, so that the job read could not
-    // be written again.
+    // 8-bit characters inside a text's five-character length field are not taken as five bytes of
+    // the decoded text: that would cut a character in two, and the job read could not be written
+    // again.
     const std::string bytes =
         std::string(DataFileSignature) +
         "00197010000"

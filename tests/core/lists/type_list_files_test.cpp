@@ -1,8 +1,10 @@
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "core/lists/construction_material_types.h"
 #include "core/lists/other_timber_member_types.h"
+#include "core/util/files.h"
 #include "core/util/text.h"
 #include "support/temp_folder.h"
 
@@ -124,7 +126,7 @@ TEST(TypeListFiles, CutFilesAreReadAsFarAsTheyGo)
 }
 
 // Both list files: a file the program did not write is kept as "<name>.bak" before it is replaced,
-// once; a file it wrote is replaced without a copy.
+// once, and is not replaced while it cannot be kept; a file it wrote is replaced without a copy.
 TEST(TypeListFiles, AForeignFileIsKeptBeforeItIsOverwritten)
 {
     TempFolder folder;
@@ -147,6 +149,17 @@ TEST(TypeListFiles, AForeignFileIsKeptBeforeItIsOverwritten)
     for (const auto& c : cases) {
         const std::string backup = std::string(c.name) + ".bak";
         folder.Write(c.name, foreign);
+        {
+            // A copy the disk did not take is no copy: the file is not replaced.
+            const FileSyncTestScope failing(FileSync::NewFile, EIO);
+            const WriteResult refused = c.store();
+            EXPECT_FALSE(refused) << c.name;
+            EXPECT_NE(refused.error.find("could not be kept as " + (folder / backup).string()), std::string::npos)
+                << refused.error;
+            EXPECT_EQ(folder.Read(c.name), foreign) << c.name;
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+                EXPECT_EQ(entry.path().filename().string().find(".bak"), std::string::npos) << entry.path();
+        }
         ASSERT_TRUE(c.store()) << c.name;
         EXPECT_EQ(folder.Read(backup), foreign) << c.name;
         EXPECT_EQ(ReadTextFileLines(folder / c.name)->at(0), DataFileSignature) << c.name;

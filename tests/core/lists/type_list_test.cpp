@@ -21,16 +21,26 @@ const std::string kSignatureLine = std::string(DataFileSignature) + "\r\n";
 
 TEST(TypeListRules, DescriptionsAreComparedTrimmedAndWithoutRegardToCase)
 {
-    EXPECT_TRUE(SameDescription("Stud Timber", "  stud TIMBER "));
-    EXPECT_TRUE(SameDescription("\u00C9CROU \u0160", "\u00E9crou \u0161")); // accented letters too
-    EXPECT_FALSE(SameDescription("Stud Timber", "Stud  Timber"));
-    EXPECT_FALSE(SameDescription("\u00D7", "\u00F7")); // × and ÷ are no pair of letters
-
     const std::vector<std::string> rows = {"Nails", "Stud Timber"};
-    EXPECT_TRUE(IsDuplicateDescription(rows, "nails", 0));        // adding
-    EXPECT_FALSE(IsDuplicateDescription(rows, "NAILS", 1));       // modifying that same row
-    EXPECT_TRUE(IsDuplicateDescription(rows, " stud timber", 1)); // modifying another row into it
-    EXPECT_FALSE(IsDuplicateDescription({}, "Nails", 0));
+    const struct {
+        const char* what;
+        std::vector<std::string> descriptions;
+        const char* typed;
+        std::size_t modifiedRow;
+        bool duplicate;
+    } cases[] = {
+        {"blanks around it and case", {"Stud Timber"}, "  stud TIMBER ", 0, true},
+        {"blanks around the entry", {"  stud TIMBER "}, "Stud Timber", 0, true},
+        {"accented letters", {"\u00C9CROU \u0160"}, "\u00E9crou \u0161", 0, true},
+        {"blanks inside", {"Stud Timber"}, "Stud  Timber", 0, false},
+        {"\u00D7 and \u00F7 are no pair of letters", {"\u00D7"}, "\u00F7", 0, false},
+        {"adding", rows, "nails", 0, true},
+        {"modifying that same row", rows, "NAILS", 1, false},
+        {"modifying another row into it", rows, " stud timber", 1, true},
+        {"an empty list", {}, "Nails", 0, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsDuplicateDescription(c.descriptions, c.typed, c.modifiedRow), c.duplicate) << c.what;
 
     EXPECT_TRUE(DescriptionBefore("Zinc", "bolt")); // case-sensitive: capitals first
     EXPECT_TRUE(DescriptionBefore("Bolt", "Bolts"));

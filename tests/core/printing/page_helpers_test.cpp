@@ -96,9 +96,9 @@ public:
     std::size_t measured = 0;
 };
 
-// The lines of a text as the wrapper wrapped them before it was made linear: cut back from the
-// whole text one blank at a time, then, when not even a word fitted, grown one character at a time.
-std::vector<std::string> FormerWrapping(PrintSurface& printer, std::string text, double width)
+// The lines of a text by the plain rule, however slowly it finds them: cut back from the whole text
+// one blank at a time, then, when not even a word fits, grown one character at a time.
+std::vector<std::string> PlainRuleWrapping(PrintSurface& printer, std::string text, double width)
 {
     const auto firstChar = [](std::string_view t) {
         std::size_t n = 1;
@@ -134,7 +134,7 @@ std::vector<std::string> FormerWrapping(PrintSurface& printer, std::string text,
     return lines;
 }
 
-TEST(PageHelpers, WrappingBreaksWhereItAlwaysHas)
+TEST(PageHelpers, WrappingBreaksWhereThePlainRuleBreaks)
 {
     // Texts of words, runs of blanks, long words and two-byte characters, at many widths.
     std::mt19937 random(22);
@@ -159,7 +159,7 @@ TEST(PageHelpers, WrappingBreaksWhereItAlwaysHas)
     for (const auto& text : texts) {
         for (double width : {-1.0, 0.0, 0.5, 1.0, 2.5, 4.0, 7.3, 12.0, 25.0, 60.0, 500.0}) {
             MeasuringSurface printer;
-            const auto expected = FormerWrapping(printer, text, width);
+            const auto expected = PlainRuleWrapping(printer, text, width);
             printer.ops.clear();
             PrintWrappedText(printer, text, width, 0, 0, 0, kAlignLeft, kAlignTop);
             std::vector<std::string> printed = PrintedLines(printer);
@@ -176,8 +176,8 @@ TEST(PageHelpers, WrappingBreaksWhereItAlwaysHas)
 
 TEST(PageHelpers, WrappingALongTextMeasuresInProportionToItsLength)
 {
-    // 10, 20 and 40 KB of text took 1, 8 and 64 s to wrap: every line measured the whole rest of the
-    // text, many times over. The text measured must now grow as the text does, not as its cube.
+    // Each line is measured from where it starts, never by measuring the whole rest of the text many
+    // times over: the text measured grows as the text does, not as its cube.
     const auto measuredFor = [](const std::string& text) {
         MeasuringSurface printer;
         printer.measured = 0;

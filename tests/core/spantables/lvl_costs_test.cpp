@@ -166,8 +166,8 @@ TEST_F(LVLCostsTest, AFailedWriteIsReportedAndKeepsTheListAndTheFile)
 
 TEST_F(LVLCostsTest, APriceNearTheLargestDoubleReadsBackWhatWasWritten)
 {
-    // Written with 15 digits, this price used to round past the largest double, so that the next
-    // start-up refused the line and the price silently fell back to 0.
+    // Written with 15 digits, a price near the largest double must not be rounded past it: the next
+    // start-up would refuse the line, and the price would fall back to 0 without a word.
     StartWith(kSignatureLine + "00036001301.7976931348623157e308\r\n");
     EXPECT_GT(FindLVLCost(36, 130), 1.79e308);
     ASSERT_TRUE(StoreLVLCosts());
@@ -180,7 +180,8 @@ TEST_F(LVLCostsTest, APriceNearTheLargestDoubleReadsBackWhatWasWritten)
 
 TEST_F(LVLCostsTest, AFileFarLargerThanAnyListIsKeptAsAForeignFileIs)
 {
-    // Start-up used to end in std::bad_alloc on a price file of hundreds of megabytes.
+    // A price file far larger than any list (hundreds of megabytes would exhaust the memory at
+    // start-up) is not read, and is kept aside before it is replaced, as a foreign file is.
     StartWith(kSignatureLine + "0003600100"
                                "10\r\n");
     std::filesystem::resize_file(folder / "LVLCosts.txt", kLargestTextFile + 1);

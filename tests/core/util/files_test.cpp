@@ -336,10 +336,40 @@ TEST(Files, KeepsABackupCopy)
     EXPECT_EQ(folder.Read("list.txt"), "foreign content");
 }
 
+TEST(Files, ABackupCopyIsOnTheDiskBeforeItTakesItsName)
+{
+    // Otherwise a power failure could leave an empty backup beside a list file that already holds
+    // the new list: the copy is synced under its temporary name, and a copy the disk did not take
+    // is a failed keep that changes nothing.
+    TempFolder folder;
+    folder.Write("list.txt", "foreign content");
+    {
+        const FileSyncTestScope syncs;
+        ASSERT_TRUE(KeepBackupCopy(folder / "list.txt"));
+        ASSERT_EQ(syncs.Synced().size(), 1u);
+        EXPECT_EQ(syncs.Synced()[0].sync, FileSync::NewFile);
+        const std::filesystem::path synced = syncs.Synced()[0].path;
+        EXPECT_EQ(synced.parent_path(), folder.path());
+        EXPECT_EQ(synced.filename().string().rfind("list.txt.bak.tmp", 0), 0u) << synced;
+    }
+    EXPECT_EQ(folder.Read("list.txt.bak"), "foreign content");
+
+    folder.Write("list.txt", "newer foreign content");
+    const auto before = Contents(folder.path());
+    const FileSyncTestScope failing(FileSync::NewFile, EIO);
+    const WriteResult kept = KeepBackupCopy(folder / "list.txt");
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(kept.error, "The file " + (folder / "list.txt").string() + " could not be kept as " +
+                              (folder / "list.txt.bak").string() +
+                              ": the copy could not be written to the disk (Input/output error); nothing was changed.");
+    EXPECT_EQ(Contents(folder.path()), before) << "the file and its older copy as they were, no temporary file left";
+}
+
 TEST(Files, AFileLargerThanAnyListIsNotRead)
 {
-    // A list file of hundreds of megabytes ended start-up with std::bad_alloc: reading takes about
-    // twice its size. Larger than kLargestTextFile, it is treated as a file that cannot be read.
+    // Reading a file takes about twice its size in memory, so that a list file of hundreds of
+    // megabytes would exhaust it at start-up. A file larger than kLargestTextFile is treated as one
+    // that cannot be read.
     TempFolder folder;
     folder.Write("huge.txt", "");
     std::filesystem::resize_file(folder / "huge.txt", kLargestTextFile + 1); // sparse: no disk used

@@ -212,7 +212,7 @@ TEST(Numbers, WhatTheFormatsWriteForAFiniteValueReadsBack)
         EXPECT_TRUE(std::isfinite(RoundHalfEven(value, 2)));
         EXPECT_EQ(std::signbit(RoundHalfEven(value, 0)), std::signbit(value) && std::fabs(value) >= 0.5);
     }
-    // The largest double keeps its magnitude when rounded (it used to round to 0).
+    // The largest double keeps its magnitude when rounded: it neither overflows nor falls to 0.
     EXPECT_DOUBLE_EQ(RoundHalfEven(largest, 0), 1.79769313486231e308);
     EXPECT_EQ(ShortestDecimal(largest).size(), 309u);
     EXPECT_EQ(ShortestDecimal(largest).substr(0, 16), "1797693134862310");

@@ -90,7 +90,8 @@ TEST(Rtf, ParagraphFormattingAppliesToTheParagraphItEnds)
 
 TEST(Rtf, IndentsAndSpacingAreKeptToWhatAPageCanShow)
 {
-    // A huge spacing or indent used to reach the text layout as it stood and hang it.
+    // Spacing and indents are held to what a page can show, so that no document hands the text
+    // layout a distance too large for it to lay out.
     struct Case {
         std::string words;
         int leftIndent, firstLineIndent, spaceBefore, spaceAfter;
