@@ -1,6 +1,8 @@
 // The construction-details viewer: its contents, the detail it shows, its drawing, its printout and
 // which viewer a request opens or brings back.
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include <QApplication>
 #include <QDir>
@@ -58,6 +60,16 @@ protected:
     void TearDown() override { SetProgramFolder(previous_); }
 
     CD* Viewer(int index = 0) { return window.mdi->ChildWindows<CD>().at(index); }
+    // Print of the viewer, the printer writing into a PDF file of this folder; answers the file.
+    QString Print(CD& viewer, const char* name)
+    {
+        const QString pdf = QString::fromStdString((folder_.path() / name).string());
+        QFile::remove(pdf);
+        qputenv("SPANWRIGHT_PRINT_TO_PDF", pdf.toLocal8Bit());
+        viewer.cmdPrint->click();
+        qunsetenv("SPANWRIGHT_PRINT_TO_PDF");
+        return pdf;
+    }
     static QStringList Rows(const CD& viewer)
     {
         QStringList rows;
@@ -139,10 +151,7 @@ TEST_F(DetailsViewer, ADrawingThatCannotLoadLeavesTheAreaEmptyAndPrintsAnEmptyFr
     EXPECT_TRUE(viewer.CD_Picture->pixmap().isNull());
     EXPECT_TRUE(viewer.PictureTag().isEmpty());
 
-    const QString pdf = QString::fromStdString((folder_.path() / "detail.pdf").string());
-    qputenv("SPANWRIGHT_PRINT_TO_PDF", pdf.toLocal8Bit());
-    viewer.cmdPrint->click();
-    qunsetenv("SPANWRIGHT_PRINT_TO_PDF");
+    const QString pdf = Print(viewer, "detail.pdf");
     EXPECT_TRUE(window.messages.Shown().empty());
     EXPECT_EQ(PdfPages(pdf), 1);
     // The frame is empty: the logo is the one picture, not the drawing shown before.
@@ -155,58 +164,60 @@ TEST_F(DetailsViewer, ADrawingThatCannotLoadLeavesTheAreaEmptyAndPrintsAnEmptyFr
     EXPECT_FALSE(QApplication::overrideCursor());
 }
 
-TEST_F(DetailsViewer, PrintPrintsTheDetailShownWhileAGroupTitleIsSelected)
+// Print prints the detail shown, under its own group's title: in a group's viewer also while the
+// group's title row is selected, and in the summary, which lists every group's details, under that
+// detail's group, not the summary's or the first group's.
+TEST_F(DetailsViewer, PrintPrintsTheDetailShownUnderItsOwnGroup)
 {
-    // Group 3 opens on Top Plate Stiffening; the user picks the second bracing detail, then the
-    // group title, which leaves that detail shown.
-    ShowConstructionDetails(3, Qt::WindowNoState, nullptr);
-    CD& viewer = *Viewer();
-    viewer.TOC->setCurrentCell(3, 0);
-    viewer.TOC->setCurrentCell(0, 0);
-    const QString pdf = QString::fromStdString((folder_.path() / "shown.pdf").string());
-    qputenv("SPANWRIGHT_PRINT_TO_PDF", pdf.toLocal8Bit());
-    viewer.cmdPrint->click();
-    qunsetenv("SPANWRIGHT_PRINT_TO_PDF");
-    ASSERT_TRUE(window.messages.Shown().empty());
-    const QString text = PdfText(pdf);
-    for (const char* expected :
-         {"Roof Beams (Underpurlins)", "Support Bracing (continuous span members)", "At the central support"})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
-    for (const char* other : {"Top Plate Stiffening", "single span"})
-        EXPECT_FALSE(text.contains(QString::fromUtf8(other))) << other;
-    // The drawing the area shows (this folder's drawings are 40 pixels square), beside the logo.
-    EXPECT_TRUE(PdfPictureSizes(pdf).contains(QStringLiteral("40 x 40")))
-        << PdfPictureSizes(pdf).join(", ").toStdString();
-}
-
-// The summary lists the details of every group: a detail prints under its own group's title, not
-// under the summary's or the first group's.
-TEST_F(DetailsViewer, TheSummaryPrintsADetailUnderItsOwnGroup)
-{
-    ShowConstructionDetails(0, Qt::WindowNoState, nullptr);
-    CD& viewer = *Viewer();
-    const QStringList rows = Rows(viewer);
-    const int group = static_cast<int>(rows.indexOf(QStringLiteral("Roof Beams (Underpurlins)")));
-    ASSERT_GT(group, 0);
-    const int detail =
-        static_cast<int>(rows.indexOf(QStringLiteral("     Support Bracing (continuous span members)"), group));
-    ASSERT_GT(detail, group);
-    viewer.TOC->scrollToItem(viewer.TOC->item(detail, 0));
-    QTest::mouseClick(viewer.TOC->viewport(), Qt::LeftButton, {},
-                      viewer.TOC->visualItemRect(viewer.TOC->item(detail, 0)).center());
-    ASSERT_EQ(viewer.CD_Label[1]->text(), "Support Bracing (continuous span members)");
-
-    const QString pdf = QString::fromStdString((folder_.path() / "summary.pdf").string());
-    qputenv("SPANWRIGHT_PRINT_TO_PDF", pdf.toLocal8Bit());
-    viewer.cmdPrint->click();
-    qunsetenv("SPANWRIGHT_PRINT_TO_PDF");
-    ASSERT_TRUE(window.messages.Shown().empty());
-    const QString text = PdfText(pdf);
-    for (const char* expected :
-         {"Roof Beams (Underpurlins)", "Support Bracing (continuous span members)", "At the central support"})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
-    for (const char* other : {"Summary", "Rafters", "Birdsmouth"})
-        EXPECT_FALSE(text.contains(QString::fromUtf8(other))) << other << "\n" << text.toStdString();
+    const struct {
+        const char* what;
+        int16_t group;
+        std::function<void(CD&)> choose;
+        std::vector<const char*> others;
+    } cases[] = {
+        // Group 3 opens on Top Plate Stiffening; the user picks the second bracing detail, then the
+        // group title, which leaves that detail shown.
+        {"a group's viewer, its title selected",
+         3,
+         [](CD& viewer) {
+             viewer.TOC->setCurrentCell(3, 0);
+             viewer.TOC->setCurrentCell(0, 0);
+         },
+         {"Top Plate Stiffening", "single span"}},
+        {"the summary",
+         0,
+         [](CD& viewer) {
+             const QStringList rows = Rows(viewer);
+             const auto group = rows.indexOf(QStringLiteral("Roof Beams (Underpurlins)"));
+             ASSERT_GT(group, 0);
+             const auto detail = rows.indexOf(QStringLiteral("     Support Bracing (continuous span members)"), group);
+             ASSERT_GT(detail, group);
+             QTableWidgetItem* row = viewer.TOC->item(static_cast<int>(detail), 0);
+             viewer.TOC->scrollToItem(row);
+             QTest::mouseClick(viewer.TOC->viewport(), Qt::LeftButton, {}, viewer.TOC->visualItemRect(row).center());
+         },
+         {"Summary", "Rafters", "Birdsmouth"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShowConstructionDetails(c.group, Qt::WindowNoState, nullptr);
+        CD& viewer = *window.mdi->ChildWindows<CD>().last();
+        c.choose(viewer);
+        ASSERT_EQ(viewer.CD_Label[1]->text(), "Support Bracing (continuous span members)");
+        const QString pdf = Print(viewer, "shown.pdf");
+        ASSERT_TRUE(window.messages.Shown().empty());
+        const QString text = PdfText(pdf);
+        for (const char* expected :
+             {"Roof Beams (Underpurlins)", "Support Bracing (continuous span members)", "At the central support"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+        for (const char* other : c.others)
+            EXPECT_FALSE(text.contains(QString::fromUtf8(other))) << other << "\n" << text.toStdString();
+        // The drawing the area shows (this folder's drawings are 40 pixels square), beside the logo.
+        EXPECT_TRUE(PdfPictureSizes(pdf).contains(QStringLiteral("40 x 40")))
+            << PdfPictureSizes(pdf).join(", ").toStdString();
+        viewer.Discard();
+        Settle(0);
+    }
 }
 
 TEST_F(DetailsViewer, APrinterFaultShowsThePrinterErrorOfTheDetails)
