@@ -29,7 +29,6 @@
 #include "app/platform/messages.h"
 #include "app/platform/modal_dialogs.h"
 #include "app/platform/printout.h"
-#include "app/platform/typing_limits.h"
 #include "app/platform/units.h"
 #include "app/platform/window_helpers.h"
 #include "core/jobs/design_record.h"
@@ -88,32 +87,8 @@ void AddDescriptions(QComboBox* list, const std::vector<std::string>& descriptio
 JR::JR(QWidget* parent) : JobMemberReceiver(parent), identity_(NextWindowIdentity())
 {
     BuildWindow();
-    ConnectDetailBoxes();
     ConnectCommands();
     SetUpButtonsAndTotals();
-}
-
-void JR::ConnectDetailBoxes()
-{
-    // Each box edits its own detail only, so the others keep their texts exactly as read.
-    const struct {
-        QLineEdit* box;
-        std::string JobDetails::*detail;
-    } lines[] = {{JobTitle, &JobDetails::JobTitle},
-                 {ClientName, &JobDetails::ClientName},
-                 {Designer, &JobDetails::Designer},
-                 {Company, &JobDetails::Company}};
-    for (const auto& line : lines)
-        connect(
-            line.box, &QLineEdit::textChanged, this,
-            [this, box = line.box, detail = line.detail](const QString& text) { DetailChanged(box, detail, S(text)); });
-    const struct {
-        QPlainTextEdit* box;
-        std::string JobDetails::*detail;
-    } texts[] = {{Description, &JobDetails::Description}, {Comments, &JobDetails::Comments}};
-    for (const auto& text : texts)
-        connect(text.box, &QPlainTextEdit::textChanged, this,
-                [this, box = text.box, detail = text.detail] { DetailChanged(box, detail, Kept(PlainTextOf(box))); });
 }
 
 void JR::ConnectCommands()

@@ -137,7 +137,8 @@ protected:
 
 private:
     // The layout (jr_layout.cpp): the window's size and font, then its parts, built in this order
-    // (which is also the order Tab walks).
+    // (which is also the order Tab walks); the detail boxes with the handlers that hand their texts
+    // to the job.
     void BuildWindow();
     void BuildDetailBoxes();
     void BuildPages();
@@ -149,7 +150,6 @@ private:
     // Lines the totals' labels up with their amounts, once these show their texts.
     void AlignTotals();
 
-    void ConnectDetailBoxes();
     void ConnectCommands();
 
     // The text of a detail's box (`box`, a one-line or multi-line box) as the user changed it.

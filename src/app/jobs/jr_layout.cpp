@@ -143,28 +143,36 @@ void JR::BuildDetailBoxes()
     Label(QStringLiteral("Comments"), this, 5160, 720, 735, 255);
     Comments = new TypedTextEdit(kCommentsTyping, this);
     Place(Comments, 6360, 720, 4245, 1125);
+    // Each box edits its own detail only, so the others keep their texts exactly as read.
     const struct {
         QLineEdit* box;
         const char* name;
         int limit;
-    } lines[] = {{JobTitle, "JobTitle", kJobTitleTyping},
-                 {ClientName, "ClientName", kClientNameTyping},
-                 {Designer, "Designer", kDesignerTyping},
-                 {Company, "Company", kCompanyTyping}};
+        std::string JobDetails::*detail;
+    } lines[] = {{JobTitle, "JobTitle", kJobTitleTyping, &JobDetails::JobTitle},
+                 {ClientName, "ClientName", kClientNameTyping, &JobDetails::ClientName},
+                 {Designer, "Designer", kDesignerTyping, &JobDetails::Designer},
+                 {Company, "Company", kCompanyTyping, &JobDetails::Company}};
     for (const auto& line : lines) {
         line.box->setObjectName(QString::fromLatin1(line.name));
         // Qt would cut a text the program writes at 32,767 characters; a job file's may be longer.
         line.box->setMaxLength(static_cast<int>(kLongestRecordLength));
         LimitTyping(line.box, line.limit);
+        connect(
+            line.box, &QLineEdit::textChanged, this,
+            [this, box = line.box, detail = line.detail](const QString& text) { DetailChanged(box, detail, S(text)); });
     }
     const struct {
         QPlainTextEdit* box;
         const char* name;
-    } texts[] = {{Description, "Description"}, {Comments, "Comments"}};
+        std::string JobDetails::*detail;
+    } texts[] = {{Description, "Description", &JobDetails::Description}, {Comments, "Comments", &JobDetails::Comments}};
     for (const auto& text : texts) {
         text.box->setObjectName(QString::fromLatin1(text.name));
         text.box->setTabChangesFocus(true);
         text.box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        connect(text.box, &QPlainTextEdit::textChanged, this,
+                [this, box = text.box, detail = text.detail] { DetailChanged(box, detail, Kept(PlainTextOf(box))); });
     }
 }
 

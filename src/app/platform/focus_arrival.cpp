@@ -45,7 +45,7 @@ const LastFocusedControl* Tracker()
 bool FocusArrivesFromAnotherControl(const QWidget* control)
 {
     const LastFocusedControl* tracker = Tracker();
-    return tracker == nullptr || tracker->Control() == nullptr || tracker->Control() != control;
+    return tracker == nullptr || tracker->Control() != control;
 }
 
 } // namespace spanwright

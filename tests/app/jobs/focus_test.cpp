@@ -39,8 +39,8 @@ QString Described(const QWidget* widget)
         << ", wanted: " << Described(expected).toStdString()
 
 // The mouse moved onto a place and pressed and released there, as the user clicks: a frame acts on
-// the button under the mouse, which it learns from the mouse's moves.
-// A drag ends where it began.
+// the button under the mouse, which it learns from the mouse's moves. With a `drag`, the mouse moves
+// that far while pressed and is released there.
 void ClickAt(QWidget* widget, QPoint place, QPoint drag = {})
 {
     // From wherever the mouse was, onto the place: a frame learns nothing from a mouse that stays.
