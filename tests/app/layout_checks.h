@@ -18,15 +18,13 @@
 #include <QStyleOptionHeader>
 #include <QTableWidget>
 
+#include "app/painted_text.h"
+
 namespace spanwright::testing_support {
 
 namespace layout_detail {
 
-inline std::string Name(const QWidget* widget)
-{
-    const QString name = widget->objectName();
-    return (name.isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : name).toStdString();
-}
+using painted_detail::Name;
 
 inline std::string Quoted(const QString& text)
 {
@@ -109,13 +107,12 @@ inline void CheckFrameTitle(std::vector<std::string>& problems, const QGroupBox*
     Fits(problems, frame, shown, QSize(metrics.horizontalAdvance(shown), metrics.height()), room);
 }
 
-// Each heading line within its section as the header's style draws it, and each cell's text within
-// its column less the item margins.
-inline void CheckGrid(std::vector<std::string>& problems, const QTableWidget* grid)
+// Each heading line within its section as the header's style draws it, and each cell's text whole
+// as the grid paints it.
+inline void CheckGrid(std::vector<std::string>& problems, QTableWidget* grid)
 {
     const QHeaderView* header = grid->horizontalHeader();
     const QFontMetrics headingMetrics(header->font());
-    const int itemMargin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
     for (int column = 0; column < grid->columnCount(); ++column) {
         if (grid->isColumnHidden(column) || grid->columnWidth(column) == 0) continue;
         if (const QTableWidgetItem* heading = grid->horizontalHeaderItem(column);
@@ -131,20 +128,8 @@ inline void CheckGrid(std::vector<std::string>& problems, const QTableWidget* gr
             const QRect needed = headingMetrics.boundingRect(room, heading->textAlignment(), heading->text());
             Fits(problems, grid, heading->text(), needed.size(), room);
         }
-        // Rows lower than a line of text (the span table's separators) show no text.
-        const int room = grid->columnWidth(column) - 2 * itemMargin;
-        for (int row = 0; row < grid->rowCount(); ++row) {
-            const QTableWidgetItem* item = grid->item(row, column);
-            if (item == nullptr || item->text().isEmpty() || grid->rowHeight(row) < QFontMetrics(grid->font()).height())
-                continue;
-            const QFontMetrics metrics(item->data(Qt::FontRole).isValid() ? item->font() : grid->font());
-            const int width = metrics.horizontalAdvance(item->text());
-            if (width > room)
-                problems.push_back(Name(grid) + " cell " + std::to_string(row) + "," + std::to_string(column) + ": " +
-                                   Quoted(item->text()) + " needs " + std::to_string(width) + " px, has " +
-                                   std::to_string(room));
-        }
     }
+    for (std::string& problem : CellsNotShownWhole(grid)) problems.push_back(std::move(problem));
 }
 
 // The inner parts of grids and text boxes (viewports, headers, scroll bars) place themselves.
@@ -184,7 +169,7 @@ inline std::vector<std::string> CutOffTexts(QWidget* window)
     using namespace layout_detail;
     std::vector<std::string> problems;
     std::vector<const QWidget*> texts;
-    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(window) || InsideScrollArea(widget, window)) continue;
         if (const auto* label = qobject_cast<const QLabel*>(widget))
             CheckLabel(problems, label);
@@ -192,7 +177,7 @@ inline std::vector<std::string> CutOffTexts(QWidget* window)
             CheckButton(problems, button);
         else if (const auto* frame = qobject_cast<const QGroupBox*>(widget))
             CheckFrameTitle(problems, frame);
-        else if (const auto* grid = qobject_cast<const QTableWidget*>(widget))
+        else if (auto* grid = qobject_cast<QTableWidget*>(widget))
             CheckGrid(problems, grid);
         if (!ShowsText(widget) && !qobject_cast<const QTableWidget*>(widget)) continue;
         if (!widget->parentWidget()->rect().contains(widget->geometry()))

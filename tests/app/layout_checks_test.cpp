@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/layout_checks.h"
+#include "app/painted_text.h"
 
 namespace spanwright {
 namespace {
@@ -55,7 +56,26 @@ TEST(CutOffTexts, ReportsEachTextThatCannotShowWholeAndNothingElse)
              grid->setColumnWidth(0, 40);
              grid->setGeometry(0, 0, 200, 100);
          },
-         "QTableWidget cell 0,0: \"Show"},
+         "QTableWidget cell 0,0 \"Show"},
+        {"a grid cell as wide as its text",
+         [&](QWidget& w) {
+             auto* grid = new QTableWidget(1, 1, &w);
+             grid->setHorizontalHeaderItem(0, new QTableWidgetItem(QStringLiteral("A")));
+             grid->setItem(0, 0, new QTableWidgetItem(caption));
+             grid->resizeColumnsToContents();
+             grid->setGeometry(0, 0, 300, 100);
+         },
+         nullptr},
+        {"a grid cell whose wrapped lines pass its row",
+         [&](QWidget& w) {
+             auto* grid = new QTableWidget(1, 1, &w);
+             grid->setHorizontalHeaderItem(0, new QTableWidgetItem(QStringLiteral("A")));
+             grid->setItem(0, 0, new QTableWidgetItem(caption));
+             grid->setWordWrap(true);
+             grid->setColumnWidth(0, 60);
+             grid->setGeometry(0, 0, 200, 100);
+         },
+         "QTableWidget cell 0,0 \"Show"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -69,6 +89,23 @@ TEST(CutOffTexts, ReportsEachTextThatCannotShowWholeAndNothingElse)
             ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? std::string() : problems.front());
             EXPECT_EQ(problems.front().rfind(c.reported, 0), 0u) << problems.front();
         }
+    }
+}
+
+TEST(PaintedTexts, ABoxShowsItsTextWholeOnlyWhereQtPaintsItWithinTheBox)
+{
+    // A box too narrow for its text scrolls it to its end, or leaves its end out: either is reported.
+    const QString number = QStringLiteral("12345.67");
+    QWidget window;
+    auto* box = new QLineEdit(number, &window);
+    box->adjustSize();
+    window.show();
+    EXPECT_EQ(BoxNotShownWhole(box), "");
+    box->resize(box->fontMetrics().horizontalAdvance(number), box->height());
+    for (const int cursor : {static_cast<int>(number.size()), 0}) {
+        SCOPED_TRACE(cursor);
+        box->setCursorPosition(cursor);
+        EXPECT_EQ(BoxNotShownWhole(box).rfind("QLineEdit \"12345.67\":", 0), 0u) << BoxNotShownWhole(box);
     }
 }
 

@@ -199,9 +199,8 @@ QString JR::TitleForMessages() const { return Q(job_.TitleForMessages()); }
 
 TypeTextFits JR::TypeColumnFits() const
 {
-    // The room of the member grid's type column inside its cell margins, in the grid's font.
-    return [metrics = QFontMetrics(LVLMemberGrid->font()), room = CellTextRoom(LVLMemberGrid, 1)](
-               const std::string& full) { return metrics.horizontalAdvance(Q(full)) <= room; };
+    // Whether the member grid's type column shows the type text whole, in the grid's font.
+    return [this](const std::string& full) { return FitsCell(LVLMemberGrid, 1, LVLMemberGrid->font(), Q(full)); };
 }
 
 void JR::ShowLVLMembers(int currentRow)
@@ -251,16 +250,9 @@ void JR::BuildMemberDesignRecord()
     const int normal = TwipsToPixels(kRowHeightTwips);
     // A note wider than the value column wraps in its cell: the row counts the wrapped lines too, so
     // that every note shows whole.
-    const QFontMetrics notes(MDRGrid->font());
-    const QRect valueRoom(0, 0, CellTextRoom(MDRGrid, 1), 1 << 20);
-    const auto wrappedLines = [&](const DesignRecordRow& row) {
+    const auto wrappedLines = [this](const DesignRecordRow& row) {
         if (row.NoteLines == 0) return 0;
-        const QRect text =
-            notes.boundingRect(valueRoom, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Shown(row.Value));
-        // n lines are n - 1 line spacings and one line high.
-        const int wrapped =
-            1 + std::max(0, (text.height() - notes.height() + notes.lineSpacing() / 2) / notes.lineSpacing());
-        return std::max(row.NoteLines, wrapped);
+        return std::max(row.NoteLines, CellTextLines(MDRGrid, 1, MDRGrid->font(), Shown(row.Value)));
     };
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const DesignRecordRow& row = rows[static_cast<std::size_t>(r)];

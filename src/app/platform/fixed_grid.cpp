@@ -1,8 +1,11 @@
 #include "app/platform/fixed_grid.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTextLayout>
+#include <QTextOption>
 
 namespace spanwright {
 
@@ -33,8 +36,37 @@ void SelectSingleRows(QTableWidget* grid)
 
 int CellTextRoom(const QTableWidget* grid, int column)
 {
+    // A grid showing its lines paints each cell one pixel narrower than its column.
+    const int gridLine = grid->showGrid() ? 1 : 0;
     const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
-    return grid->columnWidth(column) - 2 * margin;
+    return grid->columnWidth(column) - gridLine - 2 * margin;
+}
+
+bool FitsCell(const QTableWidget* grid, int column, const QFont& font, const QString& text)
+{
+    // The grid cuts a text short ("...") as soon as it is wider than the room by any fraction of a
+    // pixel; whole pixels, rounded down, would count such a text as fitting.
+    return QFontMetricsF(font).horizontalAdvance(text) <= CellTextRoom(grid, column);
+}
+
+int CellTextLines(const QTableWidget* grid, int column, const QFont& font, const QString& text)
+{
+    // The grid shows a line break of a cell's text as a line separator and wraps at word boundaries.
+    QString shown = text;
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(shown, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const int room = CellTextRoom(grid, column);
+    int lines = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room);
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
 }
 
 } // namespace spanwright

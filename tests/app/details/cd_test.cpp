@@ -20,6 +20,7 @@
 #include "app/calculator/mc.h"
 #include "app/details/cd.h"
 #include "app/frame/mdi.h"
+#include "app/layout_checks.h"
 #include "app/pdf_reading.h"
 #include "app/platform/units.h"
 #include "core/details/construction_details.h"
@@ -131,6 +132,20 @@ TEST_F(DetailsViewer, AGroupViewerListsItsDetailsAndAHeadingRowChangesNothing)
     EXPECT_EQ(viewer.CD_Picture->pixmap().cacheKey(), drawing);
     EXPECT_EQ(viewer.CD_Label[1]->text(), "Support Bracing (continuous span members)");
     EXPECT_TRUE(viewer.CD_Text->toPlainText().startsWith("At the central support"));
+}
+
+TEST_F(DetailsViewer, EveryViewerShowsItsTextsWhole)
+{
+    // The summary and each group's viewer, at the size they open with: every text of the contents
+    // list and of the detail shown is painted whole.
+    for (int group = 0; group <= kConstructionDetailItemCount; ++group) {
+        SCOPED_TRACE(group);
+        ShowConstructionDetails(group, Qt::WindowNoState, nullptr);
+        CD& viewer = *Viewer(group);
+        Settle(0);
+        const auto problems = CutOffTexts(&viewer);
+        EXPECT_TRUE(problems.empty()) << Listed(problems);
+    }
 }
 
 TEST_F(DetailsViewer, ADrawingThatCannotLoadLeavesTheAreaEmptyAndPrintsAnEmptyFrame)

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 #include <unistd.h>
 
 #include <QComboBox>
@@ -28,6 +29,7 @@
 #include "app/jobs/mts.h"
 #include "app/layout_checks.h"
 #include "app/lists/list_editors.h"
+#include "app/painted_text.h"
 #include "app/pdf_reading.h"
 #include "app/platform/units.h"
 #include "app/platform/window_helpers.h"
@@ -487,24 +489,23 @@ TEST_F(JobWindow, ADesignRecordNoteThatWrapsGetsARowTallEnoughForIt)
                                               AppendConstructionNotes("4.5,1,0,,600,40,2,", notes)},
                            0, false);
     Settle(0);
-    const QTableWidget& grid = *job.MDRGrid;
+    QTableWidget& grid = *job.MDRGrid;
     std::vector<int> notesRows;
     for (int r = 0; r < grid.rowCount(); ++r)
         if (grid.item(r, 0) && grid.item(r, 0)->text().trimmed() == "Construction Notes") notesRows.push_back(r);
     ASSERT_EQ(notesRows.size(), 2u);
-    const QFontMetrics metrics(grid.font());
-    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
-    const auto shownLines = [&](int row, QRect& text) {
-        text = metrics.boundingRect(QRect(0, 0, grid.columnWidth(1) - 2 * margin, 10000),
-                                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, grid.item(row, 1)->text());
-        return static_cast<int>(std::lround(1.0 + double(text.height() - metrics.height()) / metrics.lineSpacing()));
+    // The lines Qt paints of each notes row, each whole and inside its cell.
+    job.JRTab->setCurrentIndex(1);
+    const auto paintedLines = [&](int row) {
+        const QTableWidgetItem* notes = grid.item(row, 1);
+        grid.scrollToItem(notes);
+        EXPECT_EQ(CellNotShownWhole(job.MDRGrid, row, 1), "");
+        return static_cast<int>(PaintedTexts(grid.viewport(), QRegion(grid.visualItemRect(notes))).size());
     };
-    QRect text;
-    EXPECT_EQ(shownLines(notesRows[0], text), 1);
+    EXPECT_EQ(paintedLines(notesRows[0]), 1);
     EXPECT_EQ(grid.rowHeight(notesRows[0]), TwipsToPixels(240));
-    const int lines = shownLines(notesRows[1], text);
+    const int lines = paintedLines(notesRows[1]);
     EXPECT_GT(lines, 2) << "the wide note wraps";
-    EXPECT_GE(grid.rowHeight(notesRows[1]), text.height());
     EXPECT_EQ(grid.rowHeight(notesRows[1]), NotesRowHeight(TwipsToPixels(240), lines));
 
     const char* folderName = std::getenv("SPANWRIGHT_GRAB_DIR");
@@ -516,36 +517,81 @@ TEST_F(JobWindow, ADesignRecordNoteThatWrapsGetsARowTallEnoughForIt)
     }
 }
 
-// A cell's text has its column's width less the style's margin on either side: 3 pixels a side
-// under the tests' style, the 6 the type column always took. The member grid shows a member's full
-// type text, and the design record names it so, only where the text fits that room; a design record
-// note wraps only where it does not.
-TEST_F(JobWindow, ACellsTextHasTheRoomOfItsColumnLessTheMarginsOnEitherSide)
+// At column widths around the width of a text (a resize of the grid's columns gives any width),
+// whatever the grids show, the full or the short type text of a member, a note on one line or
+// wrapped onto several, Qt paints whole and inside its cell: no text cut short with "...", no line
+// below its row. The steps cross the boundary where the shown form changes.
+TEST_F(JobWindow, EveryCellIsPaintedWholeAtWidthsAroundItsText)
 {
-    JR& job = NewJobWindow();
-    const QString note = QStringLiteral("Fix firmly.");
-    const MemberRecordFields rafter{
-        1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 10, AppendConstructionNotes("4.5,1,0,,600,40,2,", S(note))};
-    ASSERT_TRUE(job.SetUpLVLMember(rafter, 0, false));
-    const LVLMemberCells cells = LVLMemberRowCells(job.TheJob(), 1);
-    ASSERT_NE(cells.MemberType, cells.MemberTypeShort);
-    const int typeWidth = QFontMetrics(job.LVLMemberGrid->font()).horizontalAdvance(Q(cells.MemberType));
-    const int noteWidth = static_cast<int>(std::ceil(QFontMetricsF(job.MDRGrid->font()).horizontalAdvance(note)));
-    const int normal = TwipsToPixels(kRowHeightTwips);
-    for (const int spare : {6, 5}) {
-        SCOPED_TRACE(spare);
-        const bool fits = spare == 6;
-        job.LVLMemberGrid->setColumnWidth(1, typeWidth + spare);
-        job.MDRGrid->setColumnWidth(1, noteWidth + spare);
-        ASSERT_TRUE(job.SetUpLVLMember(rafter, 1, false)); // shows the row and the design record anew
-        const std::string shownType = fits ? cells.MemberType : cells.MemberTypeShort;
-        EXPECT_EQ(S(job.LVLMemberGrid->item(0, 1)->text()), shownType);
-        EXPECT_EQ(S(job.MDRGrid->item(0, 1)->text()), shownType);
-        int notesRow = -1;
-        for (int r = 0; r < job.MDRGrid->rowCount(); ++r)
-            if (job.MDRGrid->item(r, 1) && job.MDRGrid->item(r, 1)->text() == note) notesRow = r;
-        ASSERT_GE(notesRow, 0);
-        EXPECT_EQ(job.MDRGrid->rowHeight(notesRow), fits ? normal : NotesRowHeight(normal, 2));
+    // The member types whose full text has a short form: the narrowest and the widest full text, and
+    // one whose width lies less than half a pixel above a whole pixel, which whole pixels would
+    // round down to a width that fits one pixel too soon.
+    const QFontMetricsF typeMetrics(NewJobWindow().LVLMemberGrid->font());
+    const auto width = [&](int type) { return typeMetrics.horizontalAdvance(Q(MemberTypeFullText(type))); };
+    int narrowest = 0;
+    int widest = 0;
+    int roundedDown = 0;
+    for (int type = 1; type <= 19; ++type) {
+        if (MemberTypeFullText(type) == MemberTypeShortText(type)) continue;
+        if (narrowest == 0 || width(type) < width(narrowest)) narrowest = type;
+        if (widest == 0 || width(type) > width(widest)) widest = type;
+        const double fraction = width(type) - std::floor(width(type));
+        if (roundedDown == 0 && fraction > 0 && fraction < 0.5) roundedDown = type;
+    }
+    ASSERT_NE(narrowest, widest);
+    ASSERT_NE(roundedDown, 0);
+    // A note of one sentence over and over takes one line a sentence where the column holds the
+    // sentence, and more where it does not: at the boundary the count of lines changes.
+    const QString sentence = QStringLiteral("Provide lateral restraint to the top edge of the member.");
+    const std::string wide = S(sentence + " " + sentence + " " + sentence);
+    const struct {
+        const char* name;
+        int type; // a calculator member of this type, found by its typical search, in the type
+                  // column; 0: a rafter with `notes`, in the design record's value column
+        std::string notes;
+        QString measured; // the text whose width the steps go round
+    } cases[] = {
+        {"the narrowest type text", narrowest, "", Q(MemberTypeFullText(narrowest))},
+        {"the widest type text", widest, "", Q(MemberTypeFullText(widest))},
+        {"a type text a little wider than whole pixels", roundedDown, "", Q(MemberTypeFullText(roundedDown))},
+        {"a one-line note", 0, "Fix firmly.", QStringLiteral("Fix firmly.")},
+        {"a note that wraps", 0, wide, sentence},
+        {"several notes", 0, "Fix firmly.\r\n" + wide + "\r\nShort note.", sentence},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        JR& job = NewJobWindow();
+        const bool typeColumn = c.type != 0;
+        if (typeColumn)
+            AddCalculatorMember(job, c.type, "4.8", "1", "10");
+        else
+            ASSERT_TRUE(job.SetUpLVLMember(MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 10,
+                                                              AppendConstructionNotes("4.5,1,0,,600,40,2,", c.notes)},
+                                           0, false));
+        const MemberRecordFields member = *job.TheJob().LVLMember(1);
+        QTableWidget* grid = typeColumn ? job.LVLMemberGrid : job.MDRGrid;
+        job.JRTab->setCurrentIndex(typeColumn ? 0 : 1);
+        const int textWidth = static_cast<int>(std::ceil(QFontMetricsF(grid->font()).horizontalAdvance(c.measured)));
+        std::set<std::vector<std::string>> shownForms;
+        for (int spare = 3; spare <= 9; ++spare) {
+            SCOPED_TRACE("column = text width + " + std::to_string(spare));
+            grid->setColumnWidth(1, textWidth + spare);
+            ASSERT_TRUE(job.SetUpLVLMember(member, 1, false)); // shows the row and the design record anew
+            Settle(0);
+            // The type column's cells, or the design record's notes: its other values are written for the
+            // width the grid gives them, not for one a note's width sets here.
+            std::vector<std::string> problems;
+            for (int row = 0; row < grid->rowCount(); ++row)
+                if (typeColumn || grid->item(row, 0)->text().trimmed() == "Construction Notes")
+                    if (std::string problem = CellNotShownWhole(grid, row, 1); !problem.empty())
+                        problems.push_back(problem);
+            EXPECT_TRUE(problems.empty()) << Listed(problems);
+            std::vector<std::string> form;
+            for (int row = 0; row < grid->rowCount(); ++row)
+                form.push_back(S(grid->item(row, 1)->text()) + " " + std::to_string(grid->rowHeight(row)));
+            shownForms.insert(form);
+        }
+        EXPECT_GT(shownForms.size(), 1u) << "the steps cross no boundary";
     }
 }
 
@@ -1222,6 +1268,24 @@ QRect InWindow(const QWidget& window, const QTableWidget& grid, int row, int col
 // A grab of each page of the job window shows the rows of that page's grids: every cell with a text
 // has something drawn in it, while a cell's room below the last row is blank. SPANWRIGHT_GRAB_DIR,
 // when set, also keeps the grabs there (jr-page1.png ...) for a look by eye.
+TEST_F(JobWindow, EveryGridPaintsEveryCellWholeAtTheWindowsOwnSize)
+{
+    // A job with members of every kind: each cell of the four grids, on its page, is painted whole.
+    JR& job = FilledJob();
+    const struct {
+        int page;
+        QTableWidget* grid;
+    } grids[] = {{0, job.LVLMemberGrid}, {0, job.OtherMemberGrid}, {1, job.MDRGrid}, {2, job.MaterialsGrid}};
+    for (const auto& shown : grids) {
+        SCOPED_TRACE(shown.grid->objectName().toStdString());
+        job.JRTab->setCurrentIndex(shown.page);
+        Settle(0);
+        ASSERT_GT(shown.grid->rowCount(), 0);
+        const auto problems = CellsNotShownWhole(shown.grid);
+        EXPECT_TRUE(problems.empty()) << Listed(problems);
+    }
+}
+
 TEST_F(JobWindow, ScreenshotOfAJobWithMembers)
 {
     JR& job = FilledJob();

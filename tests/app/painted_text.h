@@ -1,0 +1,200 @@
+#pragma once
+// What Qt paints of a widget's texts. A paint device whose engine keeps every run of text drawn on
+// it (its characters, where its glyphs lie and the clip it was drawn under), so that a test judges
+// what the user sees by what Qt paints, not by the program's own arithmetic of room and widths.
+#include <string>
+#include <vector>
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTextItem>
+
+namespace spanwright::testing_support {
+
+// One run of text as Qt painted it, in the pixels of the widget rendered.
+struct PaintedText {
+    QString text;
+    QRectF glyphs; // from the run's start to its advance, from its ascent to its descent
+    QRectF clip;   // the clip it was painted under; null when none
+    // The part of the run the user sees: what the clip leaves of its glyphs.
+    bool Whole() const { return clip.isNull() || clip.contains(glyphs); }
+};
+
+namespace painted_detail {
+
+class RecordingEngine : public QPaintEngine {
+public:
+    RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    Type type() const override { return QPaintEngine::User; }
+    // Only the texts are kept; every other drawing passes.
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+    void drawLines(const QLineF*, int) override {}
+    void drawLines(const QLine*, int) override {}
+    void drawRects(const QRectF*, int) override {}
+    void drawRects(const QRect*, int) override {}
+    void drawPoints(const QPointF*, int) override {}
+    void drawPoints(const QPoint*, int) override {}
+    void drawEllipse(const QRectF&) override {}
+    void drawTextItem(const QPointF& at, const QTextItem& item) override
+    {
+        const QTransform toDevice = painter()->combinedTransform();
+        const QRectF glyphs(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+        PaintedText run{item.text(), toDevice.mapRect(glyphs), QRectF()};
+        if (painter()->hasClipping()) run.clip = toDevice.mapRect(painter()->clipBoundingRect());
+        runs.push_back(run);
+    }
+
+    std::vector<PaintedText> runs;
+};
+
+class RecordingDevice : public QPaintDevice {
+public:
+    explicit RecordingDevice(const QWidget* widget)
+        : size_(widget->size()), dpiX_(widget->logicalDpiX()), dpiY_(widget->logicalDpiY())
+    {
+    }
+    QPaintEngine* paintEngine() const override { return &engine; }
+    mutable RecordingEngine engine;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return size_.width();
+        case PdmHeight:
+            return size_.height();
+        case PdmWidthMM:
+            return size_.width() * 254 / (10 * dpiX_);
+        case PdmHeightMM:
+            return size_.height() * 254 / (10 * dpiY_);
+        case PdmNumColors:
+            return 0x7fffffff;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmPhysicalDpiX:
+            return dpiX_;
+        case PdmDpiY:
+        case PdmPhysicalDpiY:
+            return dpiY_;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    QSize size_;
+    int dpiX_;
+    int dpiY_;
+};
+
+// A widget as a failure message names it.
+inline std::string Name(const QWidget* widget)
+{
+    const QString name = widget->objectName();
+    return (name.isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : name).toStdString();
+}
+
+inline QString WithoutBlanks(QString text)
+{
+    text.remove(QLatin1Char(' '));
+    text.remove(QLatin1Char('\n'));
+    text.remove(QChar::LineSeparator);
+    return text;
+}
+
+} // namespace painted_detail
+
+// The runs of text Qt paints when it paints `region` of `widget`, in the widget's pixels.
+inline std::vector<PaintedText> PaintedTexts(QWidget* widget, const QRegion& region)
+{
+    painted_detail::RecordingDevice device(widget);
+    widget->render(&device, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
+    return device.engine.runs;
+}
+
+// What keeps a cell of `grid` from showing its whole text, as Qt paints it; empty when it shows
+// whole: every run painted inside the clip it was painted under (the cell), and the runs together
+// the cell's text, no character left out or put in place of others (an ellipsis). Line breaks and
+// blanks where the text wraps are not counted. A cell out of view is brought into view first, as
+// the user would scroll to it; the grid keeps the place it was scrolled to.
+inline std::string CellNotShownWhole(QTableWidget* grid, int row, int column)
+{
+    const QTableWidgetItem* item = grid->item(row, column);
+    if (item == nullptr || item->text().isEmpty()) return {};
+    const int scrolled = grid->verticalScrollBar()->value();
+    if (!grid->viewport()->rect().contains(grid->visualItemRect(item))) grid->scrollToItem(item);
+    const auto runs = PaintedTexts(grid->viewport(), QRegion(grid->visualItemRect(item)));
+    grid->verticalScrollBar()->setValue(scrolled);
+    QString painted;
+    std::string problem;
+    for (const PaintedText& run : runs) {
+        painted += run.text;
+        if (!run.Whole())
+            problem += " \"" + run.text.toStdString() + "\" is cut by its cell (" +
+                       std::to_string(run.glyphs.right() - run.clip.right()) + " px to the right, " +
+                       std::to_string(run.glyphs.bottom() - run.clip.bottom()) + " px below);";
+    }
+    using painted_detail::WithoutBlanks;
+    if (WithoutBlanks(painted) != WithoutBlanks(item->text()))
+        problem += " painted \"" + QString(painted).replace(QLatin1Char('\n'), QLatin1Char('|')).toStdString() + "\";";
+    if (problem.empty()) return {};
+    return painted_detail::Name(grid) + " cell " + std::to_string(row) + "," + std::to_string(column) + " \"" +
+           QString(item->text()).replace(QLatin1Char('\n'), QLatin1Char('|')).toStdString() + "\":" + problem;
+}
+
+// What keeps the cells of `grid` from showing their whole texts, one line a cell; empty when every
+// cell shows whole. Hidden columns and rows lower than a line of text (separators) show no text.
+inline std::vector<std::string> CellsNotShownWhole(QTableWidget* grid)
+{
+    std::vector<std::string> problems;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        if (grid->isRowHidden(row) || grid->rowHeight(row) < QFontMetrics(grid->font()).height()) continue;
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            const QTableWidgetItem* item = grid->item(row, column);
+            if (grid->isColumnHidden(column) || grid->columnWidth(column) == 0 || !item || item->text().isEmpty())
+                continue;
+            if (std::string problem = CellNotShownWhole(grid, row, column); !problem.empty())
+                problems.push_back(problem);
+        }
+    }
+    return problems;
+}
+
+// What keeps a one-line box from showing its whole text, as Qt paints it; empty when it shows whole.
+inline std::string BoxNotShownWhole(QLineEdit* box)
+{
+    const auto runs = PaintedTexts(box, QRegion(box->rect()));
+    QString painted;
+    std::string problem;
+    for (const PaintedText& run : runs) {
+        painted += run.text;
+        if (!run.Whole())
+            problem += " \"" + run.text.toStdString() + "\" needs " + std::to_string(run.glyphs.width()) + " px from " +
+                       std::to_string(run.glyphs.left()) + ", the box shows " + std::to_string(run.clip.left()) +
+                       " to " + std::to_string(run.clip.right()) + ";";
+    }
+    if (painted != box->displayText()) problem += " painted \"" + painted.toStdString() + "\";";
+    return problem.empty() ? std::string()
+                           : painted_detail::Name(box) + " \"" + box->displayText().toStdString() + "\":" + problem;
+}
+
+} // namespace spanwright::testing_support
