@@ -8,6 +8,7 @@
 #include "app/frame/mdi.h"
 #include "app/platform/dialog_font.h"
 #include "app/platform/messages.h"
+#include "app/platform/number_box.h"
 #include "app/platform/typing_limits.h"
 #include "app/platform/units.h"
 #include "app/platform/window_helpers.h"
@@ -91,6 +92,14 @@ QLineEdit* JobDialog::Box(const QString& name, const QString& label, int top, in
     return box;
 }
 
+QLineEdit* JobDialog::NumberBox(const QString& name, const QString& label, int top, int labelLeft, int labelWidth,
+                                int boxLeft, int boxWidth, int typingLimit)
+{
+    QLineEdit* box = Box(name, label, top, labelLeft, labelWidth, boxLeft, boxWidth, typingLimit);
+    ShowWholeNumbers(box, typingLimit);
+    return box;
+}
+
 QComboBox* JobDialog::Combo(const QString& name, const QString& label, int top, int labelLeft, int labelWidth,
                             int boxLeft, int boxWidth)
 {
@@ -122,11 +131,12 @@ QComboBox* JobDialog::DescriptionCombo(const QString& name, const QString& label
 
 void JobDialog::OtherMemberAmountBoxes(QLineEdit*& orderLength, QLineEdit*& quantity, QLineEdit*& price)
 {
-    orderLength = Box(QStringLiteral("OrderLength"), QStringLiteral("Order Length (m)"), 960, 120, 1815, 1920, 495,
-                      kOrderLengthTyping);
-    quantity = Box(QStringLiteral("Qty"), QStringLiteral("Quantity"), 1320, 120, 1815, 1920, 500, kQuantityTyping);
-    price = Box(QStringLiteral("Cost"), QStringLiteral("Price (per Lineal Metre)"), 1680, 120, 1815, 1920, 700,
-                kPriceTyping);
+    orderLength = NumberBox(QStringLiteral("OrderLength"), QStringLiteral("Order Length (m)"), 960, 120, 1815, 1920,
+                            495, kOrderLengthTyping);
+    quantity =
+        NumberBox(QStringLiteral("Qty"), QStringLiteral("Quantity"), 1320, 120, 1815, 1920, 500, kQuantityTyping);
+    price = NumberBox(QStringLiteral("Cost"), QStringLiteral("Price (per Lineal Metre)"), 1680, 120, 1815, 1920, 700,
+                      kPriceTyping);
 }
 
 void JobDialog::FitNote(QLabel* note)
@@ -182,11 +192,11 @@ void JobDialog::reject() { cmdCancel_Click(); }
 JR_QtyCost::JR_QtyCost(QWidget* parent) : JobDialog(parent, 5985, 1800)
 {
     setObjectName(QStringLiteral("JR_QtyCost"));
-    OrderLength = Box(QStringLiteral("OrderLength"), QStringLiteral("Order Length (m)"), 120, 120, 1635, 1800, 500,
-                      kOrderLengthTyping);
-    Qty = Box(QStringLiteral("Qty"), QStringLiteral("Quantity"), 480, 120, 1635, 1800, 500, kQuantityTyping);
-    Cost = Box(QStringLiteral("Cost"), QStringLiteral("Price (per Lineal Metre)"), 840, 120, 1635, 1800, 600,
-               kLVLPriceTyping);
+    OrderLength = NumberBox(QStringLiteral("OrderLength"), QStringLiteral("Order Length (m)"), 120, 120, 1635, 1800,
+                            500, kOrderLengthTyping);
+    Qty = NumberBox(QStringLiteral("Qty"), QStringLiteral("Quantity"), 480, 120, 1635, 1800, 500, kQuantityTyping);
+    Cost = NumberBox(QStringLiteral("Cost"), QStringLiteral("Price (per Lineal Metre)"), 840, 120, 1635, 1800, 600,
+                     kLVLPriceTyping);
     AddButtons(1320, 1800, 3000);
     NoteTitle = new QLabel(QStringLiteral("Note:"), this);
     NoteTitle->setObjectName(QStringLiteral("NoteTitle"));
@@ -296,8 +306,8 @@ JR_Materials::JR_Materials(QWidget* parent) : JobDialog(parent, 7680, 1965)
     setObjectName(QStringLiteral("JR_Materials"));
     setWindowTitle(QStringLiteral("Materials Maintenance"));
     Description = DescriptionCombo(QStringLiteral("Description"), QStringLiteral("Construction Material"), 120, 2775);
-    Qty = Box(QStringLiteral("Qty"), QStringLiteral("Quantity"), 480, 120, 1815, 1920, 500, kQuantityTyping);
-    Cost = Box(QStringLiteral("Cost"), QStringLiteral("Price"), 840, 120, 1815, 1920, 700, kPriceTyping);
+    Qty = NumberBox(QStringLiteral("Qty"), QStringLiteral("Quantity"), 480, 120, 1815, 1920, 500, kQuantityTyping);
+    Cost = NumberBox(QStringLiteral("Cost"), QStringLiteral("Price"), 840, 120, 1815, 1920, 700, kPriceTyping);
     AddButtons(1440, 1920, 3000);
     auto* noteTitle = new QLabel(QStringLiteral("Note:"), this);
     noteTitle->setObjectName(QStringLiteral("NoteTitle"));

@@ -45,6 +45,9 @@ protected:
     // A label and a box on one row; the typing limit binds the user only (0: none).
     QLineEdit* Box(const QString& name, const QString& label, int top, int labelLeft, int labelWidth, int boxLeft,
                    int boxWidth, int typingLimit);
+    // A box for a number, wide enough to show the longest number the user can type into it.
+    QLineEdit* NumberBox(const QString& name, const QString& label, int top, int labelLeft, int labelWidth, int boxLeft,
+                         int boxWidth, int typingLimit);
     QComboBox* Combo(const QString& name, const QString& label, int top, int labelLeft, int labelWidth, int boxLeft,
                      int boxWidth);
     // The editable description list of the row at `top`: its items in alphabetical order, a typed

@@ -7,6 +7,7 @@
 
 #include "app/frame/program_pictures.h"
 #include "app/platform/messages.h"
+#include "app/platform/number_box.h"
 #include "app/platform/units.h"
 #include "app/platform/window_helpers.h"
 #include "core/lists/list_editing.h"
@@ -21,6 +22,9 @@ constexpr int kPriceWidth = 1000;
 // Room for the grid's scroll bar right of the price column.
 constexpr int kScrollRoom = 275;
 constexpr int kCostTypedLimit = 6;
+// The box shows a price of up to this whole, as Modify writes it: with its cents, longer than the
+// user may type.
+constexpr double kLargestPriceShownWhole = 9999.99;
 // The toolbar's picture of the price list is the window's own icon.
 constexpr int kPriceListPicture = 6;
 
@@ -34,6 +38,7 @@ LVLCosts::LVLCosts(QWidget* parent) : ListEditor(parent)
 
     Descriptionlbl = MakeLabel(QStringLiteral("Descriptionlbl"), QString(), 120, 4440, 2535, 255);
     Cost = MakeTextBox(QStringLiteral("Cost"), kCostTypedLimit, 2760, 4440, 600, 285);
+    ShowWholeNumbers(Cost, kCostTypedLimit, Q(EditablePriceText(LVLPriceShown(kLargestPriceShownWhole))));
     cmdModify = MakeButton(QStringLiteral("cmdModify"), QStringLiteral("Modify"), 120, 4800, 975, 375);
     cmdOk = MakeButton(QStringLiteral("cmdOk"), QStringLiteral("Ok"), 720, 4800, 975, 375);
     cmdCancel = MakeButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), 1800, 4800, 975, 375);

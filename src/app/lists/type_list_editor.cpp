@@ -9,6 +9,7 @@
 #include <QTableWidget>
 
 #include "app/platform/messages.h"
+#include "app/platform/number_box.h"
 #include "app/platform/window_helpers.h"
 
 namespace spanwright {
@@ -26,6 +27,9 @@ constexpr int kInputTop = 4200;
 constexpr Both<int> kBoxLeft = {1080, 1920};
 constexpr Both<int> kDescriptionBox = {2520, 3960}; // width
 constexpr Both<int> kDescriptionTyping = {30, 50};
+// What the user may type of a dimension and of a price, in characters.
+constexpr int kDimensionTyping = 8;
+constexpr int kPriceTyping = 8;
 constexpr Both<int> kPriceTop = {4560, 4920};
 constexpr Both<const char*> kPriceCaption = {"Price", "Price (per Lineal Metre)"};
 constexpr Both<int> kPriceLabelWidth = {972, 1695};
@@ -61,12 +65,14 @@ TypeListEditor::TypeListEditor(TypeListKind kind, QWidget* parent) : ListEditor(
     if (dimension) {
         Dimensionlbl =
             MakeLabel(QStringLiteral("Dimensionlbl"), QStringLiteral("Dimension"), kMargin, kDimensionTop, 855, 255);
-        Dimension = MakeTextBox(QStringLiteral("Dimension"), 8, kBoxLeft[e], kDimensionTop, 800, kBoxHeight);
+        Dimension =
+            MakeTextBox(QStringLiteral("Dimension"), kDimensionTyping, kBoxLeft[e], kDimensionTop, 800, kBoxHeight);
         DimensionHint = MakeLabel(QStringLiteral("lbl"), QStringLiteral("(DxB)"), 2880, kDimensionTop, 615, 255);
     }
     Pricelbl = MakeLabel(QStringLiteral("Pricelbl"), QString::fromLatin1(kPriceCaption[e]), kMargin, kPriceTop[e],
                          kPriceLabelWidth[e], kPriceLabelHeight[e]);
-    Price = MakeTextBox(QStringLiteral("Price"), 8, kBoxLeft[e], kPriceTop[e], 720, kBoxHeight);
+    Price = MakeTextBox(QStringLiteral("Price"), kPriceTyping, kBoxLeft[e], kPriceTop[e], 720, kBoxHeight);
+    ShowWholeNumbers(Price, kPriceTyping);
     QPushButton** commands[] = {&cmdAdd, &cmdModify, &cmdDelete, &cmdOk, &cmdCancel, &cmdClose};
     const char* const captions[] = {"Add", "Modify", "Delete", "Ok", "Cancel", "Close"};
     for (std::size_t i = 0; i < std::size(commands); ++i)
