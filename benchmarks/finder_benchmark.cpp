@@ -49,7 +49,8 @@ void BM_FindMembers(benchmark::State& state, int memberType)
         ApplyPanelAssignment(MemberTypeDescriptionOf(memberType), panel, pair.substr(0, equals),
                              pair.substr(equals + 1));
     }
-    // The first search loads the table, as the first Find Members of a run does.
+    // Nothing has loaded the table yet, so the first search loads it (in the program the calculator
+    // loads it as it prepares its panel) and the timed searches search a loaded table.
     if (FindMembers(memberType, panel).outcome != SearchOutcome::MembersFound) {
         state.SkipWithError("the panel finds nothing");
         return;

@@ -5,7 +5,9 @@
 // the limit is reported and aborts the run, and libFuzzer keeps it as a crash.
 //
 // The limit is SPANWRIGHT_FUZZ_CPU_SECONDS seconds (scripts/fuzz sets it from tests/fuzz/runs.txt),
-// 2 when it is not set. Each target makes a CpuTimeLimit first thing for every input.
+// 2 when it is not set. Each target makes a CpuTimeLimit first thing for every input; scripts/fuzz
+// refuses to run a target whose source makes none, and keeps libFuzzer's limit on the clock only as a
+// backstop, far above this one, for an input that waits without using the processor.
 #include <charconv>
 #include <csignal>
 #include <cstdlib>

@@ -1,6 +1,7 @@
 #include "core/calculator/finder.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/calculator/calculator_parameters.h"
 #include "core/spandata/loaders.h"
@@ -12,12 +13,16 @@ namespace spanwright {
 
 namespace {
 
-const std::vector<double> kNoAxis;
+// Whether start-up has set up the span tables: their definitions made, and the section catalogue,
+// by which a table's loader stores its entries.
+bool SpanTablesAreSetUp()
+{
+    return SpanTableDefs.size() == static_cast<std::size_t>(kSpanTableCount) && !LVLSections.empty();
+}
 
-// The axis of a table, or none when the table is not defined.
+// Axis 1 to 5 of a table.
 const std::vector<double>& AxisOf(int table, int axis)
 {
-    if (table < 1 || static_cast<std::size_t>(table) > SpanTableDefs.size()) return kNoAxis;
     return SpanTableDefs[static_cast<std::size_t>(table)].Parm[static_cast<std::size_t>(axis - 1)];
 }
 
@@ -160,10 +165,13 @@ SearchResult FindMembers(int memberType, const PanelSnapshot& panel, const std::
 {
     const MemberTypeDescription& typeDescription = MemberTypeDescriptionOf(memberType);
     const auto table = static_cast<int16_t>(memberType);
+    // Without the tables set up no table can be filled, and every search would answer that there
+    // is no table for the inputs: an input error that would hide the cause.
+    if (!SpanTablesAreSetUp())
+        throw std::logic_error("The span tables are not set up: start-up makes their definitions and the section "
+                               "catalogue before any search.");
     // The table is loaded on its first search: its axes bound the typed inputs and select the cell.
-    // Without the table definitions or the section catalogue (start-up makes both) no table can be
-    // filled, and the search answers as for a table without axes.
-    if (static_cast<std::size_t>(table) <= SpanTableDefs.size() && !LVLSections.empty()) LoaderOfTable(memberType)();
+    LoaderOfTable(memberType)();
 
     // 1. The inputs, in the member type's order; the first failure ends the search.
     for (const auto& check : typeDescription.checks)
@@ -198,14 +206,12 @@ SearchResult FindMembers(int memberType, const PanelSnapshot& panel, const std::
 
     // 5 and 6. The walk: slots 1 to the cell's count; per family the first entry that covers.
     SearchResult result;
-    const SpanTableDefinition* def = static_cast<std::size_t>(table) <= SpanTableDefs.size()
-                                         ? &SpanTableDefs[static_cast<std::size_t>(table)]
-                                         : nullptr;
-    const int count = (def != nullptr && def->HasCells()) ? std::min(def->CellCount(positions), def->SlotCount()) : 0;
+    const SpanTableDefinition& def = SpanTableDefs[static_cast<std::size_t>(table)];
+    const int count = def.HasCells() ? std::min(def.CellCount(positions), def.SlotCount()) : 0;
     int16_t lastLaminateCount = 0;
     int16_t lastBreadth = 0;
     for (int slot = 1; slot <= count && static_cast<int>(result.FoundMembers.size()) < kMaxFoundMembers; ++slot) {
-        const SpanTableEntry& entry = def->Entry(positions, slot);
+        const SpanTableEntry& entry = def.Entry(positions, slot);
         if (entry.MaxSpan < 0) continue; // not usable in this cell, whatever the span asked for
         if (entry.MaxSpan < span) continue;
         if (typeDescription.HasOverhang() && entry.MaxOverhang < requiredOverhang) continue;
@@ -259,7 +265,7 @@ SearchResult FindMembers(int memberType, const PanelSnapshot& panel, const std::
     for (std::size_t i = 0; i < typeDescription.captions.size() && i < 5; ++i) {
         const CaptionRule& rule = typeDescription.captions[i];
         result.SpanTableParameterValues[i] =
-            Caption(rule, def->AxisValue(rule.axis, positions[static_cast<std::size_t>(rule.axis - 1)]));
+            Caption(rule, def.AxisValue(rule.axis, positions[static_cast<std::size_t>(rule.axis - 1)]));
     }
     result.ResultParameterNames = typeDescription.resultParameterNames;
     result.SpanTableParameterTitles = typeDescription.spanTableParameterTitles;

@@ -82,7 +82,9 @@ struct SearchResult {
 
 // One search for a member type (1 to 19; other numbers throw std::out_of_range) on span table of the
 // same number. `jobMember` is the section of the job member being modified, when the window was
-// opened to modify one; the result then tells which found member it is.
+// opened to modify one; the result then tells which found member it is. Start-up sets up the span
+// tables first (DefineSpanTables and SetUpLVLSections, the catalogue the tables are stored by); a
+// search without them is a fault of the program and throws std::logic_error.
 SearchResult FindMembers(int memberType, const PanelSnapshot& panel,
                          const std::optional<JobMemberSection>& jobMember = std::nullopt);
 

@@ -4,6 +4,18 @@
 
 namespace spanwright {
 
+namespace {
+
+// The axis values of a layout as the store keeps them.
+std::array<std::vector<double>, kAxisCount> LayoutAxes(const SpanTableLayout& layout)
+{
+    std::array<std::vector<double>, kAxisCount> axes;
+    for (int k = 0; k < kAxisCount; ++k) axes[k].assign(layout.axes[k].begin(), layout.axes[k].end());
+    return axes;
+}
+
+} // namespace
+
 std::vector<int16_t> SectionSetMembers(SectionSet set)
 {
     std::vector<int16_t> members;
@@ -26,13 +38,6 @@ std::vector<int16_t> SectionSetMembers(SectionSet set)
         break;
     }
     return members;
-}
-
-std::array<std::vector<double>, kAxisCount> LayoutAxes(const SpanTableLayout& layout)
-{
-    std::array<std::vector<double>, kAxisCount> axes;
-    for (int k = 0; k < kAxisCount; ++k) axes[k].assign(layout.axes[k].begin(), layout.axes[k].end());
-    return axes;
 }
 
 void LoadSpanTable(const SpanTableLayout& layout)

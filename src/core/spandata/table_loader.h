@@ -45,7 +45,4 @@ std::vector<int16_t> SectionSetMembers(SectionSet set);
 // repeated by the next call.
 void LoadSpanTable(const SpanTableLayout& layout);
 
-// The axis values of a layout as the store keeps them.
-std::array<std::vector<double>, kAxisCount> LayoutAxes(const SpanTableLayout& layout);
-
 } // namespace spanwright

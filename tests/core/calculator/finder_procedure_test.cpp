@@ -1,6 +1,7 @@
 // The search procedure all finders share, shown on small hand-written cells.
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -240,10 +241,10 @@ TEST_F(FinderTest, TableWithAxesButNoEntriesFindsNothing)
     EXPECT_EQ(result.outcome, SearchOutcome::NoMembers);
 }
 
-TEST_F(FinderTest, WithoutWhatATableIsMadeOfASearchFindsNoTable)
+TEST_F(FinderTest, ASearchBeforeStartUpHasSetUpTheTablesIsAFaultOfTheProgram)
 {
     // Start-up makes the definitions and the catalogue before any search; without either no table
-    // can be loaded, and the search says there is none.
+    // can be loaded. The search says so, not that the user's inputs have no table.
     const struct {
         const char* what;
         std::function<void()> remove;
@@ -254,12 +255,16 @@ TEST_F(FinderTest, WithoutWhatATableIsMadeOfASearchFindsNoTable)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.remove();
-        const SearchResult result =
+        std::string fault;
+        try {
             FindMembers(10, Panel(10, {"Span=2.4", "CB3_SpanType=0", "CB3_CeilingJoistSpacing=0"}));
+        } catch (const std::logic_error& e) {
+            fault = e.what();
+        }
         SetUpLVLSections();
         DefineSpanTables();
-        EXPECT_EQ(result.outcome, SearchOutcome::InputError);
-        EXPECT_EQ(result.message, "A span table does not exist for the selected Ceiling Joist Spacing");
+        EXPECT_EQ(fault, "The span tables are not set up: start-up makes their definitions and the section catalogue "
+                         "before any search.");
     }
 }
 

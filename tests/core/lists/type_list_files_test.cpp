@@ -4,6 +4,8 @@
 
 #include "core/lists/construction_material_types.h"
 #include "core/lists/other_timber_member_types.h"
+#include "core/spantables/lvl_costs.h"
+#include "core/spantables/lvl_sections.h"
 #include "core/util/files.h"
 #include "core/util/text.h"
 #include "support/temp_folder.h"
@@ -125,8 +127,9 @@ TEST(TypeListFiles, CutFilesAreReadAsFarAsTheyGo)
     EXPECT_FALSE(ReadConstructionMaterialTypes().empty()); // every line is some material
 }
 
-// Both list files: a file the program did not write is kept as "<name>.bak" before it is replaced,
-// once, and is not replaced while it cannot be kept; a file it wrote is replaced without a copy.
+// The three list files: a file the program did not write is kept as "<name>.bak" before it is
+// replaced, once, and is not replaced while it cannot be kept; a file it wrote is replaced without a
+// copy.
 TEST(TypeListFiles, AForeignFileIsKeptBeforeItIsOverwritten)
 {
     TempFolder folder;
@@ -134,21 +137,27 @@ TEST(TypeListFiles, AForeignFileIsKeptBeforeItIsOverwritten)
     const std::string foreign = "my own notes\r\nNails 12.50\r\n";
     struct Case {
         const char* name;
+        std::function<void()> startUp; // what the program reads of the file before it stores it
         std::function<WriteResult()> store;
     };
     const Case cases[] = {
         {"otmt.txt",
+         {},
          [] {
              return StoreOtherTimberMemberTypes({{"Stud Timber", "90x45", "7.85"}});
          }},
         {"ocmt.txt",
+         {},
          [] {
              return StoreConstructionMaterialTypes({{"Nails", "12.5"}});
          }},
+        // The price file is judged once, as start-up reads it, not at each store.
+        {"LVLCosts.txt", SetUpLVLSections, StoreLVLCosts},
     };
     for (const auto& c : cases) {
         const std::string backup = std::string(c.name) + ".bak";
         folder.Write(c.name, foreign);
+        if (c.startUp) c.startUp();
         {
             // A copy the disk did not take is no copy: the file is not replaced.
             const FileSyncTestScope failing(FileSync::NewFile, EIO);

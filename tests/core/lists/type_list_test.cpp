@@ -34,6 +34,11 @@ TEST(TypeListRules, DescriptionsAreComparedTrimmedAndWithoutRegardToCase)
         {"accented letters", {"\u00C9CROU \u0160"}, "\u00E9crou \u0161", 0, true},
         {"blanks inside", {"Stud Timber"}, "Stud  Timber", 0, false},
         {"\u00D7 and \u00F7 are no pair of letters", {"\u00D7"}, "\u00F7", 0, false},
+        // Case is folded a letter for a letter: "\u00DF" is one letter in either case, not the "SS" that
+        // upper-casing makes of it.
+        {"\u00DF in either case", {"Stra\u00DFe"}, "STRA\u00DFE", 0, true},
+        {"\u00DF against SS", {"Stra\u00DFe"}, "STRASSE", 0, false},
+        {"SS against \u00DF", {"STRASSE"}, "stra\u00DFe", 0, false},
         {"adding", rows, "nails", 0, true},
         {"modifying that same row", rows, "NAILS", 1, false},
         {"modifying another row into it", rows, " stud timber", 1, true},
