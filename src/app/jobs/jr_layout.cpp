@@ -1,5 +1,6 @@
-// The job record window's layout: its size and font, and where each of its controls lies, in the
-// twips of its design. What the controls do is jr.cpp.
+// The job record window's layout: its size and font, where each of its controls lies, in the twips
+// of its design, and how the detail boxes hand what the user types to the job. What the commands
+// and the grids do is jr.cpp.
 #include "app/jobs/jr_layout.h"
 
 #include <algorithm>
@@ -122,57 +123,56 @@ void JR::BuildWindow()
     BuildWindowCommands();
 }
 
-// The six detail boxes above the pages, each with its label.
+// The six detail boxes above the pages, each with its label. Each box edits its own detail only, so
+// the others keep their texts exactly as read.
 void JR::BuildDetailBoxes()
 {
-    Label(QStringLiteral("Job Title"), this, 120, 120, 735, 255);
-    JobTitle = new QLineEdit(this);
-    Place(JobTitle, 840, 120, 2000, 285);
-    Label(QStringLiteral("Client"), this, 120, 480, 735, 255);
-    ClientName = new QLineEdit(this);
-    Place(ClientName, 840, 480, 3000, 285);
-    Label(QStringLiteral("Designer"), this, 120, 840, 735, 255);
-    Designer = new QLineEdit(this);
-    Place(Designer, 840, 840, 3000, 285);
-    Label(QStringLiteral("Company"), this, 120, 1200, 735, 255);
-    Company = new QLineEdit(this);
-    Place(Company, 840, 1200, 4000, 285);
-    Label(QStringLiteral("Job Description"), this, 5160, 120, 1215, 255);
-    Description = new TypedTextEdit(kDescriptionTyping, this);
-    Place(Description, 6360, 120, 4245, 525);
-    Label(QStringLiteral("Comments"), this, 5160, 720, 735, 255);
-    Comments = new TypedTextEdit(kCommentsTyping, this);
-    Place(Comments, 6360, 720, 4245, 1125);
-    // Each box edits its own detail only, so the others keep their texts exactly as read.
+    // The one-line boxes: a label of 735 twips at the left margin, the box at 840, one row each.
     const struct {
-        QLineEdit* box;
+        QLineEdit** box;
         const char* name;
+        const char* label;
+        int top;
+        int width;
         int limit;
         std::string JobDetails::*detail;
-    } lines[] = {{JobTitle, "JobTitle", kJobTitleTyping, &JobDetails::JobTitle},
-                 {ClientName, "ClientName", kClientNameTyping, &JobDetails::ClientName},
-                 {Designer, "Designer", kDesignerTyping, &JobDetails::Designer},
-                 {Company, "Company", kCompanyTyping, &JobDetails::Company}};
+    } lines[] = {{&JobTitle, "JobTitle", "Job Title", 120, 2000, kJobTitleTyping, &JobDetails::JobTitle},
+                 {&ClientName, "ClientName", "Client", 480, 3000, kClientNameTyping, &JobDetails::ClientName},
+                 {&Designer, "Designer", "Designer", 840, 3000, kDesignerTyping, &JobDetails::Designer},
+                 {&Company, "Company", "Company", 1200, 4000, kCompanyTyping, &JobDetails::Company}};
     for (const auto& line : lines) {
-        line.box->setObjectName(QString::fromLatin1(line.name));
+        Label(QString::fromLatin1(line.label), this, 120, line.top, 735, 255);
+        QLineEdit* box = *line.box = new QLineEdit(this);
+        Place(box, 840, line.top, line.width, 285);
+        box->setObjectName(QString::fromLatin1(line.name));
         // Qt would cut a text the program writes at 32,767 characters; a job file's may be longer.
-        line.box->setMaxLength(static_cast<int>(kLongestRecordLength));
-        LimitTyping(line.box, line.limit);
-        connect(
-            line.box, &QLineEdit::textChanged, this,
-            [this, box = line.box, detail = line.detail](const QString& text) { DetailChanged(box, detail, S(text)); });
+        box->setMaxLength(static_cast<int>(kLongestRecordLength));
+        LimitTyping(box, line.limit);
+        connect(box, &QLineEdit::textChanged, this,
+                [this, box, detail = line.detail](const QString& text) { DetailChanged(box, detail, S(text)); });
     }
+    // The boxes with lines, right of them: a label at 5160, the box at 6360, 4245 twips wide.
     const struct {
-        QPlainTextEdit* box;
+        QPlainTextEdit** box;
         const char* name;
+        const char* label;
+        int top;
+        int labelWidth;
+        int height;
+        int limit;
         std::string JobDetails::*detail;
-    } texts[] = {{Description, "Description", &JobDetails::Description}, {Comments, "Comments", &JobDetails::Comments}};
+    } texts[] = {
+        {&Description, "Description", "Job Description", 120, 1215, 525, kDescriptionTyping, &JobDetails::Description},
+        {&Comments, "Comments", "Comments", 720, 735, 1125, kCommentsTyping, &JobDetails::Comments}};
     for (const auto& text : texts) {
-        text.box->setObjectName(QString::fromLatin1(text.name));
-        text.box->setTabChangesFocus(true);
-        text.box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        connect(text.box, &QPlainTextEdit::textChanged, this,
-                [this, box = text.box, detail = text.detail] { DetailChanged(box, detail, Kept(PlainTextOf(box))); });
+        Label(QString::fromLatin1(text.label), this, 5160, text.top, text.labelWidth, 255);
+        QPlainTextEdit* box = *text.box = new TypedTextEdit(text.limit, this);
+        Place(box, 6360, text.top, 4245, text.height);
+        box->setObjectName(QString::fromLatin1(text.name));
+        box->setTabChangesFocus(true);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        connect(box, &QPlainTextEdit::textChanged, this,
+                [this, box, detail = text.detail] { DetailChanged(box, detail, Kept(PlainTextOf(box))); });
     }
 }
 
