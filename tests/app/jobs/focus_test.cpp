@@ -432,10 +432,16 @@ TEST_F(Focus, AClickOnAWindowsFrameLeavesWhatIsTypedAsItIs)
         EXPECT_FALSE(frame->isMinimized());
     };
     const auto leaveTheProgram = [this](MC&) {
-        QApplication::setActiveWindow(nullptr);
-        Settle(0);
+        // Another window comes forward, one with no control: the program's windows keep no focus,
+        // as when another program has the keyboard.
+        QWidget other;
+        other.setWindowTitle(QStringLiteral("Another program"));
+        other.show();
+        other.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
         EXPECT_EQ(QApplication::focusWidget(), nullptr) << "another program has the keyboard";
-        QApplication::setActiveWindow(window.mdi.get());
+        window.mdi->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.mdi.get()));
         Settle(0);
     };
     const auto menuBarKeys = [this](MC&) {
