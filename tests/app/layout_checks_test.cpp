@@ -11,6 +11,17 @@ namespace {
 
 using namespace testing_support;
 
+// A grid of one column, `width` pixels wide, with a heading and a cell of one row.
+QTableWidget* OneCellGrid(QWidget& window, const QString& heading, const QString& cell, int width)
+{
+    auto* grid = new QTableWidget(1, 1, &window);
+    grid->setHorizontalHeaderItem(0, new QTableWidgetItem(heading));
+    if (!cell.isEmpty()) grid->setItem(0, 0, new QTableWidgetItem(cell));
+    grid->setColumnWidth(0, width);
+    grid->setGeometry(0, 0, 300, 100);
+    return grid;
+}
+
 TEST(CutOffTexts, ReportsEachTextThatCannotShowWholeAndNothingElse)
 {
     const QString caption = QStringLiteral("Show Construction Details");
@@ -40,41 +51,14 @@ TEST(CutOffTexts, ReportsEachTextThatCannotShowWholeAndNothingElse)
              (new QLabel(caption, &w))->setGeometry(20, 5, 200, 20);
          },
          "QLabel and QLabel overlap"},
-        {"a grid heading wider than its column",
-         [&](QWidget& w) {
-             auto* grid = new QTableWidget(1, 1, &w);
-             grid->setHorizontalHeaderItem(0, new QTableWidgetItem(caption));
-             grid->setColumnWidth(0, 40);
-             grid->setGeometry(0, 0, 200, 100);
-         },
+        {"a grid heading wider than its column", [&](QWidget& w) { OneCellGrid(w, caption, {}, 40); },
          "QTableWidget: \"Show"},
-        {"a grid cell wider than its column",
-         [&](QWidget& w) {
-             auto* grid = new QTableWidget(1, 1, &w);
-             grid->setHorizontalHeaderItem(0, new QTableWidgetItem(QStringLiteral("A")));
-             grid->setItem(0, 0, new QTableWidgetItem(caption));
-             grid->setColumnWidth(0, 40);
-             grid->setGeometry(0, 0, 200, 100);
-         },
+        {"a grid cell wider than its column", [&](QWidget& w) { OneCellGrid(w, QStringLiteral("A"), caption, 40); },
          "QTableWidget cell 0,0 \"Show"},
         {"a grid cell as wide as its text",
-         [&](QWidget& w) {
-             auto* grid = new QTableWidget(1, 1, &w);
-             grid->setHorizontalHeaderItem(0, new QTableWidgetItem(QStringLiteral("A")));
-             grid->setItem(0, 0, new QTableWidgetItem(caption));
-             grid->resizeColumnsToContents();
-             grid->setGeometry(0, 0, 300, 100);
-         },
-         nullptr},
+         [&](QWidget& w) { OneCellGrid(w, QStringLiteral("A"), caption, 0)->resizeColumnsToContents(); }, nullptr},
         {"a grid cell whose wrapped lines pass its row",
-         [&](QWidget& w) {
-             auto* grid = new QTableWidget(1, 1, &w);
-             grid->setHorizontalHeaderItem(0, new QTableWidgetItem(QStringLiteral("A")));
-             grid->setItem(0, 0, new QTableWidgetItem(caption));
-             grid->setWordWrap(true);
-             grid->setColumnWidth(0, 60);
-             grid->setGeometry(0, 0, 200, 100);
-         },
+         [&](QWidget& w) { OneCellGrid(w, QStringLiteral("A"), caption, 60)->setWordWrap(true); },
          "QTableWidget cell 0,0 \"Show"},
     };
     for (const Case& c : cases) {
