@@ -138,7 +138,7 @@ TEST_F(DetailsViewer, EveryViewerShowsItsTextsWhole)
 {
     // The summary and each group's viewer, at the size they open with: every text of the contents
     // list and of the detail shown is painted whole.
-    for (int group = 0; group <= kConstructionDetailItemCount; ++group) {
+    for (int group = 0; group <= kConstructionDetailGroupCount; ++group) {
         SCOPED_TRACE(group);
         ShowConstructionDetails(group, Qt::WindowNoState, nullptr);
         CD& viewer = *Viewer(group);
