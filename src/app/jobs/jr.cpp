@@ -200,7 +200,7 @@ QString JR::TitleForMessages() const { return Q(job_.TitleForMessages()); }
 TypeTextFits JR::TypeColumnFits() const
 {
     // Whether the member grid's type column shows the type text whole, in the grid's font.
-    return [this](const std::string& full) { return FitsCell(LVLMemberGrid, 1, LVLMemberGrid->font(), Q(full)); };
+    return [this](const std::string& full) { return FitsCell(LVLMemberGrid, 1, Q(full)); };
 }
 
 void JR::ShowLVLMembers(int currentRow)
@@ -252,7 +252,7 @@ void JR::BuildMemberDesignRecord()
     // that every note shows whole.
     const auto wrappedLines = [this](const DesignRecordRow& row) {
         if (row.NoteLines == 0) return 0;
-        return std::max(row.NoteLines, CellTextLines(MDRGrid, 1, MDRGrid->font(), Shown(row.Value)));
+        return std::max(row.NoteLines, CellTextLines(MDRGrid, 1, Shown(row.Value)));
     };
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const DesignRecordRow& row = rows[static_cast<std::size_t>(r)];

@@ -3,7 +3,6 @@
 // out in twips and show the core's rows; the user reads and selects them but neither edits nor
 // resizes them. What differs from grid to grid (headings, selection, word wrap, scroll bars) each
 // window sets itself.
-class QFont;
 class QHeaderView;
 class QString;
 class QTableWidget;
@@ -22,17 +21,13 @@ void FixColumnHeadings(QHeaderView* header);
 // One whole row selected at a time.
 void SelectSingleRows(QTableWidget* grid);
 
-// The width a cell of `column` gives its text, in pixels, as the grid paints it: the column's width
-// less the grid line a grid that shows its lines draws at the cell's right, and less the margin the
-// grid's style keeps on either side of a cell's text (its focus frame margin and one pixel).
-int CellTextRoom(const QTableWidget* grid, int column);
-
-// Whether `text` in `font` fits a cell of `column` on one line without being cut short: its width
-// as the grid measures it, in fractions of a pixel, within the cell's room.
-bool FitsCell(const QTableWidget* grid, int column, const QFont& font, const QString& text);
+// Whether `text` fits a cell of `column` on one line without being cut short: its width in the
+// grid's font, in fractions of a pixel, within the room the grid paints a cell's text in (the
+// column less the grid line a grid with lines draws and the style's margin on either side).
+bool FitsCell(const QTableWidget* grid, int column, const QString& text);
 
 // The lines a word-wrapping grid paints `text` on in a cell of `column` (lines broken at "\n" and
-// where a word would pass the cell's room), laid out as the grid lays it out.
-int CellTextLines(const QTableWidget* grid, int column, const QFont& font, const QString& text);
+// where a word would pass the cell's room), laid out as the grid lays it out, in the grid's font.
+int CellTextLines(const QTableWidget* grid, int column, const QString& text);
 
 } // namespace spanwright

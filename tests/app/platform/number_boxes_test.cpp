@@ -1,7 +1,7 @@
 // Every box that takes a number shows the longest number the user can type into it whole, and the
 // price editor's box a price of up to 9,999.99 as the program writes it: judged by what Qt paints
 // in the box, in the font the machine gives the windows.
-#include <functional>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
