@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QAbstractItemView>
+#include <QFont>
 #include <QLineEdit>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -19,8 +20,9 @@ namespace spanwright::testing_support {
 // One run of text as Qt painted it, in the pixels of the widget rendered.
 struct PaintedText {
     QString text;
-    QRectF glyphs; // from the run's start to its advance, from its ascent to its descent
-    QRectF clip;   // the clip it was painted under; null when none
+    QRectF glyphs;    // from the run's start to its advance, from its ascent to its descent
+    QRectF clip;      // the clip it was painted under; null when none
+    qreal pixels = 0; // the height of its font, in pixels
     // The part of the run the user sees: what the clip leaves of its glyphs.
     bool Whole() const { return clip.isNull() || clip.contains(glyphs); }
 };
@@ -52,7 +54,10 @@ public:
     {
         const QTransform toDevice = painter()->combinedTransform();
         const QRectF glyphs(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent());
-        PaintedText run{item.text(), toDevice.mapRect(glyphs), QRectF()};
+        const QFont font = item.font();
+        const qreal pixels =
+            font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * painter()->device()->logicalDpiY() / 72.0;
+        PaintedText run{item.text(), toDevice.mapRect(glyphs), QRectF(), pixels * toDevice.m22()};
         if (painter()->hasClipping()) run.clip = toDevice.mapRect(painter()->clipBoundingRect());
         runs.push_back(run);
     }

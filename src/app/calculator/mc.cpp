@@ -192,6 +192,7 @@ void MC::BuildResultsGrid()
 
     MemberListGrid = Grid(kMemberListColumns, QStringLiteral("MemberListGrid"), this, false);
     Place(MemberListGrid, 120, 5400, kMemberListGridTwips, 1190);
+    ShowCellsWhole(MemberListGrid, {kCostColumn});
     MemberListGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     MemberListGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     QPalette palette = MemberListGrid->palette();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <QFrame>
 #include <QHeaderView>
@@ -76,7 +77,9 @@ QTableWidget* ListGrid(const QString& name, QWidget* parent, const JobGridColumn
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     SelectSingleRows(grid);
     grid->setWordWrap(false);
+    std::vector<int> amounts;
     for (int c = 0; c < static_cast<int>(N); ++c) {
+        if (columns[c].amount) amounts.push_back(c);
         const JobGridColumn& column = columns[c];
         grid->setColumnWidth(c, TwipsToPixels(column.width));
         auto* heading = new QTableWidgetItem(QString::fromUtf8(column.heading));
@@ -85,6 +88,7 @@ QTableWidget* ListGrid(const QString& name, QWidget* parent, const JobGridColumn
         heading->setTextAlignment(horizontal | (doubleHeading ? Qt::AlignBottom : Qt::AlignVCenter));
         grid->setHorizontalHeaderItem(c, heading);
     }
+    ShowCellsWhole(grid, std::move(amounts));
     return grid;
 }
 

@@ -7,6 +7,7 @@ struct JobGridColumn {
     const char* heading; // "\n" between two heading lines
     int width;           // twips
     bool right;          // body alignment
+    bool amount = false; // a price or a cost, painted whole on one line
 };
 
 // Each grid's text column takes what its 9135 twips leave beside the other columns, their lines and
@@ -19,22 +20,19 @@ inline constexpr JobGridColumn kLVLColumns[] = {
     {"Min. Bearing\nLength (mm)", 975, true},
     {"Order\nLength (m)", 850, true},
     {"Qty", 500, true},
-    {"Price", 700, true},
-    {"Cost", 1000, true},
+    {"Price", 700, true, true},
+    {"Cost", 1000, true, true},
 };
 inline constexpr JobGridColumn kOtherColumns[] = {
-    {"Member Description", 5004, false},
-    {"DxB (mm)", 800, false},
-    {"Order\nLength (m)", 850, true},
-    {"Qty", 500, true},
-    {"Price", 700, true},
-    {"Cost", 1000, true},
+    {"Member Description", 5004, false}, {"DxB (mm)", 800, false},
+    {"Order\nLength (m)", 850, true},    {"Qty", 500, true},
+    {"Price", 700, true, true},          {"Cost", 1000, true, true},
 };
 inline constexpr JobGridColumn kMaterialColumns[] = {
     {"Construction Material Description", 6356, false},
     {"Quantity", 800, true},
-    {"Price", 700, true},
-    {"Cost", 1000, true},
+    {"Price", 700, true, true},
+    {"Cost", 1000, true, true},
 };
 
 } // namespace spanwright

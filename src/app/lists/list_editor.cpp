@@ -80,6 +80,8 @@ QTableWidget* ListEditor::MakeGrid(const QString& name, int columns, int left, i
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     SelectSingleRows(grid);
     grid->setWordWrap(false);
+    // The last column of each editor's list is its price.
+    ShowCellsWhole(grid, {columns - 1});
     alignments_.assign(static_cast<std::size_t>(columns), Qt::AlignLeft | Qt::AlignBottom);
     return grid;
 }

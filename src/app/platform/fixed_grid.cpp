@@ -1,26 +1,142 @@
 #include "app/platform/fixed_grid.h"
 
+#include <algorithm>
+
+#include <QApplication>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QToolTip>
 
 namespace spanwright {
 
 namespace {
 
-// The width a cell of `column` gives its text, in pixels, as the grid paints it: the column's width
-// less the grid line a grid that shows its lines draws at the cell's right, and less the margin the
-// grid's style keeps on either side of a cell's text (its focus frame margin and one pixel).
-int CellTextRoom(const QTableWidget* grid, int column)
+// A cell of `column` as the grid hands it to its delegate to paint: as wide as the column less the
+// grid line a grid that shows its lines draws at the cell's right, in the grid's font.
+QStyleOptionViewItem CellOption(const QTableWidget* grid, int column, const QString& text)
 {
-    // A grid showing its lines paints each cell one pixel narrower than its column.
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.widget = grid;
+    option.font = grid->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    // The grid's delegate shows a line break of a cell's text as a line separator.
+    option.text = QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    if (grid->wordWrap()) option.features |= QStyleOptionViewItem::WrapText;
     const int gridLine = grid->showGrid() ? 1 : 0;
-    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
-    return grid->columnWidth(column) - gridLine - 2 * margin;
+    option.rect =
+        QRect(0, 0, grid->columnWidth(column) - gridLine, grid->verticalHeader()->defaultSectionSize() - gridLine);
+    return option;
 }
+
+const QStyle* StyleOf(const QStyleOptionViewItem& option)
+{
+    return option.widget != nullptr ? option.widget->style() : QApplication::style();
+}
+
+// Where the style paints the text of a cell painted as `option`: the item's text rectangle the style
+// gives (the text's own size, bounded by the cell), less the margin its item drawing keeps on either
+// side (the focus frame's margin and one pixel, in Qt's common drawing of items, which the styles
+// share). The drawing lays the text out in that width and cuts short a line wider than it.
+QRectF TextRoom(const QStyleOptionViewItem& option)
+{
+    const QStyle* style = StyleOf(option);
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &option, option.widget);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+    return QRectF(text.adjusted(margin, 0, -margin, 0));
+}
+
+// A cell's text (its line breaks as line separators) laid out as the item drawing lays it out in
+// `width`, words wrapped where the cell wraps them: its lines, the widest and their height.
+struct TextLines {
+    int count = 0;
+    qreal widest = 0;
+    qreal height = 0;
+};
+TextLines LayOut(const QString& text, const QFont& font, bool wrap, qreal width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    TextLines lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++lines.count;
+        lines.widest = std::max(lines.widest, line.naturalTextWidth());
+        lines.height += line.height();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// Whether a cell painted as `option` shows its whole text: no line wider than the room, which the
+// drawing would cut short with "...", and no line below the cell.
+bool ShownWhole(const QStyleOptionViewItem& option)
+{
+    const QRectF room = TextRoom(option);
+    const TextLines lines =
+        LayOut(option.text, option.font, option.features.testFlag(QStyleOptionViewItem::WrapText), room.width());
+    return lines.widest <= room.width() && (lines.count <= 1 || lines.height <= room.height());
+}
+
+int PixelsOf(const QFont& font) { return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize(); }
+
+// Paints an amount too wide for its cell in a smaller font, and shows a cut text as the cell's tooltip.
+class WholeCellDelegate : public QStyledItemDelegate {
+public:
+    WholeCellDelegate(QTableWidget* grid, std::vector<int> amountColumns)
+        : QStyledItemDelegate(grid), amountColumns_(std::move(amountColumns))
+    {
+    }
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event == nullptr || view == nullptr || event->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        QStyleOptionViewItem shown = option;
+        initStyleOption(&shown, index);
+        if (shown.text.isEmpty() || ShownWhole(shown)) {
+            QToolTip::hideText();
+            return false;
+        }
+        // As plain text, whatever it holds, wrapped where it is long.
+        QToolTip::showText(event->globalPos(), Qt::convertFromPlainText(shown.text, Qt::WhiteSpaceNormal),
+                           view->viewport(), option.rect);
+        return true;
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (std::find(amountColumns_.begin(), amountColumns_.end(), index.column()) == amountColumns_.end()) return;
+        // An amount stays on one line; where it is wider than its room, the largest font, down to the
+        // smallest, in which it fits.
+        option->features &= ~QStyleOptionViewItem::WrapText;
+        QFont font = option->font;
+        for (int pixels = PixelsOf(font) - 1; pixels >= kSmallestAmountPixels && !ShownWhole(*option); --pixels) {
+            font.setPixelSize(pixels);
+            option->font = font;
+            option->fontMetrics = QFontMetrics(font);
+        }
+    }
+
+private:
+    std::vector<int> amountColumns_;
+};
 
 } // namespace
 
@@ -49,31 +165,23 @@ void SelectSingleRows(QTableWidget* grid)
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
+void ShowCellsWhole(QTableWidget* grid, std::vector<int> amountColumns)
+{
+    grid->setItemDelegate(new WholeCellDelegate(grid, std::move(amountColumns)));
+}
+
 bool FitsCell(const QTableWidget* grid, int column, const QString& text)
 {
     // The grid cuts a text short ("...") as soon as it is wider than the room by any fraction of a
     // pixel; whole pixels, rounded down, would count such a text as fitting.
-    return QFontMetricsF(grid->font()).horizontalAdvance(text) <= CellTextRoom(grid, column);
+    return QFontMetricsF(grid->font()).horizontalAdvance(text) <= TextRoom(CellOption(grid, column, text)).width();
 }
 
 int CellTextLines(const QTableWidget* grid, int column, const QString& text)
 {
-    // The grid shows a line break of a cell's text as a line separator and wraps at word boundaries.
-    QString shown = text;
-    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(shown, grid->font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    const int room = CellTextRoom(grid, column);
-    int lines = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(room);
-        ++lines;
-    }
-    layout.endLayout();
-    return lines;
+    QStyleOptionViewItem option = CellOption(grid, column, text);
+    option.features |= QStyleOptionViewItem::WrapText;
+    return LayOut(option.text, option.font, true, TextRoom(option).width()).count;
 }
 
 } // namespace spanwright

@@ -3,11 +3,16 @@
 // out in twips and show the core's rows; the user reads and selects them but neither edits nor
 // resizes them. What differs from grid to grid (headings, selection, word wrap, scroll bars) each
 // window sets itself.
+#include <vector>
+
 class QHeaderView;
 class QString;
 class QTableWidget;
 
 namespace spanwright {
+
+// The smallest font, in pixels, in which a grid paints an amount to show it whole.
+inline constexpr int kSmallestAmountPixels = 7;
 
 // No row headings; rows `rowHeight` pixels high that the user cannot resize; cells that are not
 // edited; no horizontal scroll bar; Tab leaves the grid instead of moving between its cells. A
@@ -21,9 +26,16 @@ void FixColumnHeadings(QHeaderView* header);
 // One whole row selected at a time.
 void SelectSingleRows(QTableWidget* grid);
 
+// Makes the cells of `grid` show their texts whole where they can. The columns keep their widths: an
+// amount (a cell of `amountColumns`) wider than its cell's room is painted in the grid's font reduced
+// just enough to fit, to no less than kSmallestAmountPixels, on one line; a cell whose text is still
+// cut (an amount beyond that, a long description) shows its whole text as its tooltip.
+void ShowCellsWhole(QTableWidget* grid, std::vector<int> amountColumns);
+
 // Whether `text` fits a cell of `column` on one line without being cut short: its width in the
 // grid's font, in fractions of a pixel, within the room the grid paints a cell's text in (the
-// column less the grid line a grid with lines draws and the style's margin on either side).
+// column less the grid line a grid with lines draws, the text rectangle the grid's style gives the
+// cell, less the margin the style's item drawing keeps on either side of it).
 bool FitsCell(const QTableWidget* grid, int column, const QString& text);
 
 // The lines a word-wrapping grid paints `text` on in a cell of `column` (lines broken at "\n" and

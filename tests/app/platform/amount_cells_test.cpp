@@ -1,0 +1,256 @@
+// Every grid that shows amounts (the job window's three lists, the three list editors, the
+// calculator's found members) paints each amount whole, on one line, inside its cell: the columns
+// keep their designed widths, and an amount wider than its cell's room is painted in the grid's font
+// reduced just enough to fit, to no less than 7 pixels. A cell whose text is still cut shows its
+// whole text as its tooltip. Judged by what Qt paints.
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QTableWidget>
+#include <QToolTip>
+
+#include "app/jobs/job_window_fixture.h"
+#include "app/layout_checks.h"
+#include "app/lists/list_editors.h"
+#include "app/painted_text.h"
+#include "app/platform/window_helpers.h"
+#include "core/calculator/result_tables.h"
+#include "core/spantables/lvl_sections.h"
+#include "core/util/numbers.h"
+
+namespace spanwright {
+namespace {
+
+using namespace testing_support;
+
+constexpr qreal kSmallestAmountPixels = 7;
+
+// What keeps the amount of a cell from being painted whole on one line at 7 pixels or more; empty
+// when nothing does.
+std::string AmountNotShownWhole(QTableWidget* grid, int row, int column)
+{
+    std::string problem = CellNotShownWhole(grid, row, column);
+    const QTableWidgetItem* item = grid->item(row, column);
+    const auto runs = PaintedTexts(grid->viewport(), QRegion(grid->visualItemRect(item)));
+    for (const PaintedText& run : runs) {
+        if (run.pixels < kSmallestAmountPixels)
+            problem += " \"" + run.text.toStdString() + "\" painted " + std::to_string(run.pixels) + " px high;";
+        if (run.glyphs.top() != runs.front().glyphs.top())
+            problem += " \"" + run.text.toStdString() + "\" painted on a line of its own;";
+    }
+    return problem;
+}
+
+// The text of the tooltip a cell shows when the mouse rests on it, as Qt paints it, its lines joined
+// without the blanks where they wrap; empty when it shows none.
+std::string TooltipOf(QTableWidget* grid, int row, int column)
+{
+    grid->scrollToItem(grid->item(row, column));
+    const QPoint at = grid->visualItemRect(grid->item(row, column)).center();
+    QHelpEvent event(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(grid->viewport(), &event);
+    QString painted;
+    if (QToolTip::isVisible())
+        for (QWidget* tip : QApplication::topLevelWidgets())
+            if (tip->inherits("QTipLabel") && tip->isVisible())
+                for (const PaintedText& run : PaintedTexts(tip, QRegion(tip->rect()))) painted += run.text;
+    QToolTip::hideText();
+    return painted_detail::WithoutBlanks(painted).toStdString();
+}
+
+// The column of an editor's grid headed "Price".
+int PriceColumn(const QTableWidget* grid)
+{
+    for (int column = 0; column < grid->columnCount(); ++column)
+        if (grid->horizontalHeaderItem(column) && grid->horizontalHeaderItem(column)->text() == "Price") return column;
+    return -1;
+}
+
+class AmountCells : public JobWindow {
+protected:
+    // A grid cell that shows an amount, once the program has put the amount there.
+    struct Cell {
+        QTableWidget* grid = nullptr;
+        int row = 0;
+        int column = 0;
+    };
+    // Puts `amount` (a number as the user types it) where a grid shows it, as the program does.
+    using Showing = std::function<Cell(const std::string& amount)>;
+
+    // The job window's cells: a member or material priced `amount`, one of it, one metre long, so that
+    // its cost is the amount too.
+    Cell LVLMemberCell(const std::string& amount, int column)
+    {
+        JR& job = NewJobWindow();
+        EXPECT_TRUE(job.SetUpLVLMember(
+            MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 1, 1, *ReadNumber(amount), "4.5,1,0,,600,40,2,"}, 0,
+            false));
+        job.JRTab->setCurrentIndex(0);
+        Settle(0);
+        return {job.LVLMemberGrid, 0, column};
+    }
+    Cell OtherMemberCell(const std::string& amount, int column, const std::string& description = "Stud Timber")
+    {
+        JR& job = NewJobWindow();
+        window.modals.PresetAnswer<JR_OthMembrs>([=](JR_OthMembrs& dialog) {
+            dialog.MemberType->setEditText(Q(description));
+            dialog.Dimension->setText("90x45");
+            dialog.OrderLength->setText("1");
+            dialog.Qty->setText("1");
+            dialog.Cost->setText(Q(amount));
+            dialog.cmdOk->click();
+        });
+        job.cmdOthAdd->click();
+        Settle(0);
+        return {job.OtherMemberGrid, 0, column};
+    }
+    Cell MaterialCell(const std::string& amount, int column)
+    {
+        JR& job = NewJobWindow();
+        AddMaterial(job, "Nails", "1", amount.c_str());
+        job.JRTab->setCurrentIndex(2);
+        Settle(0);
+        return {job.MaterialsGrid, 0, column};
+    }
+};
+
+TEST_F(AmountCells, EveryAmountIsPaintedWholeOnOneLineAtSevenPixelsOrMore)
+{
+    const std::vector<std::string> prices = {"999.99", "1250", "12345.6", "99999.99"};
+    const std::vector<std::string> costs = {"999.99", "1250", "7111105.92", "99999999.99"};
+    const struct {
+        const char* grid;
+        const std::vector<std::string>& amounts;
+        Showing show;
+    } cases[] = {
+        {"job window, LVL members, Price", prices, [&](const std::string& a) { return LVLMemberCell(a, 7); }},
+        {"job window, LVL members, Cost", costs, [&](const std::string& a) { return LVLMemberCell(a, 8); }},
+        {"job window, other timber members, Price", prices,
+         [&](const std::string& a) { return OtherMemberCell(a, 4); }},
+        {"job window, other timber members, Cost", costs, [&](const std::string& a) { return OtherMemberCell(a, 5); }},
+        {"job window, materials, Price", prices, [&](const std::string& a) { return MaterialCell(a, 2); }},
+        {"job window, materials, Cost", costs, [&](const std::string& a) { return MaterialCell(a, 3); }},
+        {"LVL price editor", prices,
+         [&](const std::string& a) {
+             LVLPriceList[1].CostPerMetre = *ReadNumber(a);
+             window.mdi->ShowLVLCosts();
+             return Cell{window.mdi->ChildWindows<LVLCosts>().first()->LVLCostGrid, 0, 1};
+         }},
+        {"other timber member type editor", prices,
+         [&](const std::string& a) {
+             folder.Write("otmt.txt", std::string(DataFileSignature) + "\r\n00011Stud Timber,0000590x45," + a + "\r\n");
+             window.mdi->ShowOtherTimberMemberTypes();
+             OTMT& editor = *window.mdi->ChildWindows<OTMT>().first();
+             return Cell{editor.MemberTypeGrid, 0, PriceColumn(editor.MemberTypeGrid)};
+         }},
+        {"construction material editor", prices,
+         [&](const std::string& a) {
+             folder.Write("ocmt.txt", std::string(DataFileSignature) + "\r\n00005Nails," + a + "\r\n");
+             window.mdi->ShowMaterialTypes();
+             MT& editor = *window.mdi->ChildWindows<MT>().first();
+             return Cell{editor.MaterialTypeGrid, 0, PriceColumn(editor.MaterialTypeGrid)};
+         }},
+        {"calculator, found members' lineal cost", prices,
+         [&](const std::string& a) {
+             for (auto& size : LVLPriceList) size.CostPerMetre = *ReadNumber(a);
+             MC& calculator = Open(1);
+             Enter(calculator, SearchOf(1).inputs);
+             PressFindMembers(calculator);
+             if (!calculator.ShowCosts->isChecked()) Click(calculator.ShowCosts);
+             return Cell{calculator.MemberListGrid, 0, kCostColumn};
+         }},
+    };
+    for (const auto& c : cases) {
+        for (const std::string& amount : c.amounts) {
+            SCOPED_TRACE(std::string(c.grid) + ", " + amount);
+            const Cell cell = c.show(amount);
+            Settle(0);
+            ASSERT_NE(cell.grid->item(cell.row, cell.column), nullptr);
+            EXPECT_EQ(AmountNotShownWhole(cell.grid, cell.row, cell.column), "");
+            EXPECT_EQ(TooltipOf(cell.grid, cell.row, cell.column), "") << "a cell painted whole shows no tooltip";
+            // An editor reads its list as it opens.
+            for (ListEditor* editor : window.mdi->ChildWindows<ListEditor>()) editor->Discard();
+            Settle(0);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}
+
+TEST_F(AmountCells, ACellStillCutShowsItsWholeTextAsItsTooltip)
+{
+    // The largest amounts each grid can be given (what a box takes typed or from a list, the largest
+    // cost a job holds), a description and a type title wider than their columns. An amount either
+    // fits at 7 pixels or more, and shows no tooltip, or shows its whole text as its tooltip.
+    // Shown as it was typed, whatever it holds.
+    const std::string description = "<b>Stud</b> & " + std::string(300, 'W');
+    const struct {
+        const char* name;
+        Showing show;
+        bool cut; // whatever the font, too long for its cell
+    } cases[] = {
+        {"the largest cost a job holds", [&](const std::string&) { return LVLMemberCell("9999999999999.99", 8); },
+         true},
+        {"a cost of 100,000,000 or more", [&](const std::string&) { return MaterialCell("100000000", 3); }, false},
+        {"the largest price a dialog takes typed", [&](const std::string&) { return MaterialCell("9999999", 2); },
+         false},
+        {"the largest price a type list holds",
+         [&](const std::string&) {
+             folder.Write("otmt.txt", std::string(DataFileSignature) + "\r\n00011Stud Timber,0000590x45,99999999\r\n");
+             window.mdi->ShowOtherTimberMemberTypes();
+             OTMT& editor = *window.mdi->ChildWindows<OTMT>().first();
+             return Cell{editor.MemberTypeGrid, 0, PriceColumn(editor.MemberTypeGrid)};
+         },
+         false},
+        {"the largest LVL price typed",
+         [&](const std::string&) {
+             LVLPriceList[1].CostPerMetre = 999999;
+             window.mdi->ShowLVLCosts();
+             return Cell{window.mdi->ChildWindows<LVLCosts>().first()->LVLCostGrid, 0, 1};
+         },
+         false},
+        {"the largest lineal cost a search finds",
+         [&](const std::string&) {
+             for (auto& size : LVLPriceList) size.CostPerMetre = 999999;
+             MC& calculator = Open(1);
+             Enter(calculator, SearchOf(1).inputs);
+             PressFindMembers(calculator);
+             if (!calculator.ShowCosts->isChecked()) Click(calculator.ShowCosts);
+             return Cell{calculator.MemberListGrid, 0, kCostColumn};
+         },
+         false},
+        {"a description wider than its column",
+         [&](const std::string&) { return OtherMemberCell("10", 0, description); }, true},
+        {"a type title with no shorter form wider than its column",
+         [&](const std::string&) {
+             Cell cell = LVLMemberCell("10", 1);
+             cell.grid->setColumnWidth(1, 20);
+             return cell;
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Cell cell = c.show({});
+        Settle(0);
+        const QTableWidgetItem* item = cell.grid->item(cell.row, cell.column);
+        ASSERT_NE(item, nullptr);
+        const bool whole = cell.column == 0 || cell.column == 1
+                               ? CellNotShownWhole(cell.grid, cell.row, cell.column).empty()
+                               : AmountNotShownWhole(cell.grid, cell.row, cell.column).empty();
+        if (c.cut) {
+            EXPECT_FALSE(whole);
+        }
+        EXPECT_EQ(TooltipOf(cell.grid, cell.row, cell.column),
+                  whole ? "" : painted_detail::WithoutBlanks(item->text()).toStdString());
+        for (ListEditor* editor : window.mdi->ChildWindows<ListEditor>()) editor->Discard();
+        Settle(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+} // namespace
+} // namespace spanwright
