@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "app/frame/mdi.h"
+#include "app/lists/price_typing.h"
 #include "app/platform/dialog_font.h"
 #include "app/platform/messages.h"
 #include "app/platform/number_box.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr int kOrderLengthTyping = 4;
 constexpr int kQuantityTyping = 4;
 constexpr int kPriceTyping = 7;
-constexpr int kLVLPriceTyping = 6; // the quantity and price dialog's price of a calculator member
+constexpr int kMemberPriceTyping = 6; // the quantity and price dialog's price of a calculator member
 constexpr int kDimensionTyping = 8;
 
 void SetBoxText(QWidget* box, const QString& text)
@@ -89,14 +90,15 @@ QLineEdit* JobDialog::Box(const QString& name, const QString& label, int top, in
     box->setObjectName(name);
     Place(box, boxLeft, top, boxWidth, 285);
     LimitTyping(box, typingLimit);
+    ShowFromStart(box);
     return box;
 }
 
 QLineEdit* JobDialog::NumberBox(const QString& name, const QString& label, int top, int labelLeft, int labelWidth,
-                                int boxLeft, int boxWidth, int typingLimit)
+                                int boxLeft, int boxWidth, int typingLimit, std::initializer_list<QString> written)
 {
     QLineEdit* box = Box(name, label, top, labelLeft, labelWidth, boxLeft, boxWidth, typingLimit);
-    ShowWholeNumbers(box, typingLimit);
+    ShowWholeNumbers(box, typingLimit, written);
     return box;
 }
 
@@ -126,6 +128,7 @@ QComboBox* JobDialog::DescriptionCombo(const QString& name, const QString& label
     // job file's) is shown whole, which Qt's own limit of 32,767 would cut.
     combo->lineEdit()->setMaxLength(static_cast<int>(kLongestRecordLength));
     LimitTyping(combo->lineEdit(), static_cast<int>(kLongestDescription));
+    ShowFromStart(combo->lineEdit());
     return combo;
 }
 
@@ -135,8 +138,9 @@ void JobDialog::OtherMemberAmountBoxes(QLineEdit*& orderLength, QLineEdit*& quan
                             495, kOrderLengthTyping);
     quantity =
         NumberBox(QStringLiteral("Qty"), QStringLiteral("Quantity"), 1320, 120, 1815, 1920, 500, kQuantityTyping);
+    // The price of an LVL size or of an other timber member type, as the lists hold it.
     price = NumberBox(QStringLiteral("Cost"), QStringLiteral("Price (per Lineal Metre)"), 1680, 120, 1815, 1920, 700,
-                      kPriceTyping);
+                      kPriceTyping, {PriceWithCents(kLVLPriceTyping), QString(kTypePriceTyping, QLatin1Char('9'))});
 }
 
 void JobDialog::FitNote(QLabel* note)
@@ -195,8 +199,9 @@ JR_QtyCost::JR_QtyCost(QWidget* parent) : JobDialog(parent, 5985, 1800)
     OrderLength = NumberBox(QStringLiteral("OrderLength"), QStringLiteral("Order Length (m)"), 120, 120, 1635, 1800,
                             500, kOrderLengthTyping);
     Qty = NumberBox(QStringLiteral("Qty"), QStringLiteral("Quantity"), 480, 120, 1635, 1800, 500, kQuantityTyping);
+    // The member's price, from the LVL price list.
     Cost = NumberBox(QStringLiteral("Cost"), QStringLiteral("Price (per Lineal Metre)"), 840, 120, 1635, 1800, 600,
-                     kLVLPriceTyping);
+                     kMemberPriceTyping, {PriceWithCents(kLVLPriceTyping)});
     AddButtons(1320, 1800, 3000);
     NoteTitle = new QLabel(QStringLiteral("Note:"), this);
     NoteTitle->setObjectName(QStringLiteral("NoteTitle"));
@@ -307,7 +312,9 @@ JR_Materials::JR_Materials(QWidget* parent) : JobDialog(parent, 7680, 1965)
     setWindowTitle(QStringLiteral("Materials Maintenance"));
     Description = DescriptionCombo(QStringLiteral("Description"), QStringLiteral("Construction Material"), 120, 2775);
     Qty = NumberBox(QStringLiteral("Qty"), QStringLiteral("Quantity"), 480, 120, 1815, 1920, 500, kQuantityTyping);
-    Cost = NumberBox(QStringLiteral("Cost"), QStringLiteral("Price"), 840, 120, 1815, 1920, 700, kPriceTyping);
+    // The price of a construction material, as its list holds it.
+    Cost = NumberBox(QStringLiteral("Cost"), QStringLiteral("Price"), 840, 120, 1815, 1920, 700, kPriceTyping,
+                     {QString(kTypePriceTyping, QLatin1Char('9'))});
     AddButtons(1440, 1920, 3000);
     auto* noteTitle = new QLabel(QStringLiteral("Note:"), this);
     noteTitle->setObjectName(QStringLiteral("NoteTitle"));

@@ -14,6 +14,7 @@
 // or the close box; the quantity and price dialog also empties its boxes on Cancel. The typing
 // limits bind only what the user types.
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -42,12 +43,14 @@ public:
     JobEdit Committed;
 
 protected:
-    // A label and a box on one row; the typing limit binds the user only (0: none).
+    // A label and a box on one row; the typing limit binds the user only (0: none). The box shows what
+    // the program writes into it from its start.
     QLineEdit* Box(const QString& name, const QString& label, int top, int labelLeft, int labelWidth, int boxLeft,
                    int boxWidth, int typingLimit);
-    // A box for a number, wide enough to show the longest number the user can type into it.
+    // A box for a number, wide enough to show the longest number the user can type into it and the
+    // longest texts the program writes into it (`written`).
     QLineEdit* NumberBox(const QString& name, const QString& label, int top, int labelLeft, int labelWidth, int boxLeft,
-                         int boxWidth, int typingLimit);
+                         int boxWidth, int typingLimit, std::initializer_list<QString> written = {});
     QComboBox* Combo(const QString& name, const QString& label, int top, int labelLeft, int labelWidth, int boxLeft,
                      int boxWidth);
     // The editable description list of the row at `top`: its items in alphabetical order, a typed

@@ -22,6 +22,7 @@
 #include "app/jobs/jr.h"
 #include "app/platform/dialog_font.h"
 #include "app/platform/fixed_grid.h"
+#include "app/platform/number_box.h"
 #include "app/platform/typing_limits.h"
 #include "app/platform/units.h"
 #include "app/platform/window_helpers.h"
@@ -152,6 +153,7 @@ void JR::BuildDetailBoxes()
         // Qt would cut a text the program writes at 32,767 characters; a job file's may be longer.
         box->setMaxLength(static_cast<int>(kLongestRecordLength));
         LimitTyping(box, line.limit);
+        ShowFromStart(box);
         connect(box, &QLineEdit::textChanged, this,
                 [this, box, detail = line.detail](const QString& text) { DetailChanged(box, detail, S(text)); });
     }

@@ -1,5 +1,7 @@
 #include "app/lists/list_editor.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 #include "app/platform/dialog_font.h"
 #include "app/platform/fixed_grid.h"
 #include "app/platform/messages.h"
+#include "app/platform/number_box.h"
 #include "app/platform/typing_limits.h"
 #include "app/platform/units.h"
 #include "app/platform/window_helpers.h"
@@ -24,6 +27,8 @@ namespace {
 // A designed outer size holds the title bar and the borders: this much less is the client area.
 constexpr int kBorderWidthTwips = 120;
 constexpr int kBorderHeightTwips = 390;
+// The blank the designs keep between the controls and the window's right edge.
+constexpr int kRightMarginTwips = 120;
 
 // The standard row height: 240 twips, or the least height in which the heading row shows a line
 // of the font whole, where the font needs more.
@@ -61,6 +66,11 @@ ListEditor::ListEditor(QWidget* parent) : ChildWindow(parent)
 void ListEditor::SetDesignSize(int widthTwips, int heightTwips)
 {
     designSize_ = QSize(TwipsToPixels(widthTwips - kBorderWidthTwips), TwipsToPixels(heightTwips - kBorderHeightTwips));
+    // A box widened to show its longest number whole may reach past the design's right margin; the
+    // window then grows to keep that margin beside it.
+    for (const QLineEdit* box : findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+        designSize_.setWidth(
+            std::max(designSize_.width(), box->geometry().right() + 1 + TwipsToPixels(kRightMarginTwips)));
     resize(designSize_);
 }
 
@@ -101,6 +111,7 @@ QLineEdit* ListEditor::MakeTextBox(const QString& name, int typedLimit, int left
     // A typing limit binds only what the user types: a longer text the program wrote can still be
     // shortened, and is never cut.
     LimitTyping(box, typedLimit);
+    ShowFromStart(box);
     Place(box, left, top, width, height);
     return box;
 }

@@ -39,7 +39,8 @@ public:
 protected:
     explicit ListEditor(QWidget* parent = nullptr);
 
-    // The window's outer size in twips as designed (with its title bar and borders).
+    // The window's outer size in twips as designed (with its title bar and borders), wider where a box
+    // widened for its numbers needs it.
     void SetDesignSize(int widthTwips, int heightTwips);
 
     // Controls placed at their design positions (twips).

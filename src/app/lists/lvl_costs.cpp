@@ -1,11 +1,14 @@
 #include "app/lists/lvl_costs.h"
 
+#include <cmath>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include "app/frame/program_pictures.h"
+#include "app/lists/price_typing.h"
 #include "app/platform/messages.h"
 #include "app/platform/number_box.h"
 #include "app/platform/units.h"
@@ -21,10 +24,6 @@ constexpr int kGridWidth = 3255;
 constexpr int kPriceWidth = 1000;
 // Room for the grid's scroll bar right of the price column.
 constexpr int kScrollRoom = 275;
-constexpr int kCostTypedLimit = 6;
-// The box shows a price of up to this whole, as Modify writes it: with its cents, longer than the
-// user may type.
-constexpr double kLargestPriceShownWhole = 9999.99;
 // The toolbar's picture of the price list is the window's own icon.
 constexpr int kPriceListPicture = 6;
 
@@ -37,8 +36,9 @@ LVLCosts::LVLCosts(QWidget* parent) : ListEditor(parent)
     setWindowIcon(QIcon(ToolbarPicture(kPriceListPicture)));
 
     Descriptionlbl = MakeLabel(QStringLiteral("Descriptionlbl"), QString(), 120, 4440, 2535, 255);
-    Cost = MakeTextBox(QStringLiteral("Cost"), kCostTypedLimit, 2760, 4440, 600, 285);
-    ShowWholeNumbers(Cost, kCostTypedLimit, Q(EditablePriceText(LVLPriceShown(kLargestPriceShownWhole))));
+    Cost = MakeTextBox(QStringLiteral("Cost"), kLVLPriceTyping, 2760, 4440, 600, 285);
+    // Modify writes a price with its cents, longer than the user may type.
+    ShowWholeNumbers(Cost, kLVLPriceTyping, {Q(EditablePriceText(LVLPriceShown(std::pow(10.0, kLVLPriceTyping) - 1)))});
     cmdModify = MakeButton(QStringLiteral("cmdModify"), QStringLiteral("Modify"), 120, 4800, 975, 375);
     cmdOk = MakeButton(QStringLiteral("cmdOk"), QStringLiteral("Ok"), 720, 4800, 975, 375);
     cmdCancel = MakeButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), 1800, 4800, 975, 375);
@@ -108,7 +108,7 @@ void LVLCosts::cmdModify_Click()
     // be changed.
     const std::string price = EditablePriceText(LVLPriceShown(size.CostPerMetre));
     Cost->setText(Q(price));
-    if (PriceSelectedWholeOnModify(price)) Cost->setSelection(0, kCostTypedLimit);
+    if (PriceSelectedWholeOnModify(price)) Cost->setSelection(0, kLVLPriceTyping);
     ShowInputControls();
 }
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "app/lists/price_typing.h"
 #include "app/platform/messages.h"
 #include "app/platform/number_box.h"
 #include "app/platform/window_helpers.h"
@@ -29,7 +30,6 @@ constexpr Both<int> kDescriptionBox = {2520, 3960}; // width
 constexpr Both<int> kDescriptionTyping = {30, 50};
 // What the user may type of a dimension and of a price, in characters.
 constexpr int kDimensionTyping = 8;
-constexpr int kPriceTyping = 8;
 constexpr Both<int> kPriceTop = {4560, 4920};
 constexpr Both<const char*> kPriceCaption = {"Price", "Price (per Lineal Metre)"};
 constexpr Both<int> kPriceLabelWidth = {972, 1695};
@@ -71,8 +71,8 @@ TypeListEditor::TypeListEditor(TypeListKind kind, QWidget* parent) : ListEditor(
     }
     Pricelbl = MakeLabel(QStringLiteral("Pricelbl"), QString::fromLatin1(kPriceCaption[e]), kMargin, kPriceTop[e],
                          kPriceLabelWidth[e], kPriceLabelHeight[e]);
-    Price = MakeTextBox(QStringLiteral("Price"), kPriceTyping, kBoxLeft[e], kPriceTop[e], 720, kBoxHeight);
-    ShowWholeNumbers(Price, kPriceTyping);
+    Price = MakeTextBox(QStringLiteral("Price"), kTypePriceTyping, kBoxLeft[e], kPriceTop[e], 720, kBoxHeight);
+    ShowWholeNumbers(Price, kTypePriceTyping);
     QPushButton** commands[] = {&cmdAdd, &cmdModify, &cmdDelete, &cmdOk, &cmdCancel, &cmdClose};
     const char* const captions[] = {"Add", "Modify", "Delete", "Ok", "Cancel", "Close"};
     for (std::size_t i = 0; i < std::size(commands); ++i)

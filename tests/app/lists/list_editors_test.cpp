@@ -595,6 +595,8 @@ TEST_F(ListEditorTest, TypingLimitsBindOnlyWhatIsTyped)
     LVLCosts& prices = OpenPrices();
     Click(prices.cmdModify);
     EXPECT_EQ(prices.Cost->text(), "1234.50"); // longer than six: written whole
+    // The box shows the written text from its start; the user goes to its end to shorten it.
+    QTest::keyClick(prices.Cost, Qt::Key_End);
     QTest::keyClick(prices.Cost, Qt::Key_Backspace);
     EXPECT_EQ(prices.Cost->text(), "1234.5"); // and can be shortened
     TypeInto(prices.Cost, "12345678");

@@ -1,6 +1,6 @@
-// Every box that takes a number shows the longest number the user can type into it whole, and the
-// price editor's box a price of up to 9,999.99 as the program writes it: judged by what Qt paints
-// in the box, in the font the machine gives the windows.
+// Every box that takes a number shows the longest number the user can type into it whole, and every
+// box the longest text the program writes into it, a box the program fills shows its text from its
+// start: judged by what Qt paints in the box, in the font the machine gives the windows.
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
@@ -16,6 +16,8 @@
 #include "app/layout_checks.h"
 #include "app/lists/list_editors.h"
 #include "app/painted_text.h"
+#include "app/platform/number_box.h"
+#include "app/platform/window_helpers.h"
 #include "core/spantables/lvl_sections.h"
 
 namespace spanwright {
@@ -52,6 +54,29 @@ qreal PaintedStart(QLineEdit* box)
 {
     const auto runs = PaintedTexts(box, QRegion(box->rect()));
     return runs.empty() ? -1 : runs.front().glyphs.left();
+}
+
+// A number of `digits` digits, each the box's widest where it can be: the widest number of that length.
+QString WidestNumber(const QLineEdit* box, int digits)
+{
+    const QChar widest = WidestDigit(box);
+    return QString(1, widest == QLatin1Char('0') ? QLatin1Char('9') : widest) + QString(digits - 1, widest);
+}
+
+// What keeps `box` from showing its text whole and from its start, where it shows one digit.
+std::string NotShownWholeFromItsStart(QLineEdit* box)
+{
+    std::string problem = BoxNotShownWhole(box);
+    const QString text = box->text();
+    const qreal start = PaintedStart(box);
+    // The start of a text the box shows whole, as the program writes it.
+    box->setText(QStringLiteral("0"));
+    const qreal designed = PaintedStart(box);
+    box->setText(text);
+    if (start != designed)
+        problem += " \"" + text.toStdString() + "\" starts at " + std::to_string(start) + " px, not " +
+                   std::to_string(designed) + ";";
+    return problem;
 }
 
 class NumberBoxTest : public JobWindow {
@@ -164,6 +189,168 @@ TEST_F(NumberBoxTest, ThePriceEditorShowsAPriceOfFourDigitsAndCentsWholeAsItWrit
     const qreal start = PaintedStart(prices.Cost);
     prices.Cost->setText(QStringLiteral("0"));
     EXPECT_EQ(PaintedStart(prices.Cost), start) << "scrolled";
+}
+
+TEST_F(NumberBoxTest, EveryBoxShowsWholeTheLongestTextTheProgramWritesIntoIt)
+{
+    // The prices the program writes as the lists hold them: the LVL price list's of six digits, with
+    // cents where its file has them, the type lists' of eight.
+    QLineEdit probe;
+    probe.setFont(NewJobWindow().font());
+    // Cents that end in a digit other than 0, which the program would leave out.
+    const QString cents = QString(WidestDigit(&probe)) +
+                          (WidestDigit(&probe) == QLatin1Char('0') ? QLatin1Char('9') : WidestDigit(&probe));
+    const QString lvlPrice = WidestNumber(&probe, 6) + QStringLiteral(".") + cents;
+    const QString typePrice = WidestNumber(&probe, 8);
+    SetUpLVLSections();
+    const double keptPrice = LVLPriceList[1].CostPerMetre;
+    LVLPriceList[1].CostPerMetre = WidestNumber(&probe, 6).toDouble();
+    OtherTimberMemberTypes.values() = {{"Stud Timber", "90x45", S(typePrice)}};
+    folder.Write("ocmt.txt", std::string(DataFileSignature) + "\r\n00005Nails," + S(typePrice) + "\r\n");
+
+    std::vector<std::string> problems;
+    const auto check = [&](const char* what, QLineEdit* box, const QString& written) {
+        if (box->text() != written)
+            problems.push_back(std::string(what) + ": wrote \"" + S(box->text()) + "\", not \"" + S(written) + "\"");
+        if (std::string problem = NotShownWholeFromItsStart(box); !problem.empty())
+            problems.push_back(std::string(what) + ": " + problem);
+    };
+    JR& job = NewJobWindow();
+    // The price editor's Modify writes the price with its cents.
+    window.mdi->ShowLVLCosts();
+    LVLCosts& prices = *window.mdi->ChildWindows<LVLCosts>().first();
+    prices.LVLCostGrid->setCurrentCell(0, 0);
+    Click(prices.cmdModify);
+    check("the price editor's Modify", prices.Cost, WidestNumber(&probe, 6) + QStringLiteral(".00"));
+    Click(prices.cmdCancel);
+    // The quantity and price dialog shows the member's stored price.
+    ASSERT_TRUE(job.SetUpLVLMember(
+        MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, lvlPrice.toDouble(), "4.5,1,0,,600,40,2,"}, 0,
+        false));
+    window.modals.PresetAnswer<JR_QtyCost>([&](JR_QtyCost& dialog) {
+        check("the quantity and price dialog", dialog.Cost, lvlPrice);
+        dialog.cmdCancel->click();
+    });
+    job.cmdLVLModifyQtyPrice->click();
+    // The other LVL member dialog fills in the chosen size's price.
+    LVLPriceList[1].CostPerMetre = lvlPrice.toDouble();
+    window.modals.PresetAnswer<MTS>([](MTS& dialog) { dialog.cmdMemberType[0]->click(); });
+    window.modals.PresetAnswer<JR_OthLVLMembrs>([&](JR_OthLVLMembrs& dialog) {
+        dialog.Dimension->setCurrentIndex(dialog.Dimension->findData(1));
+        check("the other LVL member dialog", dialog.Cost, lvlPrice);
+        dialog.cmdCancel->click();
+    });
+    job.cmdLVLAdd->click();
+    // The other timber member and materials dialogs fill in the chosen type's price.
+    window.modals.PresetAnswer<JR_OthMembrs>([&](JR_OthMembrs& dialog) {
+        dialog.MemberType->setEditText(QStringLiteral("Stud Timber"));
+        check("the other timber member dialog", dialog.Cost, typePrice);
+        dialog.cmdCancel->click();
+    });
+    job.cmdOthAdd->click();
+    window.modals.PresetAnswer<JR_Materials>([&](JR_Materials& dialog) {
+        dialog.Description->setEditText(QStringLiteral("Nails"));
+        check("the materials dialog", dialog.Cost, typePrice);
+        dialog.cmdCancel->click();
+    });
+    job.cmdMaterialAdd->click();
+    LVLPriceList[1].CostPerMetre = keptPrice;
+    Settle(0);
+
+    EXPECT_TRUE(problems.empty()) << Listed(problems);
+}
+
+TEST_F(NumberBoxTest, ABoxTheProgramFillsShowsItsTextFromItsStartWhileTheFocusIsElsewhere)
+{
+    // Texts longer than their boxes show: each box shows the start of what the program wrote.
+    const QString description = QStringLiteral("L7 kiln dried structural bearer grade, treated H3");
+    const QString company(50, QLatin1Char('W'));
+    std::vector<std::string> problems;
+    const auto check = [&](const char* what, QLineEdit* box, const QString& written) {
+        ASSERT_EQ(box->text(), written) << what;
+        ASSERT_GT(QFontMetricsF(box->font()).horizontalAdvance(written), box->width()) << what << " shows it whole";
+        const auto runs = PaintedTexts(box, QRegion(box->rect()));
+        ASSERT_FALSE(runs.empty()) << what;
+        const QString shown = box->text();
+        box->setText(QStringLiteral("L"));
+        const qreal start = PaintedTexts(box, QRegion(box->rect())).front().glyphs.left();
+        box->setText(shown);
+        if (runs.front().glyphs.left() != start)
+            problems.push_back(std::string(what) + ": starts at " + std::to_string(runs.front().glyphs.left()) +
+                               " px, not " + std::to_string(start));
+    };
+
+    // A job window opened from a file writes its details.
+    JR& job = NewJobWindow();
+    job.JobTitle->setFocus();
+    QTest::keyClicks(job.JobTitle, "Shed");
+    job.Company->setFocus();
+    QTest::keyClicks(job.Company, company);
+    const QString path = QString::fromStdString((folder / "Shed.sjr").string());
+    window.dialogs.PresetFileName(path);
+    job.cmdSaveJob->click();
+    job.cmdLVLAdd->setFocus();
+    job.Company->setText(QString());
+    job.Company->setText(company);
+    check("the job window's Company, written by the program", job.Company, company);
+    // The other timber member dialog opened to change a member writes its description.
+    AddOtherTimberMember(job, "x", "90x45", "2.4", "1");
+    window.modals.PresetAnswer<JR_OthMembrs>([](JR_OthMembrs& dialog) {
+        dialog.MemberType->setEditText(QStringLiteral("L7 kiln dried structural bearer grade, treated H3"));
+        dialog.cmdOk->click();
+    });
+    job.cmdOthModify->click();
+    window.modals.PresetAnswer<JR_OthMembrs>([&](JR_OthMembrs& dialog) {
+        dialog.show();
+        Settle(0);
+        check("the other timber member dialog's Member Type", dialog.MemberType->lineEdit(), description);
+        dialog.cmdCancel->click();
+    });
+    job.cmdOthModify->click();
+    // A list editor's Modify writes the type's description, one its file holds.
+    const QString longer = description + QStringLiteral(", for floor bearers and joists");
+    folder.Write("otmt.txt", std::string(DataFileSignature) + "\r\n000" + std::to_string(longer.size()) + S(longer) +
+                                 ",0000590x45,7.85\r\n");
+    window.mdi->ShowOtherTimberMemberTypes();
+    OTMT& types = *window.mdi->ChildWindows<OTMT>().first();
+    Click(types.cmdModify);
+    check("the other timber member type editor's Description", types.Description, longer);
+
+    EXPECT_TRUE(problems.empty()) << Listed(problems);
+}
+
+TEST(NumberBox, ABoxIsWidenedToTheRightExactlyWhereItWouldScrollItsLongestNumber)
+{
+    // At widths around the width the longest number needs, judged by what Qt paints: a box that
+    // shows it whole and unscrolled keeps its width, one that would scroll it is widened to the right
+    // until it shows it so; the left edge always stays.
+    QWidget window;
+    window.resize(400, 100);
+    QLineEdit probe(&window);
+    const QString number = QString(8, WidestDigit(&probe));
+    probe.setText(number);
+    const int natural = static_cast<int>(QFontMetricsF(probe.font()).horizontalAdvance(number));
+    std::set<bool> kept;
+    for (int width = natural - 4; width <= natural + 16; ++width) {
+        SCOPED_TRACE("box " + std::to_string(width) + " px, number " + std::to_string(natural) + " px");
+        QLineEdit box(&window);
+        box.setGeometry(40, 10, width, 24);
+        box.setText(number);
+        const bool whole = NotShownWholeFromItsStart(&box).empty();
+        ShowWholeNumbers(&box, static_cast<int>(number.size()));
+        EXPECT_EQ(box.x(), 40);
+        if (whole) {
+            EXPECT_EQ(box.width(), width) << "a box wide enough is not resized";
+        } else {
+            EXPECT_GT(box.width(), width);
+            EXPECT_EQ(NotShownWholeFromItsStart(&box), "");
+            // By what it lacks: a pixel less scrolls the number.
+            box.resize(box.width() - 1, box.height());
+            EXPECT_NE(NotShownWholeFromItsStart(&box), "") << "widened more than it lacked";
+        }
+        kept.insert(whole);
+    }
+    EXPECT_EQ(kept.size(), 2u) << "the widths never crossed the boundary";
 }
 
 } // namespace

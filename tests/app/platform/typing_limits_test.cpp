@@ -86,6 +86,10 @@ TEST_F(Typing, EveryBoxTakesWhatItsRuleKeepsOfTypingAndPastingAndKeepsWhatThePro
     };
     const Box boxes[] = {
         {"the job title", job.JobTitle, job.JobTitle, 20, false},
+        {"the client", job.ClientName, job.ClientName, 30, false},
+        {"the designer", job.Designer, job.Designer, 30, false},
+        {"the company", job.Company, job.Company, 50, false},
+        {"the job description", job.Description, job.Description, 100, true},
         {"the comments", job.Comments, job.Comments, 255, true},
         {"a description list of a dialog, typed into the list", dialog.MemberType, dialog.MemberType->lineEdit(), 0,
          false},
