@@ -140,15 +140,18 @@ inline std::vector<PaintedText> PaintedTexts(QWidget* widget, const QRegion& reg
 // whole: every run painted inside the clip it was painted under (the cell), and the runs together
 // the cell's text, no character left out or put in place of others (an ellipsis). Line breaks and
 // blanks where the text wraps are not counted. A cell out of view is brought into view first, as
-// the user would scroll to it; the grid keeps the place it was scrolled to.
+// the user would scroll to it, and the grid is scrolled back after, down and across, so that it
+// stays where it was.
 inline std::string CellNotShownWhole(QTableWidget* grid, int row, int column)
 {
     const QTableWidgetItem* item = grid->item(row, column);
     if (item == nullptr || item->text().isEmpty()) return {};
-    const int scrolled = grid->verticalScrollBar()->value();
+    const int down = grid->verticalScrollBar()->value();
+    const int across = grid->horizontalScrollBar()->value();
     if (!grid->viewport()->rect().contains(grid->visualItemRect(item))) grid->scrollToItem(item);
     const auto runs = PaintedTexts(grid->viewport(), QRegion(grid->visualItemRect(item)));
-    grid->verticalScrollBar()->setValue(scrolled);
+    grid->verticalScrollBar()->setValue(down);
+    grid->horizontalScrollBar()->setValue(across);
     QString painted;
     std::string problem;
     for (const PaintedText& run : runs) {

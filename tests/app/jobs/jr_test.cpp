@@ -539,7 +539,8 @@ TEST_F(JobWindow, EveryCellIsPaintedWholeAtWidthsAroundItsText)
         if (roundedDown == 0 && fraction > 0 && fraction < 0.5) roundedDown = type;
     }
     ASSERT_NE(narrowest, widest);
-    ASSERT_NE(roundedDown, 0);
+    ASSERT_NE(roundedDown, 0) << "the case that catches a width rounded down needs a type text less than half a pixel "
+                                 "wider than whole pixels, and no type text is so in this font";
     // A note of one sentence over and over takes one line a sentence where the column holds the
     // sentence, and more where it does not: at the boundary the count of lines changes.
     const QString sentence = QStringLiteral("Provide lateral restraint to the top edge of the member.");
@@ -1265,9 +1266,6 @@ QRect InWindow(const QWidget& window, const QTableWidget& grid, int row, int col
     return {grid.viewport()->mapTo(&window, cell.topLeft()), cell.size()};
 }
 
-// A grab of each page of the job window shows the rows of that page's grids: every cell with a text
-// has something drawn in it, while a cell's room below the last row is blank. SPANWRIGHT_GRAB_DIR,
-// when set, also keeps the grabs there (jr-page1.png ...) for a look by eye.
 TEST_F(JobWindow, EveryGridPaintsEveryCellWholeAtTheWindowsOwnSize)
 {
     // A job with members of every kind: each cell of the four grids, on its page, is painted whole.
@@ -1286,6 +1284,9 @@ TEST_F(JobWindow, EveryGridPaintsEveryCellWholeAtTheWindowsOwnSize)
     }
 }
 
+// A grab of each page of the job window shows the rows of that page's grids: every cell with a text
+// has something drawn in it, while a cell's room below the last row is blank. SPANWRIGHT_GRAB_DIR,
+// when set, also keeps the grabs there (jr-page1.png ...) for a look by eye.
 TEST_F(JobWindow, ScreenshotOfAJobWithMembers)
 {
     JR& job = FilledJob();

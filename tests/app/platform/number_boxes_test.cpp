@@ -153,6 +153,8 @@ TEST_F(NumberBoxTest, EveryNumberBoxShowsTheLongestNumberItTakesWhole)
     for (QDialog* dialog : std::initializer_list<QDialog*>{&quantity, &otherLVL, &other, &materials}) {
         dialog->show();
         Settle(0);
+        // The other timber member dialog's Dimension takes a "DxB" text, not a number, and scrolls as
+        // a free text box does.
         check(dialog->objectName().toStdString(), NumberBoxesOf(dialog, {QStringLiteral("Dimension")}));
         dialog->hide();
     }
