@@ -247,6 +247,7 @@ float PrintTextLineWhole(PrintSurface& printer, std::string_view text, double wi
 
     const FontScope font(printer);
     const double lineHeight = printer.TextHeight(text);
+    const double ascent = printer.TextAscent();
     // The size is reduced in proportion to what the text lacks. A printer's text widths are not
     // exactly proportional to the size (its glyphs are fitted to its dots), so the text is measured
     // again, and while it is still too wide reduced again, by at least a thousandth a step.
@@ -256,7 +257,10 @@ float PrintTextLineWhole(PrintSurface& printer, std::string_view text, double wi
         printer.SetFontSize(size);
         measured = printer.TextWidth(text);
     }
-    PrintTextLine(printer, text, width, left, top + lineHeight - printer.TextHeight(text), horizontal);
+    // On the baseline of the line it stands in, like the texts beside it, and not below its foot.
+    const double reducedTop =
+        std::min(top + ascent - printer.TextAscent(), top + lineHeight - printer.TextHeight(text));
+    PrintTextLine(printer, text, width, left, reducedTop, horizontal);
     printer.SetCurrentY(top + lineHeight);
     return static_cast<float>(top + lineHeight);
 }

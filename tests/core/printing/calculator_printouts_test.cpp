@@ -317,7 +317,7 @@ TEST(CalculatorResultsPrintout, MemberRowIsAsTallAsItsTallestCellWithHalfALineAr
 
 // Prints a row of an ordinary price and one of `price` on a page `page` mm wide and checks the
 // second: as high as the first, its price one text between the rules of the cost column, ending
-// where the heading "Cost" ends, on the line of the row's other cells; in 8 points when it fits,
+// where the heading "Cost" ends, on the baseline of the row's other cells; in 8 points when it fits,
 // else reduced just enough to fill the column's text width.
 void ExpectWholePrice(double page, const std::string& price)
 {
@@ -363,7 +363,8 @@ void ExpectWholePrice(double page, const std::string& price)
     EXPECT_NEAR(cell.x2, heading->x2, kTolerance);
     EXPECT_GE(cell.y, top);
     EXPECT_LE(cell.y2, bottom);
-    EXPECT_NEAR(cell.y2, large->y2, kTolerance) << "on the line of the row's other cells";
+    EXPECT_NEAR(cell.y + 0.4 * cell.fontSize, large->y + 0.4 * 8, kTolerance)
+        << "on the baseline of the row's other cells";
     const double room = heading->x2 - (left + 0.25);
     if (static_cast<double>(price.size()) * 0.8 <= room + kTolerance)
         EXPECT_EQ(cell.fontSize, 8);

@@ -278,11 +278,17 @@ TEST(PageHelpers, AWholeLineThatFitsIsPrintedAsAnyLine)
         }
 }
 
-TEST(PageHelpers, AWholeLineTooWideIsReducedJustEnoughAndStandsOnTheLinesFoot)
+// A printer whose lines are 5 mm high at any size, their baseline 0.4 x the size below their top.
+class TallLineSurface : public RecordingSurface {
+public:
+    double TextHeight(std::string_view) override { return 5; }
+};
+
+TEST(PageHelpers, AWholeLineTooWideIsReducedJustEnoughOnTheBaselineOfItsLine)
 {
     // "$9,999,999,999,999.99" is 21 mm at 10 points; in 7 mm it takes 10 x 7 / 21 points. The line
-    // of 10 points is 5 mm high: the reduced line ends on its foot, the pen goes on below it, and the
-    // font is 10 points bold again.
+    // of 10 points is 5 mm high with its baseline 4 mm down: the reduced line shares that baseline,
+    // the pen goes on below the line, and the font is 10 points bold again.
     const std::string amount = "$9,999,999,999,999.99";
     for (const int16_t horizontal : {kAlignLeft, kAlignRight, kAlignCentre}) {
         RecordingSurface printer;
@@ -298,14 +304,22 @@ TEST(PageHelpers, AWholeLineTooWideIsReducedJustEnoughAndStandsOnTheLinesFoot)
         EXPECT_NEAR(line.x2, 27, 0.01);
         EXPECT_GE(line.x, 20 - 1e-9);
         EXPECT_LE(line.x2, 27 + 1e-9);
-        EXPECT_NEAR(line.y2, 45, 1e-9);
-        EXPECT_GT(line.y, 40);
+        EXPECT_NEAR(line.y + 0.4 * line.fontSize, 44, 1e-9);
+        EXPECT_LE(line.y2, 45);
         EXPECT_FLOAT_EQ(after, 45);
         EXPECT_DOUBLE_EQ(printer.CurrentY(), 45);
         EXPECT_DOUBLE_EQ(printer.CurrentX(), 0);
         EXPECT_EQ(printer.FontSize(), 10);
         EXPECT_TRUE(printer.FontBold());
     }
+    // Where the baseline would put the reduced line below the foot of its line (a printer whose
+    // small type keeps tall lines), it stands on that foot.
+    TallLineSurface tall;
+    tall.SetFontSize(10);
+    PrintTextLineWhole(tall, amount, 7, 20, 40, kAlignRight);
+    ASSERT_EQ(tall.ops.size(), 1u);
+    EXPECT_NEAR(tall.ops.front().y2, 45, 1e-9);
+    EXPECT_DOUBLE_EQ(tall.CurrentY(), 45);
 }
 
 TEST(PageHelpers, AWholeLineFitsOnAPrinterWhoseWidthsAreNotProportional)
