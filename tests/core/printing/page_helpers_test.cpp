@@ -252,11 +252,12 @@ private:
     double dot_;
 };
 
-TEST(PageHelpers, AWholeLineThatFitsIsPrintedAsAnyLine)
+TEST(PageHelpers, AWholeLineThatFitsOrHasNoRoomIsPrintedAsAnyLine)
 {
-    // "$1,250.00" is 9 mm at 10 points: within 9 mm and more it is the very line PrintTextLine prints.
+    // "$1,250.00" is 9 mm at 10 points: within 9 mm and more it is the very line PrintTextLine prints;
+    // so it is in a width of nothing, which no size would fit.
     for (const int16_t horizontal : {kAlignLeft, kAlignRight, kAlignCentre})
-        for (const double width : {9.0, 9.5, 30.0}) {
+        for (const double width : {9.0, 9.5, 30.0, 0.0}) {
             RecordingSurface plain;
             RecordingSurface whole;
             for (RecordingSurface* printer : {&plain, &whole}) {
