@@ -1,5 +1,7 @@
 #pragma once
 // Reading back a PDF that a test printed, with the PDF reader's own tools (poppler-utils).
+#include <vector>
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -18,6 +20,35 @@ inline QString PdfText(const QString& pdf, int page = 0)
     process.start(QStringLiteral("pdftotext"), arguments);
     process.waitForFinished(30000);
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A word of a page as the PDF reader finds it: its text and its box in points from the page's
+// top-left corner.
+struct PdfWord {
+    QString text;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+
+// The words of one page, in the reader's order.
+inline std::vector<PdfWord> PdfWords(const QString& pdf, int page)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                   QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<PdfWord> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto match = it.next();
+        QString text = match.captured(5);
+        text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        words.push_back({text, match.captured(1).toDouble(), match.captured(2).toDouble(), match.captured(3).toDouble(),
+                         match.captured(4).toDouble()});
+    }
+    return words;
 }
 
 // The document's number of pages; 0 when it cannot be read.

@@ -1,7 +1,8 @@
 #pragma once
 // A print surface that records what is printed, with fixed metrics, for tests of printouts:
 // a text is (characters x font size / 10) mm wide, so 10-point text is 1 mm a character, and a
-// line is (font size / 2) mm high. It can be told to fail, as a printer does, on a given page.
+// line is (font size / 2) mm high, its baseline (font size x 0.4) mm below its top. It can be told
+// to fail, as a printer does, on a given page.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@ public:
         return static_cast<double>(CharCount(text)) * FontSize() / 10.0;
     }
     double TextHeight(std::string_view) override { return FontSize() / 2.0; }
+    double TextAscent() override { return FontSize() * 0.4; }
 
     void FillBox(double x1, double y1, double x2, double y2, std::uint32_t colour = 0) override
     {

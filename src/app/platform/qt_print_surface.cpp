@@ -90,6 +90,12 @@ double QtPrintSurface::TextHeight(std::string_view)
     return metrics.height() / DotsPerMmY();
 }
 
+double QtPrintSurface::TextAscent()
+{
+    const QFontMetricsF metrics(CurrentFont(), &printer_);
+    return metrics.ascent() / DotsPerMmY();
+}
+
 void QtPrintSurface::DrawText(double x, double y, std::string_view text)
 {
     Check();

@@ -46,6 +46,7 @@ public:
     int Page() const override { return page_; }
     double TextWidth(std::string_view text) override;
     double TextHeight(std::string_view text) override;
+    double TextAscent() override;
     void FillBox(double x1, double y1, double x2, double y2, std::uint32_t colour = 0) override;
     void DrawPicture(const std::filesystem::path& picture, double left, double top, double width,
                      double height) override;

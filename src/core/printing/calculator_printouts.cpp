@@ -68,7 +68,8 @@ struct ResultsColumn {
     int gridColumn = 0;
     double width = 0;
     int16_t alignment = kAlignLeft;
-    double x = 0; // the left edge of the rule before the column (0 for the first)
+    double x = 0;        // the left edge of the rule before the column (0 for the first)
+    bool amount = false; // the price: printed whole on one line, reduced to fit when wider
 };
 
 // The printed columns: member, span and bearing always, overhang and cost when the grid shows
@@ -83,7 +84,7 @@ std::vector<ResultsColumn> ResultsColumns(PrintSurface& printer, const GridSnaps
     columns.push_back({"Maximum Allowable Span (m)", 1, share(0.15), kAlignCentre});
     columns.push_back({"Minimum Bearing Length (mm)", 2, share(0.15), kAlignCentre});
     if (grid.ColumnWidth(3) != 0) columns.push_back({"Maximum Allowable Overhang (m)", 3, share(0.15), kAlignCentre});
-    if (grid.ColumnWidth(4) != 0) columns.push_back({"Cost", 4, share(0.07), kAlignRight});
+    if (grid.ColumnWidth(4) != 0) columns.push_back({"Cost", 4, share(0.07), kAlignRight, 0, true});
 
     const double shown = static_cast<double>(columns.size() + 1);
     double others = 0;
@@ -450,7 +451,8 @@ void PrintMemberCalculatorResultsTableLine(PrintSurface& printer, const Calculat
     int lines = 0;
     for (const auto& column : columns) {
         texts.push_back(WithCrLf(grid.Text(idx, column.gridColumn)));
-        lines = MaxValue(lines, static_cast<int>(CountPrintLines(printer, texts.back(), column.width - 0.5)));
+        const int cellLines = column.amount ? 1 : CountPrintLines(printer, texts.back(), column.width - 0.5);
+        lines = MaxValue(lines, cellLines);
     }
     const double lineHeight = printer.TextHeight("Line Of Text");
 
@@ -468,9 +470,19 @@ void PrintMemberCalculatorResultsTableLine(PrintSurface& printer, const Calculat
     const double top = printer.CurrentY();
     const double height = (lines + 1) * lineHeight;
     DrawResultsColumnRules(printer, columns, top, top + height);
-    for (std::size_t k = 0; k < columns.size(); ++k)
-        PrintWrappedText(printer, texts[k], columns[k].width - 0.5, lines * lineHeight, columns[k].x + 0.5,
-                         top + lineHeight / 2, columns[k].alignment, kAlignCentre);
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        const ResultsColumn& column = columns[k];
+        const double boxTop = top + lineHeight / 2;
+        const double boxHeight = lines * lineHeight;
+        if (column.amount) {
+            // One line, centred on the row as the wrapped cells are.
+            const double lineTop = boxTop + (boxHeight - printer.TextHeight(texts[k])) / 2;
+            PrintTextLineWhole(printer, texts[k], column.width - 0.5, column.x + 0.5, lineTop, column.alignment);
+        } else {
+            PrintWrappedText(printer, texts[k], column.width - 0.5, boxHeight, column.x + 0.5, boxTop, column.alignment,
+                             kAlignCentre);
+        }
+    }
     DrawResultsRuleAcross(printer, top + height);
 }
 

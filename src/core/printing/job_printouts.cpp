@@ -44,13 +44,16 @@ void BreakPage(PrintSurface& printer, std::string_view pageTitle)
     if (!PrintPageHeader(printer, pageTitle, 14)) throw PrinterError("The page header failed at a page break.");
 }
 
+// How a line is printed: wrapped text line by line (PrintTextLine), an amount whole (PrintTextLineWhole).
+using LinePrinter = float (*)(PrintSurface&, std::string_view, double, double, double, int16_t);
+
 // Prints lines one below the other from (left, top), each aligned within left .. left + width;
 // answers the y below the last.
 double PrintLines(PrintSurface& printer, const std::vector<std::string>& lines, std::size_t from, std::size_t to,
-                  double width, double left, double top, int16_t horizontal)
+                  double width, double left, double top, int16_t horizontal, LinePrinter printLine = PrintTextLine)
 {
     for (std::size_t i = from; i < to && i < lines.size(); ++i)
-        top = PrintTextLine(printer, lines[i], width, left, top, horizontal);
+        top = printLine(printer, lines[i], width, left, top, horizontal);
     return top;
 }
 
@@ -66,6 +69,7 @@ struct SheetColumn {
     double x = 0; // text left
     int16_t alignment = kAlignLeft;
     bool printed = true;
+    bool amount = false;  // a price or cost: printed whole on one line, reduced to fit when wider
     double barBefore = 0; // left edge of the bar before the column (columns after the first)
 };
 
@@ -114,6 +118,14 @@ SheetColumn FixedColumn(const TemplateWidths& tw, std::string heading, std::stri
     return column;
 }
 
+// The Price and Cost columns, sized for "$999.99" and "$99,999,999.99"; width 0 without costs.
+SheetColumn AmountColumn(const TemplateWidths& tw, std::string heading, std::string_view widest, bool costs)
+{
+    SheetColumn column = FixedColumn(tw, std::move(heading), widest, kAlignRight, costs);
+    column.amount = true;
+    return column;
+}
+
 // The columns of a table, measured at 8 pt bold (the font is put back).
 SheetTableLayout SheetColumns(PrintSurface& printer, SheetTable table, bool costs)
 {
@@ -142,8 +154,8 @@ SheetTableLayout SheetColumns(PrintSurface& printer, SheetTable table, bool cost
         c.push_back(FixedColumn(tw, "Span (m)", "", kAlignRight));
         c.push_back(FixedColumn(tw, "Order Length (m)", "", kAlignRight));
         c.push_back(FixedColumn(tw, "Quantity", "", kAlignRight));
-        c.push_back(FixedColumn(tw, "Price", "$999.99", kAlignRight, costs));
-        c.push_back(FixedColumn(tw, "Cost", "$99,999,999.99", kAlignRight, costs));
+        c.push_back(AmountColumn(tw, "Price", "$999.99", costs));
+        c.push_back(AmountColumn(tw, "Cost", "$99,999,999.99", costs));
         margin = costs ? 2 : 1.5;
         double others = 0;
         for (std::size_t k = 0; k < c.size(); ++k)
@@ -183,8 +195,8 @@ SheetTableLayout SheetColumns(PrintSurface& printer, SheetTable table, bool cost
             c.push_back(FixedColumn(tw, "Order Length (m)", "", kAlignRight));
         }
         c.push_back(FixedColumn(tw, "Quantity", "", kAlignRight));
-        c.push_back(FixedColumn(tw, "Price", "$999.99", kAlignRight, costs));
-        c.push_back(FixedColumn(tw, "Cost", "$99,999,999.99", kAlignRight, costs));
+        c.push_back(AmountColumn(tw, "Price", "$999.99", costs));
+        c.push_back(AmountColumn(tw, "Cost", "$99,999,999.99", costs));
         margin = members ? (costs ? 2 : 1.5) : (costs ? 1.25 : 0.75);
         double others = 0;
         for (std::size_t k = 1; k < c.size(); ++k) others += c[k].w;
@@ -320,7 +332,8 @@ void PrintSheetTableRow(PrintSurface& printer, const SheetTableLayout& layout, c
     std::size_t n = 1;
     for (std::size_t k = 0; k < c.size(); ++k) {
         if (!c[k].printed) continue;
-        lines[k] = WrapTextLines(printer, k < cells.size() ? cells[k] : std::string(), c[k].t);
+        const std::string cell = k < cells.size() ? cells[k] : std::string();
+        lines[k] = c[k].amount ? std::vector<std::string>{cell} : WrapTextLines(printer, cell, c[k].t);
         n = MaxValue(n, lines[k].size());
     }
     const double line = printer.TextHeight(layout.lineHeightText);
@@ -346,7 +359,8 @@ void PrintSheetTableRow(PrintSurface& printer, const SheetTableLayout& layout, c
         DrawRowBars(printer, layout, top, bottom, false);
         for (std::size_t k = 0; k < c.size(); ++k)
             if (c[k].printed)
-                PrintLines(printer, lines[k], done, done + chunk, c[k].t, c[k].x, top + line / 2, c[k].alignment);
+                PrintLines(printer, lines[k], done, done + chunk, c[k].t, c[k].x, top + line / 2, c[k].alignment,
+                           c[k].amount ? PrintTextLineWhole : PrintTextLine);
         DrawRuleAcross(printer, bottom);
         done += chunk;
         if (done < n) {
@@ -378,7 +392,7 @@ void PrintSheetTable(PrintSurface& printer, const SheetTableLayout& layout, bool
                      kAlignTop);
     DrawBar(printer, layout.costBar, top, bottom);
     const SheetColumn& cost = layout.columns.back();
-    PrintWrappedText(printer, layout.totalAmount, cost.t, line, cost.x, top + line / 2, kAlignRight, kAlignTop);
+    PrintTextLineWhole(printer, layout.totalAmount, cost.t, cost.x, top + line / 2, kAlignRight);
     DrawRuleAcross(printer, bottom);
 }
 
@@ -685,7 +699,7 @@ void PrintJobSheet(PrintSurface& printer, const Job& job, bool IncludeCosts, con
     PrintWrappedText(printer, "Total Job Cost:", width - printer.TextWidth(amount + kTwoBlanks), line, 0, y,
                      kAlignRight, kAlignTop);
     printer.SetFontUnderline(true);
-    PrintWrappedText(printer, amount, width, line, 0, y, kAlignRight, kAlignTop);
+    PrintTextLineWhole(printer, amount, width, 0, y, kAlignRight);
     printer.SetFontUnderline(false);
 }
 

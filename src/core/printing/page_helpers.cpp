@@ -85,6 +85,10 @@ std::size_t FirstLineLength(PrintSurface& printer, std::string_view text, double
     return std::max(fitting, FirstCharLength(text));
 }
 
+// How a text too wide for its room is reduced: in at most so many steps, each at least so much.
+constexpr int kMostFittingSteps = 64;
+constexpr double kLeastFittingStep = 0.999;
+
 // The title band of the page header, and where the body starts below it.
 constexpr double kTitleBandTop = 11;
 constexpr double kTitleBandHeight = 11;
@@ -233,6 +237,32 @@ float PrintTextLine(PrintSurface& printer, std::string_view text, double width, 
     printer.SetCurrentY(top);
     printer.Print(text);
     return static_cast<float>(printer.CurrentY());
+}
+
+float PrintTextLineWhole(PrintSurface& printer, std::string_view text, double width, double left, double top,
+                         int16_t horizontal)
+{
+    double measured = printer.TextWidth(text);
+    if (measured <= width || width <= 0) return PrintTextLine(printer, text, width, left, top, horizontal);
+
+    const FontScope font(printer);
+    const double lineHeight = printer.TextHeight(text);
+    const double ascent = printer.TextAscent();
+    // The size is reduced in proportion to what the text lacks. A printer's text widths are not
+    // exactly proportional to the size (its glyphs are fitted to its dots), so the text is measured
+    // again, and while it is still too wide reduced again, by at least a thousandth a step.
+    double size = printer.FontSize();
+    for (int step = 0; step < kMostFittingSteps && measured > width; ++step) {
+        size *= step == 0 ? width / measured : std::min(width / measured, kLeastFittingStep);
+        printer.SetFontSize(size);
+        measured = printer.TextWidth(text);
+    }
+    // On the baseline of the line it stands in, like the texts beside it, and not below its foot.
+    const double reducedTop =
+        std::min(top + ascent - printer.TextAscent(), top + lineHeight - printer.TextHeight(text));
+    PrintTextLine(printer, text, width, left, reducedTop, horizontal);
+    printer.SetCurrentY(top + lineHeight);
+    return static_cast<float>(top + lineHeight);
 }
 
 std::string PrinterErrorMessage(std::string_view documentName)

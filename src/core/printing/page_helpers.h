@@ -100,6 +100,15 @@ float PrintWrappedText(PrintSurface& printer, std::string_view text, double widt
 float PrintTextLine(PrintSurface& printer, std::string_view text, double width, double left, double top,
                     int16_t horizontal);
 
+// Prints a text that is never broken, an amount, as PrintTextLine does, whole within the width: a
+// text that fits is printed in the current font, exactly as PrintTextLine prints it; a wider one in
+// that font reduced just enough to fit (fractional sizes, as small as it takes), on the baseline of a
+// line of the current font and within that line's room (a width of nothing holds no text: the text
+// is printed as PrintTextLine prints it). The font size is put back; answers the pen's y after a
+// line of the current font.
+float PrintTextLineWhole(PrintSurface& printer, std::string_view text, double width, double left, double top,
+                         int16_t horizontal);
+
 // The text of the "Printer Error" message for a document.
 std::string PrinterErrorMessage(std::string_view documentName);
 inline constexpr std::string_view kPrinterErrorTitle = "Printer Error";

@@ -51,6 +51,8 @@ public:
     // font, whatever the text (an empty text has it too).
     virtual double TextWidth(std::string_view text) = 0;
     virtual double TextHeight(std::string_view text) = 0;
+    // How far below the top of a line of the current font its baseline lies, mm.
+    virtual double TextAscent() = 0;
 
     // Prints one line of text at the pen, then moves the pen to x 0, one line lower.
     void Print(std::string_view text)

@@ -1,5 +1,7 @@
 // The job record window's Print Job Sheet and Print Summary commands, printing a real job to a PDF
 // file and reading it back.
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -234,6 +236,87 @@ TEST_F(JobPrinting, BothPrintoutsNameTheMemberTypeAsTheTypeColumnShowsIt)
             EXPECT_TRUE(text.contains(QStringLiteral("Floor Joists"))); // one text only: no subtype
         }
     }
+}
+
+// The heading word `heading` nearest above a word on its page: the heading of the word's column.
+const PdfWord* HeadingAbove(const std::vector<PdfWord>& words, const PdfWord& word, const QString& heading)
+{
+    const PdfWord* found = nullptr;
+    for (const PdfWord& candidate : words)
+        if (candidate.text == heading && candidate.yMax <= word.yMin && (!found || candidate.yMin > found->yMin))
+            found = &candidate;
+    return found;
+}
+
+TEST_F(JobPrinting, TheJobSheetPrintsLargeAmountsWholeInsideTheirColumns)
+{
+    // The house job with an LVL member at $1,250.00 a metre, an other member costing $123,456,700.00
+    // (its table's total over $100,000,000), a material at $12,345.67 and one costing nearly the
+    // most a job holds: the Price columns are sized for "$999.99" and the Cost columns for
+    // "$99,999,999.99" in the printer's own font. Each amount is one word of the PDF in its column:
+    // ending where the column's heading ends and starting right of the heading of the column before.
+    Job house = HouseJob();
+    house.PutLVLMemberInGrid(CreateMemberRecord({0, house.GetNextMemberID("Other").MemberID, "Beam over opening", "", 1,
+                                                 400, 75, 0, 0, 2, 1, 1250, ""}),
+                             0);
+    house.PutOtherMemberInGrid(
+        CreateMemberRecord({0, 0, "Glulam portal frames", "Timber", 1, 600, 135, 0, 0, 10, 1000, 12345.67, ""}), 0);
+    house.PutMaterialInGrid(CreateMaterialsRecord("Steel moment connection", 1, 12345.67), 0);
+    house.PutMaterialInGrid(CreateMaterialsRecord("Bridge girders", 1000, 9999999999.99), 0);
+    const auto file = folder / "Large.sjr";
+    ASSERT_TRUE(SaveJobRecord(house, file));
+    window.mdi->NewJobRecord();
+    JR& job = *window.mdi->ChildWindows<JR>().last();
+    ASSERT_TRUE(job.OpenJobRecord(QString::fromStdString(file.string())));
+    ASSERT_GE(job.OtherMemberCost->text().size(), QStringLiteral("$100,000,000.00").size());
+
+    const QString pdf = Print(job.cmdPrintJobSheet, MessageAnswer::Yes, "large-amounts.pdf");
+    std::vector<PdfWord> words;
+    for (int page = 1; page <= PdfPages(pdf); ++page) {
+        // Pages stacked one below the other, so that "above" reads across them.
+        const double offset = 10000.0 * page;
+        for (PdfWord word : PdfWords(pdf, page)) {
+            word.yMin += offset;
+            word.yMax += offset;
+            words.push_back(word);
+        }
+    }
+    ASSERT_FALSE(words.empty());
+
+    const QString price = QStringLiteral("Price");
+    const QString cost = QStringLiteral("Cost");
+    const QString quantity = QStringLiteral("Quantity");
+    const struct {
+        QString amount;
+        QString heading;
+        QString before; // the heading of the column before
+    } amounts[] = {
+        {QStringLiteral("$1,250.00"), price, quantity},
+        {QStringLiteral("$2,500.00"), cost, price},
+        {QStringLiteral("$12,345.67"), price, quantity},
+        {QStringLiteral("$12,345.67"), cost, price},
+        {QStringLiteral("$123,456,700.00"), cost, price},
+        {QStringLiteral("$9,999,999,999.99"), price, quantity},
+        {QStringLiteral("$9,999,999,999,990.00"), cost, price},
+        {job.LVLCost->text(), cost, price},
+        {job.OtherMemberCost->text(), cost, price},
+        {job.MaterialsCost->text(), cost, price},
+    };
+    for (const auto& a : amounts) {
+        const auto inColumn = [&](const PdfWord& word) {
+            const PdfWord* heading = HeadingAbove(words, word, a.heading);
+            const PdfWord* before = HeadingAbove(words, word, a.before);
+            return word.text == a.amount && heading && before && std::abs(word.xMax - heading->xMax) < 0.5 &&
+                   word.xMin > before->xMax;
+        };
+        EXPECT_TRUE(std::any_of(words.begin(), words.end(), inColumn))
+            << a.amount.toStdString() << " is not one word in the " << a.heading.toStdString() << " column";
+    }
+    // The Total Job Cost amount, whole too.
+    EXPECT_TRUE(
+        std::any_of(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == job.TotalJobCost->text(); }))
+        << job.TotalJobCost->text().toStdString() << "\n"
+        << PlainPdfText(pdf).toStdString();
 }
 
 TEST_F(JobPrinting, APrinterThatFailsShowsThePrinterErrorOfTheDocument)

@@ -1,6 +1,7 @@
 // The two calculator printouts printed for real, through the Qt printer surface into a PDF that a
 // PDF reader then reads back. SPANWRIGHT_TEST_PDF_FOLDER, when set, names a folder in which the
 // PDFs are kept for a look; otherwise they go to a temporary folder.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -21,6 +22,8 @@ namespace {
 
 using testing_support::PdfPages;
 using testing_support::PdfText;
+using testing_support::PdfWord;
+using testing_support::PdfWords;
 using testing_support::RafterPrintout;
 using testing_support::SpanRow;
 using testing_support::TempFolder;
@@ -77,6 +80,45 @@ TEST(CalculatorPrintoutsPdf, ResultsPrintoutReadsBackFromThePdf)
     // A member row: description, span, bearing, overhang and cost on one line.
     EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("130x63 +4\\.25 +65 +1\\.0 +\\$13\\.15"))))
         << page.toStdString();
+}
+
+TEST(CalculatorPrintoutsPdf, LargePricesPrintWholeInTheCostColumn)
+{
+    // The cost column is 7 % of the printable width; prices from a price file can be of any size.
+    // Each price is one word of the PDF, ending where the heading "Cost" ends and starting inside
+    // the column, whose text starts its width and a rule's left of where the notes start.
+    PdfFile pdf("member_details_large_prices.pdf");
+    CalculatorPrintout printout = RafterPrintout();
+    const std::vector<std::string> prices = {"$12345.00", "$999999.99", "$9999999999999.99"};
+    for (const std::string& price : prices)
+        printout.memberListGrid.rows.push_back({{"2/300x63"}, {"6.2"}, {"90"}, {"1.5"}, {price}, {"Note"}});
+    double costWidth = 0;
+    {
+        QtPrintSurface surface(pdf.Printer());
+        ASSERT_TRUE(surface.Started());
+        costWidth = RoundHalfEven(0.07 * surface.PageWidth(), 0);
+        EXPECT_FALSE(
+            RunPrintJob(surface, kMemberDetailsDocument, [&] { return PrintMemberDetails(surface, printout); }));
+    }
+    const std::vector<PdfWord> words = PdfWords(pdf.Path(), 1);
+    const auto find = [&](const QString& text) {
+        return std::find_if(words.begin(), words.end(), [&](const PdfWord& word) { return word.text == text; });
+    };
+    const auto cost = find(QStringLiteral("Cost"));
+    const auto notes = find(QStringLiteral("Construction"));
+    ASSERT_TRUE(cost != words.end() && notes != words.end());
+    constexpr double kPointsPerMm = 72 / 25.4;
+    const double columnTextLeft = notes->xMin - (0.25 + costWidth) * kPointsPerMm;
+    for (const std::string& price : prices) {
+        SCOPED_TRACE(price);
+        const auto word = find(QString::fromStdString(price));
+        if (word == words.end()) {
+            ADD_FAILURE() << "not one word in\n" << PdfText(pdf.Path(), 1).toStdString();
+            continue;
+        }
+        EXPECT_NEAR(word->xMax, cost->xMax, 0.5);
+        EXPECT_GE(word->xMin, columnTextLeft - 0.5);
+    }
 }
 
 // A cell of the 43 sections the larger tables list, grouped into families, three of them found.

@@ -315,6 +315,79 @@ TEST(CalculatorResultsPrintout, MemberRowIsAsTallAsItsTallestCellWithHalfALineAr
     }
 }
 
+// Prints a row of an ordinary price and one of `price` on a page `page` mm wide and checks the
+// second: as high as the first, its price one text between the rules of the cost column, ending
+// where the heading "Cost" ends, on the baseline of the row's other cells; in 8 points when it fits,
+// else reduced just enough to fill the column's text width.
+void ExpectWholePrice(double page, const std::string& price)
+{
+    CalculatorPrintout printout;
+    printout.memberListGrid = ResultsGrid(
+        {{"240x45", "5.3", "75", "1.2", "$25.50", "Ordinary"}, {"240x45", "5.3", "75", "1.2", price, "Large"}}, true,
+        true);
+    RecordingSurface printer(page, 277);
+    printer.SetCurrentY(50);
+    PrintMemberCalculatorResults(printer, printout);
+
+    const Op* ordinary = FindText(printer, "Ordinary");
+    const Op* large = FindText(printer, "Large");
+    const Op* heading = FindText(printer, "Cost");
+    ASSERT_TRUE(ordinary && large && heading);
+    // The row's rules: the page's edges and one before each column; the cost column is the fifth,
+    // between the fifth and the sixth rule.
+    std::vector<double> rules;
+    double top = 0, bottom = 0;
+    for (const auto& op : printer.ops)
+        if (IsVertical(op, 0.25) && op.y <= large->y && op.y2 >= large->y2) {
+            rules.push_back(op.x);
+            top = op.y;
+            bottom = op.y2;
+        }
+    std::sort(rules.begin(), rules.end());
+    ASSERT_EQ(rules.size(), 7u);
+    const double left = rules[4] + 0.25;
+    const double right = rules[5];
+    EXPECT_NEAR(bottom - top, 8, kTolerance) << "the row is as high as an ordinary one";
+
+    std::vector<Op> pieces;
+    std::string printed;
+    for (const auto& op : printer.Texts())
+        if (op.y >= top - kTolerance && op.y < bottom && op.x2 > left && op.x < right) {
+            pieces.push_back(op);
+            printed += (printed.empty() ? "\"" : " over \"") + op.text + "\"";
+        }
+    ASSERT_EQ(pieces.size(), 1u) << "printed as " << printed;
+    const Op& cell = pieces.front();
+    EXPECT_EQ(cell.text, price);
+    EXPECT_GE(cell.x, left + 0.25 - kTolerance);
+    EXPECT_NEAR(cell.x2, heading->x2, kTolerance);
+    EXPECT_GE(cell.y, top);
+    EXPECT_LE(cell.y2, bottom);
+    EXPECT_NEAR(cell.y + 0.4 * cell.fontSize, large->y + 0.4 * 8, kTolerance)
+        << "on the baseline of the row's other cells";
+    const double room = heading->x2 - (left + 0.25);
+    if (static_cast<double>(price.size()) * 0.8 <= room + kTolerance)
+        EXPECT_EQ(cell.fontSize, 8);
+    else
+        EXPECT_GE(cell.x2 - cell.x, 0.99 * room) << "reduced more than needed";
+    EXPECT_EQ(large->fontSize, 8); // the font is put back after the price
+    EXPECT_NEAR(ordinary->y2 - ordinary->y, large->y2 - large->y, kTolerance);
+}
+
+TEST(CalculatorResultsPrintout, EveryPriceIsPrintedWholeOnOneLineInsideTheCostColumn)
+{
+    // The cost column is 7 % of the page: on a 200 mm page 14 mm (13.5 mm of text, 16 characters at
+    // 8 points), on a 100 mm page 7 mm (6.5 mm, 8 characters). Prices from a price file can be any
+    // size; the grid writes them "$0.00".
+    const std::string prices[] = {"$999.99",       "$1250.00",          "$12345.67",  "$999999.00",
+                                  "$100000000.00", "$9999999999999.99", "-$12345.67", "-$5.00"};
+    for (const double page : {200.0, 100.0})
+        for (const auto& price : prices) {
+            SCOPED_TRACE(price + " on a page " + std::to_string(int(page)) + " mm wide");
+            ExpectWholePrice(page, price);
+        }
+}
+
 TEST(CalculatorResultsPrintout, ARowEndingOnTheLimitStaysAndOneHundredthMoreMovesToANewPage)
 {
     // A one-line row takes 2 x 4 + 0.25 mm; the limit is 277 - 2 x 4 = 269.

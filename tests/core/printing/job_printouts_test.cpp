@@ -566,7 +566,209 @@ TEST_F(JobPrintouts, APrinterFailureOnALaterPageCancelsTheDocument)
 }
 
 // ---------------------------------------------------------------------------------------------
-// The job summary
+// Amounts on the job sheet
+
+// The amounts of a job, from the ordinary to the largest cost a job holds, and negative ones. The
+// Price columns are sized for "$999.99" (5.6 mm of text at 8 pt), the Cost columns for
+// "$99,999,999.99" (11.2 mm).
+const double kAmounts[] = {999.99, 1250.00, 12345.67, 999999.00, 100000000.00, 9999999999999.99, -5.00, -12345.67};
+
+// A job whose three tables hold two rows each, every row a length of 1 m (or one item) at `amount`,
+// so that each Price and Cost cell is that amount and each total twice it: the first row's
+// description is one line ("one line"), the second's two ("two---" and "lines---", 100 characters
+// each: wider together than any table's description column, each narrower).
+Job AmountJob(double amount)
+{
+    const std::string twoLines = "two" + std::string(97, '-') + " lines" + std::string(95, '-');
+    Job job;
+    int16_t id = 0;
+    for (const std::string& description : {std::string("one line"), twoLines}) {
+        ++id;
+        job.PutLVLMemberInGrid(CreateMemberRecord({0, id, description, "", 1, 300, 63, 0, 0, 1, 1, amount, ""}), 0);
+        job.PutOtherMemberInGrid(CreateMemberRecord({0, 0, description, "Timber", 1, 90, 45, 0, 0, 1, 1, amount, ""}),
+                                 0);
+        job.PutMaterialInGrid(CreateMaterialsRecord(description, 1, amount), 0);
+    }
+    return job;
+}
+
+// A ruled row of a table: its top and bottom (where its bars start and end, the rule below starting
+// at the bottom) and the left edges of its bars, in order.
+struct RuledRow {
+    double top = 0;
+    double bottom = 0;
+    std::vector<double> bars;
+};
+
+// The row that holds a text: the bars (0.25 mm wide) of its page that run past the whole text.
+RuledRow RowOf(const RecordingSurface& printer, const Op& text)
+{
+    RuledRow row;
+    for (const auto& op : printer.OfKind(Kind::Box)) {
+        if (op.page != text.page || std::abs(op.x2 - op.x - 0.25) > kTolerance) continue;
+        if (op.y > text.y + kTolerance || op.y2 < text.y2 - kTolerance) continue;
+        row.top = op.y;
+        row.bottom = op.y2;
+        row.bars.push_back(op.x);
+    }
+    std::sort(row.bars.begin(), row.bars.end());
+    return row;
+}
+
+// The texts printed in a row between two of its bars (left edges), in order.
+std::vector<Op> TextsBetween(const RecordingSurface& printer, int page, const RuledRow& row, double leftBar,
+                             double rightBar)
+{
+    std::vector<Op> texts;
+    for (const auto& op : printer.Texts(page))
+        if (op.y >= row.top - kTolerance && op.y < row.bottom && op.x2 > leftBar + kTolerance &&
+            op.x < rightBar + 0.25 - kTolerance)
+            texts.push_back(op);
+    return texts;
+}
+
+std::string Pieces(const std::vector<Op>& texts)
+{
+    std::string pieces;
+    for (const auto& op : texts) pieces += (pieces.empty() ? "\"" : " over \"") + op.text + "\"";
+    return pieces.empty() ? "nothing" : pieces;
+}
+
+// The last text `heading` printed before `op` on its page: the heading of op's column.
+const Op* HeadingAbove(const RecordingSurface& printer, const Op& op, std::string_view heading)
+{
+    const Op* found = nullptr;
+    for (const Op* at = printer.ops.data(); at != &op; ++at)
+        if (at->kind == Kind::Text && at->page == op.page && at->text == heading) found = at;
+    return found;
+}
+
+// The amount printed in the column between the two bars of a row: one text, `expected`, inside the
+// column's text width (two blanks at 8 pt bold right of the bar before it) and ending where the
+// column's heading ends, on the row's line and above its bottom rule; in the row's font (8 pt) when
+// it fits, else reduced just enough to fill the text width.
+void ExpectWholeAmount(const RecordingSurface& printer, const Op& anchor, std::size_t leftBar, std::string_view heading,
+                       const std::string& expected, double rowHeight)
+{
+    const RuledRow row = RowOf(printer, anchor);
+    ASSERT_GT(row.bars.size(), leftBar + 1);
+    EXPECT_NEAR(row.bottom - row.top, rowHeight, kTolerance) << "the row's height";
+    const std::vector<Op> texts = TextsBetween(printer, anchor.page, row, row.bars[leftBar], row.bars[leftBar + 1]);
+    ASSERT_EQ(texts.size(), 1u) << heading << " " << expected << " printed as " << Pieces(texts);
+    const Op& amount = texts.front();
+    EXPECT_EQ(amount.text, expected);
+    const Op* column = HeadingAbove(printer, anchor, heading);
+    ASSERT_NE(column, nullptr);
+    const double textLeft = row.bars[leftBar] + 0.25 + 1.6;
+    const double textRight = column->x2;
+    EXPECT_GE(amount.x, textLeft - kTolerance) << expected;
+    EXPECT_NEAR(amount.x2, textRight, kTolerance) << expected;
+    EXPECT_GE(amount.y, row.top + kTolerance) << expected;
+    EXPECT_LE(amount.y2, row.bottom + kTolerance) << expected << " crosses the row's bottom rule";
+    if (static_cast<double>(expected.size()) * 0.8 <= textRight - textLeft + kTolerance)
+        EXPECT_EQ(amount.fontSize, 8) << expected;
+    else
+        EXPECT_GE(amount.x2 - amount.x, 0.99 * (textRight - textLeft)) << expected << " reduced more than needed";
+}
+
+TEST_F(JobPrintouts, EveryAmountOfTheJobSheetIsPrintedWholeOnOneLineInsideItsColumn)
+{
+    // Rows, price and cost cells of each table, its total row and the Total Job Cost line, for
+    // amounts that fit their columns and amounts far wider. A row or a total row is as high as
+    // with an ordinary amount: two lines of 4 mm, three when its description needs two lines.
+    for (const double amount : kAmounts) {
+        SCOPED_TRACE(MoneyText(amount));
+        const Job job = AmountJob(amount);
+        const JobTotals totals = ComputeJobTotals(job);
+        const LVLMemberCells lvl = LVLMemberRowCells(job, 1);
+        const OtherMemberCells other = OtherMemberRowCells(job, 1);
+        const MaterialCells material = MaterialRowCells(job, 1);
+        // Each table's total label, the text its rows start with, its row's bar before the Price
+        // column (left bar 0, then one before each column after the first) and its amounts.
+        const struct {
+            std::string_view label;
+            std::string_view firstText;
+            std::size_t priceBar;
+            std::string price, cost, total;
+        } tables[] = {
+            {"Total Veltora LVL Member Cost", "Other 1", 6, lvl.Price, lvl.Cost,
+             MoneyTextOfCents(totals.LVLMemberCents)},
+            {"Total Other Member Cost", "one line", 4, other.Price, other.Cost,
+             MoneyTextOfCents(totals.OtherMemberCents)},
+            {"Total Materials Cost", "one line", 2, material.Price, material.Cost,
+             MoneyTextOfCents(totals.MaterialCents)},
+        };
+        RecordingSurface printer;
+        ASSERT_TRUE(PrintJobSheetDocument(printer, job, true));
+        ExpectEverythingOnThePage(printer);
+
+        // The first cell of each table's rows: the LVL member IDs "Other 1" and "Other 2" (whose
+        // type column holds the description), the descriptions of the other two tables.
+        std::vector<const Op*> firstRows;
+        std::vector<const Op*> secondRows;
+        for (const auto& op : printer.ops) {
+            if (op.kind != Kind::Text) continue;
+            if (op.text == "Other 1" || (op.text == "one line" && op.x < 2)) firstRows.push_back(&op);
+            if (op.text == "Other 2" || (op.text.rfind("two-", 0) == 0 && op.x < 2)) secondRows.push_back(&op);
+        }
+        ASSERT_EQ(firstRows.size(), 3u);
+        ASSERT_EQ(secondRows.size(), 3u);
+        for (std::size_t t = 0; t < 3; ++t) {
+            const auto& table = tables[t];
+            SCOPED_TRACE(std::string(table.label));
+            for (const Op* anchor : {firstRows[t], secondRows[t]}) {
+                const bool oneLine = anchor == firstRows[t];
+                SCOPED_TRACE(oneLine ? "one-line row" : "two-line row");
+                const double height = oneLine ? 8 : 12;
+                EXPECT_EQ(anchor->fontSize, 8); // also after the amounts of the row before
+                ExpectWholeAmount(printer, *anchor, table.priceBar, "Price", table.price, height);
+                ExpectWholeAmount(printer, *anchor, table.priceBar + 1, "Cost", table.cost, height);
+            }
+            // The total row: its bars are the left bar, the bar before Cost and the right bar.
+            const Op* label = FindText(printer, table.label);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->fontSize, 8);
+            ExpectWholeAmount(printer, *label, 1, "Cost", table.total, 8);
+        }
+
+        // The Total Job Cost line: the amount alone on its line, ending at the right edge, the
+        // label two blanks (12 pt) before it, the font put back to plain 12 pt bold after it.
+        const Op* label = FindText(printer, "Total Job Cost:");
+        ASSERT_NE(label, nullptr);
+        std::vector<Op> line;
+        for (const auto& op : printer.Texts(label->page))
+            if (std::abs(op.y - label->y) < kTolerance && op.text != label->text) line.push_back(op);
+        ASSERT_EQ(line.size(), 1u) << "Total Job Cost printed as " << Pieces(line);
+        EXPECT_EQ(line.front().text, MoneyTextOfCents(totals.JobCents()));
+        EXPECT_NEAR(line.front().x2, kWidth, kTolerance);
+        EXPECT_NEAR(label->x2, line.front().x - 2 * 1.2, kTolerance);
+        EXPECT_EQ(line.front().fontSize, 12);
+        EXPECT_TRUE(line.front().underline);
+        EXPECT_EQ(printer.FontSize(), 12);
+        EXPECT_FALSE(printer.FontUnderline());
+    }
+}
+
+TEST_F(JobPrintouts, ALargeAmountMakesNoRowOfTheJobSheetTaller)
+{
+    // The rows' heights follow their wrapping words only: every rule and bar of the job sheet stands
+    // where it stands for an ordinary amount, whatever the amounts.
+    const auto boxes = [](double amount) {
+        RecordingSurface printer;
+        PrintJobSheetDocument(printer, AmountJob(amount), true);
+        std::vector<std::vector<double>> corners;
+        for (const auto& op : printer.OfKind(Kind::Box)) corners.push_back({double(op.page), op.x, op.y, op.x2, op.y2});
+        return corners;
+    };
+    const auto ordinary = boxes(10);
+    for (const double amount : kAmounts) {
+        const auto printed = boxes(amount);
+        EXPECT_EQ(printed.size(), ordinary.size()) << MoneyText(amount);
+        for (std::size_t i = 0; i < std::min(printed.size(), ordinary.size()); ++i)
+            for (std::size_t j = 0; j < 5; ++j)
+                ASSERT_NEAR(printed[i][j], ordinary[i][j], kTolerance) << MoneyText(amount) << ": box " << i;
+    }
+}
 
 TEST_F(JobPrintouts, JobSummaryPrintsTheJobDetailsInTwoColumnsAndTheRule)
 {

@@ -1,5 +1,7 @@
+#include <cmath>
 #include <gtest/gtest.h>
 #include <random>
+#include <tuple>
 
 #include "core/printing/page_helpers.h"
 #include "support/recording_surface.h"
@@ -232,6 +234,130 @@ TEST(PageHelpers, AlignmentCodesPlaceLinesAndBlocks)
     RecordingSurface printer;
     PrintWrappedText(printer, "a\r\nb\r\nc\r\nd", 10, 10, 0, 50, kAlignLeft, kAlignBottom);
     EXPECT_DOUBLE_EQ(printer.Texts()[0].y, 40);
+}
+
+// A printer whose text widths are not proportional to the size: every text carries a margin of
+// `bearing` mm that no size changes, and widths are whole `dot`s, rounded up.
+class DottedSurface : public RecordingSurface {
+public:
+    DottedSurface(double bearing, double dot) : bearing_(bearing), dot_(dot) {}
+    double TextWidth(std::string_view text) override
+    {
+        if (text.empty()) return 0;
+        return std::ceil((RecordingSurface::TextWidth(text) + bearing_) / dot_) * dot_;
+    }
+
+private:
+    double bearing_;
+    double dot_;
+};
+
+TEST(PageHelpers, AWholeLineThatFitsOrHasNoRoomIsPrintedAsAnyLine)
+{
+    // "$1,250.00" is 9 mm at 10 points: within 9 mm and more it is the very line PrintTextLine prints;
+    // so it is in a width of nothing, which no size would fit.
+    for (const int16_t horizontal : {kAlignLeft, kAlignRight, kAlignCentre})
+        for (const double width : {9.0, 9.5, 30.0, 0.0}) {
+            RecordingSurface plain;
+            RecordingSurface whole;
+            for (RecordingSurface* printer : {&plain, &whole}) {
+                printer->SetFontSize(10);
+                printer->SetFontBold(true);
+            }
+            const float plainAfter = PrintTextLine(plain, "$1,250.00", width, 20, 40, horizontal);
+            const float wholeAfter = PrintTextLineWhole(whole, "$1,250.00", width, 20, 40, horizontal);
+            ASSERT_EQ(whole.ops.size(), 1u);
+            const auto& a = plain.ops.front();
+            const auto& b = whole.ops.front();
+            EXPECT_EQ(b.text, a.text);
+            EXPECT_EQ(b.fontSize, a.fontSize);
+            EXPECT_EQ(b.bold, a.bold);
+            EXPECT_EQ(std::make_tuple(b.x, b.y, b.x2, b.y2), std::make_tuple(a.x, a.y, a.x2, a.y2));
+            EXPECT_EQ(wholeAfter, plainAfter);
+            EXPECT_EQ(whole.CurrentY(), plain.CurrentY());
+            EXPECT_EQ(whole.CurrentX(), 0);
+        }
+}
+
+// A printer whose lines are 5 mm high at any size, their baseline 0.4 x the size below their top.
+class TallLineSurface : public RecordingSurface {
+public:
+    double TextHeight(std::string_view) override { return 5; }
+};
+
+TEST(PageHelpers, AWholeLineTooWideIsReducedJustEnoughOnTheBaselineOfItsLine)
+{
+    // "$9,999,999,999,999.99" is 21 mm at 10 points; in 7 mm it takes 10 x 7 / 21 points. The line
+    // of 10 points is 5 mm high with its baseline 4 mm down: the reduced line shares that baseline,
+    // the pen goes on below the line, and the font is 10 points bold again.
+    const std::string amount = "$9,999,999,999,999.99";
+    for (const int16_t horizontal : {kAlignLeft, kAlignRight, kAlignCentre}) {
+        RecordingSurface printer;
+        printer.SetFontSize(10);
+        printer.SetFontBold(true);
+        const float after = PrintTextLineWhole(printer, amount, 7, 20, 40, horizontal);
+        ASSERT_EQ(printer.ops.size(), 1u);
+        const auto& line = printer.ops.front();
+        EXPECT_EQ(line.text, amount);
+        EXPECT_NEAR(line.fontSize, 10.0 * 7 / 21, 0.01);
+        EXPECT_TRUE(line.bold);
+        EXPECT_NEAR(line.x, 20, 0.01);
+        EXPECT_NEAR(line.x2, 27, 0.01);
+        EXPECT_GE(line.x, 20 - 1e-9);
+        EXPECT_LE(line.x2, 27 + 1e-9);
+        EXPECT_NEAR(line.y + 0.4 * line.fontSize, 44, 1e-9);
+        EXPECT_LE(line.y2, 45);
+        EXPECT_FLOAT_EQ(after, 45);
+        EXPECT_DOUBLE_EQ(printer.CurrentY(), 45);
+        EXPECT_DOUBLE_EQ(printer.CurrentX(), 0);
+        EXPECT_EQ(printer.FontSize(), 10);
+        EXPECT_TRUE(printer.FontBold());
+    }
+    // Where the baseline would put the reduced line below the foot of its line (a printer whose
+    // small type keeps tall lines), it stands on that foot.
+    TallLineSurface tall;
+    tall.SetFontSize(10);
+    PrintTextLineWhole(tall, amount, 7, 20, 40, kAlignRight);
+    ASSERT_EQ(tall.ops.size(), 1u);
+    EXPECT_NEAR(tall.ops.front().y2, 45, 1e-9);
+    EXPECT_DOUBLE_EQ(tall.CurrentY(), 45);
+}
+
+TEST(PageHelpers, AWholeLineFitsOnAPrinterWhoseWidthsAreNotProportional)
+{
+    // Reduced in proportion, the text would still be too wide by its margin or its last dot: it is
+    // measured again and reduced further until it fits, never much further.
+    const std::string amount = "$9,999,999,999,999.99";
+    const struct {
+        double bearing, dot;
+    } printers[] = {{0.4, 0.001}, {0, 0.25}, {1.5, 0.1}};
+    for (const auto& p : printers) {
+        for (const double width : {11.2, 5.6, 3.0}) {
+            SCOPED_TRACE(std::to_string(p.bearing) + " mm margin, " + std::to_string(p.dot) + " mm dots, " +
+                         std::to_string(width) + " mm");
+            DottedSurface printer(p.bearing, p.dot);
+            printer.SetFontSize(8);
+            PrintTextLineWhole(printer, amount, width, 0, 0, kAlignRight);
+            ASSERT_EQ(printer.ops.size(), 1u);
+            const auto& line = printer.ops.front();
+            EXPECT_EQ(line.text, amount);
+            EXPECT_LE(line.x2 - line.x, width + 1e-9);
+            EXPECT_GE(line.x, -1e-9);
+            // Just enough: a tenth of a point more would not fit.
+            printer.SetFontSize(line.fontSize + 0.1);
+            EXPECT_GT(printer.TextWidth(amount), width);
+            EXPECT_EQ(printer.ops.size(), 1u);
+        }
+    }
+    // A printer that never measures the text narrower than the room: the reduction gives up after a
+    // bounded number of steps and prints the text once.
+    DottedSurface stubborn(20, 0.1);
+    stubborn.SetFontSize(8);
+    PrintTextLineWhole(stubborn, amount, 10, 0, 0, kAlignRight);
+    ASSERT_EQ(stubborn.ops.size(), 1u);
+    EXPECT_EQ(stubborn.ops.front().text, amount);
+    EXPECT_GT(stubborn.ops.front().fontSize, 0);
+    EXPECT_EQ(stubborn.FontSize(), 8);
 }
 
 TEST(PageHelpers, PageHeaderGeometry)
