@@ -116,6 +116,44 @@ protected:
         Settle(0);
         return {job.MaterialsGrid, 0, column};
     }
+    // The editors' price cells: the first size, type or material priced `amount` in its list.
+    Cell LVLPriceCell(const std::string& amount)
+    {
+        LVLPriceList[1].CostPerMetre = *ReadNumber(amount);
+        window.mdi->ShowLVLCosts();
+        return {window.mdi->ChildWindows<LVLCosts>().first()->LVLCostGrid, 0, 1};
+    }
+    Cell TimberTypePriceCell(const std::string& amount)
+    {
+        folder.Write("otmt.txt", std::string(DataFileSignature) + "\r\n00011Stud Timber,0000590x45," + amount + "\r\n");
+        window.mdi->ShowOtherTimberMemberTypes();
+        QTableWidget* grid = window.mdi->ChildWindows<OTMT>().first()->MemberTypeGrid;
+        return {grid, 0, PriceColumn(grid)};
+    }
+    Cell MaterialTypePriceCell(const std::string& amount)
+    {
+        folder.Write("ocmt.txt", std::string(DataFileSignature) + "\r\n00005Nails," + amount + "\r\n");
+        window.mdi->ShowMaterialTypes();
+        QTableWidget* grid = window.mdi->ChildWindows<MT>().first()->MaterialTypeGrid;
+        return {grid, 0, PriceColumn(grid)};
+    }
+    // The calculator's lineal cost of a rafter found where every size is priced `amount`.
+    Cell LinealCostCell(const std::string& amount)
+    {
+        for (auto& size : LVLPriceList) size.CostPerMetre = *ReadNumber(amount);
+        MC& calculator = Open(1);
+        Enter(calculator, SearchOf(1).inputs);
+        PressFindMembers(calculator);
+        if (!calculator.ShowCosts->isChecked()) Click(calculator.ShowCosts);
+        return {calculator.MemberListGrid, 0, kCostColumn};
+    }
+    // An editor reads its list as it opens: the next case opens it anew.
+    void CloseEditors()
+    {
+        for (ListEditor* editor : window.mdi->ChildWindows<ListEditor>()) editor->Discard();
+        Settle(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 };
 
 TEST_F(AmountCells, EveryAmountIsPaintedWholeOnOneLineAtSevenPixelsOrMore)
@@ -134,35 +172,10 @@ TEST_F(AmountCells, EveryAmountIsPaintedWholeOnOneLineAtSevenPixelsOrMore)
         {"job window, other timber members, Cost", costs, [&](const std::string& a) { return OtherMemberCell(a, 5); }},
         {"job window, materials, Price", prices, [&](const std::string& a) { return MaterialCell(a, 2); }},
         {"job window, materials, Cost", costs, [&](const std::string& a) { return MaterialCell(a, 3); }},
-        {"LVL price editor", prices,
-         [&](const std::string& a) {
-             LVLPriceList[1].CostPerMetre = *ReadNumber(a);
-             window.mdi->ShowLVLCosts();
-             return Cell{window.mdi->ChildWindows<LVLCosts>().first()->LVLCostGrid, 0, 1};
-         }},
-        {"other timber member type editor", prices,
-         [&](const std::string& a) {
-             folder.Write("otmt.txt", std::string(DataFileSignature) + "\r\n00011Stud Timber,0000590x45," + a + "\r\n");
-             window.mdi->ShowOtherTimberMemberTypes();
-             OTMT& editor = *window.mdi->ChildWindows<OTMT>().first();
-             return Cell{editor.MemberTypeGrid, 0, PriceColumn(editor.MemberTypeGrid)};
-         }},
-        {"construction material editor", prices,
-         [&](const std::string& a) {
-             folder.Write("ocmt.txt", std::string(DataFileSignature) + "\r\n00005Nails," + a + "\r\n");
-             window.mdi->ShowMaterialTypes();
-             MT& editor = *window.mdi->ChildWindows<MT>().first();
-             return Cell{editor.MaterialTypeGrid, 0, PriceColumn(editor.MaterialTypeGrid)};
-         }},
-        {"calculator, found members' lineal cost", prices,
-         [&](const std::string& a) {
-             for (auto& size : LVLPriceList) size.CostPerMetre = *ReadNumber(a);
-             MC& calculator = Open(1);
-             Enter(calculator, SearchOf(1).inputs);
-             PressFindMembers(calculator);
-             if (!calculator.ShowCosts->isChecked()) Click(calculator.ShowCosts);
-             return Cell{calculator.MemberListGrid, 0, kCostColumn};
-         }},
+        {"LVL price editor", prices, [&](const std::string& a) { return LVLPriceCell(a); }},
+        {"other timber member type editor", prices, [&](const std::string& a) { return TimberTypePriceCell(a); }},
+        {"construction material editor", prices, [&](const std::string& a) { return MaterialTypePriceCell(a); }},
+        {"calculator, found members' lineal cost", prices, [&](const std::string& a) { return LinealCostCell(a); }},
     };
     for (const auto& c : cases) {
         for (const std::string& amount : c.amounts) {
@@ -172,10 +185,7 @@ TEST_F(AmountCells, EveryAmountIsPaintedWholeOnOneLineAtSevenPixelsOrMore)
             ASSERT_NE(cell.grid->item(cell.row, cell.column), nullptr);
             EXPECT_EQ(AmountNotShownWhole(cell.grid, cell.row, cell.column), "");
             EXPECT_EQ(TooltipOf(cell.grid, cell.row, cell.column), "") << "a cell painted whole shows no tooltip";
-            // An editor reads its list as it opens.
-            for (ListEditor* editor : window.mdi->ChildWindows<ListEditor>()) editor->Discard();
-            Settle(0);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            CloseEditors();
         }
     }
 }
@@ -184,8 +194,8 @@ TEST_F(AmountCells, ACellStillCutShowsItsWholeTextAsItsTooltip)
 {
     // The largest amounts each grid can be given (what a box takes typed or from a list, the largest
     // cost a job holds), a description and a type title wider than their columns. An amount either
-    // fits at 7 pixels or more, and shows no tooltip, or shows its whole text as its tooltip.
-    // Shown as it was typed, whatever it holds.
+    // fits at 7 pixels or more, and shows no tooltip, or shows its whole text as its tooltip. The
+    // description's tooltip shows it as it was typed, whatever it holds.
     const std::string description = "<b>Stud</b> & " + std::string(300, 'W');
     const struct {
         const char* name;
@@ -197,31 +207,10 @@ TEST_F(AmountCells, ACellStillCutShowsItsWholeTextAsItsTooltip)
         {"a cost of 100,000,000 or more", [&](const std::string&) { return MaterialCell("100000000", 3); }, false},
         {"the largest price a dialog takes typed", [&](const std::string&) { return MaterialCell("9999999", 2); },
          false},
-        {"the largest price a type list holds",
-         [&](const std::string&) {
-             folder.Write("otmt.txt", std::string(DataFileSignature) + "\r\n00011Stud Timber,0000590x45,99999999\r\n");
-             window.mdi->ShowOtherTimberMemberTypes();
-             OTMT& editor = *window.mdi->ChildWindows<OTMT>().first();
-             return Cell{editor.MemberTypeGrid, 0, PriceColumn(editor.MemberTypeGrid)};
-         },
+        {"the largest price a type list holds", [&](const std::string&) { return TimberTypePriceCell("99999999"); },
          false},
-        {"the largest LVL price typed",
-         [&](const std::string&) {
-             LVLPriceList[1].CostPerMetre = 999999;
-             window.mdi->ShowLVLCosts();
-             return Cell{window.mdi->ChildWindows<LVLCosts>().first()->LVLCostGrid, 0, 1};
-         },
-         false},
-        {"the largest lineal cost a search finds",
-         [&](const std::string&) {
-             for (auto& size : LVLPriceList) size.CostPerMetre = 999999;
-             MC& calculator = Open(1);
-             Enter(calculator, SearchOf(1).inputs);
-             PressFindMembers(calculator);
-             if (!calculator.ShowCosts->isChecked()) Click(calculator.ShowCosts);
-             return Cell{calculator.MemberListGrid, 0, kCostColumn};
-         },
-         false},
+        {"the largest LVL price typed", [&](const std::string&) { return LVLPriceCell("999999"); }, false},
+        {"the largest lineal cost a search finds", [&](const std::string&) { return LinealCostCell("999999"); }, false},
         {"a description wider than its column",
          [&](const std::string&) { return OtherMemberCell("10", 0, description); }, true},
         {"a type title with no shorter form wider than its column",
@@ -246,9 +235,7 @@ TEST_F(AmountCells, ACellStillCutShowsItsWholeTextAsItsTooltip)
         }
         EXPECT_EQ(TooltipOf(cell.grid, cell.row, cell.column),
                   whole ? "" : painted_detail::WithoutBlanks(item->text()).toStdString());
-        for (ListEditor* editor : window.mdi->ChildWindows<ListEditor>()) editor->Discard();
-        Settle(0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseEditors();
     }
 }
 
