@@ -23,6 +23,7 @@ struct PaintedText {
     QRectF glyphs;    // from the run's start to its advance, from its ascent to its descent
     QRectF clip;      // the clip it was painted under; null when none
     qreal pixels = 0; // the height of its font, in pixels
+    QFont font;       // the font it was painted in
     // The part of the run the user sees: what the clip leaves of its glyphs.
     bool Whole() const { return clip.isNull() || clip.contains(glyphs); }
 };
@@ -57,7 +58,7 @@ public:
         const QFont font = item.font();
         const qreal pixels =
             font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * painter()->device()->logicalDpiY() / 72.0;
-        PaintedText run{item.text(), toDevice.mapRect(glyphs), QRectF(), pixels * toDevice.m22()};
+        PaintedText run{item.text(), toDevice.mapRect(glyphs), QRectF(), pixels * toDevice.m22(), font};
         if (painter()->hasClipping()) run.clip = toDevice.mapRect(painter()->clipBoundingRect());
         runs.push_back(run);
     }

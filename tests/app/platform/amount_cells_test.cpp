@@ -9,6 +9,8 @@
 #include <vector>
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QTableWidget>
 #include <QToolTip>
@@ -43,6 +45,22 @@ std::string AmountNotShownWhole(QTableWidget* grid, int row, int column)
             problem += " \"" + run.text.toStdString() + "\" painted on a line of its own;";
     }
     return problem;
+}
+
+// Where an amount is painted smaller than the grid's font, what shows that one pixel more would fit
+// too: its width in the font it was painted in, one pixel higher, within the room the cell gives it
+// (the cell less the blank the right-aligned amount keeps at its right, on either side).
+std::string ReducedMoreThanNeeded(QTableWidget* grid, int row, int column)
+{
+    const auto runs = PaintedTexts(grid->viewport(), QRegion(grid->visualItemRect(grid->item(row, column))));
+    if (runs.size() != 1 || runs.front().pixels >= QFontInfo(grid->font()).pixelSize()) return {};
+    const PaintedText& painted = runs.front();
+    const qreal room = painted.clip.width() - 2 * (painted.clip.right() - painted.glyphs.right());
+    QFont larger = painted.font;
+    larger.setPixelSize(static_cast<int>(painted.pixels) + 1);
+    if (QFontMetricsF(larger).horizontalAdvance(painted.text) > room) return {};
+    return "painted " + std::to_string(painted.pixels) + " px high where " + std::to_string(larger.pixelSize()) +
+           " px fits";
 }
 
 // The text of the tooltip a cell shows when the mouse rests on it, as Qt paints it, its lines joined
@@ -184,6 +202,7 @@ TEST_F(AmountCells, EveryAmountIsPaintedWholeOnOneLineAtSevenPixelsOrMore)
             Settle(0);
             ASSERT_NE(cell.grid->item(cell.row, cell.column), nullptr);
             EXPECT_EQ(AmountNotShownWhole(cell.grid, cell.row, cell.column), "");
+            EXPECT_EQ(ReducedMoreThanNeeded(cell.grid, cell.row, cell.column), "");
             EXPECT_EQ(TooltipOf(cell.grid, cell.row, cell.column), "") << "a cell painted whole shows no tooltip";
             CloseEditors();
         }
