@@ -41,84 +41,68 @@ expect_refusal() {
   [ "$output" = "$(refusal "$1" "$2")" ] || fail "$2 should be named, and only it; status $status: $output"
 }
 
-# One case: whether the check takes the target, its name, and its source (on standard input), alone in
-# a folder.
+# One case: whether the check takes the target, its name, and the body of its LLVMFuzzerTestOneInput
+# (on standard input); the target stands alone in a folder.
 case_of() {
   local verdict="$1" name="$2"
   mkdir "$scratch/$name"
-  cat >"$scratch/$name/$name.cpp"
+  {
+    echo 'extern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t)'
+    echo '{'
+    cat
+    echo '    return 0;'
+    echo '}'
+  } >"$scratch/$name/$name.cpp"
   if [ "$verdict" = takes ]; then expect_pass "$scratch/$name" "$name"; else expect_refusal "$scratch/$name" "$name"; fi
 }
 
 case_of refuses no_limit <<'CPP'
-#include <cstddef>
-#include <cstdint>
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
 CPP
 
 case_of refuses line_comment <<'CPP'
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t)
-{
     // const fuzzing::CpuTimeLimit limit;
-    return 0; // const fuzzing::CpuTimeLimit limit;
-}
+    Check(input); // const fuzzing::CpuTimeLimit limit;
 CPP
 
 case_of refuses block_comment <<'CPP'
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t)
-{
     /* const fuzzing::CpuTimeLimit limit; */
-    return 0;
-}
 CPP
 
 case_of refuses multi_line_block_comment <<'CPP'
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t)
-{
     /* Each input is kept to its processor time:
     const fuzzing::CpuTimeLimit limit;
     */
-    return 0;
-}
 CPP
 
 case_of refuses string_literal <<'CPP'
-const char* note = "const fuzzing::CpuTimeLimit limit;";
-const char* raw = R"x(const fuzzing::CpuTimeLimit limit;)x";
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }
+    const char* note = "const fuzzing::CpuTimeLimit limit;";
+    const char* raw = R"x(const fuzzing::CpuTimeLimit limit;)x";
 CPP
 
 # Empty brackets declare a function: no limit is made.
 case_of refuses function_declaration <<'CPP'
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t)
-{
     const fuzzing::CpuTimeLimit limit();
-    return 0;
-}
 CPP
 
 case_of takes real_use <<'CPP'
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t)
-{
     const fuzzing::CpuTimeLimit limit;
-    return 0;
-}
 CPP
 
 case_of takes real_use_braces <<'CPP'
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { spanwright::fuzzing::CpuTimeLimit limit{}; return 0; }
+    spanwright::fuzzing::CpuTimeLimit limit{};
 CPP
 
 case_of takes real_use_with_an_argument <<'CPP'
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { CpuTimeLimit limit(seconds); return 0; }
+    CpuTimeLimit limit(seconds);
 CPP
 
 # Comment and literal marks inside one another do not hide the code between them.
 case_of takes real_use_among_marks <<'CPP'
-const char* open = "/*"; // the input's limit: "
-const char quote = '"';
-int thousand = 1'000;
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { const fuzzing::CpuTimeLimit limit; return 0; } // */
+    const char* open = "/*"; // the input's limit: "
+    const char quote = '"';
+    int thousand = 1'000;
+    const fuzzing::CpuTimeLimit limit; // */
 CPP
 
 # The repository's own targets pass; beside them, a target without a limit is named alone.
