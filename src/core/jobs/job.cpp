@@ -230,7 +230,7 @@ JobEdit Job::Refused(const EditSubject& subject, JobEditRefusal refusal)
                   std::to_string(kMostMemberGroups) + " member groups.";
         break;
     case JobEditRefusal::AmountTooLarge:
-        message = what + ": its " + std::string(subject.amounts) + " give a cost too large to be held.";
+        message = what + ": " + subject.costLimit + ".";
         break;
     case JobEditRefusal::RecordTooLong:
         message = what + ": its record would be longer than a Job Record file can hold.";
@@ -251,7 +251,10 @@ JobEditRefusal Job::PrepareMember(MemberRecordFields& member, std::string_view g
     // A member whose cost the job file could not hold would make the saved file unreadable; the
     // calculator hands over the kept length and quantity with the price list's price, which the
     // dialogs never saw.
-    if (!MemberCost(member.OrderLength, member.Quantity, member.CostPerMetre)) return JobEditRefusal::AmountTooLarge;
+    if (auto limit = MemberCostRefusal(member.OrderLength, member.Quantity, member.CostPerMetre)) {
+        prepared.costLimit = std::move(*limit);
+        return JobEditRefusal::AmountTooLarge;
+    }
     prepared.counters = counters_;
     if (!group.empty()) {
         const auto number = NumberInGroup(prepared.counters, group, lvlMembers_);
@@ -291,7 +294,7 @@ JobEdit Job::SetUpLVLMember(MemberRecordFields member, int GridIdx)
     PreparedMember prepared;
     if (const auto refusal = PrepareMember(member, GridIdx == 0 ? group : std::string(), prepared);
         refusal != JobEditRefusal::None)
-        return Refused({group, GridIdx == 0 ? EditAction::Adding : EditAction::Changing}, refusal);
+        return Refused({group, GridIdx == 0 ? EditAction::Adding : EditAction::Changing, prepared.costLimit}, refusal);
     return CommitMember(std::move(prepared), GridIdx, true);
 }
 
@@ -312,7 +315,7 @@ JobEdit Job::SetQuantityAndPrice(int row, const QuantityAndPrice& values)
     member->CostPerMetre = values.CostPerMetre;
     PreparedMember prepared;
     if (const auto refusal = PrepareMember(*member, {}, prepared); refusal != JobEditRefusal::None)
-        return Refused({MemberGroupName(member->MemberType), EditAction::ChangingAmounts}, refusal);
+        return Refused({MemberGroupName(member->MemberType), EditAction::ChangingAmounts, prepared.costLimit}, refusal);
     return CommitMember(std::move(prepared), row, true);
 }
 
@@ -357,7 +360,7 @@ JobEdit Job::PutOtherLVLMember(int GridIdx, const OtherMemberEntry& entry)
         // The numbers of the group "Other" are named as its members are.
         const bool numbering = refusal == JobEditRefusal::NumbersUsedUp || refusal == JobEditRefusal::TooManyGroups;
         return Refused({numbering ? std::string(kOtherMemberGroup) : "Other LVL Member",
-                        GridIdx == 0 ? EditAction::Adding : EditAction::Changing},
+                        GridIdx == 0 ? EditAction::Adding : EditAction::Changing, prepared.costLimit},
                        refusal);
     }
     return CommitMember(std::move(prepared), GridIdx, true);
@@ -377,16 +380,20 @@ JobEdit Job::PutOtherTimberMember(int GridIdx, const OtherMemberEntry& entry)
     member.CostPerMetre = entry.Amounts.CostPerMetre;
     PreparedMember prepared;
     if (const auto refusal = PrepareMember(member, {}, prepared); refusal != JobEditRefusal::None)
-        return Refused({"Other Timber Member", GridIdx == 0 ? EditAction::Adding : EditAction::Changing}, refusal);
+        return Refused(
+            {"Other Timber Member", GridIdx == 0 ? EditAction::Adding : EditAction::Changing, prepared.costLimit},
+            refusal);
     return CommitMember(std::move(prepared), GridIdx, false);
 }
 
 JobEdit Job::PutMaterial(int GridIdx, const MaterialEntry& entry)
 {
     if (GridIdx != 0) RowAt(materials_, GridIdx);
-    const EditSubject subject{"Construction Material", GridIdx == 0 ? EditAction::Adding : EditAction::Changing,
-                              "Quantity and Cost"};
-    if (!MaterialCost(entry.Quantity, entry.Cost)) return Refused(subject, JobEditRefusal::AmountTooLarge);
+    EditSubject subject{"Construction Material", GridIdx == 0 ? EditAction::Adding : EditAction::Changing};
+    if (auto limit = MaterialCostRefusal(entry.Quantity, entry.Cost)) {
+        subject.costLimit = std::move(*limit);
+        return Refused(subject, JobEditRefusal::AmountTooLarge);
+    }
     std::string record = CreateMaterialsRecord(entry.MaterialDescription, entry.Quantity, entry.Cost);
     if (const auto refusal = FileRefusal(record, JobEditRefusal::RecordTooLong); refusal != JobEditRefusal::None)
         return Refused(subject, refusal);

@@ -76,7 +76,7 @@ enum class JobEditRefusal {
     None,
     NumbersUsedUp,         // the group's next number is 32767, past which its numbers cannot go
     TooManyGroups,         // a new group would make more counters than a job file holds
-    AmountTooLarge,        // the row's amounts give a cost that is no amount a job file can hold
+    AmountTooLarge,        // the row's amounts give a cost past what a job file holds, either way
     RecordTooLong,         // the row's record would be longer than a job file holds
     JobRecordTooLong,      // the job record (details and counters) would be longer than a job file holds
     CharactersNotStorable, // a text holds a character an 8-bit job file cannot store
@@ -198,16 +198,18 @@ public:
 
 private:
     // What an edit does and to what, as its refusal says it: the row or detail ("Rafter", "Other
-    // Timber Member", "Comments") and the amounts whose cost it checks.
+    // Timber Member", "Comments") and, when its amounts give a cost the job cannot hold, the limit the
+    // cost goes past (MemberCostRefusal).
     enum class EditAction { Adding, Changing, ChangingAmounts, ChangingDetail };
     struct EditSubject {
         std::string name;
         EditAction action = EditAction::Adding;
-        std::string_view amounts = "Order Length, Quantity and Price";
+        std::string costLimit{};
     };
     struct PreparedMember {
         std::string record;
         std::vector<MemberIDCounter> counters;
+        std::string costLimit; // of a member refused for its cost
     };
     // The record of a member and the counters after it, or why it cannot be written; nothing of the
     // job changes. A `group` that is named numbers the member as a new member of that group.

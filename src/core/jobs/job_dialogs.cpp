@@ -74,15 +74,6 @@ private:
 
 double NumberOf(const std::string& text) { return ReadNumber(text).value_or(0.0); }
 
-// A row whose cost would be no amount is refused at the price box.
-void CheckMemberAmount(Checker& check, int lengthBox, int quantityBox, int priceBox, const char* priceMessage)
-{
-    if (check.Refused()) return;
-    const auto quantity = QuantityOfText(check.Text(quantityBox));
-    if (!quantity || !MemberCost(NumberOf(check.Text(lengthBox)), *quantity, NumberOf(check.Text(priceBox))))
-        check.Refuse(priceBox, priceMessage);
-}
-
 } // namespace
 
 std::optional<int16_t> QuantityOfText(std::string_view text)
@@ -108,6 +99,16 @@ QuantityAndPrice AmountsOf(const Checker& check, int lengthBox, int quantityBox,
             NumberOf(check.Text(priceBox))};
 }
 
+// Numbers whose cost the job cannot hold are refused at the price box, the one the user types last,
+// with the limit of the cost (the price alone may be small).
+void CheckMemberAmount(Checker& check, int lengthBox, int quantityBox, int priceBox)
+{
+    if (check.Refused()) return;
+    const QuantityAndPrice amounts = AmountsOf(check, lengthBox, quantityBox, priceBox);
+    if (auto limit = MemberCostRefusal(amounts.OrderLength, amounts.Quantity, amounts.CostPerMetre))
+        check.Refuse(priceBox, std::move(*limit));
+}
+
 template <class Values> DialogEntry<Values> Entry(Checker& check, Values values)
 {
     DialogEntry<Values> entry;
@@ -125,7 +126,7 @@ DialogEntry<QuantityAndPrice> CheckQuantityAndPrice(std::string_view orderLength
     check.Number(0, orderLength, nullptr, "Order Length must be a valid numeric");
     check.Number(1, quantity, nullptr, "Quantity must be a valid numeric", true);
     check.Number(2, price, nullptr, "Cost must be a valid numeric");
-    CheckMemberAmount(check, 0, 1, 2, "Cost must be a valid numeric");
+    CheckMemberAmount(check, 0, 1, 2);
     return Entry(check, check.Refused() ? QuantityAndPrice{} : AmountsOf(check, 0, 1, 2));
 }
 
@@ -140,7 +141,7 @@ DialogEntry<OtherMemberEntry> CheckOtherLVLMember(std::string_view memberType, s
     check.Number(2, orderLength, "Order Length must be input", "Order Length must be numeric");
     check.Number(3, quantity, nullptr, "Quantity must be numeric", true);
     check.Number(4, price, nullptr, "Cost must be numeric");
-    CheckMemberAmount(check, 2, 3, 4, "Cost must be numeric");
+    CheckMemberAmount(check, 2, 3, 4);
     OtherMemberEntry entry;
     if (!check.Refused()) {
         entry.Description = TrimBlanks(check.Text(0));
@@ -173,7 +174,7 @@ DialogEntry<OtherMemberEntry> CheckOtherTimberMember(std::string_view memberType
     check.Number(2, orderLength, "Order Length must be input", "Order Length must be numeric");
     check.Number(3, quantity, nullptr, "Quantity must be numeric", true);
     check.Number(4, price, nullptr, "Cost must be numeric");
-    CheckMemberAmount(check, 2, 3, 4, "Cost must be numeric");
+    CheckMemberAmount(check, 2, 3, 4);
     if (!check.Refused()) {
         entry.Description = TrimBlanks(check.Text(0));
         entry.Amounts = AmountsOf(check, 2, 3, 4);
@@ -188,10 +189,9 @@ DialogEntry<MaterialEntry> CheckMaterial(std::string_view description, std::stri
     check.Required(0, description, "Material Description must be selected from the list available, or input");
     check.Number(1, quantity, nullptr, "Quantity must be numeric", true);
     check.Number(2, price, nullptr, "Cost must be numeric");
-    if (!check.Refused()) {
-        const auto count = QuantityOfText(check.Text(1));
-        if (!count || !MaterialCost(*count, NumberOf(check.Text(2)))) check.Refuse(2, "Cost must be numeric");
-    }
+    if (!check.Refused())
+        if (auto limit = MaterialCostRefusal(QuantityOfText(check.Text(1)).value_or(0), NumberOf(check.Text(2))))
+            check.Refuse(2, std::move(*limit));
     MaterialEntry entry;
     if (!check.Refused())
         entry = MaterialEntry{TrimBlanks(check.Text(0)), QuantityOfText(check.Text(1)).value_or(0),

@@ -2,7 +2,8 @@
 // What the job record window's dialogs decide when OK is pressed, box by box in their order: which
 // box is refused with which message, and what the accepted texts become. A box's value must also
 // fit its field: a quantity that is no whole 16-bit number after rounding is refused with the box's
-// own message, and so is a price or length that would make the row's cost no amount.
+// own message, and so is a number no record can hold. Numbers whose cost (order length x quantity x
+// price) is past what a job holds are refused at the price box with that limit (MemberCostRefusal).
 #include <optional>
 #include <string>
 #include <string_view>

@@ -9,10 +9,30 @@ namespace spanwright {
 
 namespace {
 
+// A cost rounded to cents, checked as it is shown: a cost just below the limit that rounds up to it
+// would be shown as the limit itself.
 std::optional<double> Amount(double amount)
 {
-    if (!std::isfinite(amount) || std::fabs(amount) >= kAmountLimit) return std::nullopt;
-    return RoundHalfEven(amount, 2);
+    if (!std::isfinite(amount)) return std::nullopt;
+    const double rounded = RoundHalfEven(amount, 2);
+    if (std::fabs(rounded) >= kAmountLimit) return std::nullopt;
+    return rounded;
+}
+
+// The largest cost a row may have: the last whole cent below the limit.
+constexpr double kLargestCost = kAmountLimit - 0.01;
+
+// A product of a row's amounts. A factor of 0 makes it 0 even when the others' product is too large
+// for a double, which would otherwise give no number (infinity times 0).
+double Product(double a, double b, double c = 1.0) { return a == 0 || b == 0 || c == 0 ? 0.0 : a * b * c; }
+
+std::optional<std::string> CostRefusal(std::string_view cost, double amount)
+{
+    if (Amount(amount)) return std::nullopt;
+    // Past the limit by its sign, an overflowing product included.
+    const bool negative = amount < 0;
+    return std::string(cost) + (negative ? " may be no less than " : " may be no more than ") +
+           MoneyText(negative ? -kLargestCost : kLargestCost);
 }
 
 double Cents(std::optional<double> amount) { return amount ? std::nearbyint(*amount * 100.0) : 0.0; }
@@ -72,10 +92,20 @@ const SpanTableDefinition* TableOf(int memberType)
 
 std::optional<double> MemberCost(double OrderLength, int16_t Quantity, double CostPerMetre)
 {
-    return Amount(OrderLength * Quantity * CostPerMetre);
+    return Amount(Product(OrderLength, Quantity, CostPerMetre));
 }
 
-std::optional<double> MaterialCost(int16_t Quantity, double Cost) { return Amount(Quantity * Cost); }
+std::optional<double> MaterialCost(int16_t Quantity, double Cost) { return Amount(Product(Quantity, Cost)); }
+
+std::optional<std::string> MemberCostRefusal(double OrderLength, int16_t Quantity, double CostPerMetre)
+{
+    return CostRefusal("Member Cost (Order Length x Quantity x Price)", Product(OrderLength, Quantity, CostPerMetre));
+}
+
+std::optional<std::string> MaterialCostRefusal(int16_t Quantity, double Cost)
+{
+    return CostRefusal("Material Cost (Quantity x Price)", Product(Quantity, Cost));
+}
 
 std::string MoneyText(double amount) { return FormatNumber(amount, "$###,##0.00"); }
 

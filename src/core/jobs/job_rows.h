@@ -17,9 +17,17 @@ namespace spanwright {
 inline constexpr double kAmountLimit = 1e13;
 
 // A row's cost rounded to cents: order length times quantity, times the price per lineal metre (a
-// material: quantity times the price of one item). Nothing when it is not below kAmountLimit.
+// material: quantity times the price of one item); 0 when one of them is 0, however large the others.
+// Nothing when the rounded cost is not below kAmountLimit (in either direction) or is no number.
 std::optional<double> MemberCost(double OrderLength, int16_t Quantity, double CostPerMetre);
 std::optional<double> MaterialCost(int16_t Quantity, double Cost);
+
+// What a row whose cost a job cannot hold is refused with, by the direction the cost goes past the
+// limit: "Member Cost (Order Length x Quantity x Price) may be no more than $9,999,999,999,999.99"
+// (a material: "Material Cost (Quantity x Price)"), "... may be no less than -$9,999,999,999,999.99"
+// for a negative cost. Nothing for a cost the job holds.
+std::optional<std::string> MemberCostRefusal(double OrderLength, int16_t Quantity, double CostPerMetre);
+std::optional<std::string> MaterialCostRefusal(int16_t Quantity, double Cost);
 
 // "$###,##0.00": $1,234.50, -$5.00.
 std::string MoneyText(double amount);

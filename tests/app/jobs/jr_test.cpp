@@ -1000,6 +1000,60 @@ TEST_F(JobWindow, QtyPriceThatWouldMakeARecordNoFileHoldsIsRefusedWithAMessage)
     EXPECT_EQ(Rows(*job.LVLMemberGrid)[0], before);
 }
 
+TEST_F(JobWindow, QtyPriceWhoseCostIsPastWhatAJobHoldsNamesTheLimitAtThePriceBox)
+{
+    // The user types the largest numbers the three boxes take, Tab from box to box, and clicks Ok:
+    // each number passes, their cost does not. The message names the limit of the cost, the price box
+    // takes the focus with its text selected, and the dialog stays open; with a quantity of 1 the
+    // same price is taken.
+    JR& job = NewJobWindow();
+    job.SetUpLVLMember(MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 10, ""}, 0, false);
+    Settle(0);
+    job.LVLMemberGrid->setCurrentCell(0, 0);
+    const auto before = Rows(*job.LVLMemberGrid)[0];
+    QString focusedAtMessage;
+    window.messages.WhenShown([&](const ShownMessage&) {
+        if (const QWidget* focused = QApplication::focusWidget()) focusedAtMessage = focused->objectName();
+    });
+    window.modals.PresetAnswer<JR_QtyCost>([&](JR_QtyCost& dialog) {
+        ASSERT_EQ(QApplication::focusWidget(), dialog.OrderLength);
+        QTest::keyClicks(dialog.OrderLength, "9999");
+        QTest::keyClick(dialog.OrderLength, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), dialog.Qty);
+        QTest::keyClicks(dialog.Qty, "9999");
+        QTest::keyClick(dialog.Qty, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), dialog.Cost);
+        QTest::keyClicks(dialog.Cost, "999999");
+        QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), dialog.Cost);
+        EXPECT_EQ(dialog.Cost->selectedText(), "999999");
+        EXPECT_EQ(job.TheJob().LVLMembers()[0].Record,
+                  CreateMemberRecord({1, 1, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 10, ""}));
+        // Back to the quantity, 1 in place of 9999, and Enter again.
+        QTest::keyClick(dialog.Cost, Qt::Key_Backtab);
+        ASSERT_EQ(QApplication::focusWidget(), dialog.Qty);
+        QTest::keyClicks(dialog.Qty, "1");
+        QTest::keyClick(dialog.Qty, Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    job.cmdLVLModifyQtyPrice->click();
+    Settle(0);
+    window.messages.WhenShown({});
+    ASSERT_EQ(window.messages.Shown().size(), 1u);
+    EXPECT_EQ(window.messages.Shown()[0].text,
+              "Member Cost (Order Length x Quantity x Price) may be no more than $9,999,999,999,999.99");
+    EXPECT_EQ(window.messages.Shown()[0].title, "Error");
+    EXPECT_EQ(window.messages.Shown()[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(focusedAtMessage, "cmdOk"); // the click took the focus
+    const auto taken = Rows(*job.LVLMemberGrid)[0];
+    EXPECT_NE(taken, before);
+    EXPECT_EQ(taken[5], "9999.0");
+    EXPECT_EQ(taken[6], "1");
+    EXPECT_EQ(taken[7], "$999,999.00");
+    EXPECT_EQ(taken[8], "$9,998,990,001.00");
+}
+
 TEST_F(JobWindow, SaveAsWritesANewFileAndDeleteRemovesIt)
 {
     JR& job = NewJobWindow();

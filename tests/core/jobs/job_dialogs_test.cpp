@@ -50,7 +50,6 @@ TEST(JobDialogs, EachDialogRefusesTheFirstFaultyBoxWithItsMessage)
          1,
          "Quantity must be a valid numeric",
          {"4.8", "9e9", "1"}},
-        {"qty/price no amount", CheckQuantityAndPrice("1e300", "2", "1e300"), 2, "Cost must be a valid numeric", {}},
         // The largest double is written with 15 digits as a text that reads back, not rounded up past
         // the largest double to a text no reader takes, so the record holds it.
         {"qty/price the largest price",
@@ -134,6 +133,59 @@ TEST(JobDialogs, EachDialogRefusesTheFirstFaultyBoxWithItsMessage)
     const DialogCheck timber = CheckOtherTimberMember(" Stud ", " 90.5 x 45 ", "4.8", "", "");
     ASSERT_TRUE(timber);
     EXPECT_TRUE(CheckOtherTimberMember("Stud", "9999x1", "1", "1", "1"));
+}
+
+TEST(JobDialogs, ACostPastWhatAJobHoldsIsRefusedAtThePriceBoxNamingTheLimit)
+{
+    // The numbers each pass, but their cost (order length x quantity x price) is past what a job
+    // file holds: the price box, typed last, is refused with the limit, in either direction. The
+    // largest numbers the boxes let a user type reach it.
+    SetUpLVLSections();
+    const std::string member = "Member Cost (Order Length x Quantity x Price) may be no ";
+    const std::string material = "Material Cost (Quantity x Price) may be no ";
+    const std::string most = "more than $9,999,999,999,999.99";
+    const std::string least = "less than -$9,999,999,999,999.99";
+    const struct {
+        const char* name;
+        DialogCheck check;
+        int refused;
+        std::string message;
+    } cases[] = {
+        {"qty/price too large", CheckQuantityAndPrice("9999", "9999", "999999"), 2, member + most},
+        {"qty/price too large negative", CheckQuantityAndPrice("9999", "-9999", "999999"), 2, member + least},
+        {"qty/price the price alone with quantity 1", CheckQuantityAndPrice("9999", "1", "999999"), -1, ""},
+        {"qty/price the last cent", CheckQuantityAndPrice("1", "1", "9999999999999.99"), -1, ""},
+        {"qty/price the last cent negative", CheckQuantityAndPrice("-1", "1", "9999999999999.99"), -1, ""},
+        // Just below the limit, but shown rounded to cents it would be the limit itself.
+        {"qty/price rounding up to the limit", CheckQuantityAndPrice("1", "1", "9999999999999.996"), 2, member + most},
+        // A product too large for a double counts by its sign; a factor of 0 makes it 0.
+        {"qty/price overflowing", CheckQuantityAndPrice("1e300", "2", "1e300"), 2, member + most},
+        {"qty/price overflowing negative", CheckQuantityAndPrice("1e300", "2", "-1e300"), 2, member + least},
+        {"qty/price overflowing times 0", CheckQuantityAndPrice("1e305", "32767", "0"), -1, ""},
+        {"qty/price a price that is no number", CheckQuantityAndPrice("9999", "9999", "9x"), 2,
+         "Cost must be a valid numeric"},
+        {"other LVL too large", CheckOtherLVLMember("Beams", 1, "9999", "9999", "999999"), 4, member + most},
+        {"other LVL too large negative", CheckOtherLVLMember("Beams", 1, "-9999", "9999", "999999"), 4, member + least},
+        {"other LVL the last cent", CheckOtherLVLMember("Beams", 1, "1", "1", "9999999999999.99"), -1, ""},
+        {"other LVL a price that is no number", CheckOtherLVLMember("Beams", 1, "9999", "9999", "9x"), 4,
+         "Cost must be numeric"},
+        {"timber too large", CheckOtherTimberMember("Stud", "90x45", "9999", "9999", "999999"), 4, member + most},
+        {"timber too large negative", CheckOtherTimberMember("Stud", "90x45", "9999", "9999", "-999999"), 4,
+         member + least},
+        {"timber the last cent", CheckOtherTimberMember("Stud", "90x45", "1", "1", "9999999999999.99"), -1, ""},
+        {"timber a price that is no number", CheckOtherTimberMember("Stud", "90x45", "9999", "9999", "9x"), 4,
+         "Cost must be numeric"},
+        {"material too large", CheckMaterial("Nails", "9999", "1e10"), 2, material + most},
+        {"material too large negative", CheckMaterial("Nails", "-9999", "1e10"), 2, material + least},
+        {"material the last cent", CheckMaterial("Nails", "1", "9999999999999.99"), -1, ""},
+        {"material the last cent negative", CheckMaterial("Nails", "1", "-9999999999999.99"), -1, ""},
+        {"material a price that is no number", CheckMaterial("Nails", "9999", "1e1e"), 2, "Cost must be numeric"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.check.refusedBox, c.refused);
+        EXPECT_EQ(c.check.message, c.message);
+    }
 }
 
 TEST(JobDialogs, AnAcceptedDialogHandsTheJobItsBoxesAsTheRecordTakesThem)

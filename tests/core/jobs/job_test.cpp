@@ -82,13 +82,34 @@ TEST_F(JobModel, AMemberWhoseCostNoJobFileCanHoldIsRefusedAndTheJobStaysReadable
     EXPECT_EQ(refused.refusal, JobEditRefusal::AmountTooLarge);
     EXPECT_TRUE(job.LVLMembers().empty());
     EXPECT_EQ(job.GetNextMemberID("Rafter").MemberID, 1); // no number was used up
-    EXPECT_NE(refused.message.find("too large"), std::string::npos);
+    // The message names the limit as the dialogs do, in the direction the cost goes past it.
+    EXPECT_EQ(refused.message, "This Rafter cannot be added to this Job Record: Member Cost (Order Length x "
+                               "Quantity x Price) may be no more than $9,999,999,999,999.99.");
+    EXPECT_EQ(
+        job.SetUpLVLMember(MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, -32000, 1e12, ""}, 0).message,
+        "This Rafter cannot be added to this Job Record: Member Cost (Order Length x Quantity x Price) may be "
+        "no less than -$9,999,999,999,999.99.");
     // Modifying a member so is refused too, and the row keeps what it had.
     ASSERT_TRUE(job.SetUpLVLMember(MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 2, 10, ""}, 0));
     const std::string before = job.LVLMembers()[0].Record;
-    EXPECT_FALSE(job.SetUpLVLMember(
-        MemberRecordFields{1, 1, "", "", 1, 240, 45, 4.5, 45, 4.8, 2, std::numeric_limits<double>::infinity(), ""}, 1));
+    EXPECT_EQ(job.SetUpLVLMember(MemberRecordFields{1, 1, "", "", 1, 240, 45, 4.5, 45, 4.8, 2,
+                                                    std::numeric_limits<double>::infinity(), ""},
+                                 1)
+                  .message,
+              "This Rafter cannot be changed: Member Cost (Order Length x Quantity x Price) may be no more than "
+              "$9,999,999,999,999.99.");
+    EXPECT_EQ(job.SetQuantityAndPrice(1, {-4.8, 2, 1e13}).message,
+              "The Order Length, Quantity and Price of this Rafter cannot be changed: Member Cost (Order Length x "
+              "Quantity x Price) may be no less than -$9,999,999,999,999.99.");
     EXPECT_EQ(job.LVLMembers()[0].Record, before);
+    EXPECT_EQ(job.PutOtherLVLMember(0, {"Beams", 300, 45, {4.8, 2, 1e13}}).message,
+              "This Other LVL Member cannot be added to this Job Record: Member Cost (Order Length x Quantity x "
+              "Price) may be no more than $9,999,999,999,999.99.");
+    EXPECT_EQ(job.PutOtherTimberMember(0, {"Stud", 90, 45, {4.8, 2, 1e13}}).message,
+              "This Other Timber Member cannot be added to this Job Record: Member Cost (Order Length x Quantity x "
+              "Price) may be no more than $9,999,999,999,999.99.");
+    EXPECT_EQ(job.LVLMembers().size(), 1u);
+    EXPECT_TRUE(job.OtherMembers().empty());
 }
 
 TEST_F(JobModel, AGroupWhoseNumbersAreUsedUpRefusesAMember)
@@ -269,6 +290,13 @@ TEST_F(JobModel, CostsRoundHalfToEvenCents)
     EXPECT_EQ(MemberCost(1, -1, 5), -5.0);
     EXPECT_FALSE(MemberCost(1e300, 2, 1e300)); // no amount
     EXPECT_FALSE(MaterialCost(2, 5e12));
+    // The limit holds for the cost as it is shown: the last cent below it, not a cost that rounds up
+    // to it. A factor of 0 makes the cost 0 even when the others' product is too large for a double.
+    EXPECT_EQ(MemberCost(1, 1, 9999999999999.99), 9999999999999.99);
+    EXPECT_EQ(MemberCost(-1, 1, 9999999999999.99), -9999999999999.99);
+    EXPECT_FALSE(MemberCost(1, 1, 9999999999999.996));
+    EXPECT_FALSE(MaterialCost(-1, 9999999999999.996));
+    EXPECT_EQ(MemberCost(1e305, 32767, 0), 0.0);
     EXPECT_EQ(MoneyText(-5), "-$5.00");
     EXPECT_EQ(MoneyText(1234567.891), "$1,234,567.89");
 }
