@@ -66,12 +66,15 @@ ListEditor::ListEditor(QWidget* parent) : ChildWindow(parent)
 void ListEditor::SetDesignSize(int widthTwips, int heightTwips)
 {
     designSize_ = QSize(TwipsToPixels(widthTwips - kBorderWidthTwips), TwipsToPixels(heightTwips - kBorderHeightTwips));
-    // A box widened to show its longest number whole may reach past the design's right margin; the
-    // window then grows to keep that margin beside it.
-    for (const QLineEdit* box : findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+    for (const QLineEdit* box : widened_)
         designSize_.setWidth(
             std::max(designSize_.width(), box->geometry().right() + 1 + TwipsToPixels(kRightMarginTwips)));
     resize(designSize_);
+}
+
+void ListEditor::ShowWholePrices(QLineEdit* box, int characters, std::initializer_list<QString> written)
+{
+    if (ShowWholeNumbers(box, characters, written)) widened_.push_back(box);
 }
 
 QTableWidget* ListEditor::MakeGrid(const QString& name, int columns, int left, int top, int width, int height)

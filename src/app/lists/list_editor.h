@@ -13,6 +13,7 @@
 //   Enter      presses the focused button              presses the focused button, else Ok
 //
 // Empty lists: the grid always has row 1; a list without entries hides it (height 0).
+#include <initializer_list>
 #include <vector>
 
 #include <QSize>
@@ -42,6 +43,10 @@ protected:
     // The window's outer size in twips as designed (with its title bar and borders), wider where a box
     // widened for its numbers needs it.
     void SetDesignSize(int widthTwips, int heightTwips);
+    // The price box shows the longest number the user can type into it and the longest texts the
+    // program writes into it whole (number_box.h); where it is widened past the design's right margin,
+    // the window grows to keep that margin beside it.
+    void ShowWholePrices(QLineEdit* box, int characters, std::initializer_list<QString> written = {});
 
     // Controls placed at their design positions (twips).
     QTableWidget* MakeGrid(const QString& name, int columns, int left, int top, int width, int height);
@@ -97,6 +102,7 @@ private:
     bool inputMode_ = false;
     bool framed_ = false;
     QSize designSize_;
+    std::vector<QLineEdit*> widened_;
 };
 
 // The shared error message of the editors after a list file could not be written.

@@ -10,7 +10,6 @@
 
 #include "app/lists/price_typing.h"
 #include "app/platform/messages.h"
-#include "app/platform/number_box.h"
 #include "app/platform/window_helpers.h"
 
 namespace spanwright {
@@ -72,7 +71,7 @@ TypeListEditor::TypeListEditor(TypeListKind kind, QWidget* parent) : ListEditor(
     Pricelbl = MakeLabel(QStringLiteral("Pricelbl"), QString::fromLatin1(kPriceCaption[e]), kMargin, kPriceTop[e],
                          kPriceLabelWidth[e], kPriceLabelHeight[e]);
     Price = MakeTextBox(QStringLiteral("Price"), kTypePriceTyping, kBoxLeft[e], kPriceTop[e], 720, kBoxHeight);
-    ShowWholeNumbers(Price, kTypePriceTyping);
+    ShowWholePrices(Price, kTypePriceTyping);
     QPushButton** commands[] = {&cmdAdd, &cmdModify, &cmdDelete, &cmdOk, &cmdCancel, &cmdClose};
     const char* const captions[] = {"Add", "Modify", "Delete", "Ok", "Cancel", "Close"};
     for (std::size_t i = 0; i < std::size(commands); ++i)

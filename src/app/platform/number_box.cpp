@@ -63,7 +63,7 @@ private:
 
 } // namespace
 
-void ShowWholeNumbers(QLineEdit* box, int characters, std::initializer_list<QString> written)
+bool ShowWholeNumbers(QLineEdit* box, int characters, std::initializer_list<QString> written)
 {
     const QFontMetricsF metrics(box->font());
     qreal digit = 0;
@@ -74,7 +74,9 @@ void ShowWholeNumbers(QLineEdit* box, int characters, std::initializer_list<QStr
     // pass the room between its text margins.
     const int needed = static_cast<int>(std::lround(longest)) + kCursorRoom + 2 * kTextMargin;
     const int lacking = needed - ContentsWidth(box);
-    if (lacking > 0) box->resize(box->width() + lacking, box->height());
+    if (lacking <= 0) return false;
+    box->resize(box->width() + lacking, box->height());
+    return true;
 }
 
 QString PriceWithCents(int wholeDigits) { return QString(wholeDigits, QLatin1Char('9')) + QStringLiteral(".99"); }

@@ -15,8 +15,8 @@ namespace spanwright {
 // Widens `box` to the right, by what it lacks, where its width cannot show `characters` of its
 // font's widest digit (the longest number the user can type into it) or any of `written` (the
 // longest texts the program writes into it) without scrolling. A box wide enough keeps its width; its
-// left edge always stays.
-void ShowWholeNumbers(QLineEdit* box, int characters, std::initializer_list<QString> written = {});
+// left edge always stays. True when the box was widened.
+bool ShowWholeNumbers(QLineEdit* box, int characters, std::initializer_list<QString> written = {});
 
 // The longest price of `wholeDigits` whole digits with its cents, as the program writes it into a box.
 QString PriceWithCents(int wholeDigits);

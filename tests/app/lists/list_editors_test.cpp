@@ -638,6 +638,29 @@ TEST_F(ListEditorTest, PriceEditorLayoutAndGridFitting)
     EXPECT_TRUE(CutOffTexts(&editor).empty()) << Listed(CutOffTexts(&editor));
 }
 
+TEST_F(ListEditorTest, AnEditorIsWiderThanDesignedOnlyToKeepItsMarginBesideAWidenedPriceBox)
+{
+    // The designed client widths (outer width less 120 twips of borders), and each editor's price box:
+    // the window keeps its design unless the box, widened for its longest price, needs more to keep
+    // the design's right margin of 120 twips beside it.
+    const struct {
+        const char* name;
+        QWidget* window;
+        QLineEdit* price;
+        int designedTwips;
+    } editors[] = {
+        {"LVL prices", &OpenPrices(), OpenPrices().Cost, 3615 - 120},
+        {"other timber member types", &OpenTimberTypes(), OpenTimberTypes().Price, 6165 - 120},
+        {"construction materials", &OpenMaterials(), OpenMaterials().Price, 3816 - 120},
+    };
+    for (const auto& e : editors) {
+        SCOPED_TRACE(e.name);
+        QLineEdit* price = e.price;
+        const int needed = price->geometry().right() + 1 + TwipsToPixels(120);
+        EXPECT_EQ(e.window->width(), std::max(TwipsToPixels(e.designedTwips), needed));
+    }
+}
+
 TEST_F(ListEditorTest, TabOrders)
 {
     auto order = [](QWidget* first, int count) {
