@@ -80,8 +80,8 @@ QTableWidget* ListGrid(const QString& name, QWidget* parent, const JobGridColumn
     grid->setWordWrap(false);
     std::vector<int> amounts;
     for (int c = 0; c < static_cast<int>(N); ++c) {
-        if (columns[c].amount) amounts.push_back(c);
         const JobGridColumn& column = columns[c];
+        if (column.amount) amounts.push_back(c);
         grid->setColumnWidth(c, TwipsToPixels(column.width));
         auto* heading = new QTableWidgetItem(QString::fromUtf8(column.heading));
         // The material grid's headings stand left, as designed; the others over their columns.

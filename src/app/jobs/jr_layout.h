@@ -12,6 +12,7 @@ struct JobGridColumn {
 
 // Each grid's text column takes what its 9135 twips leave beside the other columns, their lines and
 // room for a vertical scroll bar.
+// clang-format off
 inline constexpr JobGridColumn kLVLColumns[] = {
     {"Member ID", 1450, false},
     {"Member Type", 2074, false},
@@ -24,9 +25,12 @@ inline constexpr JobGridColumn kLVLColumns[] = {
     {"Cost", 1000, true, true},
 };
 inline constexpr JobGridColumn kOtherColumns[] = {
-    {"Member Description", 5004, false}, {"DxB (mm)", 800, false},
-    {"Order\nLength (m)", 850, true},    {"Qty", 500, true},
-    {"Price", 700, true, true},          {"Cost", 1000, true, true},
+    {"Member Description", 5004, false},
+    {"DxB (mm)", 800, false},
+    {"Order\nLength (m)", 850, true},
+    {"Qty", 500, true},
+    {"Price", 700, true, true},
+    {"Cost", 1000, true, true},
 };
 inline constexpr JobGridColumn kMaterialColumns[] = {
     {"Construction Material Description", 6356, false},
@@ -34,5 +38,6 @@ inline constexpr JobGridColumn kMaterialColumns[] = {
     {"Price", 700, true, true},
     {"Cost", 1000, true, true},
 };
+// clang-format on
 
 } // namespace spanwright

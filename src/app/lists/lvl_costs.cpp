@@ -1,7 +1,5 @@
 #include "app/lists/lvl_costs.h"
 
-#include <cmath>
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +8,7 @@
 #include "app/frame/program_pictures.h"
 #include "app/lists/price_typing.h"
 #include "app/platform/messages.h"
+#include "app/platform/number_box.h"
 #include "app/platform/units.h"
 #include "app/platform/window_helpers.h"
 #include "core/lists/list_editing.h"
@@ -37,7 +36,7 @@ LVLCosts::LVLCosts(QWidget* parent) : ListEditor(parent)
     Descriptionlbl = MakeLabel(QStringLiteral("Descriptionlbl"), QString(), 120, 4440, 2535, 255);
     Cost = MakeTextBox(QStringLiteral("Cost"), kLVLPriceTyping, 2760, 4440, 600, 285);
     // Modify writes a price with its cents, longer than the user may type.
-    ShowWholePrices(Cost, kLVLPriceTyping, {Q(EditablePriceText(LVLPriceShown(std::pow(10.0, kLVLPriceTyping) - 1)))});
+    ShowWholePrices(Cost, kLVLPriceTyping, {PriceWithCents(kLVLPriceTyping)});
     cmdModify = MakeButton(QStringLiteral("cmdModify"), QStringLiteral("Modify"), 120, 4800, 975, 375);
     cmdOk = MakeButton(QStringLiteral("cmdOk"), QStringLiteral("Ok"), 720, 4800, 975, 375);
     cmdCancel = MakeButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), 1800, 4800, 975, 375);
