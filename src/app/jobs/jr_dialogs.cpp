@@ -10,6 +10,7 @@
 #include "app/platform/dialog_font.h"
 #include "app/platform/messages.h"
 #include "app/platform/number_box.h"
+#include "app/platform/start_shown_box.h"
 #include "app/platform/typing_limits.h"
 #include "app/platform/units.h"
 #include "app/platform/window_helpers.h"
@@ -86,11 +87,10 @@ QLineEdit* JobDialog::Box(const QString& name, const QString& label, int top, in
 {
     auto* caption = new QLabel(label, this);
     Place(caption, labelLeft, top + 30, labelWidth, 255);
-    auto* box = new QLineEdit(this);
+    auto* box = new StartShownBox(this);
     box->setObjectName(name);
     Place(box, boxLeft, top, boxWidth, 285);
     LimitTyping(box, typingLimit);
-    ShowFromStart(box);
     return box;
 }
 
@@ -116,7 +116,7 @@ QComboBox* JobDialog::Combo(const QString& name, const QString& label, int top, 
 QComboBox* JobDialog::DescriptionCombo(const QString& name, const QString& label, int top, int boxWidth)
 {
     QComboBox* combo = Combo(name, label, top, 120, 1815, 1920, boxWidth);
-    combo->setEditable(true);
+    combo->setLineEdit(new StartShownBox(combo));
     combo->setCompleter(nullptr); // a typed text stays as typed
     combo->setInsertPolicy(QComboBox::NoInsert);
     // When its box loses the focus or Enter is pressed, Qt's list puts the first item that matches the
@@ -128,7 +128,6 @@ QComboBox* JobDialog::DescriptionCombo(const QString& name, const QString& label
     // job file's) is shown whole, which Qt's own limit of 32,767 would cut.
     combo->lineEdit()->setMaxLength(static_cast<int>(kLongestRecordLength));
     LimitTyping(combo->lineEdit(), static_cast<int>(kLongestDescription));
-    ShowFromStart(combo->lineEdit());
     return combo;
 }
 

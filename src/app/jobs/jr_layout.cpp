@@ -22,7 +22,7 @@
 #include "app/jobs/jr.h"
 #include "app/platform/dialog_font.h"
 #include "app/platform/fixed_grid.h"
-#include "app/platform/number_box.h"
+#include "app/platform/start_shown_box.h"
 #include "app/platform/typing_limits.h"
 #include "app/platform/units.h"
 #include "app/platform/window_helpers.h"
@@ -147,13 +147,12 @@ void JR::BuildDetailBoxes()
                  {&Company, "Company", "Company", 1200, 4000, kCompanyTyping, &JobDetails::Company}};
     for (const auto& line : lines) {
         Label(QString::fromLatin1(line.label), this, 120, line.top, 735, 255);
-        QLineEdit* box = *line.box = new QLineEdit(this);
+        QLineEdit* box = *line.box = new StartShownBox(this);
         Place(box, 840, line.top, line.width, 285);
         box->setObjectName(QString::fromLatin1(line.name));
         // Qt would cut a text the program writes at 32,767 characters; a job file's may be longer.
         box->setMaxLength(static_cast<int>(kLongestRecordLength));
         LimitTyping(box, line.limit);
-        ShowFromStart(box);
         connect(box, &QLineEdit::textChanged, this,
                 [this, box, detail = line.detail](const QString& text) { DetailChanged(box, detail, S(text)); });
     }

@@ -14,6 +14,7 @@
 #include "app/platform/fixed_grid.h"
 #include "app/platform/messages.h"
 #include "app/platform/number_box.h"
+#include "app/platform/start_shown_box.h"
 #include "app/platform/typing_limits.h"
 #include "app/platform/units.h"
 #include "app/platform/window_helpers.h"
@@ -109,12 +110,11 @@ QLabel* ListEditor::MakeLabel(const QString& name, const QString& text, int left
 
 QLineEdit* ListEditor::MakeTextBox(const QString& name, int typedLimit, int left, int top, int width, int height)
 {
-    auto* box = new QLineEdit(this);
+    auto* box = new StartShownBox(this);
     box->setObjectName(name);
     // A typing limit binds only what the user types: a longer text the program wrote can still be
     // shortened, and is never cut.
     LimitTyping(box, typedLimit);
-    ShowFromStart(box);
     Place(box, left, top, width, height);
     return box;
 }

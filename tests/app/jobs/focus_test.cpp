@@ -521,5 +521,44 @@ TEST_F(Focus, AClickOnAWindowsFrameLeavesWhatIsTypedAsItIs)
     EXPECT_EQ(span->text(), "4");
 }
 
+// A box the program fills turns a whole selection round as the focus arrives from another control,
+// so that its text shows from its start; the focus coming back through the window's frame or from
+// another program is no arrival: the caret stays where the user left it, at the end of the selection.
+TEST_F(Focus, TheFocusComingBackFromAFrameOrAnotherProgramLeavesABoxsCaretWhereTheUserLeftIt)
+{
+    const QString company(50, QLatin1Char('W'));
+    const struct {
+        const char* what;
+        std::function<void(JR&)> away;
+    } cases[] = {
+        {"the title bar", [](JR& job) { ClickAt(job.SubWindow(), TitleBarGrip(job.SubWindow())); }},
+        {"another program, then this one again",
+         [this](JR&) {
+             QWidget other;
+             other.show();
+             other.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+             window.mdi->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(window.mdi.get()));
+             Settle(0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        JR& job = NewJobWindow();
+        QTest::mouseClick(job.Company, Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), company);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        ASSERT_EQ(job.Company->cursorPosition(), company.size());
+        c.away(job);
+        EXPECT_FOCUS(job.Company);
+        // (The frame takes the focus from the box for a moment, and Qt's box drops its selection then.)
+        EXPECT_EQ(job.Company->cursorPosition(), company.size()) << "the caret left the end of the text";
+        job.AgreeToClose();
+        job.close();
+        Settle(0);
+    }
+}
+
 } // namespace
 } // namespace spanwright

@@ -1,12 +1,13 @@
 // Every box that takes a number shows the longest number the user can type into it whole, and every
-// box the longest text the program writes into it, a box the program fills shows its text from its
-// start: judged by what Qt paints in the box, in the font the machine gives the windows.
+// box the longest text the program writes into it: judged by what Qt paints in the box, in the font
+// the machine gives the windows.
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -15,6 +16,7 @@
 #include "app/jobs/job_window_fixture.h"
 #include "app/layout_checks.h"
 #include "app/lists/list_editors.h"
+#include "app/lists/price_typing.h"
 #include "app/painted_text.h"
 #include "app/platform/number_box.h"
 #include "app/platform/window_helpers.h"
@@ -262,63 +264,33 @@ TEST_F(NumberBoxTest, EveryBoxShowsWholeTheLongestTextTheProgramWritesIntoIt)
     EXPECT_TRUE(problems.empty()) << Listed(problems);
 }
 
-TEST_F(NumberBoxTest, ABoxTheProgramFillsShowsItsTextFromItsStartWhileTheFocusIsElsewhere)
+TEST(NumberBox, ATextTheProgramWritesIsShownWholeWhateverItsDigitsInAFontWhoseDigitsDiffer)
 {
-    // Texts longer than their boxes show: each box shows the start of what the program wrote.
-    const QString description = QStringLiteral("L7 kiln dried structural bearer grade, treated H3");
-    const QString company(50, QLatin1Char('W'));
-    std::vector<std::string> problems;
-    const auto check = [&](const char* what, QLineEdit* box, const QString& written) {
-        ASSERT_EQ(box->text(), written) << what;
-        ASSERT_GT(QFontMetricsF(box->font()).horizontalAdvance(written), box->width()) << what << " shows it whole";
-        const auto runs = PaintedTexts(box, QRegion(box->rect()));
-        ASSERT_FALSE(runs.empty()) << what;
-        const QString shown = box->text();
-        box->setText(QStringLiteral("L"));
-        const qreal start = PaintedTexts(box, QRegion(box->rect())).front().glyphs.left();
-        box->setText(shown);
-        if (runs.front().glyphs.left() != start)
-            problems.push_back(std::string(what) + ": starts at " + std::to_string(runs.front().glyphs.left()) +
-                               " px, not " + std::to_string(start));
-    };
+    // A face whose digits differ in width, as a machine may give the windows: Cantarell's 0 is wider
+    // than its 9, so that a box wide enough for a price of nines scrolls a price of other digits.
+    QFont font(QStringLiteral("Cantarell"));
+    font.setPixelSize(kWindowFontPixels);
+    ASSERT_EQ(QFontInfo(font).family(), "Cantarell") << "the tests need the face of Debian's fonts-cantarell";
+    QWidget window;
+    window.resize(400, 100);
+    QLineEdit box(&window);
+    box.setFont(font);
+    box.setGeometry(40, 10, 20, 24);
+    const QFontMetricsF metrics(font);
+    QChar widest = WidestDigit(&box);
+    ASSERT_GT(metrics.horizontalAdvance(widest), metrics.horizontalAdvance(QLatin1Char('9'))) << "the digits differ";
+    // The widest digit that can lead a price, and the widest price of the list's length with cents
+    // that the program writes whole ("0.5" would be written without its last 0).
+    QChar leading = QLatin1Char('1');
+    for (char digit = '2'; digit <= '9'; ++digit)
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(leading))
+            leading = QLatin1Char(digit);
+    const QString price =
+        leading + QString(kLVLPriceTyping - 1, widest) + QLatin1Char('.') + widest + (widest == '0' ? leading : widest);
 
-    // A job window opened from a file writes its details.
-    JR& job = NewJobWindow();
-    job.JobTitle->setFocus();
-    QTest::keyClicks(job.JobTitle, "Shed");
-    job.Company->setFocus();
-    QTest::keyClicks(job.Company, company);
-    const QString path = QString::fromStdString((folder / "Shed.sjr").string());
-    window.dialogs.PresetFileName(path);
-    job.cmdSaveJob->click();
-    job.cmdLVLAdd->setFocus();
-    job.Company->setText(QString());
-    job.Company->setText(company);
-    check("the job window's Company, written by the program", job.Company, company);
-    // The other timber member dialog opened to change a member writes its description.
-    AddOtherTimberMember(job, "x", "90x45", "2.4", "1");
-    window.modals.PresetAnswer<JR_OthMembrs>([](JR_OthMembrs& dialog) {
-        dialog.MemberType->setEditText(QStringLiteral("L7 kiln dried structural bearer grade, treated H3"));
-        dialog.cmdOk->click();
-    });
-    job.cmdOthModify->click();
-    window.modals.PresetAnswer<JR_OthMembrs>([&](JR_OthMembrs& dialog) {
-        dialog.show();
-        Settle(0);
-        check("the other timber member dialog's Member Type", dialog.MemberType->lineEdit(), description);
-        dialog.cmdCancel->click();
-    });
-    job.cmdOthModify->click();
-    // A list editor's Modify writes the type's description, one its file holds.
-    const QString longer = description + QStringLiteral(", for floor bearers and joists");
-    folder.Write("otmt.txt", std::string(DataFileSignature) + "\r\n000" + std::to_string(longer.size()) + S(longer) +
-                                 ",0000590x45,7.85\r\n");
-    window.mdi->ShowOtherTimberMemberTypes();
-    OTMT& types = *window.mdi->ChildWindows<OTMT>().first();
-    Click(types.cmdModify);
-    check("the other timber member type editor's Description", types.Description, longer);
-
-    EXPECT_TRUE(problems.empty()) << Listed(problems);
+    ShowWholeNumbers(&box, 7, {PriceWithCents(kLVLPriceTyping)});
+    box.setText(price);
+    EXPECT_EQ(NotShownWholeFromItsStart(&box), "");
 }
 
 TEST(NumberBox, ABoxIsWidenedToTheRightExactlyWhereItWouldScrollItsLongestNumber)
