@@ -54,8 +54,11 @@ public:
             mdi.reset();
         }
         Settle(0);
-        // Every preset answer met a dialog of its kind.
+        // Every preset answer met a dialog of its kind: an answer no dialog met checked nothing. A test
+        // that shows that a dialog does not open says so itself.
         EXPECT_TRUE(modals.Mismatched().empty()) << modals.Mismatched().front().toStdString();
+        for (const QString& dialog : modals.Unused())
+            ADD_FAILURE() << "an answer preset for " << dialog.toStdString() << " met no dialog";
     }
 
     MessagesTestScope messages;

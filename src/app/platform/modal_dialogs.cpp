@@ -9,9 +9,14 @@ namespace spanwright {
 
 namespace {
 
+struct PresetDialogAnswer {
+    QString dialog; // the kind it was written for
+    std::function<void(QDialog&)> answer;
+};
+
 struct TestState {
     bool active = false;
-    std::deque<std::function<void(QDialog&)>> answers;
+    std::deque<PresetDialogAnswer> answers;
     std::vector<QString> asked;
     std::vector<QString> mismatched;
 };
@@ -39,7 +44,7 @@ int RunModal(QDialog& dialog)
     dialog.activateWindow();
     QApplication::processEvents();
     if (!state.answers.empty()) {
-        const auto answer = std::move(state.answers.front());
+        const auto answer = std::move(state.answers.front().answer);
         state.answers.pop_front();
         answer(dialog);
     }
@@ -55,14 +60,19 @@ int RunModal(QDialog& dialog)
 ModalDialogsTestScope::ModalDialogsTestScope() { State() = TestState{true, {}, {}, {}}; }
 ModalDialogsTestScope::~ModalDialogsTestScope() { State() = TestState{}; }
 
-void ModalDialogsTestScope::PresetAnswer(std::function<void(QDialog&)> answer)
+void ModalDialogsTestScope::PresetNamedAnswer(QString dialog, std::function<void(QDialog&)> answer)
 {
-    State().answers.push_back(std::move(answer));
+    State().answers.push_back({std::move(dialog), std::move(answer)});
 }
 
 const std::vector<QString>& ModalDialogsTestScope::Asked() const { return State().asked; }
 const std::vector<QString>& ModalDialogsTestScope::Mismatched() const { return State().mismatched; }
-std::size_t ModalDialogsTestScope::Unused() const { return State().answers.size(); }
+std::vector<QString> ModalDialogsTestScope::Unused() const
+{
+    std::vector<QString> dialogs;
+    for (const PresetDialogAnswer& left : State().answers) dialogs.push_back(left.dialog);
+    return dialogs;
+}
 
 void ModalDialogsTestScope::RecordMismatch(const QString& wanted, const QDialog& met)
 {

@@ -7,7 +7,8 @@
 // ModalDialogsTestScope is made first: then RunModal shows the dialog without a loop and hands it to
 // the next preset answer, a function that works its controls as a user would (types, picks, presses
 // Ok or Cancel, the close box, a key). A dialog the answer leaves open, or that finds no preset, is
-// closed as its close box would close it. The answer may check what the dialog shows too.
+// closed as its close box would close it. The answer may check what the dialog shows too; an answer
+// that no dialog met checked nothing, and the scope tells which answers are left (Unused).
 //
 //     ModalDialogsTestScope modals;
 //     modals.PresetAnswer<JR_Materials>([](JR_Materials& dialog) {
@@ -34,17 +35,21 @@ public:
     ModalDialogsTestScope& operator=(const ModalDialogsTestScope&) = delete;
 
     // The answer to the next dialog run, whatever its kind.
-    void PresetAnswer(std::function<void(QDialog&)> answer);
+    void PresetAnswer(std::function<void(QDialog&)> answer)
+    {
+        PresetNamedAnswer(QStringLiteral("a dialog of any kind"), std::move(answer));
+    }
     // The answer to the next dialog run, which must be a `Dialog`; another kind is recorded as a
     // mismatch and closed unanswered.
     template <class Dialog> void PresetAnswer(std::function<void(Dialog&)> answer)
     {
-        PresetAnswer([answer = std::move(answer)](QDialog& dialog) {
-            if (auto* wanted = qobject_cast<Dialog*>(&dialog)) {
-                answer(*wanted);
+        const QString wanted = QString::fromLatin1(Dialog::staticMetaObject.className());
+        PresetNamedAnswer(wanted, [wanted, answer = std::move(answer)](QDialog& dialog) {
+            if (auto* met = qobject_cast<Dialog*>(&dialog)) {
+                answer(*met);
                 return;
             }
-            RecordMismatch(QString::fromLatin1(Dialog::staticMetaObject.className()), dialog);
+            RecordMismatch(wanted, dialog);
         });
     }
 
@@ -52,10 +57,11 @@ public:
     const std::vector<QString>& Asked() const;
     // Answers that met another kind of dialog than they were written for ("wanted / met").
     const std::vector<QString>& Mismatched() const;
-    // Answers preset and not used yet.
-    std::size_t Unused() const;
+    // The dialogs of the answers preset and not used yet, in order ("spanwright::JR_Materials").
+    std::vector<QString> Unused() const;
 
 private:
+    void PresetNamedAnswer(QString dialog, std::function<void(QDialog&)> answer);
     static void RecordMismatch(const QString& wanted, const QDialog& met);
 };
 

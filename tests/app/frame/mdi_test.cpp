@@ -304,7 +304,7 @@ TEST(MainWindow, MemberCalculatorButtonShowsTheSelectionWithoutTheOtherSection)
             dialog->cmdCancel->click();
         });
         f.mdi->MDIToolbar_ButtonClick("MemberCalculator");
-        EXPECT_EQ(f.modals.Unused(), 0u);
+        EXPECT_TRUE(f.modals.Unused().empty());
         EXPECT_TRUE(f.mdi->ChildWindows<MC>().isEmpty());
     }
     EXPECT_EQ(heights[0], heights[1]);
@@ -313,7 +313,7 @@ TEST(MainWindow, MemberCalculatorButtonShowsTheSelectionWithoutTheOtherSection)
     // The close box opens nothing either.
     f.modals.PresetAnswer<MTS>([](MTS& dialog) { dialog.close(); });
     f.mdi->MDIToolbar_ButtonClick("MemberCalculator");
-    EXPECT_EQ(f.modals.Unused(), 0u);
+    EXPECT_TRUE(f.modals.Unused().empty());
     EXPECT_TRUE(f.mdi->ChildWindows<MC>().isEmpty());
 
     // Ceiling Runners, twice: one calculator for member type 8.
@@ -323,7 +323,7 @@ TEST(MainWindow, MemberCalculatorButtonShowsTheSelectionWithoutTheOtherSection)
             EXPECT_EQ(dialog.Choice(), std::optional<int16_t>(8));
         });
         f.mdi->MDIToolbar_ButtonClick("MemberCalculator");
-        EXPECT_EQ(f.modals.Unused(), 0u);
+        EXPECT_TRUE(f.modals.Unused().empty());
         ASSERT_EQ(f.mdi->ChildWindows<MC>().size(), 1);
         EXPECT_EQ(f.mdi->ChildWindows<MC>().first()->MC_MemberType(), 8);
     }

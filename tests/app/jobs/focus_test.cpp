@@ -151,7 +151,7 @@ TEST_F(Focus, AMemberHandedOverLeavesTheFocusOnItsRowOfTheMemberGrid)
     AnswerQuantityAndPrice("5.4", "6", "21");
     Click(other.cmdUpdateJob);
     Settle(0);
-    EXPECT_EQ(window.modals.Unused(), 0u);
+    EXPECT_TRUE(window.modals.Unused().empty());
     EXPECT_FOCUS(job.LVLMemberGrid);
     EXPECT_EQ(job.LVLMemberGrid->currentRow(), RowOf(job, "Rafter 1"));
     EXPECT_EQ(job.LVLMemberGrid->item(RowOf(job, "Rafter 1"), 6)->text(), "6");

@@ -881,7 +881,7 @@ TEST_F(JobWindow, AMemberTheJobRefusesKeepsItsCalculatorAndItsDesign)
     EXPECT_EQ(window.messages.Shown()[0].text,
               "This Rafter cannot be added to this Job Record: the job's own record, which holds its details and "
               "member numbers, would be longer than a Job Record file can hold.");
-    EXPECT_EQ(window.modals.Unused(), 0u); // no quantity and price asked
+    EXPECT_TRUE(window.modals.Unused().empty()); // no quantity and price asked
     ASSERT_FALSE(calculator.isNull());
     EXPECT_EQ(window.mdi->Area()->activeSubWindow(), calculator->SubWindow());
     EXPECT_EQ(Panel(*calculator).TextBox("Span")->text(), "4.5");

@@ -1,9 +1,14 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QPushButton>
 
+#include "app/app_test_support.h"
+#include "app/jobs/jr_dialogs.h"
+#include "app/jobs/mts.h"
 #include "app/platform/file_dialog.h"
 #include "app/platform/messages.h"
 #include "app/platform/shell.h"
@@ -94,6 +99,32 @@ TEST(Seams, ShellScopeLaunchesNothing)
     EXPECT_EQ(shell.Opened(), (QStringList{"www.veltora-lvl.example", "http://www.veltora-lvl.example",
                                            "https://www.veltora-lvl.example/design"}));
     EXPECT_EQ(shell.Printed(), QStringList{"/x/AH.rtf"});
+}
+
+// A test whose dialog no longer opens would check nothing inside the answer it preset for it: the
+// main window fixture fails such a test, naming the dialog of every answer left, whatever its kind.
+TEST(Seams, AnAnswerPresetForADialogThatNeverOpensFailsTheTest)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            testing_support::MainWindowFixture window;
+            window.modals.PresetAnswer<JR_Materials>([](JR_Materials& dialog) { dialog.cmdOk->click(); });
+        },
+        "an answer preset for spanwright::JR_Materials met no dialog");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            testing_support::MainWindowFixture window;
+            window.modals.PresetAnswer([](QDialog& dialog) { dialog.accept(); });
+        },
+        "an answer preset for a dialog of any kind met no dialog");
+    // The answers used, the first by the dialog it was written for, leave nothing to fail.
+    testing_support::MainWindowFixture window;
+    window.modals.PresetAnswer<MTS>([](MTS& dialog) { dialog.cmdCancel->click(); });
+    window.modals.PresetAnswer([](QDialog& dialog) { dialog.reject(); });
+    window.mdi->MDIToolbar_ButtonClick("MemberCalculator");
+    window.mdi->MDIToolbar_ButtonClick("MemberCalculator");
+    EXPECT_TRUE(window.modals.Unused().empty());
+    EXPECT_EQ(window.modals.Asked().size(), 2u);
 }
 
 TEST(Seams, TwipsAndColourNumbers)
