@@ -41,8 +41,9 @@ protected:
     }
 };
 
-// How the user picks an item of an editable list.
-enum class Pick { FromPopup, ByArrowKey };
+// How the user picks an item of an editable list: with the mouse from its popup, with the keys from
+// its popup (Alt+Down opens it, Enter picks), or with the arrow keys in its box.
+enum class Pick { FromPopup, FromPopupByKeys, ByArrowKey };
 
 // Opens the list's popup with a click on its arrow and clicks the item `wanted` in it.
 void PickFromPopup(QComboBox* list, const QString& wanted)
@@ -63,6 +64,19 @@ void PickFromPopup(QComboBox* list, const QString& wanted)
     QTest::qWait(QApplication::doubleClickInterval() + 50);
     QTest::mouseMove(view->viewport(), at);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_FALSE(view->isVisible()) << "the popup stayed open";
+}
+
+// Opens the list's popup with Alt+Down, moves to the item `wanted` and picks it with Enter.
+void PickFromPopupByKeys(QComboBox* list, const QString& wanted)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* view = list->view();
+    ASSERT_TRUE(view->isVisible()) << "the popup did not open";
+    for (int i = 0; i < list->count(); ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    for (int i = 0; i < list->count() && view->currentIndex().data().toString() != wanted; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_FALSE(view->isVisible()) << "the popup stayed open";
 }
 
@@ -158,8 +172,10 @@ TEST_F(StartShownBoxTest, AnItemPickedFromAListLeavesTheCaretAfterItSoThatTheUse
     AddOtherLVLMemberDescribed(job, QStringLiteral("Ridge"));
 
     for (const Case& c : cases) {
-        for (const Pick pick : {Pick::FromPopup, Pick::ByArrowKey}) {
-            SCOPED_TRACE(std::string(c.what) + (pick == Pick::FromPopup ? ", from the popup" : ", by arrow key"));
+        for (const Pick pick : {Pick::FromPopup, Pick::FromPopupByKeys, Pick::ByArrowKey}) {
+            SCOPED_TRACE(std::string(c.what) + (pick == Pick::FromPopup         ? ", from the popup"
+                                                : pick == Pick::FromPopupByKeys ? ", from the popup by keys"
+                                                                                : ", by arrow key"));
             if (c.otherLVLMember)
                 window.modals.PresetAnswer<MTS>([](MTS& dialog) { dialog.cmdMemberType[0]->click(); });
             window.modals.PresetAnswer([&](QDialog& dialog) {
@@ -172,6 +188,8 @@ TEST_F(StartShownBoxTest, AnItemPickedFromAListLeavesTheCaretAfterItSoThatTheUse
                 const QString picked = QString::fromLatin1(c.picked);
                 if (pick == Pick::FromPopup)
                     PickFromPopup(list, picked);
+                else if (pick == Pick::FromPopupByKeys)
+                    PickFromPopupByKeys(list, picked);
                 else
                     PickByArrowKey(list, picked);
                 ASSERT_EQ(QApplication::focusWidget(), list);
