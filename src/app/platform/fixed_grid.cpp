@@ -106,6 +106,8 @@ public:
     {
     }
 
+    const std::vector<int>& AmountColumns() const { return amountColumns_; }
+
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override
     {
@@ -173,6 +175,12 @@ void SelectSingleRows(QTableWidget* grid)
 void ShowCellsWhole(QTableWidget* grid, std::vector<int> amountColumns)
 {
     grid->setItemDelegate(new WholeCellDelegate(grid, std::move(amountColumns)));
+}
+
+std::vector<int> AmountColumns(const QTableWidget* grid)
+{
+    const auto* delegate = dynamic_cast<const WholeCellDelegate*>(grid->itemDelegate());
+    return delegate != nullptr ? delegate->AmountColumns() : std::vector<int>();
 }
 
 bool FitsCell(const QTableWidget* grid, int column, const QString& text)

@@ -3,6 +3,7 @@
 // keep their designed widths, and an amount wider than its cell's room is painted in the grid's font
 // reduced just enough to fit, to no less than 7 pixels. A cell whose text is still cut shows its
 // whole text as its tooltip. Judged by what Qt paints.
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -11,14 +12,13 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QHelpEvent>
 #include <QTableWidget>
-#include <QToolTip>
 
 #include "app/jobs/job_window_fixture.h"
 #include "app/layout_checks.h"
 #include "app/lists/list_editors.h"
 #include "app/painted_text.h"
+#include "app/platform/fixed_grid.h"
 #include "app/platform/window_helpers.h"
 #include "core/calculator/result_tables.h"
 #include "core/spantables/lvl_sections.h"
@@ -36,8 +36,7 @@ constexpr qreal kSmallestAmountPixels = 7;
 std::string AmountNotShownWhole(QTableWidget* grid, int row, int column)
 {
     std::string problem = CellNotShownWhole(grid, row, column);
-    const QTableWidgetItem* item = grid->item(row, column);
-    const auto runs = PaintedTexts(grid->viewport(), QRegion(grid->visualItemRect(item)));
+    const auto runs = PaintedInCell(grid, row, column);
     for (const PaintedText& run : runs) {
         if (run.pixels < kSmallestAmountPixels)
             problem += " \"" + run.text.toStdString() + "\" painted " + std::to_string(run.pixels) + " px high;";
@@ -52,7 +51,7 @@ std::string AmountNotShownWhole(QTableWidget* grid, int row, int column)
 // (the cell less the blank the right-aligned amount keeps at its right, on either side).
 std::string ReducedMoreThanNeeded(QTableWidget* grid, int row, int column)
 {
-    const auto runs = PaintedTexts(grid->viewport(), QRegion(grid->visualItemRect(grid->item(row, column))));
+    const auto runs = PaintedInCell(grid, row, column);
     if (runs.size() != 1 || runs.front().pixels >= QFontInfo(grid->font()).pixelSize()) return {};
     const PaintedText& painted = runs.front();
     const qreal room = painted.clip.width() - 2 * (painted.clip.right() - painted.glyphs.right());
@@ -61,23 +60,6 @@ std::string ReducedMoreThanNeeded(QTableWidget* grid, int row, int column)
     if (QFontMetricsF(larger).horizontalAdvance(painted.text) > room) return {};
     return "painted " + std::to_string(painted.pixels) + " px high where " + std::to_string(larger.pixelSize()) +
            " px fits";
-}
-
-// The text of the tooltip a cell shows when the mouse rests on it, as Qt paints it, its lines joined
-// without the blanks where they wrap; empty when it shows none.
-std::string TooltipOf(QTableWidget* grid, int row, int column)
-{
-    grid->scrollToItem(grid->item(row, column));
-    const QPoint at = grid->visualItemRect(grid->item(row, column)).center();
-    QHelpEvent event(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(grid->viewport(), &event);
-    QString painted;
-    if (QToolTip::isVisible())
-        for (QWidget* tip : QApplication::topLevelWidgets())
-            if (tip->inherits("QTipLabel") && tip->isVisible())
-                for (const PaintedText& run : PaintedTexts(tip, QRegion(tip->rect()))) painted += run.text;
-    QToolTip::hideText();
-    return painted_detail::WithoutBlanks(painted).toStdString();
 }
 
 // The column of an editor's grid headed "Price".
@@ -218,22 +200,18 @@ TEST_F(AmountCells, ACellStillCutShowsItsWholeTextAsItsTooltip)
     const std::string description = "<b>Stud</b> & " + std::string(300, 'W');
     const struct {
         const char* name;
-        Showing show;
+        std::function<Cell()> show;
         bool cut; // whatever the font, too long for its cell
     } cases[] = {
-        {"the largest cost a job holds", [&](const std::string&) { return LVLMemberCell("9999999999999.99", 8); },
-         true},
-        {"a cost of 100,000,000 or more", [&](const std::string&) { return MaterialCell("100000000", 3); }, false},
-        {"the largest price a dialog takes typed", [&](const std::string&) { return MaterialCell("9999999", 2); },
-         false},
-        {"the largest price a type list holds", [&](const std::string&) { return TimberTypePriceCell("99999999"); },
-         false},
-        {"the largest LVL price typed", [&](const std::string&) { return LVLPriceCell("999999"); }, false},
-        {"the largest lineal cost a search finds", [&](const std::string&) { return LinealCostCell("999999"); }, false},
-        {"a description wider than its column",
-         [&](const std::string&) { return OtherMemberCell("10", 0, description); }, true},
+        {"the largest cost a job holds", [&] { return LVLMemberCell("9999999999999.99", 8); }, true},
+        {"a cost of 100,000,000 or more", [&] { return MaterialCell("100000000", 3); }, false},
+        {"the largest price a dialog takes typed", [&] { return MaterialCell("9999999", 2); }, false},
+        {"the largest price a type list holds", [&] { return TimberTypePriceCell("99999999"); }, false},
+        {"the largest LVL price typed", [&] { return LVLPriceCell("999999"); }, false},
+        {"the largest lineal cost a search finds", [&] { return LinealCostCell("999999"); }, false},
+        {"a description wider than its column", [&] { return OtherMemberCell("10", 0, description); }, true},
         {"a type title with no shorter form wider than its column",
-         [&](const std::string&) {
+         [&] {
              Cell cell = LVLMemberCell("10", 1);
              cell.grid->setColumnWidth(1, 20);
              return cell;
@@ -242,11 +220,12 @@ TEST_F(AmountCells, ACellStillCutShowsItsWholeTextAsItsTooltip)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Cell cell = c.show({});
+        const Cell cell = c.show();
         Settle(0);
         const QTableWidgetItem* item = cell.grid->item(cell.row, cell.column);
         ASSERT_NE(item, nullptr);
-        const bool whole = cell.column == 0 || cell.column == 1
+        const std::vector<int> amounts = AmountColumns(cell.grid);
+        const bool whole = std::find(amounts.begin(), amounts.end(), cell.column) == amounts.end()
                                ? CellNotShownWhole(cell.grid, cell.row, cell.column).empty()
                                : AmountNotShownWhole(cell.grid, cell.row, cell.column).empty();
         if (c.cut) {
