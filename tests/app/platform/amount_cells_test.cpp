@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ namespace {
 
 using namespace testing_support;
 
+// The smallest size an amount may be painted in, stated here rather than read from the program, so
+// that a change of the program's own turns these tests red.
 constexpr qreal kSmallestAmountPixels = 7;
 
 // What keeps the amount of a cell from being painted whole on one line at 7 pixels or more; empty
@@ -158,8 +161,10 @@ protected:
 
 TEST_F(AmountCells, EveryAmountIsPaintedWholeOnOneLineAtSevenPixelsOrMore)
 {
-    const std::vector<std::string> prices = {"999.99", "1250", "12345.6", "99999.99"};
-    const std::vector<std::string> costs = {"999.99", "1250", "7111105.92", "99999999.99"};
+    // Up to amounts that only the smallest size shows whole in the test machine's font: "$999,999.99"
+    // in the job window's price columns, "$9,999,999,999.99" in its cost columns.
+    const std::vector<std::string> prices = {"999.99", "1250", "12345.6", "99999.99", "999999.99"};
+    const std::vector<std::string> costs = {"999.99", "1250", "7111105.92", "99999999.99", "9999999999.99"};
     const struct {
         const char* grid;
         const std::vector<std::string>& amounts;
@@ -177,6 +182,7 @@ TEST_F(AmountCells, EveryAmountIsPaintedWholeOnOneLineAtSevenPixelsOrMore)
         {"construction material editor", prices, [&](const std::string& a) { return MaterialTypePriceCell(a); }},
         {"calculator, found members' lineal cost", prices, [&](const std::string& a) { return LinealCostCell(a); }},
     };
+    qreal smallest = std::numeric_limits<qreal>::max();
     for (const auto& c : cases) {
         for (const std::string& amount : c.amounts) {
             SCOPED_TRACE(std::string(c.grid) + ", " + amount);
@@ -186,9 +192,12 @@ TEST_F(AmountCells, EveryAmountIsPaintedWholeOnOneLineAtSevenPixelsOrMore)
             EXPECT_EQ(AmountNotShownWhole(cell.grid, cell.row, cell.column), "");
             EXPECT_EQ(ReducedMoreThanNeeded(cell.grid, cell.row, cell.column), "");
             EXPECT_EQ(TooltipOf(cell.grid, cell.row, cell.column), "") << "a cell painted whole shows no tooltip";
+            for (const PaintedText& run : PaintedInCell(cell.grid, cell.row, cell.column))
+                smallest = std::min(smallest, run.pixels);
             CloseEditors();
         }
     }
+    EXPECT_EQ(smallest, kSmallestAmountPixels) << "no amount is painted in the smallest size, which goes unguarded";
 }
 
 TEST_F(AmountCells, ACellStillCutShowsItsWholeTextAsItsTooltip)
