@@ -16,7 +16,6 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTextItem>
-#include <QToolTip>
 
 namespace spanwright::testing_support {
 
@@ -198,19 +197,27 @@ inline std::vector<std::string> CellsNotShownWhole(QTableWidget* grid)
 }
 
 // The text of the tooltip a cell shows when the mouse rests on it, as Qt paints it, its lines joined
-// without the blanks where they wrap; empty when it shows none.
+// without the blanks where they wrap; empty when it shows none. Qt hides a tooltip only a moment
+// after it is told to, so the tooltips shown are closed at once, before and after, that no other
+// cell's is read as this one's.
 inline std::string TooltipOf(QTableWidget* grid, int row, int column)
 {
+    const auto shownTooltips = [] {
+        std::vector<QWidget*> shown;
+        for (QWidget* tip : QApplication::topLevelWidgets())
+            if (tip->inherits("QTipLabel") && tip->isVisible()) shown.push_back(tip);
+        return shown;
+    };
+    for (QWidget* tip : shownTooltips()) tip->close();
     grid->scrollToItem(grid->item(row, column));
     const QPoint at = grid->visualItemRect(grid->item(row, column)).center();
     QHelpEvent event(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
     QApplication::sendEvent(grid->viewport(), &event);
     QString painted;
-    if (QToolTip::isVisible())
-        for (QWidget* tip : QApplication::topLevelWidgets())
-            if (tip->inherits("QTipLabel") && tip->isVisible())
-                for (const PaintedText& run : PaintedTexts(tip, QRegion(tip->rect()))) painted += run.text;
-    QToolTip::hideText();
+    for (QWidget* tip : shownTooltips()) {
+        for (const PaintedText& run : PaintedTexts(tip, QRegion(tip->rect()))) painted += run.text;
+        tip->close();
+    }
     return painted_detail::WithoutBlanks(painted).toStdString();
 }
 
