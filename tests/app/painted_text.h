@@ -6,7 +6,9 @@
 #include <vector>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QFont>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -137,6 +139,12 @@ inline std::vector<PaintedText> PaintedTexts(QWidget* widget, const QRegion& reg
     return device.engine.runs;
 }
 
+// The runs of text Qt paints in a cell of `grid`, which is in view.
+inline std::vector<PaintedText> PaintedInCell(QTableWidget* grid, int row, int column)
+{
+    return PaintedTexts(grid->viewport(), QRegion(grid->visualItemRect(grid->item(row, column))));
+}
+
 // What keeps a cell of `grid` from showing its whole text, as Qt paints it; empty when it shows
 // whole: every run painted inside the clip it was painted under (the cell), and the runs together
 // the cell's text, no character left out or put in place of others (an ellipsis). Line breaks and
@@ -150,7 +158,7 @@ inline std::string CellNotShownWhole(QTableWidget* grid, int row, int column)
     const int down = grid->verticalScrollBar()->value();
     const int across = grid->horizontalScrollBar()->value();
     if (!grid->viewport()->rect().contains(grid->visualItemRect(item))) grid->scrollToItem(item);
-    const auto runs = PaintedTexts(grid->viewport(), QRegion(grid->visualItemRect(item)));
+    const auto runs = PaintedInCell(grid, row, column);
     grid->verticalScrollBar()->setValue(down);
     grid->horizontalScrollBar()->setValue(across);
     QString painted;
@@ -186,6 +194,31 @@ inline std::vector<std::string> CellsNotShownWhole(QTableWidget* grid)
         }
     }
     return problems;
+}
+
+// The text of the tooltip a cell shows when the mouse rests on it, as Qt paints it, its lines joined
+// without the blanks where they wrap; empty when it shows none. Qt hides a tooltip only a moment
+// after it is told to, so the tooltips shown are closed at once, before and after, that no other
+// cell's is read as this one's.
+inline std::string TooltipOf(QTableWidget* grid, int row, int column)
+{
+    const auto shownTooltips = [] {
+        std::vector<QWidget*> shown;
+        for (QWidget* tip : QApplication::topLevelWidgets())
+            if (tip->inherits("QTipLabel") && tip->isVisible()) shown.push_back(tip);
+        return shown;
+    };
+    for (QWidget* tip : shownTooltips()) tip->close();
+    grid->scrollToItem(grid->item(row, column));
+    const QPoint at = grid->visualItemRect(grid->item(row, column)).center();
+    QHelpEvent event(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(grid->viewport(), &event);
+    QString painted;
+    for (QWidget* tip : shownTooltips()) {
+        for (const PaintedText& run : PaintedTexts(tip, QRegion(tip->rect()))) painted += run.text;
+        tip->close();
+    }
+    return painted_detail::WithoutBlanks(painted).toStdString();
 }
 
 // What keeps a one-line box from showing its whole text, as Qt paints it; empty when it shows whole.

@@ -20,19 +20,23 @@ namespace spanwright {
 
 namespace {
 
-// A cell of `column` as the grid hands it to its delegate to paint: as wide as the column less the
-// grid line a grid that shows its lines draws at the cell's right, in the grid's font.
+// A view makes the option it hands its delegate for a cell in a function Qt leaves to the view and
+// the classes derived from it; named through such a class, the function is reached on any grid.
+struct ViewItemOption : QTableWidget {
+    using QTableWidget::initViewItemOption;
+};
+
+// A cell of `column` as the grid hands it to its delegate to paint: the option the grid makes for
+// its cells (its font, its state, its style's hints; a table view gives a cell's text the whole cell
+// to be painted in, not a rectangle of the text's own size), as wide as the column less the grid
+// line a grid that shows its lines draws at the cell's right.
 QStyleOptionViewItem CellOption(const QTableWidget* grid, int column, const QString& text)
 {
     QStyleOptionViewItem option;
-    option.initFrom(grid);
-    option.widget = grid;
-    option.font = grid->font();
-    option.fontMetrics = QFontMetrics(option.font);
+    (grid->*&ViewItemOption::initViewItemOption)(&option);
     // The grid's delegate shows a line break of a cell's text as a line separator.
     option.text = QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator);
-    option.features = QStyleOptionViewItem::HasDisplay;
-    if (grid->wordWrap()) option.features |= QStyleOptionViewItem::WrapText;
+    option.features |= QStyleOptionViewItem::HasDisplay;
     const int gridLine = grid->showGrid() ? 1 : 0;
     option.rect =
         QRect(0, 0, grid->columnWidth(column) - gridLine, grid->verticalHeader()->defaultSectionSize() - gridLine);
@@ -45,9 +49,10 @@ const QStyle* StyleOf(const QStyleOptionViewItem& option)
 }
 
 // Where the style paints the text of a cell painted as `option`: the item's text rectangle the style
-// gives (the text's own size, bounded by the cell), less the margin its item drawing keeps on either
-// side (the focus frame's margin and one pixel, in Qt's common drawing of items, which the styles
-// share). The drawing lays the text out in that width and cuts short a line wider than it.
+// gives (in a table view's cell, the cell beside any check box or icon), less the margin its item
+// drawing keeps on either side (the focus frame's margin and one pixel, in Qt's common drawing of
+// items, which the styles share). The drawing lays the text out in that width and cuts short a line
+// wider than it.
 QRectF TextRoom(const QStyleOptionViewItem& option)
 {
     const QStyle* style = StyleOf(option);
@@ -100,6 +105,8 @@ public:
         : QStyledItemDelegate(grid), amountColumns_(std::move(amountColumns))
     {
     }
+
+    const std::vector<int>& AmountColumns() const { return amountColumns_; }
 
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override
@@ -168,6 +175,12 @@ void SelectSingleRows(QTableWidget* grid)
 void ShowCellsWhole(QTableWidget* grid, std::vector<int> amountColumns)
 {
     grid->setItemDelegate(new WholeCellDelegate(grid, std::move(amountColumns)));
+}
+
+std::vector<int> AmountColumns(const QTableWidget* grid)
+{
+    const auto* delegate = dynamic_cast<const WholeCellDelegate*>(grid->itemDelegate());
+    return delegate != nullptr ? delegate->AmountColumns() : std::vector<int>();
 }
 
 bool FitsCell(const QTableWidget* grid, int column, const QString& text)

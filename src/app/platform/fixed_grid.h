@@ -32,6 +32,10 @@ void SelectSingleRows(QTableWidget* grid);
 // cut (an amount beyond that, a long description) shows its whole text as its tooltip.
 void ShowCellsWhole(QTableWidget* grid, std::vector<int> amountColumns);
 
+// The columns `grid` shows as amounts, as ShowCellsWhole was given them; none for a grid it was not
+// given.
+std::vector<int> AmountColumns(const QTableWidget* grid);
+
 // Whether `text` fits a cell of `column` on one line without being cut short: its width in the
 // grid's font, in fractions of a pixel, within the room the grid paints a cell's text in (the
 // column less the grid line a grid with lines draws, the text rectangle the grid's style gives the

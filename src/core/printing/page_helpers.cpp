@@ -85,10 +85,6 @@ std::size_t FirstLineLength(PrintSurface& printer, std::string_view text, double
     return std::max(fitting, FirstCharLength(text));
 }
 
-// How a text too wide for its room is reduced: in at most so many steps, each at least so much.
-constexpr int kMostFittingSteps = 64;
-constexpr double kLeastFittingStep = 0.999;
-
 // The title band of the page header, and where the body starts below it.
 constexpr double kTitleBandTop = 11;
 constexpr double kTitleBandHeight = 11;
@@ -251,6 +247,8 @@ float PrintTextLineWhole(PrintSurface& printer, std::string_view text, double wi
     // The size is reduced in proportion to what the text lacks. A printer's text widths are not
     // exactly proportional to the size (its glyphs are fitted to its dots), so the text is measured
     // again, and while it is still too wide reduced again, by at least a thousandth a step.
+    constexpr int kMostFittingSteps = 64;
+    constexpr double kLeastFittingStep = 0.999;
     double size = printer.FontSize();
     for (int step = 0; step < kMostFittingSteps && measured > width; ++step) {
         size *= step == 0 ? width / measured : std::min(width / measured, kLeastFittingStep);

@@ -3,22 +3,23 @@
 // keep their designed widths, and an amount wider than its cell's room is painted in the grid's font
 // reduced just enough to fit, to no less than 7 pixels. A cell whose text is still cut shows its
 // whole text as its tooltip. Judged by what Qt paints.
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QHelpEvent>
 #include <QTableWidget>
-#include <QToolTip>
 
 #include "app/jobs/job_window_fixture.h"
 #include "app/layout_checks.h"
 #include "app/lists/list_editors.h"
 #include "app/painted_text.h"
+#include "app/platform/fixed_grid.h"
 #include "app/platform/window_helpers.h"
 #include "core/calculator/result_tables.h"
 #include "core/spantables/lvl_sections.h"
@@ -29,6 +30,8 @@ namespace {
 
 using namespace testing_support;
 
+// The smallest size an amount may be painted in, stated here rather than read from the program, so
+// that a change of the program's own turns these tests red.
 constexpr qreal kSmallestAmountPixels = 7;
 
 // What keeps the amount of a cell from being painted whole on one line at 7 pixels or more; empty
@@ -36,8 +39,7 @@ constexpr qreal kSmallestAmountPixels = 7;
 std::string AmountNotShownWhole(QTableWidget* grid, int row, int column)
 {
     std::string problem = CellNotShownWhole(grid, row, column);
-    const QTableWidgetItem* item = grid->item(row, column);
-    const auto runs = PaintedTexts(grid->viewport(), QRegion(grid->visualItemRect(item)));
+    const auto runs = PaintedInCell(grid, row, column);
     for (const PaintedText& run : runs) {
         if (run.pixels < kSmallestAmountPixels)
             problem += " \"" + run.text.toStdString() + "\" painted " + std::to_string(run.pixels) + " px high;";
@@ -52,7 +54,7 @@ std::string AmountNotShownWhole(QTableWidget* grid, int row, int column)
 // (the cell less the blank the right-aligned amount keeps at its right, on either side).
 std::string ReducedMoreThanNeeded(QTableWidget* grid, int row, int column)
 {
-    const auto runs = PaintedTexts(grid->viewport(), QRegion(grid->visualItemRect(grid->item(row, column))));
+    const auto runs = PaintedInCell(grid, row, column);
     if (runs.size() != 1 || runs.front().pixels >= QFontInfo(grid->font()).pixelSize()) return {};
     const PaintedText& painted = runs.front();
     const qreal room = painted.clip.width() - 2 * (painted.clip.right() - painted.glyphs.right());
@@ -61,23 +63,6 @@ std::string ReducedMoreThanNeeded(QTableWidget* grid, int row, int column)
     if (QFontMetricsF(larger).horizontalAdvance(painted.text) > room) return {};
     return "painted " + std::to_string(painted.pixels) + " px high where " + std::to_string(larger.pixelSize()) +
            " px fits";
-}
-
-// The text of the tooltip a cell shows when the mouse rests on it, as Qt paints it, its lines joined
-// without the blanks where they wrap; empty when it shows none.
-std::string TooltipOf(QTableWidget* grid, int row, int column)
-{
-    grid->scrollToItem(grid->item(row, column));
-    const QPoint at = grid->visualItemRect(grid->item(row, column)).center();
-    QHelpEvent event(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(grid->viewport(), &event);
-    QString painted;
-    if (QToolTip::isVisible())
-        for (QWidget* tip : QApplication::topLevelWidgets())
-            if (tip->inherits("QTipLabel") && tip->isVisible())
-                for (const PaintedText& run : PaintedTexts(tip, QRegion(tip->rect()))) painted += run.text;
-    QToolTip::hideText();
-    return painted_detail::WithoutBlanks(painted).toStdString();
 }
 
 // The column of an editor's grid headed "Price".
@@ -176,8 +161,10 @@ protected:
 
 TEST_F(AmountCells, EveryAmountIsPaintedWholeOnOneLineAtSevenPixelsOrMore)
 {
-    const std::vector<std::string> prices = {"999.99", "1250", "12345.6", "99999.99"};
-    const std::vector<std::string> costs = {"999.99", "1250", "7111105.92", "99999999.99"};
+    // Up to amounts that only the smallest size shows whole in the test machine's font: "$999,999.99"
+    // in the job window's price columns, "$9,999,999,999.99" in its cost columns.
+    const std::vector<std::string> prices = {"999.99", "1250", "12345.6", "99999.99", "999999.99"};
+    const std::vector<std::string> costs = {"999.99", "1250", "7111105.92", "99999999.99", "9999999999.99"};
     const struct {
         const char* grid;
         const std::vector<std::string>& amounts;
@@ -195,6 +182,7 @@ TEST_F(AmountCells, EveryAmountIsPaintedWholeOnOneLineAtSevenPixelsOrMore)
         {"construction material editor", prices, [&](const std::string& a) { return MaterialTypePriceCell(a); }},
         {"calculator, found members' lineal cost", prices, [&](const std::string& a) { return LinealCostCell(a); }},
     };
+    qreal smallest = std::numeric_limits<qreal>::max();
     for (const auto& c : cases) {
         for (const std::string& amount : c.amounts) {
             SCOPED_TRACE(std::string(c.grid) + ", " + amount);
@@ -204,9 +192,12 @@ TEST_F(AmountCells, EveryAmountIsPaintedWholeOnOneLineAtSevenPixelsOrMore)
             EXPECT_EQ(AmountNotShownWhole(cell.grid, cell.row, cell.column), "");
             EXPECT_EQ(ReducedMoreThanNeeded(cell.grid, cell.row, cell.column), "");
             EXPECT_EQ(TooltipOf(cell.grid, cell.row, cell.column), "") << "a cell painted whole shows no tooltip";
+            for (const PaintedText& run : PaintedInCell(cell.grid, cell.row, cell.column))
+                smallest = std::min(smallest, run.pixels);
             CloseEditors();
         }
     }
+    EXPECT_EQ(smallest, kSmallestAmountPixels) << "no amount is painted in the smallest size, which goes unguarded";
 }
 
 TEST_F(AmountCells, ACellStillCutShowsItsWholeTextAsItsTooltip)
@@ -218,22 +209,18 @@ TEST_F(AmountCells, ACellStillCutShowsItsWholeTextAsItsTooltip)
     const std::string description = "<b>Stud</b> & " + std::string(300, 'W');
     const struct {
         const char* name;
-        Showing show;
+        std::function<Cell()> show;
         bool cut; // whatever the font, too long for its cell
     } cases[] = {
-        {"the largest cost a job holds", [&](const std::string&) { return LVLMemberCell("9999999999999.99", 8); },
-         true},
-        {"a cost of 100,000,000 or more", [&](const std::string&) { return MaterialCell("100000000", 3); }, false},
-        {"the largest price a dialog takes typed", [&](const std::string&) { return MaterialCell("9999999", 2); },
-         false},
-        {"the largest price a type list holds", [&](const std::string&) { return TimberTypePriceCell("99999999"); },
-         false},
-        {"the largest LVL price typed", [&](const std::string&) { return LVLPriceCell("999999"); }, false},
-        {"the largest lineal cost a search finds", [&](const std::string&) { return LinealCostCell("999999"); }, false},
-        {"a description wider than its column",
-         [&](const std::string&) { return OtherMemberCell("10", 0, description); }, true},
+        {"the largest cost a job holds", [&] { return LVLMemberCell("9999999999999.99", 8); }, true},
+        {"a cost of 100,000,000 or more", [&] { return MaterialCell("100000000", 3); }, false},
+        {"the largest price a dialog takes typed", [&] { return MaterialCell("9999999", 2); }, false},
+        {"the largest price a type list holds", [&] { return TimberTypePriceCell("99999999"); }, false},
+        {"the largest LVL price typed", [&] { return LVLPriceCell("999999"); }, false},
+        {"the largest lineal cost a search finds", [&] { return LinealCostCell("999999"); }, false},
+        {"a description wider than its column", [&] { return OtherMemberCell("10", 0, description); }, true},
         {"a type title with no shorter form wider than its column",
-         [&](const std::string&) {
+         [&] {
              Cell cell = LVLMemberCell("10", 1);
              cell.grid->setColumnWidth(1, 20);
              return cell;
@@ -242,11 +229,12 @@ TEST_F(AmountCells, ACellStillCutShowsItsWholeTextAsItsTooltip)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Cell cell = c.show({});
+        const Cell cell = c.show();
         Settle(0);
         const QTableWidgetItem* item = cell.grid->item(cell.row, cell.column);
         ASSERT_NE(item, nullptr);
-        const bool whole = cell.column == 0 || cell.column == 1
+        const std::vector<int> amounts = AmountColumns(cell.grid);
+        const bool whole = std::find(amounts.begin(), amounts.end(), cell.column) == amounts.end()
                                ? CellNotShownWhole(cell.grid, cell.row, cell.column).empty()
                                : AmountNotShownWhole(cell.grid, cell.row, cell.column).empty();
         if (c.cut) {

@@ -272,24 +272,29 @@ TEST(CalculatorResultsPrintout, MemberRowIsAsTallAsItsTallestCellWithHalfALineAr
 {
     struct Case {
         std::string notes;
+        bool costs;
         std::vector<std::string> noteLines;
     };
     const std::string longNote =
         "Provide lateral restraint to the top edge of every rafter at each support and at no more than "
         "1200 mm centres between supports, fixed with two nails";
     const Case cases[] = {
-        {"", {""}},
-        {"Note one\r\nNote two\r\nNote three", {"Note one", "Note two", "Note three"}},
-        {"Line a\nLine b", {"Line a", "Line b"}}, // a line break as a widget gives it
+        {"", false, {""}},
+        {"Note one\r\nNote two\r\nNote three", false, {"Note one", "Note two", "Note three"}},
+        // The cost, one line however tall its row, centred on the row as the wrapped cells are.
+        {"Note one\r\nNote two\r\nNote three", true, {"Note one", "Note two", "Note three"}},
+        {"Line a\nLine b", false, {"Line a", "Line b"}}, // a line break as a widget gives it
         // A long note wraps within the notes column: 200 mm wide pages leave it 92.5 mm, 115 characters.
         {longNote,
+         false,
          {"Provide lateral restraint to the top edge of every rafter at each support and at no more than "
           "1200 mm centres ",
           "between supports, fixed with two nails"}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE("notes of " + std::to_string(c.noteLines.size()) + " lines" + (c.costs ? ", with costs" : ""));
         CalculatorPrintout printout;
-        printout.memberListGrid = ResultsGrid({{"2/240x45", "5.3", "75", "1.2", "$25.50", c.notes}}, true, false);
+        printout.memberListGrid = ResultsGrid({{"2/240x45", "5.3", "75", "1.2", "$25.50", c.notes}}, true, c.costs);
         RecordingSurface printer(200, 277);
         printer.SetCurrentY(100);
         printer.SetFontSize(8);
@@ -303,13 +308,15 @@ TEST(CalculatorResultsPrintout, MemberRowIsAsTallAsItsTallestCellWithHalfALineAr
                 EXPECT_NEAR(op.y2, 100 + height, kTolerance);
             }
         const auto texts = printer.Texts();
-        ASSERT_EQ(texts.size(), 4 + c.noteLines.size());
+        const std::size_t others = c.costs ? 5 : 4;
+        ASSERT_EQ(texts.size(), others + c.noteLines.size());
         // The other cells are centred on the row: half a line above the block, the block M lines.
-        for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(texts[i].y, 100 + 2 + (m - 1) * 2, kTolerance) << texts[i].text;
+        for (std::size_t i = 0; i < others; ++i)
+            EXPECT_NEAR(texts[i].y, 100 + 2 + (m - 1) * 2, kTolerance) << texts[i].text;
         for (std::size_t i = 0; i < c.noteLines.size(); ++i) {
-            EXPECT_EQ(texts[4 + i].text, c.noteLines[i]);
-            EXPECT_NEAR(texts[4 + i].y, 102 + 4.0 * static_cast<double>(i), kTolerance);
-            EXPECT_NEAR(texts[4 + i].x, 107.5, kTolerance);
+            EXPECT_EQ(texts[others + i].text, c.noteLines[i]);
+            EXPECT_NEAR(texts[others + i].y, 102 + 4.0 * static_cast<double>(i), kTolerance);
+            EXPECT_NEAR(texts[others + i].x, c.costs ? 121.75 : 107.5, kTolerance);
         }
         EXPECT_NEAR(printer.CurrentY(), 100 + height + 0.25, kTolerance);
     }
