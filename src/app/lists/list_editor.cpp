@@ -1,6 +1,7 @@
 #include "app/lists/list_editor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QHeaderView>
 #include <QLabel>
@@ -77,7 +78,8 @@ void ListEditor::ShowWholePrices(QLineEdit* box, int characters, std::initialize
     if (ShowWholeNumbers(box, characters, written)) widened_.push_back(box);
 }
 
-QTableWidget* ListEditor::MakeGrid(const QString& name, int columns, int left, int top, int width, int height)
+QTableWidget* ListEditor::MakeGrid(const QString& name, int columns, std::vector<int> amountColumns, int left, int top,
+                                   int width, int height)
 {
     auto* grid = new QTableWidget(1, columns, this);
     grid->setObjectName(name);
@@ -93,8 +95,7 @@ QTableWidget* ListEditor::MakeGrid(const QString& name, int columns, int left, i
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     SelectSingleRows(grid);
     grid->setWordWrap(false);
-    // The last column of each editor's list is its price.
-    ShowCellsWhole(grid, {columns - 1});
+    ShowCellsWhole(grid, std::move(amountColumns));
     alignments_.assign(static_cast<std::size_t>(columns), Qt::AlignLeft | Qt::AlignBottom);
     return grid;
 }

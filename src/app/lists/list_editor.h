@@ -48,8 +48,10 @@ protected:
     // the window grows to keep that margin beside it.
     void ShowWholePrices(QLineEdit* box, int characters, std::initializer_list<QString> written = {});
 
-    // Controls placed at their design positions (twips).
-    QTableWidget* MakeGrid(const QString& name, int columns, int left, int top, int width, int height);
+    // Controls placed at their design positions (twips). The grid paints the amounts of its
+    // `amountColumns` whole (fixed_grid.h).
+    QTableWidget* MakeGrid(const QString& name, int columns, std::vector<int> amountColumns, int left, int top,
+                           int width, int height);
     QLabel* MakeLabel(const QString& name, const QString& text, int left, int top, int width, int height);
     QLineEdit* MakeTextBox(const QString& name, int typedLimit, int left, int top, int width, int height);
     QPushButton* MakeButton(const QString& name, const QString& text, int left, int top, int width, int height);

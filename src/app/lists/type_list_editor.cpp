@@ -79,8 +79,8 @@ TypeListEditor::TypeListEditor(TypeListKind kind, QWidget* parent) : ListEditor(
             MakeButton(QStringLiteral("cmd") + QString::fromLatin1(captions[i]), QString::fromLatin1(captions[i]),
                        kCommandLefts[e][i], kCommandsTop[e], kCommandWidth[e], 375);
     // Made last, so that in list mode it lies over the "(DxB)" hint.
-    grid_ =
-        MakeGrid(QString::fromLatin1(kGridName[e]), dimension ? 3 : 2, kMargin, kMargin, kGridWidth[e], kGridHeight[e]);
+    grid_ = MakeGrid(QString::fromLatin1(kGridName[e]), dimension ? 3 : 2, {PriceColumn()}, kMargin, kMargin,
+                     kGridWidth[e], kGridHeight[e]);
 
     // Tab walks the list and its commands, then the boxes, Ok and Cancel; the other timber member
     // types' Close comes with the list's commands, the materials' last.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -636,6 +637,49 @@ TEST_F(ListEditorTest, PriceEditorLayoutAndGridFitting)
     EXPECT_TRUE(editor.cmdModify->isHidden());
     EXPECT_TRUE(editor.cmdClose->isHidden());
     EXPECT_TRUE(CutOffTexts(&editor).empty()) << Listed(CutOffTexts(&editor));
+}
+
+TEST_F(ListEditorTest, EachEditorPaintsItsPricesWholeAndItsDescriptionsInTheGridsFont)
+{
+    // A list file may hold a price longer than the user may type: each editor paints a price wider
+    // than its column whole, in a smaller font, as every amount is painted. A description wider than
+    // its column is no amount: it keeps the grid's font.
+    const std::string price = "9999999.99";
+    const std::string description(50, 'W');
+    LVLPriceList[1].CostPerMetre = *ReadNumber(price);
+    folder.Write("otmt.txt", kSignatureLine + "00050" + description + ",0000590x45," + price + "\r\n");
+    folder.Write("ocmt.txt", kSignatureLine + "00050" + description + "," + price + "\r\n");
+    const struct {
+        const char* name;
+        QTableWidget* grid;
+        bool described;
+    } editors[] = {
+        {"LVL prices", OpenPrices().LVLCostGrid, false},
+        {"other timber member types", OpenTimberTypes().MemberTypeGrid, true},
+        {"construction materials", OpenMaterials().MaterialTypeGrid, true},
+    };
+    for (const auto& e : editors) {
+        SCOPED_TRACE(e.name);
+        QTableWidget* grid = e.grid;
+        const qreal gridPixels = QFontInfo(grid->font()).pixelSize();
+        auto painted = [grid](int column) {
+            return testing_support::PaintedTexts(grid->viewport(),
+                                                 QRegion(grid->visualItemRect(grid->item(0, column))));
+        };
+        int priceColumn = 0;
+        while (priceColumn < grid->columnCount() && grid->horizontalHeaderItem(priceColumn)->text() != "Price")
+            ++priceColumn;
+        ASSERT_LT(priceColumn, grid->columnCount());
+        EXPECT_EQ(testing_support::CellNotShownWhole(grid, 0, priceColumn), "");
+        const auto priceRuns = painted(priceColumn);
+        ASSERT_FALSE(priceRuns.empty());
+        EXPECT_LT(priceRuns.front().pixels, gridPixels)
+            << "a price wider than its column in the grid's font is painted in a smaller one";
+        if (e.described) {
+            EXPECT_EQ(Cell(grid, 1, 0).toStdString(), description);
+            for (const auto& run : painted(0)) EXPECT_EQ(run.pixels, gridPixels) << run.text.toStdString();
+        }
+    }
 }
 
 TEST_F(ListEditorTest, AnEditorIsWiderThanDesignedOnlyToKeepItsMarginBesideAWidenedPriceBox)
