@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -684,24 +685,46 @@ TEST_F(ListEditorTest, EachEditorPaintsItsPricesWholeAndItsDescriptionsInTheGrid
 
 TEST_F(ListEditorTest, AnEditorIsWiderThanDesignedOnlyToKeepItsMarginBesideAWidenedPriceBox)
 {
-    // The designed client widths (outer width less 120 twips of borders), and each editor's price box:
-    // the window keeps its design unless the box, widened for its longest price, needs more to keep
-    // the design's right margin of 120 twips beside it.
+    // What the user sees with the price box shown: the blank between the box and the window's right
+    // edge, against the 120 twips the design keeps there, and the window's size against its design
+    // (outer sizes, less 120 twips of borders across and 390 of title bar and borders down). The LVL
+    // price box, widened for a price with its cents, would reach into that margin: its window grows
+    // just enough to keep the margin beside it. The type lists' price boxes stay well inside theirs:
+    // those windows keep their designed size, the materials editor's too, although its Description
+    // box, which takes no number, ends nearer to its edge.
+    LVLCosts& prices = OpenPrices();
+    OTMT& timber = OpenTimberTypes();
+    MT& materials = OpenMaterials();
     const struct {
         const char* name;
-        QWidget* window;
+        ListEditor& window;
+        QPushButton* command; // shows the price box
         QLineEdit* price;
-        int designedTwips;
+        QSize designedTwips;
+        bool grows;
     } editors[] = {
-        {"LVL prices", &OpenPrices(), OpenPrices().Cost, 3615 - 120},
-        {"other timber member types", &OpenTimberTypes(), OpenTimberTypes().Price, 6165 - 120},
-        {"construction materials", &OpenMaterials(), OpenMaterials().Price, 3816 - 120},
+        {"LVL prices", prices, prices.cmdModify, prices.Cost, {3615, 5685}, true},
+        {"other timber member types", timber, timber.cmdAdd, timber.Price, {6165, 6180}, false},
+        {"construction materials", materials, materials.cmdAdd, materials.Price, {3816, 5835}, false},
     };
+    const int margin = TwipsToPixels(120);
     for (const auto& e : editors) {
         SCOPED_TRACE(e.name);
-        QLineEdit* price = e.price;
-        const int needed = price->geometry().right() + 1 + TwipsToPixels(120);
-        EXPECT_EQ(e.window->width(), std::max(TwipsToPixels(e.designedTwips), needed));
+        Click(e.command);
+        ASSERT_TRUE(e.price->isVisible());
+        const QMdiSubWindow* frame = e.window.SubWindow();
+        const QRect inside = frame->contentsRect();
+        const int blank = inside.right() - e.price->mapTo(frame, QPoint(e.price->width() - 1, 0)).x();
+        const QSize designed(TwipsToPixels(e.designedTwips.width() - 120),
+                             TwipsToPixels(e.designedTwips.height() - 390));
+        if (e.grows) {
+            EXPECT_EQ(blank, margin);
+            EXPECT_GT(inside.width(), designed.width());
+        } else {
+            EXPECT_GE(blank, margin);
+            EXPECT_EQ(inside.width(), designed.width());
+        }
+        EXPECT_EQ(inside.height(), designed.height());
     }
 }
 
