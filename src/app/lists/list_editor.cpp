@@ -64,18 +64,14 @@ ListEditor::ListEditor(QWidget* parent) : ChildWindow(parent)
         [this] { (inputMode_ ? controls_.cancel : controls_.close)->click(); });
 }
 
-void ListEditor::SetDesignSize(int widthTwips, int heightTwips)
+void ListEditor::SetDesignSize(int widthTwips, int heightTwips, QLineEdit* priceBox, int characters,
+                               std::initializer_list<QString> written)
 {
     designSize_ = QSize(TwipsToPixels(widthTwips - kBorderWidthTwips), TwipsToPixels(heightTwips - kBorderHeightTwips));
-    for (const QLineEdit* box : widened_)
+    if (ShowWholeNumbers(priceBox, characters, written))
         designSize_.setWidth(
-            std::max(designSize_.width(), box->geometry().right() + 1 + TwipsToPixels(kRightMarginTwips)));
+            std::max(designSize_.width(), priceBox->geometry().right() + 1 + TwipsToPixels(kRightMarginTwips)));
     resize(designSize_);
-}
-
-void ListEditor::ShowWholePrices(QLineEdit* box, int characters, std::initializer_list<QString> written)
-{
-    if (ShowWholeNumbers(box, characters, written)) widened_.push_back(box);
 }
 
 QTableWidget* ListEditor::MakeGrid(const QString& name, int columns, std::vector<int> amountColumns, int left, int top,

@@ -37,8 +37,6 @@ LVLCosts::LVLCosts(QWidget* parent) : ListEditor(parent)
 
     Descriptionlbl = MakeLabel(QStringLiteral("Descriptionlbl"), QString(), 120, 4440, 2535, 255);
     Cost = MakeTextBox(QStringLiteral("Cost"), kLVLPriceTyping, 2760, 4440, 600, 285);
-    // Modify writes a price with its cents, longer than the user may type.
-    ShowWholePrices(Cost, kLVLPriceTyping, {PriceWithCents(kLVLPriceTyping)});
     cmdModify = MakeButton(QStringLiteral("cmdModify"), QStringLiteral("Modify"), 120, 4800, 975, 375);
     cmdOk = MakeButton(QStringLiteral("cmdOk"), QStringLiteral("Ok"), 720, 4800, 975, 375);
     cmdCancel = MakeButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), 1800, 4800, 975, 375);
@@ -89,9 +87,10 @@ void LVLCosts::Form_Load()
         SetCell(row, 0, Q(LVLPriceSizeText(LVLPriceList[i])));
         SetCell(row, kPriceColumn, Q(LVLPriceShown(LVLPriceList[i].CostPerMetre)));
     }
-    // 4. Row 1 current; 5. the size and list mode.
+    // 4. Row 1 current; 5. the size and list mode. Modify writes a price with its cents, longer than the
+    // user may type: the price box shows it whole.
     SelectRow(1);
-    SetDesignSize(3615, 5685);
+    SetDesignSize(3615, 5685, Cost, kLVLPriceTyping, {PriceWithCents(kLVLPriceTyping)});
     HideInputControls();
 }
 
