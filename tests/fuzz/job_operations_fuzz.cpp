@@ -211,9 +211,9 @@ void RunEdits(Job& job, FuzzedDataProvider& data)
             break;
         }
         if (!edit) {
-            // Unchanged, the job is as saveable as it was.
-            if (edit.message.empty() || !job.SameContent(before) || job.Edited() != wasEdited ||
-                job.MemberIDCounters() != before.MemberIDCounters())
+            // Unchanged, the job is as saveable as it was; the message ends in why ("...: ." says nothing).
+            if (edit.message.empty() || edit.message.ends_with(": .") || !job.SameContent(before) ||
+                job.Edited() != wasEdited || job.MemberIDCounters() != before.MemberIDCounters())
                 Fail();
             continue;
         }

@@ -1,6 +1,7 @@
 #include "app/lists/list_editor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QHeaderView>
 #include <QLabel>
@@ -64,21 +65,18 @@ ListEditor::ListEditor(QWidget* parent) : ChildWindow(parent)
         [this] { (inputMode_ ? controls_.cancel : controls_.close)->click(); });
 }
 
-void ListEditor::SetDesignSize(int widthTwips, int heightTwips)
+void ListEditor::SetDesignSize(int widthTwips, int heightTwips, QLineEdit* priceBox, int characters,
+                               std::initializer_list<QString> written)
 {
     designSize_ = QSize(TwipsToPixels(widthTwips - kBorderWidthTwips), TwipsToPixels(heightTwips - kBorderHeightTwips));
-    for (const QLineEdit* box : widened_)
+    if (ShowWholeNumbers(priceBox, characters, written))
         designSize_.setWidth(
-            std::max(designSize_.width(), box->geometry().right() + 1 + TwipsToPixels(kRightMarginTwips)));
+            std::max(designSize_.width(), priceBox->geometry().right() + 1 + TwipsToPixels(kRightMarginTwips)));
     resize(designSize_);
 }
 
-void ListEditor::ShowWholePrices(QLineEdit* box, int characters, std::initializer_list<QString> written)
-{
-    if (ShowWholeNumbers(box, characters, written)) widened_.push_back(box);
-}
-
-QTableWidget* ListEditor::MakeGrid(const QString& name, int columns, int left, int top, int width, int height)
+QTableWidget* ListEditor::MakeGrid(const QString& name, int columns, std::vector<int> amountColumns, int left, int top,
+                                   int width, int height)
 {
     auto* grid = new QTableWidget(1, columns, this);
     grid->setObjectName(name);
@@ -94,8 +92,7 @@ QTableWidget* ListEditor::MakeGrid(const QString& name, int columns, int left, i
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     SelectSingleRows(grid);
     grid->setWordWrap(false);
-    // The last column of each editor's list is its price.
-    ShowCellsWhole(grid, {columns - 1});
+    ShowCellsWhole(grid, std::move(amountColumns));
     alignments_.assign(static_cast<std::size_t>(columns), Qt::AlignLeft | Qt::AlignBottom);
     return grid;
 }

@@ -40,16 +40,18 @@ public:
 protected:
     explicit ListEditor(QWidget* parent = nullptr);
 
-    // The window's outer size in twips as designed (with its title bar and borders), wider where a box
-    // widened for its numbers needs it.
-    void SetDesignSize(int widthTwips, int heightTwips);
-    // The price box shows the longest number the user can type into it and the longest texts the
-    // program writes into it whole (number_box.h); where it is widened past the design's right margin,
-    // the window grows to keep that margin beside it.
-    void ShowWholePrices(QLineEdit* box, int characters, std::initializer_list<QString> written = {});
+    // The window's outer size in twips as designed (with its title bar and borders), and its price box,
+    // which shows whole the longest number the user can type into it (`characters`) and the longest
+    // texts the program writes into it (number_box.h): where the box is widened past the design's right
+    // margin, the window grows to keep that margin beside it. One step, so that the window is always
+    // sized for the box as it is shown.
+    void SetDesignSize(int widthTwips, int heightTwips, QLineEdit* priceBox, int characters,
+                       std::initializer_list<QString> written = {});
 
-    // Controls placed at their design positions (twips).
-    QTableWidget* MakeGrid(const QString& name, int columns, int left, int top, int width, int height);
+    // Controls placed at their design positions (twips). The grid paints the amounts of its
+    // `amountColumns` whole (fixed_grid.h).
+    QTableWidget* MakeGrid(const QString& name, int columns, std::vector<int> amountColumns, int left, int top,
+                           int width, int height);
     QLabel* MakeLabel(const QString& name, const QString& text, int left, int top, int width, int height);
     QLineEdit* MakeTextBox(const QString& name, int typedLimit, int left, int top, int width, int height);
     QPushButton* MakeButton(const QString& name, const QString& text, int left, int top, int width, int height);
@@ -102,7 +104,6 @@ private:
     bool inputMode_ = false;
     bool framed_ = false;
     QSize designSize_;
-    std::vector<QLineEdit*> widened_;
 };
 
 // The shared error message of the editors after a list file could not be written.

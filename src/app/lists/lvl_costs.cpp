@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kGridWidth = 3255;
 constexpr int kPriceWidth = 1000;
+// The grid shows a size, then its price.
+constexpr int kPriceColumn = 1;
 // Room for the grid's scroll bar right of the price column.
 constexpr int kScrollRoom = 275;
 // The toolbar's picture of the price list is the window's own icon.
@@ -35,13 +37,11 @@ LVLCosts::LVLCosts(QWidget* parent) : ListEditor(parent)
 
     Descriptionlbl = MakeLabel(QStringLiteral("Descriptionlbl"), QString(), 120, 4440, 2535, 255);
     Cost = MakeTextBox(QStringLiteral("Cost"), kLVLPriceTyping, 2760, 4440, 600, 285);
-    // Modify writes a price with its cents, longer than the user may type.
-    ShowWholePrices(Cost, kLVLPriceTyping, {PriceWithCents(kLVLPriceTyping)});
     cmdModify = MakeButton(QStringLiteral("cmdModify"), QStringLiteral("Modify"), 120, 4800, 975, 375);
     cmdOk = MakeButton(QStringLiteral("cmdOk"), QStringLiteral("Ok"), 720, 4800, 975, 375);
     cmdCancel = MakeButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), 1800, 4800, 975, 375);
     cmdClose = MakeButton(QStringLiteral("cmdClose"), QStringLiteral("Close"), 2400, 4800, 975, 375);
-    LVLCostGrid = MakeGrid(QStringLiteral("LVLCostGrid"), 2, 120, 120, kGridWidth, 4215);
+    LVLCostGrid = MakeGrid(QStringLiteral("LVLCostGrid"), 2, {kPriceColumn}, 120, 120, kGridWidth, 4215);
 
     setTabOrder(cmdModify, Cost);
     setTabOrder(Cost, cmdOk);
@@ -79,17 +79,18 @@ void LVLCosts::Form_Load()
     // 2. Columns: the size and its price.
     SetColumn(0, QStringLiteral("DxB (mm)"), kGridWidth - kPriceWidth - kScrollRoom,
               Qt::AlignHCenter | Qt::AlignBottom);
-    SetColumn(1, QStringLiteral("Price"), kPriceWidth, Qt::AlignRight | Qt::AlignBottom);
+    SetColumn(kPriceColumn, QStringLiteral("Price"), kPriceWidth, Qt::AlignRight | Qt::AlignBottom);
     // 3. One row per size, in list order.
     SetEntryRowCount(static_cast<int>(LVLPriceList.size()));
     for (std::size_t i = 1; i <= LVLPriceList.size(); ++i) {
         const int row = static_cast<int>(i);
         SetCell(row, 0, Q(LVLPriceSizeText(LVLPriceList[i])));
-        SetCell(row, 1, Q(LVLPriceShown(LVLPriceList[i].CostPerMetre)));
+        SetCell(row, kPriceColumn, Q(LVLPriceShown(LVLPriceList[i].CostPerMetre)));
     }
-    // 4. Row 1 current; 5. the size and list mode.
+    // 4. Row 1 current; 5. the size and list mode. Modify writes a price with its cents, longer than the
+    // user may type: the price box shows it whole.
     SelectRow(1);
-    SetDesignSize(3615, 5685);
+    SetDesignSize(3615, 5685, Cost, kLVLPriceTyping, {PriceWithCents(kLVLPriceTyping)});
     HideInputControls();
 }
 
@@ -123,7 +124,7 @@ void LVLCosts::cmdOk_Click()
     const auto position = static_cast<std::size_t>(row);
     const WriteResult written = ChangeLVLCost(position, typed);
     if (position >= 1 && position <= LVLPriceList.size())
-        SetCell(row, 1, Q(LVLPriceShown(LVLPriceList[position].CostPerMetre)));
+        SetCell(row, kPriceColumn, Q(LVLPriceShown(LVLPriceList[position].CostPerMetre)));
     HideInputControls();
     if (!written) ShowNotSavedMessage(this, LVLCostsNotSavedMessage(written.error));
 }

@@ -71,7 +71,6 @@ TypeListEditor::TypeListEditor(TypeListKind kind, QWidget* parent) : ListEditor(
     Pricelbl = MakeLabel(QStringLiteral("Pricelbl"), QString::fromLatin1(kPriceCaption[e]), kMargin, kPriceTop[e],
                          kPriceLabelWidth[e], kPriceLabelHeight[e]);
     Price = MakeTextBox(QStringLiteral("Price"), kTypePriceTyping, kBoxLeft[e], kPriceTop[e], 720, kBoxHeight);
-    ShowWholePrices(Price, kTypePriceTyping);
     QPushButton** commands[] = {&cmdAdd, &cmdModify, &cmdDelete, &cmdOk, &cmdCancel, &cmdClose};
     const char* const captions[] = {"Add", "Modify", "Delete", "Ok", "Cancel", "Close"};
     for (std::size_t i = 0; i < std::size(commands); ++i)
@@ -79,8 +78,8 @@ TypeListEditor::TypeListEditor(TypeListKind kind, QWidget* parent) : ListEditor(
             MakeButton(QStringLiteral("cmd") + QString::fromLatin1(captions[i]), QString::fromLatin1(captions[i]),
                        kCommandLefts[e][i], kCommandsTop[e], kCommandWidth[e], 375);
     // Made last, so that in list mode it lies over the "(DxB)" hint.
-    grid_ =
-        MakeGrid(QString::fromLatin1(kGridName[e]), dimension ? 3 : 2, kMargin, kMargin, kGridWidth[e], kGridHeight[e]);
+    grid_ = MakeGrid(QString::fromLatin1(kGridName[e]), dimension ? 3 : 2, {PriceColumn()}, kMargin, kMargin,
+                     kGridWidth[e], kGridHeight[e]);
 
     // Tab walks the list and its commands, then the boxes, Ok and Cancel; the other timber member
     // types' Close comes with the list's commands, the materials' last.
@@ -138,7 +137,7 @@ void TypeListEditor::Form_Load(int descriptionWidth, int dimensionWidth, int pri
     if (Dimension != nullptr)
         SetColumn(1, QStringLiteral("Dimension"), dimensionWidth, Qt::AlignLeft | Qt::AlignBottom);
     SetColumn(PriceColumn(), QStringLiteral("Price"), priceWidth, Qt::AlignRight | Qt::AlignBottom);
-    SetDesignSize(windowWidth, windowHeight);
+    SetDesignSize(windowWidth, windowHeight, Price, kTypePriceTyping);
     // Row 1 stays hidden while the list has no entry (WriteGrid).
     list_.Load();
     WriteGrid();

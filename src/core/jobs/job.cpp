@@ -49,13 +49,27 @@ bool SortsBefore(const LVLMemberRow& a, const LVLMemberRow& b)
     return a.MemberID < b.MemberID;
 }
 
+// Why a record cannot lie in a job file, as a refusal says it.
+struct FileFault {
+    JobEditRefusal refusal;
+    std::string_view why;
+};
+// The two records a job file holds too long: a row's, and the job's own record.
+constexpr FileFault kRecordTooLong{JobEditRefusal::RecordTooLong,
+                                   "its record would be longer than a Job Record file can hold"};
+constexpr FileFault kJobRecordTooLong{JobEditRefusal::JobRecordTooLong,
+                                      "the job's own record, which holds its details and member numbers, would be "
+                                      "longer than a Job Record file can hold"};
+
 // Why a record could not lie in a job file, where every character is one byte and a record takes at
-// most kLongestRecordLength of them; None when it can.
-JobEditRefusal FileRefusal(std::string_view record, JobEditRefusal tooLong)
+// most kLongestRecordLength of them (`tooLong` says so of this record); nothing when it can.
+std::optional<FileFault> FileRefusal(std::string_view record, const FileFault& tooLong)
 {
-    if (!IsCp1252Text(record)) return JobEditRefusal::CharactersNotStorable;
+    if (!IsCp1252Text(record))
+        return FileFault{JobEditRefusal::CharactersNotStorable,
+                         "it holds characters that a Job Record file cannot store"};
     if (CharCount(record) > kLongestRecordLength) return tooLong;
-    return JobEditRefusal::None;
+    return std::nullopt;
 }
 
 // The group of a member record in the LVL member grid; empty for a record that cannot be read.
@@ -87,6 +101,16 @@ NextMemberNumber NumberInGroup(std::vector<MemberIDCounter>& counters, std::stri
     if (number >= kLastMemberNumber) return {0, JobEditRefusal::NumbersUsedUp};
     counter->NextMemberID = static_cast<int16_t>(number + 1);
     return {number, JobEditRefusal::None};
+}
+
+// A new member of `group` refused for want of a number (NumberInGroup), with its message.
+JobEdit NumberRefused(std::string_view group, JobEditRefusal refusal)
+{
+    const std::string why =
+        refusal == JobEditRefusal::NumbersUsedUp
+            ? "its member numbers have reached 32767"
+            : "it already counts the members of " + std::to_string(kMostMemberGroups) + " member groups";
+    return {0, refusal, "No further " + std::string(group) + " can be added to this Job Record: " + why + "."};
 }
 
 } // namespace
@@ -200,7 +224,7 @@ void Job::RemoveMaterial(int row)
     FlagJobAsEdited();
 }
 
-JobEdit Job::Refused(const EditSubject& subject, JobEditRefusal refusal)
+JobEdit Job::Refused(const EditSubject& subject, JobEditRefusal refusal, std::string_view why)
 {
     const std::string& name = subject.name;
     std::string what;
@@ -218,57 +242,31 @@ JobEdit Job::Refused(const EditSubject& subject, JobEditRefusal refusal)
         what = "The " + name + " cannot be changed";
         break;
     }
-    std::string message;
-    switch (refusal) {
-    case JobEditRefusal::None:
-        break;
-    case JobEditRefusal::NumbersUsedUp:
-        message = "No further " + name + " can be added to this Job Record: its member numbers have reached 32767.";
-        break;
-    case JobEditRefusal::TooManyGroups:
-        message = "No further " + name + " can be added to this Job Record: it already counts the members of " +
-                  std::to_string(kMostMemberGroups) + " member groups.";
-        break;
-    case JobEditRefusal::AmountTooLarge:
-        message = what + ": " + subject.costLimit + ".";
-        break;
-    case JobEditRefusal::RecordTooLong:
-        message = what + ": its record would be longer than a Job Record file can hold.";
-        break;
-    case JobEditRefusal::JobRecordTooLong:
-        message = what + ": the job's own record, which holds its details and member numbers, would be longer than "
-                         "a Job Record file can hold.";
-        break;
-    case JobEditRefusal::CharactersNotStorable:
-        message = what + ": it holds characters that a Job Record file cannot store.";
-        break;
-    }
-    return {0, refusal, std::move(message)};
+    return {0, refusal, what + ": " + std::string(why) + "."};
 }
 
-JobEditRefusal Job::PrepareMember(MemberRecordFields& member, std::string_view group, PreparedMember& prepared) const
+JobEdit Job::PrepareMember(MemberRecordFields& member, std::string_view group, const EditSubject& subject,
+                           PreparedMember& prepared) const
 {
     // A member whose cost the job file could not hold would make the saved file unreadable; the
     // calculator hands over the kept length and quantity with the price list's price, which the
     // dialogs never saw.
-    if (auto limit = MemberCostRefusal(member.OrderLength, member.Quantity, member.CostPerMetre)) {
-        prepared.costLimit = std::move(*limit);
-        return JobEditRefusal::AmountTooLarge;
-    }
+    if (const auto limit = MemberCostRefusal(member.OrderLength, member.Quantity, member.CostPerMetre))
+        return Refused(subject, JobEditRefusal::AmountTooLarge, *limit);
     prepared.counters = counters_;
     if (!group.empty()) {
         const auto number = NumberInGroup(prepared.counters, group, lvlMembers_);
-        if (!number) return number.refusal;
+        if (!number) return NumberRefused(group, number.refusal);
         member.MemberID = number.MemberID;
     }
     prepared.record = CreateMemberRecord(member);
-    if (const auto refusal = FileRefusal(prepared.record, JobEditRefusal::RecordTooLong);
-        refusal != JobEditRefusal::None)
-        return refusal;
+    if (const auto fault = FileRefusal(prepared.record, kRecordTooLong))
+        return Refused(subject, fault->refusal, fault->why);
     // A new member's counter can grow a digit or join the list: the job record grows with it.
     if (prepared.counters != counters_)
-        return FileRefusal(spanwright::CreateJobRecord(Details, prepared.counters), JobEditRefusal::JobRecordTooLong);
-    return JobEditRefusal::None;
+        if (const auto fault = FileRefusal(spanwright::CreateJobRecord(Details, prepared.counters), kJobRecordTooLong))
+            return Refused(subject, fault->refusal, fault->why);
+    return {};
 }
 
 JobEdit Job::CommitMember(PreparedMember prepared, int GridIdx, bool lvlGrid)
@@ -292,9 +290,10 @@ JobEdit Job::SetUpLVLMember(MemberRecordFields member, int GridIdx)
     member.MemberDesc.clear();
     member.MaterialType.clear();
     PreparedMember prepared;
-    if (const auto refusal = PrepareMember(member, GridIdx == 0 ? group : std::string(), prepared);
-        refusal != JobEditRefusal::None)
-        return Refused({group, GridIdx == 0 ? EditAction::Adding : EditAction::Changing, prepared.costLimit}, refusal);
+    if (JobEdit refused = PrepareMember(member, GridIdx == 0 ? group : std::string(),
+                                        {group, GridIdx == 0 ? EditAction::Adding : EditAction::Changing}, prepared);
+        !refused)
+        return refused;
     return CommitMember(std::move(prepared), GridIdx, true);
 }
 
@@ -314,8 +313,10 @@ JobEdit Job::SetQuantityAndPrice(int row, const QuantityAndPrice& values)
     member->Quantity = values.Quantity;
     member->CostPerMetre = values.CostPerMetre;
     PreparedMember prepared;
-    if (const auto refusal = PrepareMember(*member, {}, prepared); refusal != JobEditRefusal::None)
-        return Refused({MemberGroupName(member->MemberType), EditAction::ChangingAmounts, prepared.costLimit}, refusal);
+    if (JobEdit refused =
+            PrepareMember(*member, {}, {MemberGroupName(member->MemberType), EditAction::ChangingAmounts}, prepared);
+        !refused)
+        return refused;
     return CommitMember(std::move(prepared), row, true);
 }
 
@@ -329,12 +330,11 @@ JobEdit Job::SetDetail(std::string JobDetails::*detail, std::string text)
                   {&JobDetails::Description, "Description"}, {&JobDetails::Comments, "Comments"}};
     JobDetails details = Details;
     details.*detail = std::move(text);
-    const auto refusal = FileRefusal(spanwright::CreateJobRecord(details, counters_), JobEditRefusal::JobRecordTooLong);
-    if (refusal != JobEditRefusal::None) {
+    if (const auto fault = FileRefusal(spanwright::CreateJobRecord(details, counters_), kJobRecordTooLong)) {
         std::string name = "detail";
         for (const auto& n : kNames)
             if (n.detail == detail) name = n.name;
-        return Refused({name, EditAction::ChangingDetail}, refusal);
+        return Refused({name, EditAction::ChangingDetail}, fault->refusal, fault->why);
     }
     Details = std::move(details);
     FlagJobAsEdited();
@@ -354,15 +354,13 @@ JobEdit Job::PutOtherLVLMember(int GridIdx, const OtherMemberEntry& entry)
     member.OrderLength = entry.Amounts.OrderLength;
     member.Quantity = entry.Amounts.Quantity;
     member.CostPerMetre = entry.Amounts.CostPerMetre;
+    // A refusal for want of a number names the group "Other", as its members are named.
     PreparedMember prepared;
-    if (const auto refusal = PrepareMember(member, GridIdx == 0 ? kOtherMemberGroup : std::string_view(), prepared);
-        refusal != JobEditRefusal::None) {
-        // The numbers of the group "Other" are named as its members are.
-        const bool numbering = refusal == JobEditRefusal::NumbersUsedUp || refusal == JobEditRefusal::TooManyGroups;
-        return Refused({numbering ? std::string(kOtherMemberGroup) : "Other LVL Member",
-                        GridIdx == 0 ? EditAction::Adding : EditAction::Changing, prepared.costLimit},
-                       refusal);
-    }
+    if (JobEdit refused =
+            PrepareMember(member, GridIdx == 0 ? kOtherMemberGroup : std::string_view(),
+                          {"Other LVL Member", GridIdx == 0 ? EditAction::Adding : EditAction::Changing}, prepared);
+        !refused)
+        return refused;
     return CommitMember(std::move(prepared), GridIdx, true);
 }
 
@@ -379,24 +377,21 @@ JobEdit Job::PutOtherTimberMember(int GridIdx, const OtherMemberEntry& entry)
     member.Quantity = entry.Amounts.Quantity;
     member.CostPerMetre = entry.Amounts.CostPerMetre;
     PreparedMember prepared;
-    if (const auto refusal = PrepareMember(member, {}, prepared); refusal != JobEditRefusal::None)
-        return Refused(
-            {"Other Timber Member", GridIdx == 0 ? EditAction::Adding : EditAction::Changing, prepared.costLimit},
-            refusal);
+    if (JobEdit refused = PrepareMember(
+            member, {}, {"Other Timber Member", GridIdx == 0 ? EditAction::Adding : EditAction::Changing}, prepared);
+        !refused)
+        return refused;
     return CommitMember(std::move(prepared), GridIdx, false);
 }
 
 JobEdit Job::PutMaterial(int GridIdx, const MaterialEntry& entry)
 {
     if (GridIdx != 0) RowAt(materials_, GridIdx);
-    EditSubject subject{"Construction Material", GridIdx == 0 ? EditAction::Adding : EditAction::Changing};
-    if (auto limit = MaterialCostRefusal(entry.Quantity, entry.Cost)) {
-        subject.costLimit = std::move(*limit);
-        return Refused(subject, JobEditRefusal::AmountTooLarge);
-    }
+    const EditSubject subject{"Construction Material", GridIdx == 0 ? EditAction::Adding : EditAction::Changing};
+    if (const auto limit = MaterialCostRefusal(entry.Quantity, entry.Cost))
+        return Refused(subject, JobEditRefusal::AmountTooLarge, *limit);
     std::string record = CreateMaterialsRecord(entry.MaterialDescription, entry.Quantity, entry.Cost);
-    if (const auto refusal = FileRefusal(record, JobEditRefusal::RecordTooLong); refusal != JobEditRefusal::None)
-        return Refused(subject, refusal);
+    if (const auto fault = FileRefusal(record, kRecordTooLong)) return Refused(subject, fault->refusal, fault->why);
     const int row = PutMaterialInGrid(std::move(record), GridIdx);
     FlagJobAsEdited();
     return {row, JobEditRefusal::None, {}};

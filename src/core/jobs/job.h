@@ -198,25 +198,25 @@ public:
 
 private:
     // What an edit does and to what, as its refusal says it: the row or detail ("Rafter", "Other
-    // Timber Member", "Comments") and, when its amounts give a cost the job cannot hold, the limit the
-    // cost goes past (MemberCostRefusal).
+    // Timber Member", "Comments").
     enum class EditAction { Adding, Changing, ChangingAmounts, ChangingDetail };
     struct EditSubject {
         std::string name;
         EditAction action = EditAction::Adding;
-        std::string costLimit{};
     };
     struct PreparedMember {
         std::string record;
         std::vector<MemberIDCounter> counters;
-        std::string costLimit; // of a member refused for its cost
     };
-    // The record of a member and the counters after it, or why it cannot be written; nothing of the
-    // job changes. A `group` that is named numbers the member as a new member of that group.
-    JobEditRefusal PrepareMember(MemberRecordFields& member, std::string_view group, PreparedMember& prepared) const;
+    // The record of a member and the counters after it, or the edit of `subject` refused with its
+    // message; nothing of the job changes. A `group` that is named numbers the member as a new member
+    // of that group.
+    JobEdit PrepareMember(MemberRecordFields& member, std::string_view group, const EditSubject& subject,
+                          PreparedMember& prepared) const;
     // Writes a prepared member into the LVL member grid or the other member grid.
     JobEdit CommitMember(PreparedMember prepared, int GridIdx, bool lvlGrid);
-    static JobEdit Refused(const EditSubject& subject, JobEditRefusal refusal);
+    // The edit of `subject` refused, with the message that says what could not be done and `why`.
+    static JobEdit Refused(const EditSubject& subject, JobEditRefusal refusal, std::string_view why);
     // Gives every LVL member row the index of its group among the counters and sorts the rows again
     // (stable), as a job file's reader would order them.
     void OrderLVLMembers();

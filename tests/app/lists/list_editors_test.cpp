@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -638,26 +640,91 @@ TEST_F(ListEditorTest, PriceEditorLayoutAndGridFitting)
     EXPECT_TRUE(CutOffTexts(&editor).empty()) << Listed(CutOffTexts(&editor));
 }
 
-TEST_F(ListEditorTest, AnEditorIsWiderThanDesignedOnlyToKeepItsMarginBesideAWidenedPriceBox)
+TEST_F(ListEditorTest, EachEditorPaintsItsPricesWholeAndItsDescriptionsInTheGridsFont)
 {
-    // The designed client widths (outer width less 120 twips of borders), and each editor's price box:
-    // the window keeps its design unless the box, widened for its longest price, needs more to keep
-    // the design's right margin of 120 twips beside it.
+    // A list file may hold a price longer than the user may type: each editor paints a price wider
+    // than its column whole, in a smaller font, as every amount is painted. A description wider than
+    // its column is no amount: it keeps the grid's font.
+    const std::string price = "9999999.99";
+    const std::string description(50, 'W');
+    LVLPriceList[1].CostPerMetre = *ReadNumber(price);
+    folder.Write("otmt.txt", kSignatureLine + "00050" + description + ",0000590x45," + price + "\r\n");
+    folder.Write("ocmt.txt", kSignatureLine + "00050" + description + "," + price + "\r\n");
     const struct {
         const char* name;
-        QWidget* window;
-        QLineEdit* price;
-        int designedTwips;
+        QTableWidget* grid;
+        bool described;
     } editors[] = {
-        {"LVL prices", &OpenPrices(), OpenPrices().Cost, 3615 - 120},
-        {"other timber member types", &OpenTimberTypes(), OpenTimberTypes().Price, 6165 - 120},
-        {"construction materials", &OpenMaterials(), OpenMaterials().Price, 3816 - 120},
+        {"LVL prices", OpenPrices().LVLCostGrid, false},
+        {"other timber member types", OpenTimberTypes().MemberTypeGrid, true},
+        {"construction materials", OpenMaterials().MaterialTypeGrid, true},
     };
     for (const auto& e : editors) {
         SCOPED_TRACE(e.name);
-        QLineEdit* price = e.price;
-        const int needed = price->geometry().right() + 1 + TwipsToPixels(120);
-        EXPECT_EQ(e.window->width(), std::max(TwipsToPixels(e.designedTwips), needed));
+        QTableWidget* grid = e.grid;
+        const qreal gridPixels = QFontInfo(grid->font()).pixelSize();
+        auto painted = [grid](int column) {
+            return testing_support::PaintedTexts(grid->viewport(),
+                                                 QRegion(grid->visualItemRect(grid->item(0, column))));
+        };
+        int priceColumn = 0;
+        while (priceColumn < grid->columnCount() && grid->horizontalHeaderItem(priceColumn)->text() != "Price")
+            ++priceColumn;
+        ASSERT_LT(priceColumn, grid->columnCount());
+        EXPECT_EQ(testing_support::CellNotShownWhole(grid, 0, priceColumn), "");
+        const auto priceRuns = painted(priceColumn);
+        ASSERT_FALSE(priceRuns.empty());
+        EXPECT_LT(priceRuns.front().pixels, gridPixels)
+            << "a price wider than its column in the grid's font is painted in a smaller one";
+        if (e.described) {
+            EXPECT_EQ(Cell(grid, 1, 0).toStdString(), description);
+            for (const auto& run : painted(0)) EXPECT_EQ(run.pixels, gridPixels) << run.text.toStdString();
+        }
+    }
+}
+
+TEST_F(ListEditorTest, AnEditorIsWiderThanDesignedOnlyToKeepItsMarginBesideAWidenedPriceBox)
+{
+    // What the user sees with the price box shown: the blank between the box and the window's right
+    // edge, against the 120 twips the design keeps there, and the window's size against its design
+    // (outer sizes, less 120 twips of borders across and 390 of title bar and borders down). The LVL
+    // price box, widened for a price with its cents, would reach into that margin: its window grows
+    // just enough to keep the margin beside it. The type lists' price boxes stay well inside theirs:
+    // those windows keep their designed size, the materials editor's too, although its Description
+    // box, which takes no number, ends nearer to its edge.
+    LVLCosts& prices = OpenPrices();
+    OTMT& timber = OpenTimberTypes();
+    MT& materials = OpenMaterials();
+    const struct {
+        const char* name;
+        ListEditor& window;
+        QPushButton* command; // shows the price box
+        QLineEdit* price;
+        QSize designedTwips;
+        bool grows;
+    } editors[] = {
+        {"LVL prices", prices, prices.cmdModify, prices.Cost, {3615, 5685}, true},
+        {"other timber member types", timber, timber.cmdAdd, timber.Price, {6165, 6180}, false},
+        {"construction materials", materials, materials.cmdAdd, materials.Price, {3816, 5835}, false},
+    };
+    const int margin = TwipsToPixels(120);
+    for (const auto& e : editors) {
+        SCOPED_TRACE(e.name);
+        Click(e.command);
+        ASSERT_TRUE(e.price->isVisible());
+        const QMdiSubWindow* frame = e.window.SubWindow();
+        const QRect inside = frame->contentsRect();
+        const int blank = inside.right() - e.price->mapTo(frame, QPoint(e.price->width() - 1, 0)).x();
+        const QSize designed(TwipsToPixels(e.designedTwips.width() - 120),
+                             TwipsToPixels(e.designedTwips.height() - 390));
+        if (e.grows) {
+            EXPECT_EQ(blank, margin);
+            EXPECT_GT(inside.width(), designed.width());
+        } else {
+            EXPECT_GE(blank, margin);
+            EXPECT_EQ(inside.width(), designed.width());
+        }
+        EXPECT_EQ(inside.height(), designed.height());
     }
 }
 

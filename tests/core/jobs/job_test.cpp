@@ -1,3 +1,4 @@
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
@@ -132,6 +133,44 @@ TEST_F(JobModel, AGroupWhoseNumbersAreUsedUpRefusesAMember)
     job.SetMemberIDCounters(nineteen);
     EXPECT_EQ(job.GetNextMemberID("Rafter").refusal, JobEditRefusal::TooManyGroups);
     EXPECT_EQ(job.MemberIDCounters().size(), 19u);
+}
+
+TEST_F(JobModel, ANewMemberRefusedForWantOfANumberNamesItsGroup)
+{
+    // The group's numbers are spent, or the group would be a twentieth: the message names the group
+    // the member would be numbered in, "Other" for an other LVL member.
+    std::vector<MemberIDCounter> nineteen;
+    for (int i = 0; i < 19; ++i) nineteen.push_back({"Group " + std::to_string(i), 1});
+    const std::vector<MemberIDCounter> spent = {{"Rafter", 32767}, {"Other", 32767}};
+    const auto rafter = [](Job& job) {
+        return job.SetUpLVLMember(MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 10, ""}, 0);
+    };
+    const auto otherLVL = [](Job& job) { return job.PutOtherLVLMember(0, {"Beams", 300, 45, {4.8, 2, 10}}); };
+    const struct {
+        const char* name;
+        const std::vector<MemberIDCounter>& counters;
+        std::function<JobEdit(Job&)> add;
+        JobEditRefusal refusal;
+        const char* message;
+    } cases[] = {
+        {"a rafter, its numbers spent", spent, rafter, JobEditRefusal::NumbersUsedUp,
+         "No further Rafter can be added to this Job Record: its member numbers have reached 32767."},
+        {"an other LVL member, its numbers spent", spent, otherLVL, JobEditRefusal::NumbersUsedUp,
+         "No further Other can be added to this Job Record: its member numbers have reached 32767."},
+        {"a rafter, a twentieth group", nineteen, rafter, JobEditRefusal::TooManyGroups,
+         "No further Rafter can be added to this Job Record: it already counts the members of 19 member groups."},
+        {"an other LVL member, a twentieth group", nineteen, otherLVL, JobEditRefusal::TooManyGroups,
+         "No further Other can be added to this Job Record: it already counts the members of 19 member groups."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Job job;
+        job.SetMemberIDCounters(c.counters);
+        const JobEdit refused = c.add(job);
+        EXPECT_EQ(refused.refusal, c.refusal);
+        EXPECT_EQ(refused.message, c.message);
+        EXPECT_TRUE(job.LVLMembers().empty());
+    }
 }
 
 TEST_F(JobModel, LVLMembersStayInGroupAndNumberOrder)
