@@ -82,6 +82,21 @@ QPoint MenuBarButton(const QWidget* buttons, QStyle::SubControl button)
 
 class Focus : public JobWindow {
 protected:
+    // Another window comes forward, one with no control: the program's windows keep no focus, as
+    // when another program has the keyboard; then the main window is active again.
+    void LeaveTheProgramAndComeBack()
+    {
+        QWidget other;
+        other.setWindowTitle(QStringLiteral("Another program"));
+        other.show();
+        other.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+        EXPECT_EQ(QApplication::focusWidget(), nullptr) << "another program has the keyboard";
+        window.mdi->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.mdi.get()));
+        Settle(0);
+    }
+
     // The job's calculator that Add or Modify opened.
     MC& JobsCalculator() { return *window.mdi->ChildWindows<MC>().last(); }
 
@@ -431,19 +446,7 @@ TEST_F(Focus, AClickOnAWindowsFrameLeavesWhatIsTypedAsItIs)
         ClickAt(frame, TitleBarButton(frame, QStyle::SC_TitleBarNormalButton));
         EXPECT_FALSE(frame->isMinimized());
     };
-    const auto leaveTheProgram = [this](MC&) {
-        // Another window comes forward, one with no control: the program's windows keep no focus,
-        // as when another program has the keyboard.
-        QWidget other;
-        other.setWindowTitle(QStringLiteral("Another program"));
-        other.show();
-        other.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
-        EXPECT_EQ(QApplication::focusWidget(), nullptr) << "another program has the keyboard";
-        window.mdi->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.mdi.get()));
-        Settle(0);
-    };
+    const auto leaveTheProgram = [this](MC&) { LeaveTheProgramAndComeBack(); };
     const auto menuBarKeys = [this](MC&) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt);
         EXPECT_EQ(QApplication::focusWidget(), window.mdi->menuBar()) << "the keys work the menus";
@@ -532,16 +535,7 @@ TEST_F(Focus, TheFocusComingBackFromAFrameOrAnotherProgramLeavesABoxsCaretWhereT
         std::function<void(JR&)> away;
     } cases[] = {
         {"the title bar", [](JR& job) { ClickAt(job.SubWindow(), TitleBarGrip(job.SubWindow())); }},
-        {"another program, then this one again",
-         [this](JR&) {
-             QWidget other;
-             other.show();
-             other.activateWindow();
-             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-             window.mdi->activateWindow();
-             ASSERT_TRUE(QTest::qWaitForWindowActive(window.mdi.get()));
-             Settle(0);
-         }},
+        {"another program, then this one again", [this](JR&) { LeaveTheProgramAndComeBack(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
