@@ -75,11 +75,10 @@ void Amount(QLabel* amount, double cents)
 }
 
 // Adds the descriptions of a job's rows to a dialog's description list, those it does not offer yet.
-void AddDescriptions(QComboBox* list, const std::vector<std::string>& descriptions)
+void AddDescriptions(EditableList* list, const std::vector<std::string>& descriptions)
 {
     for (const auto& description : descriptions)
-        if (list->findText(Q(description), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-            AddSorted(list, Q(description));
+        if (list->ItemNamed(Q(description)) < 0) AddSorted(list, Q(description));
 }
 
 } // namespace
@@ -633,8 +632,6 @@ bool JR::OpenJobRecord(const QString& FileName)
         ClientName->setText(Q(job_.Details.ClientName));
         Designer->setText(Q(job_.Details.Designer));
         Company->setText(Q(job_.Details.Company));
-        // A text longer than its box shows from its start, as a box filled by typing would after Home.
-        for (QLineEdit* box : {JobTitle, ClientName, Designer, Company}) box->setCursorPosition(0);
         Description->setPlainText(Shown(job_.Details.Description));
         Comments->setPlainText(Shown(job_.Details.Comments));
     }

@@ -8,6 +8,7 @@
 #include "app/frame/mdi.h"
 #include "app/lists/price_typing.h"
 #include "app/platform/dialog_font.h"
+#include "app/platform/editable_list.h"
 #include "app/platform/messages.h"
 #include "app/platform/number_box.h"
 #include "app/platform/start_shown_box.h"
@@ -39,11 +40,14 @@ void SetBoxText(QWidget* box, const QString& text)
     }
 }
 
+// Gives a refused box the focus with its text selected as the focus arriving selects it, shown from
+// its start, so that the user sees what was refused and typing replaces it.
 void FocusAndSelect(QWidget* box)
 {
     box->setFocus();
-    if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
-    if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit()) combo->lineEdit()->selectAll();
+    QLineEdit* line = qobject_cast<QLineEdit*>(box);
+    if (auto* combo = qobject_cast<QComboBox*>(box)) line = combo->lineEdit();
+    if (line != nullptr) SelectShowingStart(line);
 }
 
 // The hand-over of a dialog's accepted values to the job; a dialog nobody commits for takes them.
@@ -103,32 +107,25 @@ QLineEdit* JobDialog::NumberBox(const QString& name, const QString& label, int t
 }
 
 QComboBox* JobDialog::Combo(const QString& name, const QString& label, int top, int labelLeft, int labelWidth,
-                            int boxLeft, int boxWidth)
+                            int boxLeft, int boxWidth, QComboBox* combo)
 {
     auto* caption = new QLabel(label, this);
     Place(caption, labelLeft, top + 30, labelWidth, 255);
-    auto* combo = new QComboBox(this);
+    if (combo == nullptr) combo = new QComboBox(this);
     combo->setObjectName(name);
     Place(combo, boxLeft, top, boxWidth, 315);
     return combo;
 }
 
-QComboBox* JobDialog::DescriptionCombo(const QString& name, const QString& label, int top, int boxWidth)
+EditableList* JobDialog::DescriptionList(const QString& name, const QString& label, int top, int boxWidth)
 {
-    QComboBox* combo = Combo(name, label, top, 120, 1815, 1920, boxWidth);
-    combo->setLineEdit(new StartShownBox(combo));
-    combo->setCompleter(nullptr); // a typed text stays as typed
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    // When its box loses the focus or Enter is pressed, Qt's list puts the first item that matches the
-    // typed text in any letter case in place of what was typed, and with it that item's price: the
-    // stored price of a member described "stud timber" became the price of the type "Stud Timber".
-    QObject::disconnect(combo->lineEdit(), SIGNAL(editingFinished()), combo, nullptr);
-    QObject::disconnect(combo->lineEdit(), SIGNAL(returnPressed()), combo, nullptr);
+    auto* list = new EditableList(this);
+    Combo(name, label, top, 120, 1815, 1920, boxWidth, list);
     // The record keeps at most kLongestDescription characters; a longer text the program writes (a
     // job file's) is shown whole, which Qt's own limit of 32,767 would cut.
-    combo->lineEdit()->setMaxLength(static_cast<int>(kLongestRecordLength));
-    LimitTyping(combo->lineEdit(), static_cast<int>(kLongestDescription));
-    return combo;
+    list->lineEdit()->setMaxLength(static_cast<int>(kLongestRecordLength));
+    LimitTyping(list->lineEdit(), static_cast<int>(kLongestDescription));
+    return list;
 }
 
 void JobDialog::OtherMemberAmountBoxes(QLineEdit*& orderLength, QLineEdit*& quantity, QLineEdit*& price)
@@ -236,7 +233,7 @@ void JR_QtyCost::cmdCancel_Click()
 JR_OthLVLMembrs::JR_OthLVLMembrs(QWidget* parent) : JobDialog(parent, 4320, 2685)
 {
     setObjectName(QStringLiteral("JR_OthLVLMembrs"));
-    MemberType = DescriptionCombo(QStringLiteral("MemberType"), QStringLiteral("Member Type"), 120, 2300);
+    MemberType = DescriptionList(QStringLiteral("MemberType"), QStringLiteral("Member Type"), 120, 2300);
     Dimension = Combo(QStringLiteral("Dimension"), QStringLiteral("Member Dimension (mm)"), 480, 120, 1815, 1920, 975);
     OtherMemberAmountBoxes(OrderLength, Qty, Cost);
     AddButtons(2160, 1320, 2400);
@@ -266,7 +263,7 @@ JR_OthMembrs::JR_OthMembrs(QWidget* parent) : JobDialog(parent, 7680, 2685)
 {
     setObjectName(QStringLiteral("JR_OthMembrs"));
     setWindowTitle(QStringLiteral("Other Member Maintenance"));
-    MemberType = DescriptionCombo(QStringLiteral("MemberType"), QStringLiteral("Member Type"), 120, 2775);
+    MemberType = DescriptionList(QStringLiteral("MemberType"), QStringLiteral("Member Type"), 120, 2775);
     Dimension = Box(QStringLiteral("Dimension"), QStringLiteral("Member Dimension (mm)"), 480, 120, 1815, 1920, 855,
                     kDimensionTyping);
     auto* dxb = new QLabel(QStringLiteral("(DxB)"), this);
@@ -309,7 +306,7 @@ JR_Materials::JR_Materials(QWidget* parent) : JobDialog(parent, 7680, 1965)
 {
     setObjectName(QStringLiteral("JR_Materials"));
     setWindowTitle(QStringLiteral("Materials Maintenance"));
-    Description = DescriptionCombo(QStringLiteral("Description"), QStringLiteral("Construction Material"), 120, 2775);
+    Description = DescriptionList(QStringLiteral("Description"), QStringLiteral("Construction Material"), 120, 2775);
     Qty = NumberBox(QStringLiteral("Qty"), QStringLiteral("Quantity"), 480, 120, 1815, 1920, 500, kQuantityTyping);
     // The price of a construction material, as its list holds it.
     Cost = NumberBox(QStringLiteral("Cost"), QStringLiteral("Price"), 840, 120, 1815, 1920, 700, kPriceTyping,

@@ -21,6 +21,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "app/platform/editable_list.h"
 #include "core/jobs/job_dialogs.h"
 #include "core/lists/construction_material_types.h"
 
@@ -51,11 +52,12 @@ protected:
     // longest texts the program writes into it (`written`).
     QLineEdit* NumberBox(const QString& name, const QString& label, int top, int labelLeft, int labelWidth, int boxLeft,
                          int boxWidth, int typingLimit, std::initializer_list<QString> written = {});
+    // A list and its label on one row: `combo`, or a choice-only list where none is given.
     QComboBox* Combo(const QString& name, const QString& label, int top, int labelLeft, int labelWidth, int boxLeft,
-                     int boxWidth);
+                     int boxWidth, QComboBox* combo = nullptr);
     // The editable description list of the row at `top`: its items in alphabetical order, a typed
     // text kept as typed, at most kLongestDescription characters typed.
-    QComboBox* DescriptionCombo(const QString& name, const QString& label, int top, int boxWidth);
+    EditableList* DescriptionList(const QString& name, const QString& label, int top, int boxWidth);
     // The order length, quantity and price rows the two other member dialogs share.
     void OtherMemberAmountBoxes(QLineEdit*& orderLength, QLineEdit*& quantity, QLineEdit*& price);
     void AddButtons(int top, int okLeft, int cancelLeft);
@@ -92,7 +94,7 @@ class JR_OthLVLMembrs : public JobDialog {
     Q_OBJECT
 public:
     explicit JR_OthLVLMembrs(QWidget* parent = nullptr);
-    QComboBox* MemberType;
+    EditableList* MemberType;
     QComboBox* Dimension; // choice only; item data: the position in the LVL price list
     QLineEdit* OrderLength;
     QLineEdit* Qty;
@@ -109,7 +111,7 @@ class JR_OthMembrs : public JobDialog {
     Q_OBJECT
 public:
     explicit JR_OthMembrs(QWidget* parent = nullptr);
-    QComboBox* MemberType;
+    EditableList* MemberType;
     QLineEdit* Dimension;
     QLineEdit* OrderLength;
     QLineEdit* Qty;
@@ -127,7 +129,7 @@ class JR_Materials : public JobDialog {
     Q_OBJECT
 public:
     explicit JR_Materials(QWidget* parent = nullptr);
-    QComboBox* Description;
+    EditableList* Description;
     QLineEdit* Qty;
     QLineEdit* Cost;
     QLabel* Notelbl;

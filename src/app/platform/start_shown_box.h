@@ -20,6 +20,13 @@ protected:
 private:
     // The control that takes the focus for the box: the box, or the editable list it is the line of.
     const QWidget* FocusedControl() const;
+    // Whether the caret stands where a text the program wrote while the user was elsewhere left it:
+    // after the text, nothing selected, the text not the user's.
+    bool LeftAfterAWrittenText() const;
 };
+
+// Selects the whole text of `box` with the caret, and the view, at its start, as the focus arriving
+// in a box selects it: a text longer than the box shows its start, and typing replaces it.
+void SelectShowingStart(QLineEdit* box);
 
 } // namespace spanwright

@@ -361,7 +361,9 @@ TEST_F(JobWindow, EditingOneDetailBoxLeavesTheOthersExactlyAsRead)
     EXPECT_EQ(job.JobTitle->text().size(), 40000);
     EXPECT_EQ(job.JobTitle->cursorPosition(), 0) << "a long title shows from its start";
 
-    job.Designer->end(false);
+    // The user clicks into the designer's box and types at its end.
+    QTest::mouseClick(job.Designer, Qt::LeftButton);
+    QTest::keyClick(job.Designer, Qt::Key_End);
     QTest::keyClicks(job.Designer, "C");
     const JobDetails& details = job.TheJob().Details;
     EXPECT_EQ(details.Designer, "ABC");

@@ -90,6 +90,25 @@ void PickByArrowKey(QComboBox* list, const QString& wanted)
     ASSERT_EQ(list->currentText(), wanted);
 }
 
+// What keeps a box from showing its text from its start, as Qt paints it: empty when its first
+// character is painted where a box of its kind paints the first character of a text scrolled to
+// its start. The box itself is left as it is.
+std::string NotShownFromItsStart(QLineEdit* box)
+{
+    const auto runs = PaintedTexts(box, QRegion(box->rect()));
+    if (runs.empty()) return painted_detail::Name(box) + " paints nothing";
+    QLineEdit twin(box->parentWidget());
+    twin.setFont(box->font());
+    twin.setFrame(box->hasFrame());
+    twin.setTextMargins(box->textMargins());
+    twin.setGeometry(box->geometry());
+    twin.setText(QStringLiteral("L"));
+    const qreal start = PaintedTexts(&twin, QRegion(twin.rect())).front().glyphs.left();
+    if (runs.front().glyphs.left() == start) return {};
+    return painted_detail::Name(box) + " \"" + box->text().toStdString() + "\" starts at " +
+           std::to_string(runs.front().glyphs.left()) + " px, not " + std::to_string(start);
+}
+
 TEST_F(StartShownBoxTest, ABoxTheProgramFillsShowsItsTextFromItsStartWhileTheFocusIsElsewhere)
 {
     // Texts longer than their boxes show: each box shows the start of what the program wrote.
@@ -99,15 +118,8 @@ TEST_F(StartShownBoxTest, ABoxTheProgramFillsShowsItsTextFromItsStartWhileTheFoc
     const auto check = [&](const char* what, QLineEdit* box, const QString& written) {
         ASSERT_EQ(box->text(), written) << what;
         ASSERT_GT(QFontMetricsF(box->font()).horizontalAdvance(written), box->width()) << what << " shows it whole";
-        const auto runs = PaintedTexts(box, QRegion(box->rect()));
-        ASSERT_FALSE(runs.empty()) << what;
-        const QString shown = box->text();
-        box->setText(QStringLiteral("L"));
-        const qreal start = PaintedTexts(box, QRegion(box->rect())).front().glyphs.left();
-        box->setText(shown);
-        if (runs.front().glyphs.left() != start)
-            problems.push_back(std::string(what) + ": starts at " + std::to_string(runs.front().glyphs.left()) +
-                               " px, not " + std::to_string(start));
+        if (const std::string problem = NotShownFromItsStart(box); !problem.empty())
+            problems.push_back(std::string(what) + ": " + problem);
     };
 
     // A job window opened from a file writes its details.
@@ -201,6 +213,70 @@ TEST_F(StartShownBoxTest, AnItemPickedFromAListLeavesTheCaretAfterItSoThatTheUse
             Click(job.*c.command);
         }
     }
+}
+
+TEST_F(StartShownBoxTest, ATextTheProgramWritesAgainShowsFromItsStartToo)
+{
+    // A type whose dimension and price, as a hand-written list holds them, are longer than their boxes.
+    OtherTimberMemberTypes.values() = {{"Long Dim Beam", "190.5 x 45.25", "1234.5678901234"}, {"Noggings", "", "3.1"}};
+    JR& job = NewJobWindow();
+    std::vector<std::string> problems;
+    const auto check = [&](const std::string& when, std::initializer_list<QLineEdit*> boxes) {
+        for (QLineEdit* box : boxes) {
+            ASSERT_GT(QFontMetricsF(box->font()).horizontalAdvance(box->text()), box->width())
+                << when << ": " << painted_detail::Name(box) << " shows \"" << box->text().toStdString() << "\" whole";
+            if (const std::string problem = NotShownFromItsStart(box); !problem.empty())
+                problems.push_back(when + ": " + problem);
+        }
+    };
+
+    window.modals.PresetAnswer<JR_OthMembrs>([&](JR_OthMembrs& dialog) {
+        ASSERT_EQ(QApplication::focusWidget(), dialog.MemberType);
+        // The type's whole name typed looks it up; a blank typed after it looks it up again.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Long Dim Beam"));
+        ASSERT_EQ(dialog.Cost->text(), "1234.5678901234");
+        check("the name typed", {dialog.Dimension, dialog.Cost});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        check("a blank typed after the name", {dialog.Dimension, dialog.Cost});
+        QTest::mouseClick(dialog.OrderLength, Qt::LeftButton);
+        QTest::keyClicks(dialog.OrderLength, QStringLiteral("2.4"));
+        Click(dialog.cmdOk);
+    });
+    Click(job.cmdOthAdd);
+    ASSERT_TRUE(window.modals.Unused().empty());
+    // Modify writes the type's price, then the member's own, the same text.
+    window.modals.PresetAnswer<JR_OthMembrs>([&](JR_OthMembrs& dialog) {
+        ASSERT_EQ(dialog.Cost->text(), "1234.5678901234");
+        check("Modify", {dialog.Cost});
+        Click(dialog.cmdCancel);
+    });
+    Click(job.cmdOthModify);
+
+    EXPECT_TRUE(problems.empty()) << Listed(problems);
+}
+
+TEST_F(StartShownBoxTest, ABoxGivenBackAfterARefusalIsSelectedWithItsTextShownFromItsStart)
+{
+    // A hand-written materials list whose price is words, longer than the price box.
+    const std::string price = "12.50 per tube of 300 ml";
+    folder.Write("ocmt.txt", std::string(DataFileSignature) + "\r\n00004Glue," + price + "\r\n");
+    JR& job = NewJobWindow();
+    window.modals.PresetAnswer<JR_Materials>([&](JR_Materials& dialog) {
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Glue"));
+        ASSERT_EQ(dialog.Cost->text().toStdString(), price);
+        Click(dialog.cmdOk);
+        ASSERT_EQ(window.messages.Shown().size(), 1u);
+        EXPECT_EQ(window.messages.Shown().back().text, "Cost must be numeric");
+        // The price box has the focus with its whole text selected, shown from its start, so that
+        // what the user types replaces it.
+        ASSERT_EQ(QApplication::focusWidget(), dialog.Cost);
+        EXPECT_EQ(dialog.Cost->selectedText().toStdString(), price);
+        EXPECT_EQ(NotShownFromItsStart(dialog.Cost), "");
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12.5"));
+        EXPECT_EQ(dialog.Cost->text(), "12.5");
+        Click(dialog.cmdCancel);
+    });
+    Click(job.cmdMaterialAdd);
 }
 
 } // namespace

@@ -1,0 +1,110 @@
+#include "app/platform/editable_list.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QWheelEvent>
+
+#include "app/platform/start_shown_box.h"
+
+namespace spanwright {
+
+namespace {
+
+// The way a key steps an editable list, as Qt's list reads it: Down and Page Down one item down, Up
+// and Page Up one up. Alt+Down opens the popup, and with Ctrl the arrows belong to the box.
+int StepOfKey(const QKeyEvent* event)
+{
+    const bool control = event->modifiers().testFlag(Qt::ControlModifier);
+    switch (event->key()) {
+    case Qt::Key_Down:
+        return control || event->modifiers().testFlag(Qt::AltModifier) ? 0 : 1;
+    case Qt::Key_PageDown:
+        return 1;
+    case Qt::Key_Up:
+        return control ? 0 : -1;
+    case Qt::Key_PageUp:
+        return -1;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+EditableList::EditableList(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setLineEdit(new StartShownBox(this));
+    setCompleter(nullptr); // a typed text stays as typed
+    setInsertPolicy(QComboBox::NoInsert);
+    // When its box loses the focus or Enter is pressed, Qt's list puts the first item that matches the
+    // typed text in any letter case in place of what was typed, and with it that item's price: the
+    // stored price of a member described "stud timber" became the price of the type "Stud Timber".
+    QObject::disconnect(lineEdit(), SIGNAL(editingFinished()), this, nullptr);
+    QObject::disconnect(lineEdit(), SIGNAL(returnPressed()), this, nullptr);
+    // What the user types and what the program writes; items added or taken away move the one shown.
+    connect(this, &QComboBox::editTextChanged, this, [this] { FollowTheBox(); });
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { FollowTheBox(); });
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { FollowTheBox(); });
+    connect(model(), &QAbstractItemModel::dataChanged, this, [this] { FollowTheBox(); });
+}
+
+int EditableList::ItemNamed(const QString& text) const
+{
+    return findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+void EditableList::FollowTheBox()
+{
+    // Qt can make no item current without emptying the box, so while the box names no item the
+    // list keeps its last one and the steps below start from before the first instead.
+    if (const int shown = ItemShown(); shown >= 0 && shown != currentIndex()) setCurrentIndex(shown);
+}
+
+void EditableList::PickTheFirstItem()
+{
+    if (count() == 0) return;
+    setCurrentIndex(0);
+    // A step of the user's, as Qt's own steps are.
+    emit activated(0);
+    emit textActivated(itemText(0));
+}
+
+void EditableList::keyPressEvent(QKeyEvent* event)
+{
+    const int step = StepOfKey(event);
+    if (step == 0 || ItemShown() >= 0) {
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (step > 0) PickTheFirstItem();
+}
+
+void EditableList::wheelEvent(QWheelEvent* event)
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const bool steps = style()->styleHint(QStyle::SH_ComboBox_AllowWheelScrolling, &option, this) &&
+                       !view()->isVisible() && event->angleDelta().y() != 0;
+    if (!steps || ItemShown() >= 0) {
+        QComboBox::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    // Turned towards the user, the wheel steps down the list.
+    if (event->angleDelta().y() < 0) PickTheFirstItem();
+}
+
+void EditableList::showPopup()
+{
+    QComboBox::showPopup();
+    if (ItemShown() >= 0) return;
+    // Nothing highlighted, and the list from its start: Down in the popup then goes to the first item.
+    view()->selectionModel()->clear();
+    view()->scrollToTop();
+}
+
+} // namespace spanwright

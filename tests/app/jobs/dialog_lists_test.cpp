@@ -1,0 +1,220 @@
+// The editable lists of the job window's dialogs step from the item their box shows: the member's
+// own item when a dialog opens to change a member, the item whose whole name the user typed, or,
+// when the box names no item, from before the first. Down, Up, the mouse wheel and the popup agree,
+// and keeping the list so changes nothing the user typed.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "app/jobs/job_window_fixture.h"
+
+namespace spanwright {
+namespace {
+
+using namespace testing_support;
+
+// An item of a list and what the dialog fills in when it is picked (null: the box is not filled).
+struct Item {
+    const char* text;
+    const char* dimension;
+    const char* price;
+};
+
+struct Case {
+    const char* what;
+    QPushButton* JR::*modify;
+    QTableWidget* JR::*grid;
+    const char* list;
+    // The items, in the order the list shows them.
+    std::vector<Item> items;
+    // The member that Modify changes: an item between others.
+    std::size_t own;
+};
+
+class DialogListTest : public JobWindow {
+protected:
+    void SetUp() override
+    {
+        JobWindow::SetUp();
+        // Both type lists in an order that is not the one the dialogs show them in.
+        OtherTimberMemberTypes.values() = {{"Stud Timber", "90x45", "7.85"},
+                                           {"Noggings", "", "3.1"},
+                                           {"Top Plate", "70x35", "4.2"},
+                                           {"Bearer", "140x45", "12.6"}};
+        folder.Write("ocmt.txt", std::string(DataFileSignature) +
+                                     "\r\n00006Screws,0.15\r\n00005Nails,12.5\r\n00004Bolt,3\r\n00007Anchors,8.4\r\n");
+    }
+
+    void AddOtherLVLMemberDescribed(JR& job, const QString& description)
+    {
+        window.modals.PresetAnswer<MTS>([](MTS& dialog) { dialog.cmdMemberType[0]->click(); });
+        window.modals.PresetAnswer<JR_OthLVLMembrs>([=](JR_OthLVLMembrs& dialog) {
+            dialog.MemberType->setEditText(description);
+            dialog.Dimension->setCurrentIndex(0);
+            dialog.OrderLength->setText(QStringLiteral("2.4"));
+            dialog.cmdOk->click();
+        });
+        job.cmdLVLAdd->click();
+        Settle(0);
+    }
+};
+
+QString Focused() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+
+// The box the dialog fills with a picked item's dimension or price; null where it has none.
+QLineEdit* BoxOf(QDialog& dialog, const char* name) { return dialog.findChild<QLineEdit*>(QString::fromLatin1(name)); }
+
+// A notch of the mouse wheel over the list's box, turned away from the user (`up`) or towards. The
+// box takes no wheel and passes the user's on to its list; a wheel event made here would not be
+// passed on, so it is sent to the list, at the middle of its box.
+void TurnWheel(QComboBox* list, bool up)
+{
+    const QPoint at = list->lineEdit()->geometry().center();
+    QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, up ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list, &wheel);
+}
+
+// The item the list's popup highlights as Alt+Down opens it; the popup is closed again with Escape.
+QString HighlightedInPopup(QComboBox* list)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* view = list->view();
+    if (!view->isVisible()) return QStringLiteral("(no popup)");
+    const QModelIndex current = view->currentIndex();
+    const QString highlighted =
+        current.isValid() && view->selectionModel()->isSelected(current) ? current.data().toString() : QString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    return view->isVisible() ? QStringLiteral("(the popup stayed open)") : highlighted;
+}
+
+TEST_F(DialogListTest, AListStepsFromTheItemItsBoxShows)
+{
+    const Case cases[] = {
+        {"the other LVL member dialog's Member Type",
+         &JR::cmdLVLModify,
+         &JR::LVLMemberGrid,
+         "MemberType",
+         {{"Beam over deck", nullptr, nullptr},
+          {"Lintel, garage", nullptr, nullptr},
+          {"Ridge", nullptr, nullptr},
+          {"Verandah beam", nullptr, nullptr}},
+         1},
+        {"the other timber member dialog's Member Type",
+         &JR::cmdOthModify,
+         &JR::OtherMemberGrid,
+         "MemberType",
+         {{"Bearer", "140x45", "12.6"},
+          {"Noggings", nullptr, "3.1"},
+          {"Stud Timber", "90x45", "7.85"},
+          {"Top Plate", "70x35", "4.2"}},
+         1},
+        {"the materials dialog's Description",
+         &JR::cmdMaterialModify,
+         &JR::MaterialsGrid,
+         "Description",
+         {{"Anchors", nullptr, "8.4"}, {"Bolt", nullptr, "3"}, {"Nails", nullptr, "12.5"}, {"Screws", nullptr, "0.15"}},
+         1},
+    };
+
+    JR& job = NewJobWindow();
+    // Added in another order than the list's, the first added last in it.
+    for (const char* description : {"Verandah beam", "Ridge", "Beam over deck", "Lintel, garage"})
+        AddOtherLVLMemberDescribed(job, QString::fromLatin1(description));
+    AddOtherTimberMember(job, "Noggings", "90x35", "2.4", "3");
+    AddMaterial(job, "Bolt", "12", "2.75");
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTableWidget* grid = job.*c.grid;
+        const Item& own = c.items[c.own];
+        // The user clicks the member's row and Modify.
+        const auto rows = grid->findItems(QString::fromLatin1(own.text), Qt::MatchExactly);
+        ASSERT_FALSE(rows.empty()) << own.text << " is not in the grid";
+        const QPoint row = grid->visualItemRect(rows.front()).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, row);
+        bool answered = false;
+        window.modals.PresetAnswer([&](QDialog& dialog) {
+            answered = true;
+            auto* list = dialog.findChild<QComboBox*>(QString::fromLatin1(c.list));
+            ASSERT_NE(list, nullptr);
+            ASSERT_EQ(Focused(), list->objectName()) << "the dialog opens with the focus elsewhere";
+            ASSERT_EQ(list->count(), static_cast<int>(c.items.size()));
+            for (std::size_t i = 0; i < c.items.size(); ++i)
+                ASSERT_EQ(list->itemText(static_cast<int>(i)).toStdString(), c.items[i].text);
+            QLineEdit* dimension = BoxOf(dialog, "Dimension");
+            QLineEdit* price = BoxOf(dialog, "Cost");
+            // The list shows `item`, and the boxes its dimension and price where the dialog fills them.
+            const auto expectShows = [&](const Item& item, const std::string& after) {
+                SCOPED_TRACE(after);
+                EXPECT_EQ(list->currentText().toStdString(), item.text);
+                if (item.dimension && dimension) {
+                    EXPECT_EQ(dimension->text().toStdString(), item.dimension);
+                }
+                if (item.price) {
+                    EXPECT_EQ(price->text().toStdString(), item.price);
+                }
+            };
+            const auto key = [](Qt::Key pressed) { QTest::keyClick(QApplication::focusWidget(), pressed); };
+            const auto retype = [&](const char* typed) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
+            };
+
+            // Modify opens on the member's own item, with the member's own price.
+            EXPECT_EQ(list->currentText().toStdString(), own.text);
+            EXPECT_EQ(HighlightedInPopup(list).toStdString(), own.text) << "the popup as Modify opens";
+            key(Qt::Key_Down);
+            expectShows(c.items[c.own + 1], "Down after Modify");
+            key(Qt::Key_Up);
+            key(Qt::Key_Up);
+            expectShows(c.items[c.own - 1], "Up, Up");
+            TurnWheel(list, false);
+            expectShows(own, "the wheel turned down a notch");
+            TurnWheel(list, true);
+            expectShows(c.items[c.own - 1], "the wheel turned up a notch");
+
+            // The whole name typed: the list steps from it, and what was typed stays as typed.
+            retype(own.text);
+            EXPECT_EQ(list->currentText().toStdString(), own.text);
+            EXPECT_EQ(list->lineEdit()->cursorPosition(), list->currentText().size()) << "the caret";
+            EXPECT_TRUE(list->lineEdit()->isUndoAvailable()) << "the typing can no longer be undone";
+            EXPECT_EQ(HighlightedInPopup(list).toStdString(), own.text) << "the popup after the name was typed";
+            key(Qt::Key_Up);
+            expectShows(c.items[c.own - 1], "the name typed, then Up");
+            retype(own.text);
+            key(Qt::Key_Down);
+            expectShows(c.items[c.own + 1], "the name typed, then Down");
+            retype(own.text);
+            TurnWheel(list, false);
+            expectShows(c.items[c.own + 1], "the name typed, then the wheel turned down");
+
+            // A text that names no item: Down gives the first, Up nothing, the popup highlights none.
+            const std::string partial = std::string(own.text).substr(0, 3);
+            retype(partial.c_str());
+            EXPECT_EQ(HighlightedInPopup(list).toStdString(), "") << "the popup over " << partial;
+            key(Qt::Key_Up);
+            EXPECT_EQ(list->currentText().toStdString(), partial) << "Up from a text that names no item";
+            key(Qt::Key_Down);
+            expectShows(c.items.front(), "a text that names no item, then Down");
+            retype(partial.c_str());
+            TurnWheel(list, false);
+            expectShows(c.items.front(), "a text that names no item, then the wheel turned down");
+            // The name in other letters names no item either: the items are told apart exactly.
+            retype(QString::fromLatin1(own.text).toUpper().toLatin1().constData());
+            key(Qt::Key_Down);
+            expectShows(c.items.front(), "the name in capitals, then Down");
+            dialog.reject();
+        });
+        Click(job.*c.modify);
+        EXPECT_TRUE(answered);
+    }
+}
+
+} // namespace
+} // namespace spanwright
