@@ -49,19 +49,6 @@ protected:
         folder.Write("ocmt.txt", std::string(DataFileSignature) +
                                      "\r\n00006Screws,0.15\r\n00005Nails,12.5\r\n00004Bolt,3\r\n00007Anchors,8.4\r\n");
     }
-
-    void AddOtherLVLMemberDescribed(JR& job, const QString& description)
-    {
-        window.modals.PresetAnswer<MTS>([](MTS& dialog) { dialog.cmdMemberType[0]->click(); });
-        window.modals.PresetAnswer<JR_OthLVLMembrs>([=](JR_OthLVLMembrs& dialog) {
-            dialog.MemberType->setEditText(description);
-            dialog.Dimension->setCurrentIndex(0);
-            dialog.OrderLength->setText(QStringLiteral("2.4"));
-            dialog.cmdOk->click();
-        });
-        job.cmdLVLAdd->click();
-        Settle(0);
-    }
 };
 
 QString Focused() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }

@@ -113,6 +113,21 @@ protected:
         Settle(0);
     }
 
+    // An other LVL member described `description`, of the first LVL size, so that the other LVL
+    // member dialog lists it.
+    void AddOtherLVLMemberDescribed(JR& job, const QString& description)
+    {
+        window.modals.PresetAnswer<MTS>([](MTS& dialog) { dialog.cmdMemberType[0]->click(); });
+        window.modals.PresetAnswer<JR_OthLVLMembrs>([=](JR_OthLVLMembrs& dialog) {
+            dialog.MemberType->setEditText(description);
+            dialog.Dimension->setCurrentIndex(0);
+            dialog.OrderLength->setText(QStringLiteral("2.4"));
+            dialog.cmdOk->click();
+        });
+        job.cmdLVLAdd->click();
+        Settle(0);
+    }
+
     void AddOtherTimberMember(JR& job, const char* typed, const char* dimension, const char* length,
                               const char* quantity)
     {

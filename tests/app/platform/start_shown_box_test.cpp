@@ -24,22 +24,7 @@ namespace {
 
 using namespace testing_support;
 
-class StartShownBoxTest : public JobWindow {
-protected:
-    // An other LVL member described `description`, so that the other LVL member dialog lists it.
-    void AddOtherLVLMemberDescribed(JR& job, const QString& description)
-    {
-        window.modals.PresetAnswer<MTS>([](MTS& dialog) { dialog.cmdMemberType[0]->click(); });
-        window.modals.PresetAnswer<JR_OthLVLMembrs>([=](JR_OthLVLMembrs& dialog) {
-            dialog.MemberType->setEditText(description);
-            dialog.Dimension->setCurrentIndex(0);
-            dialog.OrderLength->setText(QStringLiteral("2.4"));
-            dialog.cmdOk->click();
-        });
-        job.cmdLVLAdd->click();
-        Settle(0);
-    }
-};
+using StartShownBoxTest = JobWindow;
 
 // How the user picks an item of an editable list: with the mouse from its popup, with the keys from
 // its popup (Alt+Down opens it, Enter picks), or with the arrow keys in its box.
