@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QMdiArea>
 #include <QMenu>
@@ -83,17 +84,19 @@ QPoint MenuBarButton(const QWidget* buttons, QStyle::SubControl button)
 class Focus : public JobWindow {
 protected:
     // Another window comes forward, one with no control: the program's windows keep no focus, as
-    // when another program has the keyboard; then the main window is active again.
-    void LeaveTheProgramAndComeBack()
+    // when another program has the keyboard; then the program's window `back` is active again: the
+    // main window, or the dialog open over it.
+    void LeaveTheProgramAndComeBack(QWidget* back = nullptr)
     {
+        if (back == nullptr) back = window.mdi.get();
         QWidget other;
         other.setWindowTitle(QStringLiteral("Another program"));
         other.show();
         other.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
         EXPECT_EQ(QApplication::focusWidget(), nullptr) << "another program has the keyboard";
-        window.mdi->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.mdi.get()));
+        back->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(back));
         Settle(0);
     }
 
@@ -527,30 +530,69 @@ TEST_F(Focus, AClickOnAWindowsFrameLeavesWhatIsTypedAsItIs)
 // A box the program fills turns a whole selection round as the focus arrives from another control,
 // so that its text shows from its start; the focus coming back through the window's frame or from
 // another program is no arrival: the caret stays where the user left it, at the end of the selection.
+// So too in the line of an editable list, where the focus goes to the list, not to its line.
 TEST_F(Focus, TheFocusComingBackFromAFrameOrAnotherProgramLeavesABoxsCaretWhereTheUserLeftIt)
 {
-    const QString company(50, QLatin1Char('W'));
-    const struct {
-        const char* what;
-        std::function<void(JR&)> away;
-    } cases[] = {
-        {"the title bar", [](JR& job) { ClickAt(job.SubWindow(), TitleBarGrip(job.SubWindow())); }},
-        {"another program, then this one again", [this](JR&) { LeaveTheProgramAndComeBack(); }},
+    const QString typed(50, QLatin1Char('W'));
+    // The box the user types into, the control that then has the focus, and the window they are in.
+    struct Box {
+        QLineEdit* line;
+        QWidget* control;
+        QWidget* window;
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+    // The job window's Company, a box of its own.
+    const auto company = [this](const std::function<void(const Box&)>& step) {
         JR& job = NewJobWindow();
-        QTest::mouseClick(job.Company, Qt::LeftButton);
-        QTest::keyClicks(QApplication::focusWidget(), company);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-        ASSERT_EQ(job.Company->cursorPosition(), company.size());
-        c.away(job);
-        EXPECT_FOCUS(job.Company);
-        // (The frame takes the focus from the box for a moment, and Qt's box drops its selection then.)
-        EXPECT_EQ(job.Company->cursorPosition(), company.size()) << "the caret left the end of the text";
+        step({job.Company, job.Company, job.SubWindow()});
         job.AgreeToClose();
         job.close();
         Settle(0);
+    };
+    // The materials dialog's Description, the line of an editable list.
+    const auto materialDescription = [this](const std::function<void(const Box&)>& step) {
+        JR& job = NewJobWindow();
+        window.modals.PresetAnswer<JR_Materials>([&](JR_Materials& dialog) {
+            step({dialog.Description->lineEdit(), dialog.Description, &dialog});
+            dialog.cmdCancel->click();
+        });
+        job.cmdMaterialAdd->click();
+        Settle(0);
+        EXPECT_TRUE(window.modals.Unused().empty()) << "the materials dialog did not open";
+        job.AgreeToClose();
+        job.close();
+        Settle(0);
+    };
+    const auto titleBar = [](const Box& box) {
+        auto* frame = qobject_cast<QMdiSubWindow*>(box.window);
+        ASSERT_NE(frame, nullptr);
+        ClickAt(frame, TitleBarGrip(frame));
+    };
+    const auto anotherProgram = [this](const Box& box) { LeaveTheProgramAndComeBack(box.window->window()); };
+    const struct {
+        const char* what;
+        std::function<void(const std::function<void(const Box&)>&)> inBox;
+        std::function<void(const Box&)> away;
+    } cases[] = {
+        {"a box, the title bar", company, titleBar},
+        {"a box, another program, then this one again", company, anotherProgram},
+        {"a list's box, another program, then this one again", materialDescription, anotherProgram},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.inBox([&](const Box& box) {
+            QTest::mouseClick(box.line, Qt::LeftButton);
+            ASSERT_EQ(QApplication::focusWidget(), box.control);
+            QTest::keyClicks(QApplication::focusWidget(), typed);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            ASSERT_EQ(box.line->text(), typed);
+            ASSERT_GT(QFontMetricsF(box.line->font()).horizontalAdvance(typed), box.line->width())
+                << "the text fits its box";
+            ASSERT_EQ(box.line->cursorPosition(), typed.size());
+            c.away(box);
+            EXPECT_FOCUS(box.control);
+            // (The frame takes the focus from the box for a moment, and Qt's box drops its selection then.)
+            EXPECT_EQ(box.line->cursorPosition(), typed.size()) << "the caret left the end of the text";
+        });
     }
 }
 

@@ -7,12 +7,15 @@
 #include <string>
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QTableWidget>
 #include <QWidget>
 
 #include "app/painted_text.h"
+#include "app/platform/dialog_font.h"
 #include "app/platform/fixed_grid.h"
+#include "app/platform/window_helpers.h"
 
 namespace spanwright {
 namespace {
@@ -83,6 +86,55 @@ TEST(FixedGrid, ACellShownWholeExactlyWhereQtPaintsItsTextWholeKeepsItsFontAndSh
             EXPECT_EQ(TooltipOf(grid, 0, 0), "");
             EXPECT_EQ(TooltipOf(grid, 0, 1), whole ? "" : kText.toStdString());
         });
+}
+
+TEST(FixedGrid, ACellWhoseLinesAreCutInHeightShowsItsWholeTextAsItsTooltip)
+{
+    // Rows of a job window's height, one line of its font: a text on two lines, broken where it
+    // says or where its words wrap, is cut below though each line fits the column's width, and only
+    // its tooltip shows it whole. A text on one line shows none.
+    QWidget window;
+    auto* grid = new QTableWidget(1, 1, &window);
+    grid->setFont(DialogFont(grid->font(), kWindowFontPixels));
+    SetUpFixedGrid(grid, TwipsToPixels(kRowHeightTwips));
+    ShowCellsWhole(grid, {});
+    grid->setGeometry(0, 0, 600, 100);
+    // A column that holds "over deck" on a line with room to spare, but not "Beam over deck".
+    const int narrow = QFontMetrics(grid->font()).horizontalAdvance(QStringLiteral("over deck")) + 16;
+    const int wide = 400;
+    const auto show = [grid](const QString& text, bool wrap, int columnWidth) {
+        grid->setWordWrap(wrap);
+        grid->setColumnWidth(0, columnWidth);
+        grid->setItem(0, 0, new QTableWidgetItem(text));
+    };
+    // Each line alone is painted whole in a narrow cell: what cuts the texts below is their height.
+    for (const char* line : {"Beam", "over deck"}) {
+        show(QString::fromLatin1(line), false, narrow);
+        ASSERT_EQ(CellNotShownWhole(grid, 0, 0), "");
+    }
+    show(QStringLiteral("Beam over deck"), false, narrow);
+    ASSERT_NE(CellNotShownWhole(grid, 0, 0), "") << "the narrow column holds the words on one line";
+
+    const struct {
+        const char* what;
+        QString text;
+        bool wrap;
+        int columnWidth;
+        bool cut;
+    } cases[] = {
+        {"a line break, words not wrapped", QStringLiteral("Beam\nover deck"), false, narrow, true},
+        {"a line break, words wrapped", QStringLiteral("Beam\nover deck"), true, wide, true},
+        {"words wrapped onto a second line", QStringLiteral("Beam over deck"), true, narrow, true},
+        {"words wrapped, on one line", QStringLiteral("Beam over deck"), true, wide, false},
+        {"one line of a narrow column, words wrapped", QStringLiteral("over deck"), true, narrow, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        show(c.text, c.wrap, c.columnWidth);
+        const std::string cut = CellNotShownWhole(grid, 0, 0);
+        EXPECT_EQ(!cut.empty(), c.cut) << cut;
+        EXPECT_EQ(TooltipOf(grid, 0, 0), c.cut ? painted_detail::WithoutBlanks(c.text).toStdString() : "");
+    }
 }
 
 } // namespace

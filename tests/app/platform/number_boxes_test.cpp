@@ -2,7 +2,10 @@
 // box the longest text the program writes into it: judged by what Qt paints in the box, in the font
 // the machine gives the windows.
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -264,12 +267,20 @@ TEST_F(NumberBoxTest, EveryBoxShowsWholeTheLongestTextTheProgramWritesIntoIt)
     EXPECT_TRUE(problems.empty()) << Listed(problems);
 }
 
-TEST(NumberBox, ATextTheProgramWritesIsShownWholeWhateverItsDigitsInAFontWhoseDigitsDiffer)
+// The face the tests take for one whose digits differ in width, as a machine may give the windows:
+// Cantarell's 0 is wider than its 9, so that a box wide enough for nines scrolls other digits.
+QFont CantarellFont()
 {
-    // A face whose digits differ in width, as a machine may give the windows: Cantarell's 0 is wider
-    // than its 9, so that a box wide enough for a price of nines scrolls a price of other digits.
     QFont font(QStringLiteral("Cantarell"));
     font.setPixelSize(kWindowFontPixels);
+    return font;
+}
+
+TEST(NumberBox, ATextTheProgramWritesIsShownWholeWhateverItsDigitsInAFontWhoseDigitsDiffer)
+{
+    // A face whose digits differ in width: a box wide enough for a price of nines would scroll a
+    // price of other digits.
+    const QFont font = CantarellFont();
     ASSERT_EQ(QFontInfo(font).family(), "Cantarell") << "the tests need the face of Debian's fonts-cantarell";
     QWidget window;
     window.resize(400, 100);
@@ -293,38 +304,121 @@ TEST(NumberBox, ATextTheProgramWritesIsShownWholeWhateverItsDigitsInAFontWhoseDi
     EXPECT_EQ(NotShownWholeFromItsStart(&box), "");
 }
 
-TEST(NumberBox, ABoxIsWidenedToTheRightExactlyWhereItWouldScrollItsLongestNumber)
+TEST(NumberBox, ANumberTheUserTypesIsShownWholeWhateverItsDigitsInAFontWhoseDigitsDiffer)
 {
-    // At widths around the width the longest number needs, judged by what Qt paints: a box that
-    // shows it whole and unscrolled keeps its width, one that would scroll it is widened to the right
-    // until it shows it so; the left edge always stays.
+    // Boxes for numbers of several lengths, each typed as long as it may be in the widest digit: a
+    // box measured by a digit narrower than the widest would scroll them.
+    const QFont font = CantarellFont();
+    ASSERT_EQ(QFontInfo(font).family(), "Cantarell") << "the tests need the face of Debian's fonts-cantarell";
     QWidget window;
     window.resize(400, 100);
     QLineEdit probe(&window);
-    const QString number = QString(8, WidestDigit(&probe));
-    probe.setText(number);
-    const int natural = static_cast<int>(QFontMetricsF(probe.font()).horizontalAdvance(number));
-    std::set<bool> kept;
-    for (int width = natural - 4; width <= natural + 16; ++width) {
-        SCOPED_TRACE("box " + std::to_string(width) + " px, number " + std::to_string(natural) + " px");
+    probe.setFont(font);
+    const QChar widest = WidestDigit(&probe);
+    ASSERT_GT(QFontMetricsF(font).horizontalAdvance(widest), QFontMetricsF(font).horizontalAdvance(QLatin1Char('9')))
+        << "the digits differ";
+    for (int characters = 4; characters <= 10; ++characters) {
+        SCOPED_TRACE(std::to_string(characters) + " characters");
         QLineEdit box(&window);
-        box.setGeometry(40, 10, width, 24);
-        box.setText(number);
-        const bool whole = NotShownWholeFromItsStart(&box).empty();
-        ShowWholeNumbers(&box, static_cast<int>(number.size()));
-        EXPECT_EQ(box.x(), 40);
-        if (whole) {
-            EXPECT_EQ(box.width(), width) << "a box wide enough is not resized";
-        } else {
-            EXPECT_GT(box.width(), width);
-            EXPECT_EQ(NotShownWholeFromItsStart(&box), "");
-            // By what it lacks: a pixel less scrolls the number.
-            box.resize(box.width() - 1, box.height());
-            EXPECT_NE(NotShownWholeFromItsStart(&box), "") << "widened more than it lacked";
-        }
-        kept.insert(whole);
+        box.setFont(font);
+        box.setGeometry(40, 10, 20, 24);
+        ShowWholeNumbers(&box, characters);
+        QTest::keyClicks(&box, QString(characters, widest));
+        ASSERT_EQ(box.text().size(), characters);
+        EXPECT_EQ(NotShownWholeFromItsStart(&box), "");
     }
-    EXPECT_EQ(kept.size(), 2u) << "the widths never crossed the boundary";
+}
+
+// A number of so many characters of the widest digit, in a font.
+struct LongestNumber {
+    QFont font;
+    int characters = 0;
+};
+
+// A number of 4 to 10 characters of the widest digit, in a face of the machine at some pixel size,
+// whose width has a fraction of a pixel that `wanted` accepts; none where no face has one.
+std::optional<LongestNumber> NumberWithAFraction(const std::function<bool(qreal fraction)>& wanted)
+{
+    for (const char* face : {"Cantarell", "DejaVu Sans", "Liberation Sans"}) {
+        for (int pixels = 9; pixels <= 16; ++pixels) {
+            QFont font(QString::fromLatin1(face));
+            font.setPixelSize(pixels);
+            if (QFontInfo(font).family() != QLatin1String(face)) continue;
+            QLineEdit probe;
+            probe.setFont(font);
+            for (int characters = 4; characters <= 10; ++characters) {
+                const qreal width = QFontMetricsF(font).horizontalAdvance(QString(characters, WidestDigit(&probe)));
+                if (wanted(width - std::floor(width))) return LongestNumber{font, characters};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(NumberBox, ABoxIsWidenedToTheRightExactlyWhereItWouldScrollItsLongestNumber)
+{
+    // At widths around the width the longest number needs, typed by the user and judged by what Qt
+    // paints: a box that shows it whole and unscrolled keeps its width, one that would scroll it is
+    // widened to the right until it shows it so; the left edge always stays. Qt rounds the number's
+    // width to the nearest pixel before it decides to scroll, so numbers a fraction of a pixel wide
+    // are tried too: a fraction of .5 or more needs the pixel above, one below .5 does not.
+    const struct {
+        const char* what;
+        std::optional<LongestNumber> longest;
+    } cases[] = {
+        {"8 digits in the default font", LongestNumber{QLineEdit().font(), 8}},
+        {"a number a fraction of .5 or more wide", NumberWithAFraction([](qreal fraction) { return fraction >= 0.5; })},
+        {"a number a fraction between 0 and .5 wide",
+         NumberWithAFraction([](qreal fraction) { return fraction > 0 && fraction < 0.5; })},
+    };
+    for (const auto& [what, longest] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(longest.has_value()) << "no face of this machine (Cantarell, DejaVu Sans, Liberation Sans) at 9 "
+                                            "to 16 pixels gives such a number";
+        const LongestNumber& c = *longest;
+        QWidget window;
+        window.resize(400, 100);
+        QLineEdit probe(&window);
+        probe.setFont(c.font);
+        const QString number = QString(c.characters, WidestDigit(&probe));
+        const qreal exact = QFontMetricsF(c.font).horizontalAdvance(number);
+        const int natural = static_cast<int>(exact);
+        // A box of `width` with the number typed into it.
+        const auto typedInto = [&](QLineEdit& box, int width, bool widened) {
+            box.setFont(c.font);
+            box.setGeometry(40, 10, width, 40);
+            if (widened) ShowWholeNumbers(&box, c.characters);
+            QTest::keyClicks(&box, number);
+            ASSERT_EQ(box.text(), number);
+        };
+        std::set<bool> kept;
+        for (int width = natural - 4; width <= natural + 16; ++width) {
+            SCOPED_TRACE(QStringLiteral("%1 in %2 %3 px, box %4 px, number %5 px")
+                             .arg(number, QFontInfo(c.font).family())
+                             .arg(QFontInfo(c.font).pixelSize())
+                             .arg(width)
+                             .arg(exact)
+                             .toStdString());
+            QLineEdit plain(&window);
+            typedInto(plain, width, false);
+            const bool whole = NotShownWholeFromItsStart(&plain).empty();
+            QLineEdit box(&window);
+            typedInto(box, width, true);
+            EXPECT_EQ(box.x(), 40);
+            EXPECT_EQ(NotShownWholeFromItsStart(&box), "");
+            if (whole) {
+                EXPECT_EQ(box.width(), width) << "a box wide enough is not resized";
+            } else {
+                EXPECT_GT(box.width(), width);
+                // By what it lacks: a pixel less scrolls the number.
+                QLineEdit less(&window);
+                typedInto(less, box.width() - 1, false);
+                EXPECT_NE(NotShownWholeFromItsStart(&less), "") << "widened more than it lacked";
+            }
+            kept.insert(whole);
+        }
+        EXPECT_EQ(kept.size(), 2u) << "the widths never crossed the boundary";
+    }
 }
 
 } // namespace
