@@ -1,10 +1,12 @@
 #pragma once
-// Helpers of the window tests: a main window with every seam answered.
+// Helpers of the window tests: a main window with every seam answered, and what they look up in
+// its windows.
 #include <gtest/gtest.h>
 #include <memory>
 
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QTableWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -67,5 +69,15 @@ public:
     ShellTestScope shell;
     std::unique_ptr<MDI> mdi;
 };
+
+// The column of a list editor's grid headed "Price", wherever the editor puts it; -1 when none is.
+inline int PriceColumn(const QTableWidget* grid)
+{
+    for (int column = 0; column < grid->columnCount(); ++column)
+        if (const QTableWidgetItem* heading = grid->horizontalHeaderItem(column);
+            heading != nullptr && heading->text() == QStringLiteral("Price"))
+            return column;
+    return -1;
+}
 
 } // namespace spanwright::testing_support

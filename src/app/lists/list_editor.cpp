@@ -65,8 +65,8 @@ ListEditor::ListEditor(QWidget* parent) : ChildWindow(parent)
         [this] { (inputMode_ ? controls_.cancel : controls_.close)->click(); });
 }
 
-void ListEditor::SetDesignSize(int widthTwips, int heightTwips, QLineEdit* priceBox, int characters,
-                               std::initializer_list<QString> written)
+void ListEditor::WidenPriceBoxAndSetDesignSize(int widthTwips, int heightTwips, QLineEdit* priceBox, int characters,
+                                               std::initializer_list<QString> written)
 {
     designSize_ = QSize(TwipsToPixels(widthTwips - kBorderWidthTwips), TwipsToPixels(heightTwips - kBorderHeightTwips));
     if (ShowWholeNumbers(priceBox, characters, written))

@@ -40,13 +40,13 @@ public:
 protected:
     explicit ListEditor(QWidget* parent = nullptr);
 
-    // The window's outer size in twips as designed (with its title bar and borders), and its price box,
-    // which shows whole the longest number the user can type into it (`characters`) and the longest
-    // texts the program writes into it (number_box.h): where the box is widened past the design's right
-    // margin, the window grows to keep that margin beside it. One step, so that the window is always
+    // Widens the price box to show whole the longest number the user can type into it (`characters`)
+    // and the longest texts the program writes into it (number_box.h), then sizes the window: its outer
+    // size in twips as designed (with its title bar and borders), grown where the box was widened past
+    // the design's right margin to keep that margin beside it. One step, so that the window is always
     // sized for the box as it is shown.
-    void SetDesignSize(int widthTwips, int heightTwips, QLineEdit* priceBox, int characters,
-                       std::initializer_list<QString> written = {});
+    void WidenPriceBoxAndSetDesignSize(int widthTwips, int heightTwips, QLineEdit* priceBox, int characters,
+                                       std::initializer_list<QString> written = {});
 
     // Controls placed at their design positions (twips). The grid paints the amounts of its
     // `amountColumns` whole (fixed_grid.h).

@@ -87,10 +87,10 @@ void LVLCosts::Form_Load()
         SetCell(row, 0, Q(LVLPriceSizeText(LVLPriceList[i])));
         SetCell(row, kPriceColumn, Q(LVLPriceShown(LVLPriceList[i].CostPerMetre)));
     }
-    // 4. Row 1 current; 5. the size and list mode. Modify writes a price with its cents, longer than the
-    // user may type: the price box shows it whole.
+    // 4. Row 1 current; 5. the price box widened, the size and list mode. Modify writes a price with its
+    // cents, longer than the user may type: the price box shows it whole.
     SelectRow(1);
-    SetDesignSize(3615, 5685, Cost, kLVLPriceTyping, {PriceWithCents(kLVLPriceTyping)});
+    WidenPriceBoxAndSetDesignSize(3615, 5685, Cost, kLVLPriceTyping, {PriceWithCents(kLVLPriceTyping)});
     HideInputControls();
 }
 

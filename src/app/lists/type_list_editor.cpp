@@ -137,7 +137,7 @@ void TypeListEditor::Form_Load(int descriptionWidth, int dimensionWidth, int pri
     if (Dimension != nullptr)
         SetColumn(1, QStringLiteral("Dimension"), dimensionWidth, Qt::AlignLeft | Qt::AlignBottom);
     SetColumn(PriceColumn(), QStringLiteral("Price"), priceWidth, Qt::AlignRight | Qt::AlignBottom);
-    SetDesignSize(windowWidth, windowHeight, Price, kTypePriceTyping);
+    WidenPriceBoxAndSetDesignSize(windowWidth, windowHeight, Price, kTypePriceTyping);
     // Row 1 stays hidden while the list has no entry (WriteGrid).
     list_.Load();
     WriteGrid();

@@ -54,8 +54,8 @@ private:
     // the grid's room is given as for ModeControls.
     void Connect(const std::vector<QWidget*>& inputs, int gridTop, int inputTop, int listBottom);
     // The load: the standard row height is the heading row's; the columns "Description", "Dimension"
-    // (where the editor has a dimension box) and "Price" of these widths; the designed size; then
-    // the list read from its file into the grid, row 1 current, list mode.
+    // (where the editor has a dimension box) and "Price" of these widths; the price box widened and
+    // the designed size; then the list read from its file into the grid, row 1 current, list mode.
     void Form_Load(int descriptionWidth, int dimensionWidth, int priceWidth, int windowWidth, int windowHeight);
     // The grid from the list: one row per entry, row 1 hidden when there is none.
     void WriteGrid();

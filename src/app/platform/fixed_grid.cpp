@@ -20,8 +20,11 @@ namespace spanwright {
 
 namespace {
 
-// A view makes the option it hands its delegate for a cell in a function Qt leaves to the view and
-// the classes derived from it; named through such a class, the function is reached on any grid.
+// The option a grid hands its delegate for a cell is made by the grid's `initViewItemOption`, which
+// Qt keeps protected and offers no public way to reach. This derived class only names the protected
+// member as a public one: a pointer to the member taken through it is a pointer to the table view's
+// own member, so it can be called on any grid (running that grid's override) without taking the
+// grid for an object of this class.
 struct ViewItemOption : QTableWidget {
     using QTableWidget::initViewItemOption;
 };
@@ -33,6 +36,7 @@ struct ViewItemOption : QTableWidget {
 QStyleOptionViewItem CellOption(const QTableWidget* grid, int column, const QString& text)
 {
     QStyleOptionViewItem option;
+    // The grid's own initViewItemOption, reached as the comment of ViewItemOption says.
     (grid->*&ViewItemOption::initViewItemOption)(&option);
     // The grid's delegate shows a line break of a cell's text as a line separator.
     option.text = QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator);

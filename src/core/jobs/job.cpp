@@ -103,14 +103,29 @@ NextMemberNumber NumberInGroup(std::vector<MemberIDCounter>& counters, std::stri
     return {number, JobEditRefusal::None};
 }
 
-// A new member of `group` refused for want of a number (NumberInGroup), with its message.
+// A new member of `group` refused for want of a number (NumberInGroup), with the message of its
+// refusal.
 JobEdit NumberRefused(std::string_view group, JobEditRefusal refusal)
 {
-    const std::string why =
-        refusal == JobEditRefusal::NumbersUsedUp
-            ? "its member numbers have reached 32767"
-            : "it already counts the members of " + std::to_string(kMostMemberGroups) + " member groups";
-    return {0, refusal, "No further " + std::string(group) + " can be added to this Job Record: " + why + "."};
+    const auto refused = [&](const std::string& why) {
+        return JobEdit{0, refusal,
+                       "No further " + std::string(group) + " can be added to this Job Record: " + why + "."};
+    };
+    switch (refusal) {
+    case JobEditRefusal::NumbersUsedUp:
+        return refused("its member numbers have reached 32767");
+    case JobEditRefusal::TooManyGroups:
+        return refused("it already counts the members of " + std::to_string(kMostMemberGroups) + " member groups");
+    // Numbering refuses a member for no other reason. Every kind is listed, so that the compiler asks
+    // for the wording of a kind added later rather than let it take another kind's.
+    case JobEditRefusal::None:
+    case JobEditRefusal::AmountTooLarge:
+    case JobEditRefusal::RecordTooLong:
+    case JobEditRefusal::JobRecordTooLong:
+    case JobEditRefusal::CharactersNotStorable:
+        break;
+    }
+    throw std::logic_error("a member number is never refused for this reason");
 }
 
 } // namespace
@@ -245,15 +260,15 @@ JobEdit Job::Refused(const EditSubject& subject, JobEditRefusal refusal, std::st
     return {0, refusal, what + ": " + std::string(why) + "."};
 }
 
-JobEdit Job::PrepareMember(MemberRecordFields& member, std::string_view group, const EditSubject& subject,
-                           PreparedMember& prepared) const
+Job::PreparedOrRefused Job::PrepareMember(MemberRecordFields& member, std::string_view group,
+                                          const EditSubject& subject) const
 {
     // A member whose cost the job file could not hold would make the saved file unreadable; the
     // calculator hands over the kept length and quantity with the price list's price, which the
     // dialogs never saw.
     if (const auto limit = MemberCostRefusal(member.OrderLength, member.Quantity, member.CostPerMetre))
         return Refused(subject, JobEditRefusal::AmountTooLarge, *limit);
-    prepared.counters = counters_;
+    PreparedMember prepared{{}, counters_};
     if (!group.empty()) {
         const auto number = NumberInGroup(prepared.counters, group, lvlMembers_);
         if (!number) return NumberRefused(group, number.refusal);
@@ -266,7 +281,7 @@ JobEdit Job::PrepareMember(MemberRecordFields& member, std::string_view group, c
     if (prepared.counters != counters_)
         if (const auto fault = FileRefusal(spanwright::CreateJobRecord(Details, prepared.counters), kJobRecordTooLong))
             return Refused(subject, fault->refusal, fault->why);
-    return {};
+    return prepared;
 }
 
 JobEdit Job::CommitMember(PreparedMember prepared, int GridIdx, bool lvlGrid)
@@ -289,12 +304,10 @@ JobEdit Job::SetUpLVLMember(MemberRecordFields member, int GridIdx)
     const std::string group = MemberGroupName(member.MemberType);
     member.MemberDesc.clear();
     member.MaterialType.clear();
-    PreparedMember prepared;
-    if (JobEdit refused = PrepareMember(member, GridIdx == 0 ? group : std::string(),
-                                        {group, GridIdx == 0 ? EditAction::Adding : EditAction::Changing}, prepared);
-        !refused)
-        return refused;
-    return CommitMember(std::move(prepared), GridIdx, true);
+    auto prepared = PrepareMember(member, GridIdx == 0 ? group : std::string(),
+                                  {group, GridIdx == 0 ? EditAction::Adding : EditAction::Changing});
+    if (const auto* refusal = std::get_if<JobEdit>(&prepared)) return *refusal;
+    return CommitMember(std::get<PreparedMember>(std::move(prepared)), GridIdx, true);
 }
 
 bool Job::OffersQuantityAndPrice(int row) const
@@ -312,12 +325,9 @@ JobEdit Job::SetQuantityAndPrice(int row, const QuantityAndPrice& values)
     member->OrderLength = values.OrderLength;
     member->Quantity = values.Quantity;
     member->CostPerMetre = values.CostPerMetre;
-    PreparedMember prepared;
-    if (JobEdit refused =
-            PrepareMember(*member, {}, {MemberGroupName(member->MemberType), EditAction::ChangingAmounts}, prepared);
-        !refused)
-        return refused;
-    return CommitMember(std::move(prepared), row, true);
+    auto prepared = PrepareMember(*member, {}, {MemberGroupName(member->MemberType), EditAction::ChangingAmounts});
+    if (const auto* refusal = std::get_if<JobEdit>(&prepared)) return *refusal;
+    return CommitMember(std::get<PreparedMember>(std::move(prepared)), row, true);
 }
 
 JobEdit Job::SetDetail(std::string JobDetails::*detail, std::string text)
@@ -355,13 +365,10 @@ JobEdit Job::PutOtherLVLMember(int GridIdx, const OtherMemberEntry& entry)
     member.Quantity = entry.Amounts.Quantity;
     member.CostPerMetre = entry.Amounts.CostPerMetre;
     // A refusal for want of a number names the group "Other", as its members are named.
-    PreparedMember prepared;
-    if (JobEdit refused =
-            PrepareMember(member, GridIdx == 0 ? kOtherMemberGroup : std::string_view(),
-                          {"Other LVL Member", GridIdx == 0 ? EditAction::Adding : EditAction::Changing}, prepared);
-        !refused)
-        return refused;
-    return CommitMember(std::move(prepared), GridIdx, true);
+    auto prepared = PrepareMember(member, GridIdx == 0 ? kOtherMemberGroup : std::string_view(),
+                                  {"Other LVL Member", GridIdx == 0 ? EditAction::Adding : EditAction::Changing});
+    if (const auto* refusal = std::get_if<JobEdit>(&prepared)) return *refusal;
+    return CommitMember(std::get<PreparedMember>(std::move(prepared)), GridIdx, true);
 }
 
 JobEdit Job::PutOtherTimberMember(int GridIdx, const OtherMemberEntry& entry)
@@ -376,12 +383,10 @@ JobEdit Job::PutOtherTimberMember(int GridIdx, const OtherMemberEntry& entry)
     member.OrderLength = entry.Amounts.OrderLength;
     member.Quantity = entry.Amounts.Quantity;
     member.CostPerMetre = entry.Amounts.CostPerMetre;
-    PreparedMember prepared;
-    if (JobEdit refused = PrepareMember(
-            member, {}, {"Other Timber Member", GridIdx == 0 ? EditAction::Adding : EditAction::Changing}, prepared);
-        !refused)
-        return refused;
-    return CommitMember(std::move(prepared), GridIdx, false);
+    auto prepared =
+        PrepareMember(member, {}, {"Other Timber Member", GridIdx == 0 ? EditAction::Adding : EditAction::Changing});
+    if (const auto* refusal = std::get_if<JobEdit>(&prepared)) return *refusal;
+    return CommitMember(std::get<PreparedMember>(std::move(prepared)), GridIdx, false);
 }
 
 JobEdit Job::PutMaterial(int GridIdx, const MaterialEntry& entry)

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "core/jobs/job_records.h"
@@ -204,15 +205,16 @@ private:
         std::string name;
         EditAction action = EditAction::Adding;
     };
+    // A member ready to be written: its record and the counters after it.
     struct PreparedMember {
         std::string record;
         std::vector<MemberIDCounter> counters;
     };
-    // The record of a member and the counters after it, or the edit of `subject` refused with its
-    // message; nothing of the job changes. A `group` that is named numbers the member as a new member
-    // of that group.
-    JobEdit PrepareMember(MemberRecordFields& member, std::string_view group, const EditSubject& subject,
-                          PreparedMember& prepared) const;
+    using PreparedOrRefused = std::variant<PreparedMember, JobEdit>;
+    // The member prepared, or the edit of `subject` refused with its message; nothing of the job
+    // changes. A `group` that is named numbers the member as a new member of that group.
+    PreparedOrRefused PrepareMember(MemberRecordFields& member, std::string_view group,
+                                    const EditSubject& subject) const;
     // Writes a prepared member into the LVL member grid or the other member grid.
     JobEdit CommitMember(PreparedMember prepared, int GridIdx, bool lvlGrid);
     // The edit of `subject` refused, with the message that says what could not be done and `why`.

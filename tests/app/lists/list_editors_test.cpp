@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "app/app_test_support.h"
 #include "app/calculator/calculator_test_support.h"
 #include "app/layout_checks.h"
 #include "app/lists/list_editors.h"
@@ -667,10 +668,8 @@ TEST_F(ListEditorTest, EachEditorPaintsItsPricesWholeAndItsDescriptionsInTheGrid
             return testing_support::PaintedTexts(grid->viewport(),
                                                  QRegion(grid->visualItemRect(grid->item(0, column))));
         };
-        int priceColumn = 0;
-        while (priceColumn < grid->columnCount() && grid->horizontalHeaderItem(priceColumn)->text() != "Price")
-            ++priceColumn;
-        ASSERT_LT(priceColumn, grid->columnCount());
+        const int priceColumn = testing_support::PriceColumn(grid);
+        ASSERT_GE(priceColumn, 0);
         EXPECT_EQ(testing_support::CellNotShownWhole(grid, 0, priceColumn), "");
         const auto priceRuns = painted(priceColumn);
         ASSERT_FALSE(priceRuns.empty());

@@ -15,6 +15,7 @@
 #include <QFontMetricsF>
 #include <QTableWidget>
 
+#include "app/app_test_support.h"
 #include "app/jobs/job_window_fixture.h"
 #include "app/layout_checks.h"
 #include "app/lists/list_editors.h"
@@ -63,14 +64,6 @@ std::string ReducedMoreThanNeeded(QTableWidget* grid, int row, int column)
     if (QFontMetricsF(larger).horizontalAdvance(painted.text) > room) return {};
     return "painted " + std::to_string(painted.pixels) + " px high where " + std::to_string(larger.pixelSize()) +
            " px fits";
-}
-
-// The column of an editor's grid headed "Price".
-int PriceColumn(const QTableWidget* grid)
-{
-    for (int column = 0; column < grid->columnCount(); ++column)
-        if (grid->horizontalHeaderItem(column) && grid->horizontalHeaderItem(column)->text() == "Price") return column;
-    return -1;
 }
 
 class AmountCells : public JobWindow {
@@ -189,6 +182,10 @@ TEST_F(AmountCells, EveryAmountIsPaintedWholeOnOneLineAtSevenPixelsOrMore)
             const Cell cell = c.show(amount);
             Settle(0);
             ASSERT_NE(cell.grid->item(cell.row, cell.column), nullptr);
+            // A case that looked up a column other than an amount's would judge a description instead.
+            const std::vector<int> amountColumns = AmountColumns(cell.grid);
+            ASSERT_TRUE(std::find(amountColumns.begin(), amountColumns.end(), cell.column) != amountColumns.end())
+                << "column " << cell.column << " shows no amount";
             EXPECT_EQ(AmountNotShownWhole(cell.grid, cell.row, cell.column), "");
             EXPECT_EQ(ReducedMoreThanNeeded(cell.grid, cell.row, cell.column), "");
             EXPECT_EQ(TooltipOf(cell.grid, cell.row, cell.column), "") << "a cell painted whole shows no tooltip";
