@@ -239,4 +239,31 @@ inline std::string BoxNotShownWhole(QLineEdit* box)
                            : painted_detail::Name(box) + " \"" + box->displayText().toStdString() + "\":" + problem;
 }
 
+// Where `box` paints the start of its text, in its pixels; -1 where it paints none.
+inline qreal PaintedStart(QLineEdit* box)
+{
+    const auto runs = PaintedTexts(box, QRegion(box->rect()));
+    return runs.empty() ? -1 : runs.front().glyphs.left();
+}
+
+// What keeps a one-line box from showing its text from its start, as Qt paints it; empty when its
+// first character is painted where a box like it, holding a text scrolled to its start, paints its
+// first one. The box itself is left as it is.
+inline std::string BoxNotShownFromItsStart(QLineEdit* box)
+{
+    const qreal start = PaintedStart(box);
+    if (start < 0) return painted_detail::Name(box) + " paints nothing";
+    QLineEdit twin(box->parentWidget());
+    twin.setFont(box->font());
+    twin.setFrame(box->hasFrame());
+    twin.setTextMargins(box->textMargins());
+    twin.setAlignment(box->alignment());
+    twin.setGeometry(box->geometry());
+    twin.setText(QStringLiteral("L"));
+    const qreal designed = PaintedStart(&twin);
+    if (start == designed) return {};
+    return painted_detail::Name(box) + " \"" + box->text().toStdString() + "\" starts at " + std::to_string(start) +
+           " px, not " + std::to_string(designed);
+}
+
 } // namespace spanwright::testing_support

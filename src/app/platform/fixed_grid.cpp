@@ -36,7 +36,6 @@ struct ViewItemOption : QTableWidget {
 QStyleOptionViewItem CellOption(const QTableWidget* grid, int column, const QString& text)
 {
     QStyleOptionViewItem option;
-    // The grid's own initViewItemOption, reached as the comment of ViewItemOption says.
     (grid->*&ViewItemOption::initViewItemOption)(&option);
     // The grid's delegate shows a line break of a cell's text as a line separator.
     option.text = QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator);

@@ -260,38 +260,34 @@ JobEdit Job::Refused(const EditSubject& subject, JobEditRefusal refusal, std::st
     return {0, refusal, what + ": " + std::string(why) + "."};
 }
 
-Job::PreparedOrRefused Job::PrepareMember(MemberRecordFields& member, std::string_view group,
-                                          const EditSubject& subject) const
+JobEdit Job::PutMember(MemberRecordFields& member, std::string_view group, const EditSubject& subject, int GridIdx,
+                       bool lvlGrid)
 {
     // A member whose cost the job file could not hold would make the saved file unreadable; the
     // calculator hands over the kept length and quantity with the price list's price, which the
     // dialogs never saw.
     if (const auto limit = MemberCostRefusal(member.OrderLength, member.Quantity, member.CostPerMetre))
         return Refused(subject, JobEditRefusal::AmountTooLarge, *limit);
-    PreparedMember prepared{{}, counters_};
+    std::vector<MemberIDCounter> counters = counters_;
     if (!group.empty()) {
-        const auto number = NumberInGroup(prepared.counters, group, lvlMembers_);
+        const auto number = NumberInGroup(counters, group, lvlMembers_);
         if (!number) return NumberRefused(group, number.refusal);
         member.MemberID = number.MemberID;
     }
-    prepared.record = CreateMemberRecord(member);
-    if (const auto fault = FileRefusal(prepared.record, kRecordTooLong))
-        return Refused(subject, fault->refusal, fault->why);
+    std::string record = CreateMemberRecord(member);
+    if (const auto fault = FileRefusal(record, kRecordTooLong)) return Refused(subject, fault->refusal, fault->why);
     // A new member's counter can grow a digit or join the list: the job record grows with it.
-    if (prepared.counters != counters_)
-        if (const auto fault = FileRefusal(spanwright::CreateJobRecord(Details, prepared.counters), kJobRecordTooLong))
+    if (counters != counters_)
+        if (const auto fault = FileRefusal(spanwright::CreateJobRecord(Details, counters), kJobRecordTooLong))
             return Refused(subject, fault->refusal, fault->why);
-    return prepared;
-}
 
-JobEdit Job::CommitMember(PreparedMember prepared, int GridIdx, bool lvlGrid)
-{
-    const bool groupAdded = prepared.counters.size() != counters_.size();
-    counters_ = std::move(prepared.counters);
+    // Taken: nothing above has changed the job.
+    const bool groupAdded = counters.size() != counters_.size();
+    counters_ = std::move(counters);
     // A group joining the counters gives its rows read from a file (index 0 until now) their place.
     if (groupAdded) OrderLVLMembers();
-    const int row = lvlGrid ? PutLVLMemberInGrid(std::move(prepared.record), GridIdx)
-                            : PutOtherMemberInGrid(std::move(prepared.record), GridIdx);
+    const int row =
+        lvlGrid ? PutLVLMemberInGrid(std::move(record), GridIdx) : PutOtherMemberInGrid(std::move(record), GridIdx);
     FlagJobAsEdited();
     return {row, JobEditRefusal::None, {}};
 }
@@ -304,10 +300,8 @@ JobEdit Job::SetUpLVLMember(MemberRecordFields member, int GridIdx)
     const std::string group = MemberGroupName(member.MemberType);
     member.MemberDesc.clear();
     member.MaterialType.clear();
-    auto prepared = PrepareMember(member, GridIdx == 0 ? group : std::string(),
-                                  {group, GridIdx == 0 ? EditAction::Adding : EditAction::Changing});
-    if (const auto* refusal = std::get_if<JobEdit>(&prepared)) return *refusal;
-    return CommitMember(std::get<PreparedMember>(std::move(prepared)), GridIdx, true);
+    return PutMember(member, GridIdx == 0 ? group : std::string(),
+                     {group, GridIdx == 0 ? EditAction::Adding : EditAction::Changing}, GridIdx, true);
 }
 
 bool Job::OffersQuantityAndPrice(int row) const
@@ -325,9 +319,7 @@ JobEdit Job::SetQuantityAndPrice(int row, const QuantityAndPrice& values)
     member->OrderLength = values.OrderLength;
     member->Quantity = values.Quantity;
     member->CostPerMetre = values.CostPerMetre;
-    auto prepared = PrepareMember(*member, {}, {MemberGroupName(member->MemberType), EditAction::ChangingAmounts});
-    if (const auto* refusal = std::get_if<JobEdit>(&prepared)) return *refusal;
-    return CommitMember(std::get<PreparedMember>(std::move(prepared)), row, true);
+    return PutMember(*member, {}, {MemberGroupName(member->MemberType), EditAction::ChangingAmounts}, row, true);
 }
 
 JobEdit Job::SetDetail(std::string JobDetails::*detail, std::string text)
@@ -365,10 +357,8 @@ JobEdit Job::PutOtherLVLMember(int GridIdx, const OtherMemberEntry& entry)
     member.Quantity = entry.Amounts.Quantity;
     member.CostPerMetre = entry.Amounts.CostPerMetre;
     // A refusal for want of a number names the group "Other", as its members are named.
-    auto prepared = PrepareMember(member, GridIdx == 0 ? kOtherMemberGroup : std::string_view(),
-                                  {"Other LVL Member", GridIdx == 0 ? EditAction::Adding : EditAction::Changing});
-    if (const auto* refusal = std::get_if<JobEdit>(&prepared)) return *refusal;
-    return CommitMember(std::get<PreparedMember>(std::move(prepared)), GridIdx, true);
+    return PutMember(member, GridIdx == 0 ? kOtherMemberGroup : std::string_view(),
+                     {"Other LVL Member", GridIdx == 0 ? EditAction::Adding : EditAction::Changing}, GridIdx, true);
 }
 
 JobEdit Job::PutOtherTimberMember(int GridIdx, const OtherMemberEntry& entry)
@@ -383,10 +373,8 @@ JobEdit Job::PutOtherTimberMember(int GridIdx, const OtherMemberEntry& entry)
     member.OrderLength = entry.Amounts.OrderLength;
     member.Quantity = entry.Amounts.Quantity;
     member.CostPerMetre = entry.Amounts.CostPerMetre;
-    auto prepared =
-        PrepareMember(member, {}, {"Other Timber Member", GridIdx == 0 ? EditAction::Adding : EditAction::Changing});
-    if (const auto* refusal = std::get_if<JobEdit>(&prepared)) return *refusal;
-    return CommitMember(std::get<PreparedMember>(std::move(prepared)), GridIdx, false);
+    return PutMember(member, {}, {"Other Timber Member", GridIdx == 0 ? EditAction::Adding : EditAction::Changing},
+                     GridIdx, false);
 }
 
 JobEdit Job::PutMaterial(int GridIdx, const MaterialEntry& entry)

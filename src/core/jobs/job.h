@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "core/jobs/job_records.h"
@@ -205,18 +204,11 @@ private:
         std::string name;
         EditAction action = EditAction::Adding;
     };
-    // A member ready to be written: its record and the counters after it.
-    struct PreparedMember {
-        std::string record;
-        std::vector<MemberIDCounter> counters;
-    };
-    using PreparedOrRefused = std::variant<PreparedMember, JobEdit>;
-    // The member prepared, or the edit of `subject` refused with its message; nothing of the job
-    // changes. A `group` that is named numbers the member as a new member of that group.
-    PreparedOrRefused PrepareMember(MemberRecordFields& member, std::string_view group,
-                                    const EditSubject& subject) const;
-    // Writes a prepared member into the LVL member grid or the other member grid.
-    JobEdit CommitMember(PreparedMember prepared, int GridIdx, bool lvlGrid);
+    // Numbers `member` as a new member of `group` where a group is named, and writes it into row GridIdx
+    // (0: a new row) of the LVL member grid or the other member grid; or refuses the edit of
+    // `subject` with its message, and nothing of the job changes.
+    JobEdit PutMember(MemberRecordFields& member, std::string_view group, const EditSubject& subject, int GridIdx,
+                      bool lvlGrid);
     // The edit of `subject` refused, with the message that says what could not be done and `why`.
     static JobEdit Refused(const EditSubject& subject, JobEditRefusal refusal, std::string_view why);
     // Gives every LVL member row the index of its group among the counters and sorts the rows again

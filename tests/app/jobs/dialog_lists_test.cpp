@@ -153,7 +153,7 @@ TEST_F(DialogListTest, AListStepsFromTheItemItsBoxShows)
                 QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
             };
 
-            // Modify opens on the member's own item, with the member's own price.
+            // Modify opens on the member's own item.
             EXPECT_EQ(list->currentText().toStdString(), own.text);
             EXPECT_EQ(HighlightedInPopup(list).toStdString(), own.text) << "the popup as Modify opens";
             key(Qt::Key_Down);

@@ -54,13 +54,6 @@ std::vector<QLineEdit*> NumberBoxesOf(QWidget* window, const std::vector<QString
     return boxes;
 }
 
-// Where the box paints the start of its text.
-qreal PaintedStart(QLineEdit* box)
-{
-    const auto runs = PaintedTexts(box, QRegion(box->rect()));
-    return runs.empty() ? -1 : runs.front().glyphs.left();
-}
-
 // A number of `digits` digits, each the box's widest where it can be: the widest number of that length.
 QString WidestNumber(const QLineEdit* box, int digits)
 {
@@ -72,15 +65,7 @@ QString WidestNumber(const QLineEdit* box, int digits)
 std::string NotShownWholeFromItsStart(QLineEdit* box)
 {
     std::string problem = BoxNotShownWhole(box);
-    const QString text = box->text();
-    const qreal start = PaintedStart(box);
-    // The start of a text the box shows whole, as the program writes it.
-    box->setText(QStringLiteral("0"));
-    const qreal designed = PaintedStart(box);
-    box->setText(text);
-    if (start != designed)
-        problem += " \"" + text.toStdString() + "\" starts at " + std::to_string(start) + " px, not " +
-                   std::to_string(designed) + ";";
+    if (const std::string start = BoxNotShownFromItsStart(box); !start.empty()) problem += " " + start + ";";
     return problem;
 }
 

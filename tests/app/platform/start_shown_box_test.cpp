@@ -75,25 +75,6 @@ void PickByArrowKey(QComboBox* list, const QString& wanted)
     ASSERT_EQ(list->currentText(), wanted);
 }
 
-// What keeps a box from showing its text from its start, as Qt paints it: empty when its first
-// character is painted where a box of its kind paints the first character of a text scrolled to
-// its start. The box itself is left as it is.
-std::string NotShownFromItsStart(QLineEdit* box)
-{
-    const auto runs = PaintedTexts(box, QRegion(box->rect()));
-    if (runs.empty()) return painted_detail::Name(box) + " paints nothing";
-    QLineEdit twin(box->parentWidget());
-    twin.setFont(box->font());
-    twin.setFrame(box->hasFrame());
-    twin.setTextMargins(box->textMargins());
-    twin.setGeometry(box->geometry());
-    twin.setText(QStringLiteral("L"));
-    const qreal start = PaintedTexts(&twin, QRegion(twin.rect())).front().glyphs.left();
-    if (runs.front().glyphs.left() == start) return {};
-    return painted_detail::Name(box) + " \"" + box->text().toStdString() + "\" starts at " +
-           std::to_string(runs.front().glyphs.left()) + " px, not " + std::to_string(start);
-}
-
 TEST_F(StartShownBoxTest, ABoxTheProgramFillsShowsItsTextFromItsStartWhileTheFocusIsElsewhere)
 {
     // Texts longer than their boxes show: each box shows the start of what the program wrote.
@@ -103,7 +84,7 @@ TEST_F(StartShownBoxTest, ABoxTheProgramFillsShowsItsTextFromItsStartWhileTheFoc
     const auto check = [&](const char* what, QLineEdit* box, const QString& written) {
         ASSERT_EQ(box->text(), written) << what;
         ASSERT_GT(QFontMetricsF(box->font()).horizontalAdvance(written), box->width()) << what << " shows it whole";
-        if (const std::string problem = NotShownFromItsStart(box); !problem.empty())
+        if (const std::string problem = BoxNotShownFromItsStart(box); !problem.empty())
             problems.push_back(std::string(what) + ": " + problem);
     };
 
@@ -210,7 +191,7 @@ TEST_F(StartShownBoxTest, ATextTheProgramWritesAgainShowsFromItsStartToo)
         for (QLineEdit* box : boxes) {
             ASSERT_GT(QFontMetricsF(box->font()).horizontalAdvance(box->text()), box->width())
                 << when << ": " << painted_detail::Name(box) << " shows \"" << box->text().toStdString() << "\" whole";
-            if (const std::string problem = NotShownFromItsStart(box); !problem.empty())
+            if (const std::string problem = BoxNotShownFromItsStart(box); !problem.empty())
                 problems.push_back(when + ": " + problem);
         }
     };
@@ -256,7 +237,7 @@ TEST_F(StartShownBoxTest, ABoxGivenBackAfterARefusalIsSelectedWithItsTextShownFr
         // what the user types replaces it.
         ASSERT_EQ(QApplication::focusWidget(), dialog.Cost);
         EXPECT_EQ(dialog.Cost->selectedText().toStdString(), price);
-        EXPECT_EQ(NotShownFromItsStart(dialog.Cost), "");
+        EXPECT_EQ(BoxNotShownFromItsStart(dialog.Cost), "");
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12.5"));
         EXPECT_EQ(dialog.Cost->text(), "12.5");
         Click(dialog.cmdCancel);
