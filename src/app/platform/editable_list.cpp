@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QWheelEvent>
@@ -100,6 +101,11 @@ void EditableList::wheelEvent(QWheelEvent* event)
 
 void EditableList::showPopup()
 {
+    // An item longer than the box (a description as long as a list file holds) is listed whole: the
+    // popup is at least as wide as its widest item, and its scroll bar beside it where it has one.
+    int widest = view()->sizeHintForColumn(modelColumn()) + 2 * view()->frameWidth();
+    if (count() > maxVisibleItems()) widest += view()->verticalScrollBar()->sizeHint().width();
+    view()->setMinimumWidth(widest);
     QComboBox::showPopup();
     if (ItemShown() >= 0) return;
     // Nothing highlighted, and the list from its start: Down in the popup then goes to the first item.

@@ -4,7 +4,8 @@
 // writes into the box and the user's typing leave it where it was, so that Down, Up, the mouse
 // wheel and the popup would step from an item the box no longer shows, and the dimension and price
 // of that item's neighbour would replace what the user sees. Here they step from the item the box
-// shows, or, where the box names no item, from before the first one.
+// shows, or, where the box names no item, from before the first one. Its popup lists every item
+// whole, however much longer than the box.
 #include <QComboBox>
 
 namespace spanwright {

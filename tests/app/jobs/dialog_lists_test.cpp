@@ -12,6 +12,8 @@
 #include <QWheelEvent>
 
 #include "app/jobs/job_window_fixture.h"
+#include "app/layout_checks.h"
+#include "app/painted_text.h"
 
 namespace spanwright {
 namespace {
@@ -200,6 +202,43 @@ TEST_F(DialogListTest, AListStepsFromTheItemItsBoxShows)
         });
         Click(job.*c.modify);
         EXPECT_TRUE(answered);
+    }
+}
+
+TEST_F(DialogListTest, APopupListsEveryItemWholeAlsoTheLongestAListFileHolds)
+{
+    // Descriptions as long as a list file holds (50 characters), of the widest letter, among more
+    // materials than the popup shows at once, so that it has its scroll bar.
+    const std::string longest = "Anchor " + std::string(43, 'W');
+    std::string file = std::string(DataFileSignature) + "\r\n00050" + longest + ",99999999\r\n";
+    for (char c = 'B'; c <= 'M'; ++c) file += "00006" + std::string(1, c) + "nails,1\r\n";
+    folder.Write("ocmt.txt", file);
+    OtherTimberMemberTypes.values() = {{longest, "9999x999", "99999999"}, {"Noggings", "", "3.1"}};
+    JR& job = NewJobWindow();
+
+    for (QPushButton* command : {job.cmdMaterialAdd, job.cmdOthAdd}) {
+        SCOPED_TRACE(command == job.cmdMaterialAdd ? "the materials dialog" : "the other timber member dialog");
+        window.modals.PresetAnswer([&](QDialog& dialog) {
+            auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
+            ASSERT_NE(list, nullptr);
+            QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+            QAbstractItemView* view = list->view();
+            ASSERT_TRUE(view->isVisible());
+            std::vector<std::string> problems;
+            int longestShown = 0;
+            for (const PaintedText& run : PaintedTexts(view->viewport(), QRegion(view->viewport()->rect()))) {
+                if (list->findText(run.text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+                    problems.push_back("\"" + run.text.toStdString() + "\" is no item's whole text");
+                else if (!run.Whole() || run.glyphs.right() > view->viewport()->width())
+                    problems.push_back("\"" + run.text.toStdString() + "\" is cut by the popup");
+                if (run.text.toStdString() == longest) ++longestShown;
+            }
+            EXPECT_EQ(longestShown, 1) << "the longest item is not in view";
+            EXPECT_TRUE(problems.empty()) << Listed(problems);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            dialog.reject();
+        });
+        Click(command);
     }
 }
 
