@@ -2,6 +2,7 @@
 // What Qt paints of a widget's texts. A paint device whose engine keeps every run of text drawn on
 // it (its characters, where its glyphs lie and the clip it was drawn under), so that a test judges
 // what the user sees by what Qt paints, not by the program's own arithmetic of room and widths.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -239,11 +240,13 @@ inline std::string BoxNotShownWhole(QLineEdit* box)
                            : painted_detail::Name(box) + " \"" + box->displayText().toStdString() + "\":" + problem;
 }
 
-// Where `box` paints the start of its text, in its pixels; -1 where it paints none.
-inline qreal PaintedStart(QLineEdit* box)
+// Where `box` paints the start of its text, in its pixels (left of the box where it shows a later
+// part of the text); none where it paints no text.
+inline std::optional<qreal> PaintedStart(QLineEdit* box)
 {
     const auto runs = PaintedTexts(box, QRegion(box->rect()));
-    return runs.empty() ? -1 : runs.front().glyphs.left();
+    if (runs.empty()) return std::nullopt;
+    return runs.front().glyphs.left();
 }
 
 // What keeps a one-line box from showing its text from its start, as Qt paints it; empty when its
@@ -251,8 +254,8 @@ inline qreal PaintedStart(QLineEdit* box)
 // first one. The box itself is left as it is.
 inline std::string BoxNotShownFromItsStart(QLineEdit* box)
 {
-    const qreal start = PaintedStart(box);
-    if (start < 0) return painted_detail::Name(box) + " paints nothing";
+    const auto start = PaintedStart(box);
+    if (!start) return painted_detail::Name(box) + " paints nothing";
     QLineEdit twin(box->parentWidget());
     twin.setFont(box->font());
     twin.setFrame(box->hasFrame());
@@ -260,10 +263,10 @@ inline std::string BoxNotShownFromItsStart(QLineEdit* box)
     twin.setAlignment(box->alignment());
     twin.setGeometry(box->geometry());
     twin.setText(QStringLiteral("L"));
-    const qreal designed = PaintedStart(&twin);
+    const auto designed = PaintedStart(&twin);
     if (start == designed) return {};
-    return painted_detail::Name(box) + " \"" + box->text().toStdString() + "\" starts at " + std::to_string(start) +
-           " px, not " + std::to_string(designed);
+    return painted_detail::Name(box) + " \"" + box->text().toStdString() + "\" starts at " + std::to_string(*start) +
+           " px, not " + std::to_string(designed.value_or(-1));
 }
 
 } // namespace spanwright::testing_support

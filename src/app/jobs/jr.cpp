@@ -29,6 +29,7 @@
 #include "app/platform/messages.h"
 #include "app/platform/modal_dialogs.h"
 #include "app/platform/printout.h"
+#include "app/platform/start_shown_box.h"
 #include "app/platform/units.h"
 #include "app/platform/window_helpers.h"
 #include "core/jobs/design_record.h"
@@ -279,9 +280,9 @@ namespace {
 // A member's order length, quantity and price in a dialog's boxes, as the user would type them.
 void ShowAmounts(const MemberRecordFields& member, QLineEdit* orderLength, QLineEdit* quantity, QLineEdit* price)
 {
-    orderLength->setText(Q(BoxTextOfNumber(member.OrderLength)));
-    quantity->setText(QString::number(member.Quantity));
-    price->setText(Q(BoxTextOfNumber(member.CostPerMetre)));
+    WriteShowingStart(orderLength, Q(BoxTextOfNumber(member.OrderLength)));
+    WriteShowingStart(quantity, QString::number(member.Quantity));
+    WriteShowingStart(price, Q(BoxTextOfNumber(member.CostPerMetre)));
 }
 
 } // namespace
@@ -343,11 +344,11 @@ void JR::OtherLVLMemberMaintenance(int16_t GridIdx)
         dialog.Dimension->setCurrentIndex(static_cast<int>(size) - 1);
     if (stored) {
         dialog.setWindowTitle(QStringLiteral("Modify Other LVL Member"));
-        dialog.MemberType->setEditText(Q(stored->MemberDesc));
+        WriteShowingStart(dialog.MemberType, Q(stored->MemberDesc));
         ShowAmounts(*stored, dialog.OrderLength, dialog.Qty, dialog.Cost);
     } else {
         dialog.setWindowTitle(QStringLiteral("Add Other LVL Member"));
-        dialog.MemberType->setEditText(Q(std::string(kNewOtherLVLMemberDescription)));
+        WriteShowingStart(dialog.MemberType, Q(std::string(kNewOtherLVLMemberDescription)));
     }
     dialog.MemberType->setFocus();
     dialog.Commit = [this, GridIdx](const OtherMemberEntry& entry) { return job_.PutOtherLVLMember(GridIdx, entry); };
@@ -361,13 +362,13 @@ void JR::OtherMemberMaintenance(int16_t GridIdx)
     for (const auto& description : OtherTimberMemberTypeDescriptions(OtherTimberMemberTypes))
         AddSorted(dialog.MemberType, Q(description));
     AddDescriptions(dialog.MemberType, job_.OtherMemberDescriptions());
-    dialog.MemberType->setEditText(QString());
+    WriteShowingStart(dialog.MemberType, QString());
     if (GridIdx != 0) {
         const auto stored = job_.OtherMember(GridIdx);
         dialog.setWindowTitle(QStringLiteral("Modify Member"));
         if (stored) {
-            dialog.MemberType->setEditText(Q(stored->MemberDesc));
-            dialog.Dimension->setText(Q(SectionText(1, stored->DepthDimension, stored->BreadthDimension)));
+            WriteShowingStart(dialog.MemberType, Q(stored->MemberDesc));
+            WriteShowingStart(dialog.Dimension, Q(SectionText(1, stored->DepthDimension, stored->BreadthDimension)));
             ShowAmounts(*stored, dialog.OrderLength, dialog.Qty, dialog.Cost);
         }
     } else {
@@ -388,14 +389,14 @@ void JR::MaterialsMaintenance(int16_t GridIdx)
     JR_Materials dialog;
     for (const auto& material : dialog.Materials) AddSorted(dialog.Description, Q(material.Description));
     AddDescriptions(dialog.Description, job_.MaterialDescriptions());
-    dialog.Description->setEditText(QString());
+    WriteShowingStart(dialog.Description, QString());
     if (GridIdx != 0) {
         const auto stored = job_.Material(GridIdx);
         dialog.setWindowTitle(QStringLiteral("Modify Construction Material"));
         if (stored) {
-            dialog.Description->setEditText(Q(stored->MaterialDescription));
-            dialog.Qty->setText(QString::number(stored->Quantity));
-            dialog.Cost->setText(Q(BoxTextOfNumber(stored->Cost)));
+            WriteShowingStart(dialog.Description, Q(stored->MaterialDescription));
+            WriteShowingStart(dialog.Qty, QString::number(stored->Quantity));
+            WriteShowingStart(dialog.Cost, Q(BoxTextOfNumber(stored->Cost)));
         }
     } else {
         dialog.setWindowTitle(QStringLiteral("Add Construction Material"));
@@ -628,10 +629,10 @@ bool JR::OpenJobRecord(const QString& FileName)
     job_ = *opened.job;
     {
         const QScopedValueRollback<bool> writing(writingBoxes_, true);
-        JobTitle->setText(Q(job_.Details.JobTitle));
-        ClientName->setText(Q(job_.Details.ClientName));
-        Designer->setText(Q(job_.Details.Designer));
-        Company->setText(Q(job_.Details.Company));
+        WriteShowingStart(JobTitle, Q(job_.Details.JobTitle));
+        WriteShowingStart(ClientName, Q(job_.Details.ClientName));
+        WriteShowingStart(Designer, Q(job_.Details.Designer));
+        WriteShowingStart(Company, Q(job_.Details.Company));
         Description->setPlainText(Shown(job_.Details.Description));
         Comments->setPlainText(Shown(job_.Details.Comments));
     }

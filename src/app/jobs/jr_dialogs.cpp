@@ -31,12 +31,14 @@ constexpr int kPriceTyping = 7;
 constexpr int kMemberPriceTyping = 6; // the quantity and price dialog's price of a calculator member
 constexpr int kDimensionTyping = 8;
 
+// Puts a checked text back into its box where the check changed it (trimmed it); a box it left as
+// typed keeps the user's caret.
 void SetBoxText(QWidget* box, const QString& text)
 {
     if (auto* line = qobject_cast<QLineEdit*>(box)) {
-        if (line->text() != text) line->setText(text);
+        if (line->text() != text) WriteShowingStart(line, text);
     } else if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->isEditable()) {
-        if (combo->currentText() != text) combo->setEditText(text);
+        if (combo->currentText() != text) WriteShowingStart(combo, text);
     }
 }
 
@@ -106,21 +108,25 @@ QLineEdit* JobDialog::NumberBox(const QString& name, const QString& label, int t
     return box;
 }
 
-QComboBox* JobDialog::Combo(const QString& name, const QString& label, int top, int labelLeft, int labelWidth,
-                            int boxLeft, int boxWidth, QComboBox* combo)
+void JobDialog::PlaceListRow(QWidget* control, const QString& name, const QString& label, int top, int boxWidth)
 {
     auto* caption = new QLabel(label, this);
-    Place(caption, labelLeft, top + 30, labelWidth, 255);
-    if (combo == nullptr) combo = new QComboBox(this);
-    combo->setObjectName(name);
-    Place(combo, boxLeft, top, boxWidth, 315);
-    return combo;
+    Place(caption, 120, top + 30, 1815, 255);
+    control->setObjectName(name);
+    Place(control, 1920, top, boxWidth, 315);
+}
+
+QComboBox* JobDialog::ChoiceList(const QString& name, const QString& label, int top, int boxWidth)
+{
+    auto* list = new QComboBox(this);
+    PlaceListRow(list, name, label, top, boxWidth);
+    return list;
 }
 
 EditableList* JobDialog::DescriptionList(const QString& name, const QString& label, int top, int boxWidth)
 {
     auto* list = new EditableList(this);
-    Combo(name, label, top, 120, 1815, 1920, boxWidth, list);
+    PlaceListRow(list, name, label, top, boxWidth);
     // The record keeps at most kLongestDescription characters; a longer text the program writes (a
     // job file's) is shown whole, which Qt's own limit of 32,767 would cut.
     list->lineEdit()->setMaxLength(static_cast<int>(kLongestRecordLength));
@@ -234,7 +240,7 @@ JR_OthLVLMembrs::JR_OthLVLMembrs(QWidget* parent) : JobDialog(parent, 4320, 2685
 {
     setObjectName(QStringLiteral("JR_OthLVLMembrs"));
     MemberType = DescriptionList(QStringLiteral("MemberType"), QStringLiteral("Member Type"), 120, 2300);
-    Dimension = Combo(QStringLiteral("Dimension"), QStringLiteral("Member Dimension (mm)"), 480, 120, 1815, 1920, 975);
+    Dimension = ChoiceList(QStringLiteral("Dimension"), QStringLiteral("Member Dimension (mm)"), 480, 975);
     OtherMemberAmountBoxes(OrderLength, Qty, Cost);
     AddButtons(2160, 1320, 2400);
     connect(Dimension, &QComboBox::currentIndexChanged, this, [this] { Dimension_Click(); });
@@ -244,7 +250,8 @@ JR_OthLVLMembrs::JR_OthLVLMembrs(QWidget* parent) : JobDialog(parent, 4320, 2685
 void JR_OthLVLMembrs::Dimension_Click()
 {
     if (Dimension->currentIndex() < 0) return;
-    if (const auto price = OtherLVLMemberPricePrefill(Dimension->currentData().toUInt())) Cost->setText(Q(*price));
+    if (const auto price = OtherLVLMemberPricePrefill(Dimension->currentData().toUInt()))
+        WriteShowingStart(Cost, Q(*price));
 }
 
 void JR_OthLVLMembrs::cmdOk_Click()
@@ -288,8 +295,8 @@ void JR_OthMembrs::FindMemberTypeDetails()
 {
     const auto prefill = OtherTimberMemberPrefill(OtherTimberMemberTypes, S(MemberType->currentText()));
     if (!prefill) return;
-    if (prefill->Dimension) Dimension->setText(Q(*prefill->Dimension));
-    Cost->setText(Q(prefill->Price));
+    if (prefill->Dimension) WriteShowingStart(Dimension, Q(*prefill->Dimension));
+    WriteShowingStart(Cost, Q(prefill->Price));
 }
 
 void JR_OthMembrs::cmdOk_Click()
@@ -338,7 +345,7 @@ void JR_Materials::showEvent(QShowEvent* event)
 void JR_Materials::FindMaterialPrice()
 {
     if (const auto prefill = MaterialPrefill(Materials, S(Description->currentText())))
-        Cost->setText(Q(prefill->Price));
+        WriteShowingStart(Cost, Q(prefill->Price));
 }
 
 void JR_Materials::cmdOk_Click()

@@ -45,22 +45,23 @@ public:
 
 protected:
     // A label and a box on one row; the typing limit binds the user only (0: none). The box shows what
-    // the program writes into it from its start.
+    // the program writes into it (WriteShowingStart) from its start.
     QLineEdit* Box(const QString& name, const QString& label, int top, int labelLeft, int labelWidth, int boxLeft,
                    int boxWidth, int typingLimit);
     // A box for a number, wide enough to show the longest number the user can type into it and the
     // longest texts the program writes into it (`written`).
     QLineEdit* NumberBox(const QString& name, const QString& label, int top, int labelLeft, int labelWidth, int boxLeft,
                          int boxWidth, int typingLimit, std::initializer_list<QString> written = {});
-    // A list and its label on one row: `combo`, or a choice-only list where none is given.
-    QComboBox* Combo(const QString& name, const QString& label, int top, int labelLeft, int labelWidth, int boxLeft,
-                     int boxWidth, QComboBox* combo = nullptr);
+    // A choice-only list and its label on one row.
+    QComboBox* ChoiceList(const QString& name, const QString& label, int top, int boxWidth);
     // The editable description list of the row at `top`: its items in alphabetical order, a typed
     // text kept as typed, at most kLongestDescription characters typed.
     EditableList* DescriptionList(const QString& name, const QString& label, int top, int boxWidth);
     // The order length, quantity and price rows the two other member dialogs share.
     void OtherMemberAmountBoxes(QLineEdit*& orderLength, QLineEdit*& quantity, QLineEdit*& price);
     void AddButtons(int top, int okLeft, int cancelLeft);
+    // Names `control` and places it at its row of a list, its label before it.
+    void PlaceListRow(QWidget* control, const QString& name, const QString& label, int top, int boxWidth);
     // Makes a word-wrapped note as tall as its text, and the dialog tall enough to show it.
     void FitNote(QLabel* note);
     // Puts the checked texts back into the boxes and shows the refusal of a check, if any; else hands

@@ -9,6 +9,7 @@
 #include "app/lists/price_typing.h"
 #include "app/platform/messages.h"
 #include "app/platform/number_box.h"
+#include "app/platform/start_shown_box.h"
 #include "app/platform/units.h"
 #include "app/platform/window_helpers.h"
 #include "core/lists/list_editing.h"
@@ -106,7 +107,7 @@ void LVLCosts::cmdModify_Click()
     // The price as the list shows it, without "$" and thousands separators, so that every price can
     // be changed.
     const std::string price = EditablePriceText(LVLPriceShown(size.CostPerMetre));
-    Cost->setText(Q(price));
+    WriteShowingStart(Cost, Q(price));
     if (PriceSelectedWholeOnModify(price)) Cost->setSelection(0, kLVLPriceTyping);
     ShowInputControls();
 }

@@ -10,6 +10,7 @@
 
 #include "app/lists/price_typing.h"
 #include "app/platform/messages.h"
+#include "app/platform/start_shown_box.h"
 #include "app/platform/window_helpers.h"
 
 namespace spanwright {
@@ -171,9 +172,9 @@ void TypeListEditor::cmdModify_Click()
     if (!HasEntries() || row < 1) return;
     EditMode = Edit::Modify;
     const TypeListEntry& entry = list_.Entries()[static_cast<std::size_t>(row - 1)];
-    Description->setText(Q(entry.Description));
-    if (Dimension != nullptr) Dimension->setText(Q(entry.Dimension));
-    Price->setText(Q(entry.Price));
+    WriteShowingStart(Description, Q(entry.Description));
+    if (Dimension != nullptr) WriteShowingStart(Dimension, Q(entry.Dimension));
+    WriteShowingStart(Price, Q(entry.Price));
     ShowInputControls();
 }
 

@@ -1,29 +1,13 @@
 #include "app/platform/start_shown_box.h"
 
+#include <QComboBox>
 #include <QFocusEvent>
 
 #include "app/platform/focus_arrival.h"
 
 namespace spanwright {
 
-StartShownBox::StartShownBox(QWidget* parent) : QLineEdit(parent)
-{
-    // Qt moves the caret to the end of every text written into a box, also of the text the box
-    // already holds, but tells of a change of the text only when it differs: the caret's move tells
-    // of the same text written again, the change of one that ends where the caret stood.
-    const auto showStart = [this] {
-        if (LeftAfterAWrittenText()) setCursorPosition(0);
-    };
-    connect(this, &QLineEdit::textChanged, this, showStart);
-    connect(this, &QLineEdit::cursorPositionChanged, this, showStart);
-}
-
-bool StartShownBox::LeftAfterAWrittenText() const
-{
-    // A text the program writes leaves the box unmodified; what the user types or drops modifies it.
-    return !isModified() && !hasFocus() && !hasSelectedText() && cursorPosition() > 0 &&
-           cursorPosition() == text().size();
-}
+StartShownBox::StartShownBox(QWidget* parent) : QLineEdit(parent) {}
 
 void StartShownBox::focusInEvent(QFocusEvent* event)
 {
@@ -39,6 +23,19 @@ const QWidget* StartShownBox::FocusedControl() const
     const QWidget* control = this;
     while (control->focusProxy() != nullptr) control = control->focusProxy();
     return control;
+}
+
+void WriteShowingStart(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    // The box of an editable list has the list as its focus proxy: it has the focus while the list
+    // has it, and the user, in the list, types on after the text.
+    if (!box->hasFocus()) box->setCursorPosition(0);
+}
+
+void WriteShowingStart(QComboBox* list, const QString& text)
+{
+    if (QLineEdit* box = list->lineEdit()) WriteShowingStart(box, text);
 }
 
 void SelectShowingStart(QLineEdit* box)

@@ -1,10 +1,16 @@
 #pragma once
-// A one-line box that shows a text the program writes into it from its start. Qt leaves the caret,
-// and with it the view, at the end of a text written into a box, so that a box narrower than the
-// text would show only its end: a description without its first words, a company's name without its
-// start. While the user is in the box (picking an item from its list, then typing on), the program's
-// text leaves the caret after it, as Qt's own box does, so that the user's next keys follow it.
+// Boxes that show a text the program writes into them from its start. Qt leaves the caret, and with
+// it the view, at the end of a text written into a box, so that a box narrower than the text would
+// show only its end: a description without its first words, a company's name without its start.
+//
+// The program writes every such text through WriteShowingStart, which shows the start where it
+// writes; the box itself guesses nothing from Qt's signals, so a text the user drops, pastes or
+// clicks into it, and a caret the program places, stay where they were put. While the user is in the
+// box (an item picked from its list), the program's text leaves the caret after it, as Qt's own box
+// does, so that the user's next keys follow it.
 #include <QLineEdit>
+
+class QComboBox;
 
 namespace spanwright {
 
@@ -20,10 +26,14 @@ protected:
 private:
     // The control that takes the focus for the box: the box, or the editable list it is the line of.
     const QWidget* FocusedControl() const;
-    // Whether the caret stands where a text the program wrote while the user was elsewhere left it:
-    // after the text, nothing selected, the text not the user's.
-    bool LeftAfterAWrittenText() const;
 };
+
+// Writes `text` into `box`, also when the box holds it already, and, while the focus is elsewhere,
+// puts the caret, and with it the view, at the text's start. The box's change handlers run as for
+// any write of the program's.
+void WriteShowingStart(QLineEdit* box, const QString& text);
+// The same for the box of an editable list.
+void WriteShowingStart(QComboBox* list, const QString& text);
 
 // Selects the whole text of `box` with the caret, and the view, at its start, as the focus arriving
 // in a box selects it: a text longer than the box shows its start, and typing replaces it.

@@ -79,13 +79,13 @@ protected:
         box->setFocus();
         box->selectAll();
         QTest::keyClick(box, WidestDigit(box).toLatin1());
-        const qreal start = PaintedStart(box);
+        const auto start = PaintedStart(box);
         QTest::keyClicks(box, QString(30, WidestDigit(box)));
         EXPECT_GE(box->text().size(), 4) << box->objectName().toStdString() << " takes no number";
         if (std::string problem = BoxNotShownWhole(box); !problem.empty()) return problem;
         if (PaintedStart(box) != start)
             return box->objectName().toStdString() + " \"" + box->text().toStdString() + "\" is scrolled from " +
-                   std::to_string(start) + " px to " + std::to_string(PaintedStart(box));
+                   std::to_string(start.value_or(-1)) + " px to " + std::to_string(PaintedStart(box).value_or(-1));
         return {};
     }
 };
@@ -178,7 +178,7 @@ TEST_F(NumberBoxTest, ThePriceEditorShowsAPriceOfFourDigitsAndCentsWholeAsItWrit
     LVLPriceList[1].CostPerMetre = kept;
     EXPECT_EQ(prices.Cost->text(), "9999.99");
     EXPECT_EQ(BoxNotShownWhole(prices.Cost), "");
-    const qreal start = PaintedStart(prices.Cost);
+    const auto start = PaintedStart(prices.Cost);
     prices.Cost->setText(QStringLiteral("0"));
     EXPECT_EQ(PaintedStart(prices.Cost), start) << "scrolled";
 }
