@@ -184,6 +184,11 @@ void ListEditor::FitGrid()
     const int rows = FittedGridRows(space, BaseRowHeight);
     // Whole rows inside the grid's frame.
     grid->resize(grid->width(), rows * TwipsToPixels(BaseRowHeight) + 2 * grid->frameWidth());
+    // The current row kept whole in sight: the row the user modifies stays in sight as the grid
+    // shrinks for the entry boxes. A shown grid's view and scroll range follow its new height at
+    // once; a window being loaded fits its grid before it is shown, with its first row current, at
+    // the top.
+    grid->scrollTo(grid->currentIndex(), QAbstractItemView::EnsureVisible);
 }
 
 void ListEditor::ShowInputControls()

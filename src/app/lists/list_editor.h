@@ -5,6 +5,7 @@
 //
 //              list mode                              input mode
 //   grid       enabled, focused, down over the inputs  disabled, ends above the first input label
+//              in both modes the current row is kept whole in sight as the grid is fitted
 //   inputs     hidden                                  shown, the first box focused
 //   Ok/Cancel  hidden                                  shown
 //   commands   shown (Modify, Delete enabled while     hidden
@@ -97,6 +98,7 @@ protected:
     QSize minimumSizeHint() const override { return designSize_; }
 
 private:
+    // Fits the grid to whole rows for the mode, its current row kept in sight.
     void FitGrid();
 
     ModeControls controls_;

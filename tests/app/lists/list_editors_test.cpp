@@ -14,6 +14,7 @@
 #include "app/calculator/calculator_test_support.h"
 #include "app/layout_checks.h"
 #include "app/lists/list_editors.h"
+#include "app/painted_text.h"
 #include "app/platform/units.h"
 #include "core/calculator/job_handover.h"
 #include "core/lists/list_editing.h"
@@ -529,6 +530,106 @@ const TypeEditorCase kTypeEditors[] = {
 };
 INSTANTIATE_TEST_SUITE_P(TypeEditors, TypeEditorTest, ::testing::ValuesIn(kTypeEditors),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// What all three do
+
+// What keeps row `row` (from 1) of `grid` from being in the user's sight, as the grid shows it now;
+// empty when it is: each of its cells the user sees lies whole inside the grid's view, and its first
+// cell paints `text`.
+std::string RowNotInSight(QTableWidget* grid, int row, const QString& text)
+{
+    const QRect view = grid->viewport()->rect();
+    std::string problem;
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        if (grid->isColumnHidden(column) || grid->columnWidth(column) == 0) continue;
+        const QRect cell = grid->visualRect(grid->model()->index(row - 1, column));
+        if (!view.contains(cell))
+            problem += " cell " + std::to_string(column) + " lies at " + std::to_string(cell.top()) + ".." +
+                       std::to_string(cell.bottom()) + " px, the view shows 0.." + std::to_string(view.bottom()) + ";";
+    }
+    QString painted;
+    if (problem.empty())
+        for (const auto& run : testing_support::PaintedInCell(grid, row - 1, 0)) painted += run.text;
+    if (problem.empty() && painted != text)
+        problem += " its first cell paints \"" + painted.toStdString() + "\", not \"" + text.toStdString() + "\";";
+    return problem.empty() ? std::string() : "row " + std::to_string(row) + ":" + problem;
+}
+
+TEST_F(ListEditorTest, TheRowBeingModifiedStaysInSightWhenTheGridShrinksForTheEntryBoxes)
+{
+    // Lists longer than either mode's grid shows: the 27 sizes, and 40 entries in each type list.
+    constexpr int kEntries = 40;
+    std::string timber = kSignatureLine;
+    std::string materials = kSignatureLine;
+    for (int i = 1; i <= kEntries; ++i) {
+        const std::string description = QStringLiteral("Entry %1").arg(i, 2, 10, QLatin1Char('0')).toStdString();
+        timber += "00008" + description + ",0000590x45," + std::to_string(i) + "\r\n";
+        materials += "00008" + description + "," + std::to_string(i) + "\r\n";
+    }
+    folder.Write("otmt.txt", timber);
+    folder.Write("ocmt.txt", materials);
+
+    // Each editor, and the text its entry boxes name the modified row by (the row's first cell): the
+    // price editor's label after its words, the type editors' Description box.
+    const struct {
+        const char* name;
+        std::function<ListEditor&(ListEditorTest&)> open;
+        std::function<QString(ListEditor&)> modified;
+    } editors[] = {
+        {"LVL prices", [](ListEditorTest& t) -> ListEditor& { return t.OpenPrices(); },
+         [](ListEditor& e) {
+             return static_cast<LVLCosts&>(e).Descriptionlbl->text().remove(
+                 QStringLiteral("Price Per Lineal Metre for "));
+         }},
+        {"other timber member types", [](ListEditorTest& t) -> ListEditor& { return t.OpenTimberTypes(); },
+         [](ListEditor& e) { return static_cast<TypeListEditor&>(e).Description->text(); }},
+        {"construction materials", [](ListEditorTest& t) -> ListEditor& { return t.OpenMaterials(); },
+         [](ListEditor& e) { return static_cast<TypeListEditor&>(e).Description->text(); }},
+    };
+    // How the user picks the row: a click on the first row, a click on the lowest row the list shows
+    // whole (which the shrunken grid would leave below its bottom), Ctrl+End for the last row.
+    enum class Pick { First, LowestInSight, Last };
+    const std::pair<Pick, const char*> picks[] = {
+        {Pick::First, "the first row, clicked"},
+        {Pick::LowestInSight, "the lowest row in sight, clicked"},
+        {Pick::Last, "the last row, by Ctrl+End"},
+    };
+    for (const auto& e : editors) {
+        for (const auto& [pick, how] : picks) {
+            SCOPED_TRACE(std::string(e.name) + ", " + how);
+            ListEditor& editor = e.open(*this);
+            auto button = [&editor](const char* name) {
+                return editor.findChild<QPushButton*>(QString::fromLatin1(name));
+            };
+            QTableWidget* grid = editor.findChild<QTableWidget*>();
+            ASSERT_GT(grid->rowCount(), grid->rowAt(grid->viewport()->height() - 1) + 1) << "the list scrolls";
+            int row = 0;
+            if (pick == Pick::Last) {
+                QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+                row = grid->rowCount();
+            } else {
+                row = pick == Pick::First ? 1 : grid->rowAt(grid->viewport()->height() - 1) + 1;
+                const QPoint centre = grid->visualRect(grid->model()->index(row - 1, 0)).center();
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
+            }
+            ASSERT_EQ(grid->currentRow() + 1, row);
+            const int listHeight = grid->viewport()->height();
+
+            Click(button("cmdModify"));
+            ASSERT_TRUE(editor.InInputMode());
+            ASSERT_LT(grid->viewport()->height(), listHeight) << "the grid shrinks for the entry boxes";
+            EXPECT_EQ(RowNotInSight(grid, row, e.modified(editor)), "");
+
+            // Back in list mode the grid grows, and the row is still in sight.
+            Click(button("cmdCancel"));
+            ASSERT_FALSE(editor.InInputMode());
+            EXPECT_EQ(RowNotInSight(grid, row, Cell(grid, row, 0)), "");
+            Click(button("cmdClose"));
+            Settle(0);
+        }
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // What only one of them does
