@@ -1,9 +1,12 @@
 // The editable lists of the job window's dialogs step from the item their box shows: the member's
 // own item when a dialog opens to change a member, the item whose whole name the user typed, or,
 // when the box names no item, from before the first. Down, Up, the mouse wheel and the popup agree,
-// and keeping the list so changes nothing the user typed.
+// and keeping the list so changes nothing the user typed. They offer every description to the letter,
+// and a name typed in other letters stays as typed.
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QAbstractItemView>
@@ -227,6 +230,66 @@ TEST_F(DialogListTest, AListStepsFromTheItemItsBoxShows)
         });
         Click(job.*c.modify);
         EXPECT_TRUE(answered);
+    }
+}
+
+TEST_F(DialogListTest, ANameTypedInOtherLettersStaysAsTypedWhenTheUserLeavesTheListOrPressesEnter)
+{
+    // A typed name is looked up in any letter case and takes the type's price, but it names no item:
+    // leaving the list and Enter in it keep what the user typed, and the price typed over the looked-up
+    // one. No item in other letters takes the typed name's place, and Enter adds no item that, picked,
+    // would be looked up again.
+    const struct {
+        const char* what;
+        QPushButton* JR::*add;
+        const char* list;
+        const char* typed;
+        const char* lookedUp;
+        // The description and price per unit the job stores.
+        std::function<std::pair<std::string, double>(const Job&)> stored;
+    } cases[] = {
+        {"the other timber member dialog", &JR::cmdOthAdd, "MemberType", "stud timber", "7.85",
+         [](const Job& job) {
+             const std::string& record = job.OtherMembers().back();
+             return std::pair{MemberRecord_MemberDesc(record).value_or(""),
+                              MemberRecord_CostPerMetre(record).value_or(0)};
+         }},
+        {"the materials dialog", &JR::cmdMaterialAdd, "Description", "nails", "12.5",
+         [](const Job& job) {
+             const std::string& record = job.Materials().back();
+             return std::pair{MaterialRecord_MaterialDescription(record).value_or(""),
+                              MaterialRecord_Cost(record).value_or(0)};
+         }},
+    };
+    JR& job = NewJobWindow();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.modals.PresetAnswer([&](QDialog& dialog) {
+            auto* list = dialog.findChild<QComboBox*>(QString::fromLatin1(c.list));
+            ASSERT_EQ(QApplication::focusWidget(), list);
+            QTest::keyClicks(list, QString::fromLatin1(c.typed));
+            QLineEdit* price = BoxOf(dialog, "Cost");
+            ASSERT_EQ(price->text().toStdString(), c.lookedUp);
+            // The user leaves the list, types the other boxes and a price of their own.
+            QTest::keyClick(list, Qt::Key_Tab);
+            EXPECT_EQ(list->currentText().toStdString(), c.typed) << "after the list was left";
+            if (QLineEdit* length = BoxOf(dialog, "OrderLength")) {
+                QTest::mouseClick(length, Qt::LeftButton);
+                QTest::keyClicks(length, QStringLiteral("2.4"));
+            }
+            QTest::mouseClick(price, Qt::LeftButton);
+            QTest::keyClick(price, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(price, QStringLiteral("8"));
+            // Back in the list, Enter presses Ok.
+            QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
+            ASSERT_EQ(QApplication::focusWidget(), list);
+            QTest::keyClick(list, Qt::Key_Return);
+            EXPECT_FALSE(dialog.isVisible()) << "Enter left the dialog open";
+            if (dialog.isVisible()) dialog.reject();
+        });
+        Click(job.*c.add);
+        EXPECT_TRUE(window.modals.Unused().empty());
+        EXPECT_EQ(c.stored(job.TheJob()), std::pair(std::string(c.typed), 8.0));
     }
 }
 
