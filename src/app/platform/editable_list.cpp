@@ -38,18 +38,15 @@ EditableList::EditableList(QWidget* parent) : QComboBox(parent)
 {
     setEditable(true);
     setLineEdit(new StartShownBox(this));
-    setCompleter(nullptr); // a typed text stays as typed
+    // Without a completer Qt's list finds a typed text among its items exactly, so that a name typed
+    // in other letters ("stud timber" for the type "Stud Timber") stays as typed when the user leaves
+    // the box or presses Enter; and Enter adds no item, which would be picked and rewrite the price
+    // the user typed over the looked-up one.
+    setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
-    // When its box loses the focus or Enter is pressed, Qt's list puts the first item that matches the
-    // typed text in any letter case in place of what was typed, and with it that item's price: the
-    // stored price of a member described "stud timber" became the price of the type "Stud Timber".
-    QObject::disconnect(lineEdit(), SIGNAL(editingFinished()), this, nullptr);
-    QObject::disconnect(lineEdit(), SIGNAL(returnPressed()), this, nullptr);
-    // What the user types and what the program writes; items added or taken away move the one shown.
+    // What the user types and what the program writes. The program adds every item before it writes
+    // the box, and takes none away or changes one: the box's text is all the list follows.
     connect(this, &QComboBox::editTextChanged, this, [this] { FollowTheBox(); });
-    connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { FollowTheBox(); });
-    connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { FollowTheBox(); });
-    connect(model(), &QAbstractItemModel::dataChanged, this, [this] { FollowTheBox(); });
 }
 
 int EditableList::ItemNamed(const QString& text) const
@@ -66,11 +63,8 @@ void EditableList::FollowTheBox()
 
 void EditableList::PickTheFirstItem()
 {
-    if (count() == 0) return;
-    setCurrentIndex(0);
-    // A step of the user's, as Qt's own steps are.
-    emit activated(0);
-    emit textActivated(itemText(0));
+    // The box then names the first item, and what looks up its text does so.
+    if (count() > 0) setCurrentIndex(0);
 }
 
 void EditableList::keyPressEvent(QKeyEvent* event)

@@ -22,10 +22,11 @@ public:
     // The row of the item the box shows; -1 when its text names no item.
     int ItemShown() const { return ItemNamed(currentText()); }
 
+    void showPopup() override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    void showPopup() override;
 
 private:
     // Makes the item the box shows the current one. Its text is the box's, so the box, its caret and

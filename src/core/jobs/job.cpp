@@ -107,17 +107,16 @@ NextMemberNumber NumberInGroup(std::vector<MemberIDCounter>& counters, std::stri
 // refusal.
 JobEdit NumberRefused(std::string_view group, JobEditRefusal refusal)
 {
-    const auto refused = [&](const std::string& why) {
-        return JobEdit{0, refusal,
-                       "No further " + std::string(group) + " can be added to this Job Record: " + why + "."};
-    };
+    std::string why;
+    // Every kind is listed and none is a default, so that a kind added later does not build until it
+    // is given its wording here or listed among those numbering never answers.
     switch (refusal) {
     case JobEditRefusal::NumbersUsedUp:
-        return refused("its member numbers have reached 32767");
+        why = "its member numbers have reached 32767";
+        break;
     case JobEditRefusal::TooManyGroups:
-        return refused("it already counts the members of " + std::to_string(kMostMemberGroups) + " member groups");
-    // Numbering refuses a member for no other reason. Every kind is listed, so that the compiler asks
-    // for the wording of a kind added later rather than let it take another kind's.
+        why = "it already counts the members of " + std::to_string(kMostMemberGroups) + " member groups";
+        break;
     case JobEditRefusal::None:
     case JobEditRefusal::AmountTooLarge:
     case JobEditRefusal::RecordTooLong:
@@ -125,7 +124,7 @@ JobEdit NumberRefused(std::string_view group, JobEditRefusal refusal)
     case JobEditRefusal::CharactersNotStorable:
         break;
     }
-    throw std::logic_error("a member number is never refused for this reason");
+    return {0, refusal, "No further " + std::string(group) + " can be added to this Job Record: " + why + "."};
 }
 
 } // namespace
@@ -260,8 +259,8 @@ JobEdit Job::Refused(const EditSubject& subject, JobEditRefusal refusal, std::st
     return {0, refusal, what + ": " + std::string(why) + "."};
 }
 
-JobEdit Job::PutMember(MemberRecordFields& member, std::string_view group, const EditSubject& subject, int GridIdx,
-                       bool lvlGrid)
+JobEdit Job::PutMember(MemberRecordFields& member, std::string_view group, const EditSubject& subject, MemberGrid grid,
+                       int GridIdx)
 {
     // A member whose cost the job file could not hold would make the saved file unreadable; the
     // calculator hands over the kept length and quantity with the price list's price, which the
@@ -286,8 +285,8 @@ JobEdit Job::PutMember(MemberRecordFields& member, std::string_view group, const
     counters_ = std::move(counters);
     // A group joining the counters gives its rows read from a file (index 0 until now) their place.
     if (groupAdded) OrderLVLMembers();
-    const int row =
-        lvlGrid ? PutLVLMemberInGrid(std::move(record), GridIdx) : PutOtherMemberInGrid(std::move(record), GridIdx);
+    const int row = grid == MemberGrid::LVLMembers ? PutLVLMemberInGrid(std::move(record), GridIdx)
+                                                   : PutOtherMemberInGrid(std::move(record), GridIdx);
     FlagJobAsEdited();
     return {row, JobEditRefusal::None, {}};
 }
@@ -301,7 +300,8 @@ JobEdit Job::SetUpLVLMember(MemberRecordFields member, int GridIdx)
     member.MemberDesc.clear();
     member.MaterialType.clear();
     return PutMember(member, GridIdx == 0 ? group : std::string(),
-                     {group, GridIdx == 0 ? EditAction::Adding : EditAction::Changing}, GridIdx, true);
+                     {group, GridIdx == 0 ? EditAction::Adding : EditAction::Changing}, MemberGrid::LVLMembers,
+                     GridIdx);
 }
 
 bool Job::OffersQuantityAndPrice(int row) const
@@ -319,7 +319,8 @@ JobEdit Job::SetQuantityAndPrice(int row, const QuantityAndPrice& values)
     member->OrderLength = values.OrderLength;
     member->Quantity = values.Quantity;
     member->CostPerMetre = values.CostPerMetre;
-    return PutMember(*member, {}, {MemberGroupName(member->MemberType), EditAction::ChangingAmounts}, row, true);
+    return PutMember(*member, {}, {MemberGroupName(member->MemberType), EditAction::ChangingAmounts},
+                     MemberGrid::LVLMembers, row);
 }
 
 JobEdit Job::SetDetail(std::string JobDetails::*detail, std::string text)
@@ -358,7 +359,8 @@ JobEdit Job::PutOtherLVLMember(int GridIdx, const OtherMemberEntry& entry)
     member.CostPerMetre = entry.Amounts.CostPerMetre;
     // A refusal for want of a number names the group "Other", as its members are named.
     return PutMember(member, GridIdx == 0 ? kOtherMemberGroup : std::string_view(),
-                     {"Other LVL Member", GridIdx == 0 ? EditAction::Adding : EditAction::Changing}, GridIdx, true);
+                     {"Other LVL Member", GridIdx == 0 ? EditAction::Adding : EditAction::Changing},
+                     MemberGrid::LVLMembers, GridIdx);
 }
 
 JobEdit Job::PutOtherTimberMember(int GridIdx, const OtherMemberEntry& entry)
@@ -374,7 +376,7 @@ JobEdit Job::PutOtherTimberMember(int GridIdx, const OtherMemberEntry& entry)
     member.Quantity = entry.Amounts.Quantity;
     member.CostPerMetre = entry.Amounts.CostPerMetre;
     return PutMember(member, {}, {"Other Timber Member", GridIdx == 0 ? EditAction::Adding : EditAction::Changing},
-                     GridIdx, false);
+                     MemberGrid::OtherMembers, GridIdx);
 }
 
 JobEdit Job::PutMaterial(int GridIdx, const MaterialEntry& entry)

@@ -204,11 +204,13 @@ private:
         std::string name;
         EditAction action = EditAction::Adding;
     };
+    // The grids a member record is written into.
+    enum class MemberGrid { LVLMembers, OtherMembers };
     // Numbers `member` as a new member of `group` where a group is named, and writes it into row GridIdx
-    // (0: a new row) of the LVL member grid or the other member grid; or refuses the edit of
-    // `subject` with its message, and nothing of the job changes.
-    JobEdit PutMember(MemberRecordFields& member, std::string_view group, const EditSubject& subject, int GridIdx,
-                      bool lvlGrid);
+    // (0: a new row) of `grid`; or refuses the edit of `subject` with its message, and nothing of the
+    // job changes.
+    JobEdit PutMember(MemberRecordFields& member, std::string_view group, const EditSubject& subject, MemberGrid grid,
+                      int GridIdx);
     // The edit of `subject` refused, with the message that says what could not be done and `why`.
     static JobEdit Refused(const EditSubject& subject, JobEditRefusal refusal, std::string_view why);
     // Gives every LVL member row the index of its group among the counters and sorts the rows again

@@ -1,9 +1,12 @@
 // The editable lists of the job window's dialogs step from the item their box shows: the member's
 // own item when a dialog opens to change a member, the item whose whole name the user typed, or,
 // when the box names no item, from before the first. Down, Up, the mouse wheel and the popup agree,
-// and keeping the list so changes nothing the user typed.
+// and keeping the list so changes nothing the user typed. They offer every description to the letter,
+// and a name typed in other letters stays as typed.
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QAbstractItemView>
@@ -183,25 +186,212 @@ TEST_F(DialogListTest, AListStepsFromTheItemItsBoxShows)
             TurnWheel(list, false);
             expectShows(c.items[c.own + 1], "the name typed, then the wheel turned down");
 
-            // A text that names no item: Down gives the first, Up nothing, the popup highlights none.
+            // A text that names no item: Down, Page Down and the wheel turned down give the first; Up,
+            // Page Up, the wheel turned up and Ctrl+Down leave what was typed; the popup highlights none.
             const std::string partial = std::string(own.text).substr(0, 3);
             retype(partial.c_str());
             EXPECT_EQ(HighlightedInPopup(list).toStdString(), "") << "the popup over " << partial;
             key(Qt::Key_Up);
             EXPECT_EQ(list->currentText().toStdString(), partial) << "Up from a text that names no item";
+            key(Qt::Key_PageUp);
+            EXPECT_EQ(list->currentText().toStdString(), partial) << "Page Up from a text that names no item";
+            TurnWheel(list, true);
+            EXPECT_EQ(list->currentText().toStdString(), partial)
+                << "the wheel turned up from a text that names no item";
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::ControlModifier);
+            EXPECT_EQ(list->currentText().toStdString(), partial) << "Ctrl+Down from a text that names no item";
             key(Qt::Key_Down);
             expectShows(c.items.front(), "a text that names no item, then Down");
             retype(partial.c_str());
+            key(Qt::Key_PageDown);
+            expectShows(c.items.front(), "a text that names no item, then Page Down");
+            retype(partial.c_str());
             TurnWheel(list, false);
             expectShows(c.items.front(), "a text that names no item, then the wheel turned down");
-            // The name in other letters names no item either: the items are told apart exactly.
+            // The name in other letters, or with a blank after it, names no item either: the items are
+            // told apart exactly.
             retype(QString::fromLatin1(own.text).toUpper().toLatin1().constData());
             key(Qt::Key_Down);
             expectShows(c.items.front(), "the name in capitals, then Down");
+            retype((std::string(own.text) + " ").c_str());
+            key(Qt::Key_Down);
+            expectShows(c.items.front(), "the name and a blank, then Down");
+
+            // A text mended into the name: the caret stays where the user mends, so that the next
+            // letters land there.
+            retype(("x" + std::string(own.text)).c_str());
+            key(Qt::Key_Home);
+            key(Qt::Key_Delete);
+            EXPECT_EQ(list->currentIndex(), static_cast<int>(c.own)) << "the item after the name was mended";
+            EXPECT_EQ(list->lineEdit()->cursorPosition(), 0) << "the caret after the name was mended";
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Big "));
+            EXPECT_EQ(list->currentText().toStdString(), "Big " + std::string(own.text)) << "letters typed after";
             dialog.reject();
         });
         Click(job.*c.modify);
         EXPECT_TRUE(answered);
+    }
+}
+
+TEST_F(DialogListTest, ANameTypedInOtherLettersStaysAsTypedWhenTheUserLeavesTheListOrPressesEnter)
+{
+    // A typed name is looked up in any letter case and takes the type's price, but it names no item:
+    // leaving the list and Enter in it keep what the user typed, and the price typed over the looked-up
+    // one. No item in other letters takes the typed name's place, and Enter adds no item that, picked,
+    // would be looked up again.
+    const struct {
+        const char* what;
+        QPushButton* JR::*add;
+        const char* list;
+        const char* typed;
+        const char* lookedUp;
+        // The description and price per unit the job stores.
+        std::function<std::pair<std::string, double>(const Job&)> stored;
+    } cases[] = {
+        {"the other timber member dialog", &JR::cmdOthAdd, "MemberType", "stud timber", "7.85",
+         [](const Job& job) {
+             const std::string& record = job.OtherMembers().back();
+             return std::pair{MemberRecord_MemberDesc(record).value_or(""),
+                              MemberRecord_CostPerMetre(record).value_or(0)};
+         }},
+        {"the materials dialog", &JR::cmdMaterialAdd, "Description", "nails", "12.5",
+         [](const Job& job) {
+             const std::string& record = job.Materials().back();
+             return std::pair{MaterialRecord_MaterialDescription(record).value_or(""),
+                              MaterialRecord_Cost(record).value_or(0)};
+         }},
+    };
+    JR& job = NewJobWindow();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.modals.PresetAnswer([&](QDialog& dialog) {
+            auto* list = dialog.findChild<QComboBox*>(QString::fromLatin1(c.list));
+            ASSERT_EQ(QApplication::focusWidget(), list);
+            QTest::keyClicks(list, QString::fromLatin1(c.typed));
+            QLineEdit* price = BoxOf(dialog, "Cost");
+            ASSERT_EQ(price->text().toStdString(), c.lookedUp);
+            // The user leaves the list, types the other boxes and a price of their own.
+            QTest::keyClick(list, Qt::Key_Tab);
+            EXPECT_EQ(list->currentText().toStdString(), c.typed) << "after the list was left";
+            if (QLineEdit* length = BoxOf(dialog, "OrderLength")) {
+                QTest::mouseClick(length, Qt::LeftButton);
+                QTest::keyClicks(length, QStringLiteral("2.4"));
+            }
+            QTest::mouseClick(price, Qt::LeftButton);
+            QTest::keyClick(price, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(price, QStringLiteral("8"));
+            // Back in the list, Enter presses Ok.
+            QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
+            ASSERT_EQ(QApplication::focusWidget(), list);
+            QTest::keyClick(list, Qt::Key_Return);
+            EXPECT_FALSE(dialog.isVisible()) << "Enter left the dialog open";
+            if (dialog.isVisible()) dialog.reject();
+        });
+        Click(job.*c.add);
+        EXPECT_TRUE(window.modals.Unused().empty());
+        EXPECT_EQ(c.stored(job.TheJob()), std::pair(std::string(c.typed), 8.0));
+    }
+}
+
+TEST_F(DialogListTest, AListOffersEachDescriptionTheJobHoldsOnceToTheLetter)
+{
+    // Descriptions that differ in letter case only are two: each is offered, beside a list file's item
+    // in other letters; the same description twice is offered once.
+    const struct {
+        const char* what;
+        QPushButton* JR::*add;
+        const char* list;
+        std::vector<std::string> items;
+    } cases[] = {
+        {"the other LVL member dialog", &JR::cmdLVLAdd, "MemberType", {"Ridge", "ridge"}},
+        {"the other timber member dialog",
+         &JR::cmdOthAdd,
+         "MemberType",
+         {"Bearer", "Noggings", "Stud Timber", "stud timber", "Top Plate"}},
+        {"the materials dialog", &JR::cmdMaterialAdd, "Description", {"Anchors", "Bolt", "Nails", "nails", "Screws"}},
+    };
+    JR& job = NewJobWindow();
+    for (const char* description : {"ridge", "Ridge", "ridge"})
+        AddOtherLVLMemberDescribed(job, QString::fromLatin1(description));
+    for (const char* description : {"stud timber", "stud timber"})
+        AddOtherTimberMember(job, description, "90x45", "2.4", "3");
+    for (const char* description : {"nails", "nails"}) AddMaterial(job, description, "3");
+    ASSERT_EQ(job.TheJob().LVLMembers().size() + job.TheJob().OtherMembers().size() + job.TheJob().Materials().size(),
+              7u);
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.add == &JR::cmdLVLAdd)
+            window.modals.PresetAnswer<MTS>([](MTS& dialog) { dialog.cmdMemberType[0]->click(); });
+        std::vector<std::string> offered;
+        window.modals.PresetAnswer([&](QDialog& dialog) {
+            auto* list = dialog.findChild<QComboBox*>(QString::fromLatin1(c.list));
+            ASSERT_NE(list, nullptr);
+            for (int i = 0; i < list->count(); ++i) offered.push_back(list->itemText(i).toStdString());
+            dialog.reject();
+        });
+        Click(job.*c.add);
+        EXPECT_EQ(offered, c.items);
+    }
+}
+
+TEST_F(DialogListTest, APopupOverATextThatNamesNoItemOpensAtTheTopOfItsList)
+{
+    // More items than the popup shows at once, and a member of the last of them: opened over that
+    // item's name, the popup is scrolled down to it; the name retyped into one that names no item,
+    // it opens at its top, where Down goes, with nothing highlighted.
+    std::string file = std::string(DataFileSignature) + "\r\n";
+    std::vector<OtherTimberMemberType> types;
+    for (char c = 'A'; c <= 'N'; ++c) {
+        file += "00006" + std::string(1, c) + "nails,1\r\n";
+        types.push_back({std::string(1, c) + " plate", "90x45", "1"});
+    }
+    folder.Write("ocmt.txt", file);
+    OtherTimberMemberTypes.values() = types;
+    JR& job = NewJobWindow();
+    for (char c = 'A'; c <= 'N'; ++c) AddOtherLVLMemberDescribed(job, QString(QLatin1Char(c)) + " beam");
+    AddOtherTimberMember(job, "N plate", "90x45", "2.4", "3");
+    AddMaterial(job, "Nnails", "3");
+
+    const struct {
+        const char* what;
+        QPushButton* JR::*modify;
+        QTableWidget* JR::*grid;
+        const char* list;
+        const char* low;
+    } cases[] = {
+        {"the other LVL member dialog", &JR::cmdLVLModify, &JR::LVLMemberGrid, "MemberType", "N beam"},
+        {"the other timber member dialog", &JR::cmdOthModify, &JR::OtherMemberGrid, "MemberType", "N plate"},
+        {"the materials dialog", &JR::cmdMaterialModify, &JR::MaterialsGrid, "Description", "Nnails"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTableWidget* grid = job.*c.grid;
+        const auto rows = grid->findItems(QString::fromLatin1(c.low), Qt::MatchExactly);
+        ASSERT_FALSE(rows.empty()) << c.low << " is not in the grid";
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(rows.front()).center());
+        window.modals.PresetAnswer([&](QDialog& dialog) {
+            auto* list = dialog.findChild<QComboBox*>(QString::fromLatin1(c.list));
+            ASSERT_NE(list, nullptr);
+            ASSERT_GT(list->count(), list->maxVisibleItems());
+            ASSERT_EQ(list->currentText().toStdString(), c.low);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("N b"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+            QAbstractItemView* view = list->view();
+            ASSERT_TRUE(view->isVisible());
+            const QString first = list->itemText(0);
+            bool firstWhole = false;
+            for (const PaintedText& run : PaintedTexts(view->viewport(), QRegion(view->viewport()->rect())))
+                if (run.text == first && run.Whole() && QRectF(view->viewport()->rect()).contains(run.glyphs))
+                    firstWhole = true;
+            EXPECT_TRUE(firstWhole) << "the popup hides its first item, " << first.toStdString();
+            EXPECT_TRUE(view->selectionModel()->selectedIndexes().empty()) << "the popup highlights an item";
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            dialog.reject();
+        });
+        Click(job.*c.modify);
+        EXPECT_TRUE(window.modals.Unused().empty());
     }
 }
 

@@ -21,6 +21,7 @@
 #include "app/frame/ah.h"
 #include "app/jobs/job_window_fixture.h"
 #include "app/lists/list_editors.h"
+#include "core/jobs/jobs_test_support.h"
 
 namespace spanwright {
 namespace {
@@ -593,6 +594,76 @@ TEST_F(Focus, TheFocusComingBackFromAFrameOrAnotherProgramLeavesABoxsCaretWhereT
             // (The frame takes the focus from the box for a moment, and Qt's box drops its selection then.)
             EXPECT_EQ(box.line->cursorPosition(), typed.size()) << "the caret left the end of the text";
         });
+    }
+}
+
+// A description refused, by the dialog's check or by the job, gives its list the focus back with its
+// whole text selected, so that the user sees what was refused and what they type replaces it. The
+// user clicks Ok with the mouse, so the focus has left the list for the button.
+TEST_F(Focus, ARefusedDescriptionGivesItsListTheFocusWithItsWholeTextSelected)
+{
+    const auto key = [](Qt::Key pressed) { QTest::keyClick(QApplication::focusWidget(), pressed); };
+    const auto type = [](const char* typed) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
+    };
+    const struct {
+        const char* what;
+        // The job file the job window is opened from; null for a new job.
+        const char* file;
+        QPushButton* JR::*add;
+        const char* list;
+        // What the user does in the dialog before clicking Ok.
+        std::function<void()> entry;
+        const char* message;
+        const char* selected;
+    } cases[] = {
+        {"an other LVL member in a job whose Other numbers are spent",
+         "0100005Spent,00000,00000,00000,00000,00000,Rafter,1,Other,32767", &JR::cmdLVLAdd, "MemberType",
+         [&] {
+             key(Qt::Key_Tab); // the size list
+             key(Qt::Key_Down);
+             key(Qt::Key_Tab); // the order length
+             type("2.4");
+         },
+         "No further Other can be added to this Job Record: its member numbers have reached 32767.",
+         "Miscellaneous Beams"},
+        {"an other timber member described by blanks", nullptr, &JR::cmdOthAdd, "MemberType", [&] { type("   "); },
+         "Member Type must be selected from the list available, or input", "   "},
+        {"a material described by blanks", nullptr, &JR::cmdMaterialAdd, "Description", [&] { type("  "); },
+         "Material Description must be selected from the list available, or input", "  "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        JR* opened = c.file ? OpenJobFile("Job.sjr", JobFileOf({c.file})) : &NewJobWindow();
+        ASSERT_NE(opened, nullptr);
+        JR& job = *opened;
+        const Job before = job.TheJob();
+        if (c.add == &JR::cmdLVLAdd)
+            window.modals.PresetAnswer<MTS>([](MTS& dialog) { dialog.cmdMemberType[0]->click(); });
+        window.modals.PresetAnswer([&](QDialog& dialog) {
+            auto* list = dialog.findChild<QComboBox*>(QString::fromLatin1(c.list));
+            auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("cmdOk"));
+            ASSERT_TRUE(list && ok);
+            ASSERT_EQ(QApplication::focusWidget(), list);
+            c.entry();
+            window.messages.PresetAnswer(MessageAnswer::Ok);
+            QTest::mouseClick(ok, Qt::LeftButton);
+            ASSERT_TRUE(dialog.isVisible()) << "the dialog closed";
+            ASSERT_FALSE(window.messages.Shown().empty());
+            EXPECT_EQ(window.messages.Shown().back().text, c.message);
+            EXPECT_FOCUS(list);
+            EXPECT_EQ(list->lineEdit()->selectedText().toStdString(), c.selected);
+            EXPECT_TRUE(job.TheJob().SameContent(before));
+            // What the user types replaces the refused text.
+            type("Beam");
+            EXPECT_EQ(list->currentText().toStdString(), "Beam");
+            dialog.reject();
+        });
+        Click(job.*c.add);
+        EXPECT_TRUE(window.modals.Unused().empty()) << "the dialog did not open";
+        job.AgreeToClose();
+        job.close();
+        Settle(0);
     }
 }
 

@@ -25,6 +25,15 @@ std::vector<std::string> MemberIDs(const Job& job)
     return ids;
 }
 
+// The member group counters, as a job record writes them ("Rafter,5").
+std::vector<std::string> Counters(const Job& job)
+{
+    std::vector<std::string> counters;
+    for (const auto& counter : job.MemberIDCounters())
+        counters.push_back(counter.MemberTypeDesc + "," + std::to_string(counter.NextMemberID));
+    return counters;
+}
+
 using JobModel = JobTest;
 
 TEST_F(JobModel, ANewJobCountsTheEightMemberGroups)
@@ -170,6 +179,56 @@ TEST_F(JobModel, ANewMemberRefusedForWantOfANumberNamesItsGroup)
         EXPECT_EQ(refused.refusal, c.refusal);
         EXPECT_EQ(refused.message, c.message);
         EXPECT_TRUE(job.LVLMembers().empty());
+    }
+}
+
+TEST_F(JobModel, ANewMemberRefusedForItsRecordUsesUpNoNumber)
+{
+    // A new member whose record a job file could not hold is refused after it was numbered: the
+    // number goes back, so the next member of its group takes it, and a group it would have added
+    // to the counters stays out.
+    MemberRecordFields longRafter{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 10, ""};
+    longRafter.CalculatorParameters = std::string(kLongestRecordLength, 'p');
+    MemberRecordFields longJoist = longRafter;
+    longJoist.MemberType = 14; // a floor joist, a group the counters below leave out
+    const std::string longDescription(kLongestRecordLength, 'd');
+    const std::string unstorable = "Beam \xE4\xB8\x80"; // a character no 8-bit file stores
+    const MemberRecordFields rafter{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 10, ""};
+    const MemberRecordFields joist{14, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 10, ""};
+    const auto otherLVL = [](const std::string& description) {
+        return [description](Job& job) { return job.PutOtherLVLMember(0, {description, 300, 45, {4.8, 2, 10}}); };
+    };
+    const auto calculator = [](const MemberRecordFields& member) {
+        return [member](Job& job) { return job.SetUpLVLMember(member, 0); };
+    };
+    const struct {
+        const char* name;
+        std::function<JobEdit(Job&)> refused;
+        JobEditRefusal refusal;
+        std::function<JobEdit(Job&)> next;
+        const char* nextID;
+    } cases[] = {
+        {"an other LVL member described too long", otherLVL(longDescription), JobEditRefusal::RecordTooLong,
+         otherLVL("Beam"), "Other 3"},
+        {"an other LVL member described with a character no file stores", otherLVL(unstorable),
+         JobEditRefusal::CharactersNotStorable, otherLVL("Beam"), "Other 3"},
+        {"a rafter whose parameters are too long", calculator(longRafter), JobEditRefusal::RecordTooLong,
+         calculator(rafter), "Rafter 5"},
+        {"a first floor joist whose parameters are too long", calculator(longJoist), JobEditRefusal::RecordTooLong,
+         calculator(joist), "Floor Joist 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Counting rafters up to 4 and other LVL members up to 2, and no floor joists.
+        Job job;
+        job.SetMemberIDCounters({{"Rafter", 5}, {"Other", 3}});
+        const JobEdit refused = c.refused(job);
+        EXPECT_EQ(refused.refusal, c.refusal);
+        EXPECT_EQ(Counters(job), (std::vector<std::string>{"Rafter,5", "Other,3"}));
+        EXPECT_TRUE(job.LVLMembers().empty());
+        EXPECT_FALSE(job.Edited());
+        ASSERT_TRUE(c.next(job));
+        EXPECT_EQ(MemberIDs(job), (std::vector<std::string>{c.nextID}));
     }
 }
 
