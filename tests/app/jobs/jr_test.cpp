@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
@@ -298,6 +299,43 @@ TEST_F(JobWindow, AJobThatCannotBeWrittenStaysEditedAndTheOldFileStays)
     EXPECT_EQ(window.messages.Shown().back().title, "Save Job Record");
     EXPECT_EQ(window.messages.Shown().back().icon, MessageIcon::Exclamation);
     EXPECT_EQ(ReadFileBytes(path).value_or(""), "old job");
+}
+
+// A title with full stops is proposed as the file's name, and the job saved as a job file that Open
+// lists and reads.
+TEST_F(JobWindow, ATitleWithFullStopsIsSavedAsAJobFileOpenFinds)
+{
+    const QStringList jobFiles{QStringLiteral("*.sjr")}; // what Open's dialog lists
+    for (const QString& title : {QStringLiteral("J. Smith"), QString::fromUtf8("A&B's (No.#1), \u00E9")}) {
+        SCOPED_TRACE(title.toStdString());
+        JR& job = NewJobWindow();
+        for (const QChar typed : title) {
+            // QTest types ASCII only; "é" comes as the key event a keyboard with it sends.
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(typed));
+            QApplication::sendEvent(job.JobTitle, &key);
+        }
+        ASSERT_EQ(job.JobTitle->text(), title);
+        window.dialogs.PresetFileName(QString::fromStdString(folder.path().string()) + "/" + title);
+        job.cmdSaveJob->click();
+        EXPECT_EQ(window.dialogs.Asked().back().fileName, title);
+        const QString file = title + ".sjr";
+        const QString path = QString::fromStdString(folder.path().string()) + "/" + file;
+        EXPECT_EQ(job.EditedJobRecordFileName(), path);
+        EXPECT_EQ(job.windowTitle(), "Modify Job Record " + file);
+        EXPECT_TRUE(
+            QDir(QString::fromStdString(folder.path().string())).entryList(jobFiles, QDir::Files).contains(file));
+        job.cmdClose->click();
+        Settle(0);
+
+        window.dialogs.PresetFileName(path);
+        window.mdi->OpenJobRecord();
+        ASSERT_EQ(window.mdi->ChildWindows<JR>().size(), 1);
+        JR& opened = *window.mdi->ChildWindows<JR>().first();
+        EXPECT_EQ(opened.JobTitle->text(), title);
+        opened.cmdClose->click();
+        Settle(0);
+    }
+    EXPECT_TRUE(window.messages.Shown().empty());
 }
 
 TEST_F(JobWindow, AWriteProtectedJobFileIsNeitherReplacedNorDeleted)
