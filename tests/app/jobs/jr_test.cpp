@@ -338,7 +338,7 @@ TEST_F(JobWindow, ATitleWithFullStopsIsSavedAsAJobFileOpenFinds)
     EXPECT_TRUE(window.messages.Shown().empty());
 }
 
-TEST_F(JobWindow, AWriteProtectedJobFileIsNeitherReplacedNorDeleted)
+TEST_F(JobWindow, AWriteProtectedJobFileIsNeitherReplacedNorDeletedNorAnythingInItsPlace)
 {
     // Tests run as root, who may write any file: the file's permission bits alone protect it.
     JR& job = NewJobWindow();
@@ -360,13 +360,19 @@ TEST_F(JobWindow, AWriteProtectedJobFileIsNeitherReplacedNorDeleted)
     EXPECT_EQ(job.Tag(), "!");
     EXPECT_EQ(folder.Read("Shed.sjr"), saved);
 
-    // Delete is refused the same way as the delete of a file that is gone: the window stays with its file.
-    for (const bool removed : {false, true}) {
-        SCOPED_TRACE(removed ? "removed" : "write-protected");
-        if (removed) {
+    // Delete is refused the same way as the delete of a file that is gone, or that an empty folder
+    // has replaced: the window stays with its file and its unsaved changes, and the folder stays.
+    enum class InPlace { WriteProtectedFile, Nothing, EmptyFolder };
+    const std::pair<InPlace, const char*> cases[] = {{InPlace::WriteProtectedFile, "the write-protected file"},
+                                                     {InPlace::Nothing, "nothing"},
+                                                     {InPlace::EmptyFolder, "an empty folder"}};
+    for (const auto& [inPlace, what] : cases) {
+        SCOPED_TRACE(what);
+        if (inPlace == InPlace::Nothing) {
             std::filesystem::permissions(path, std::filesystem::perms::owner_all);
             std::filesystem::remove(path);
         }
+        if (inPlace == InPlace::EmptyFolder) std::filesystem::create_directory(path);
         window.messages.PresetAnswer(MessageAnswer::Yes);
         job.cmdRemoveJob->click();
         Settle(0);
@@ -376,7 +382,11 @@ TEST_F(JobWindow, AWriteProtectedJobFileIsNeitherReplacedNorDeleted)
         ASSERT_EQ(window.mdi->ChildWindows<JR>().size(), 1);
         EXPECT_TRUE(job.isVisible());
         EXPECT_EQ(job.EditedJobRecordFileName(), QString::fromStdString(path.string()));
-        EXPECT_EQ(std::filesystem::exists(path), !removed);
+        EXPECT_EQ(job.windowTitle(), "Modify Job Record Shed.sjr");
+        EXPECT_EQ(job.Tag(), "!");
+        EXPECT_EQ(job.ClientName->text(), "Client B");
+        EXPECT_EQ(std::filesystem::is_regular_file(path), inPlace == InPlace::WriteProtectedFile);
+        EXPECT_EQ(std::filesystem::is_directory(path), inPlace == InPlace::EmptyFolder);
     }
 }
 
