@@ -457,14 +457,10 @@ void MDI::OpenJobRecord()
     if (!chosen) return;
     const QString path = *chosen;
 
-    // One file is never open in two windows, however its path is spelled.
-    for (JR* job : ChildWindows<JR>()) {
-        const QString held = job->EditedJobRecordFileName();
-        if (held.isEmpty()) continue;
-        if (SameJobFile(path.toStdString(), held.toStdString())) {
-            job->ActivateAndFocus();
-            return;
-        }
+    // One file is never open in two windows: the window that holds it comes forward instead.
+    if (JR* holder = JobWindowHolding(path)) {
+        holder->RestoreAndFocus();
+        return;
     }
 
     auto* job = new JR;
@@ -476,6 +472,16 @@ void MDI::OpenJobRecord()
         job->ShowChild();
     else
         job->Discard();
+}
+
+JR* MDI::JobWindowHolding(const QString& path, const JR* except)
+{
+    for (JR* job : ChildWindows<JR>()) {
+        if (job == except) continue;
+        const QString held = job->EditedJobRecordFileName();
+        if (!held.isEmpty() && SameJobFile(path.toStdString(), held.toStdString())) return job;
+    }
+    return nullptr;
 }
 
 std::optional<QString> MDI::AskForJobFile(FileDialogRequest request, const QString& jobFile)

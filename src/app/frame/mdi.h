@@ -21,6 +21,7 @@ class QMenu;
 
 namespace spanwright {
 
+class JR;
 class MDI;
 
 // The main window of the program; null while there is none.
@@ -59,8 +60,8 @@ public:
     explicit MDI(QWidget* parent = nullptr);
     ~MDI() override;
 
-    // Asks for a job file; focuses the job record window that holds it already, else reads it into
-    // a new one.
+    // Asks for a job file; brings forward the job record window that holds it already (restored
+    // when minimised, and focused), else reads it into a new one.
     void OpenJobRecord();
     void VeltoraWebSite();
     void VeltoraHelp();
@@ -74,6 +75,10 @@ public:
     // files: in the folder of jobFile, the job's own file, when it has one. The chosen file's folder
     // is where the next one starts.
     std::optional<QString> AskForJobFile(FileDialogRequest request, const QString& jobFile = QString());
+    // The job record window, other than `except`, whose job file `path` names, however either path is
+    // spelled (SameJobFile); null when none holds it. One file is never open in two windows: Open
+    // brings that window forward, and a save into its file is refused.
+    JR* JobWindowHolding(const QString& path, const JR* except = nullptr);
 
     // The other commands of the menu and toolbar.
     void NewJobRecord();

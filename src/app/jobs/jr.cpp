@@ -510,40 +510,62 @@ void JR::cmdMaterialRemove_Click()
 // ---------------------------------------------------------------------------------------------
 // The job file and the file commands
 
-bool JR::SaveJobRecord(const QString& DialogTitle, const QString& FileName, const QString& FormerFileName)
+std::optional<QString> JR::ChooseJobFile(const QString& DialogTitle, const QString& FileName)
 {
-    if (fileName_.isEmpty()) {
-        FileDialogRequest request;
-        request.title = DialogTitle;
-        request.fileName = FileName;
-        request.filter = QString::fromLatin1(kJobFileFilter.data(), static_cast<qsizetype>(kJobFileFilter.size()));
-        while (fileName_.isEmpty()) {
-            MDI* mdi = MainWindow();
-            request.save = true;
-            const auto chosen = mdi ? mdi->AskForJobFile(request, FormerFileName) : FileDialog::Save(nullptr, request);
-            if (!chosen) return false;
-            const QString path = Q(JobFileNameWithExtension(S(*chosen)));
-            if (QFileInfo::exists(path)) {
-                const auto answer = Messages::Question(
-                    this, QStringLiteral("Save Job Record"),
-                    QStringLiteral("File \"%1\" already exists.  Do you want to replace it?").arg(path));
-                if (answer != MessageAnswer::Yes) {
-                    request.fileName = path;
-                    continue;
-                }
-            }
-            fileName_ = path;
-            setWindowTitle(QString::fromLatin1(kModifyJobRecordCaption) + QFileInfo(path).fileName());
+    FileDialogRequest request;
+    request.title = DialogTitle;
+    request.fileName = FileName;
+    request.filter = QString::fromLatin1(kJobFileFilter.data(), static_cast<qsizetype>(kJobFileFilter.size()));
+    request.save = true;
+    MDI* mdi = MainWindow();
+    for (;;) {
+        // Save As starts in the folder of the job's own file, a first Save where the user last worked.
+        const auto chosen = mdi ? mdi->AskForJobFile(request, fileName_) : FileDialog::Save(nullptr, request);
+        if (!chosen) return std::nullopt;
+        const QString path = Q(JobFileNameWithExtension(S(*chosen)));
+        // Asked again, the dialog proposes the name just chosen.
+        request.fileName = path;
+        // Another window's file is never taken: both windows would write it, and Delete in one would
+        // delete the other's. That is said before any question of replacing it, which would be moot.
+        if (const JR* holder = mdi ? mdi->JobWindowHolding(path, this) : nullptr) {
+            Messages::Show(this, MessageIcon::Exclamation, QStringLiteral("Save Job Record"),
+                           QStringLiteral("File \"%1\" is open as Job Record %2 in the window \"%3\".  Choose "
+                                          "another file.")
+                               .arg(path, holder->TitleForMessages(), holder->windowTitle()));
+            continue;
         }
+        if (QFileInfo::exists(path) &&
+            Messages::Question(this, QStringLiteral("Save Job Record"),
+                               QStringLiteral("File \"%1\" already exists.  Do you want to replace it?").arg(path)) !=
+                MessageAnswer::Yes)
+            continue;
+        return path;
+    }
+}
+
+bool JR::SaveJobRecord(const QString& DialogTitle, const QString& FileName, bool newFile)
+{
+    QString path = newFile ? QString() : fileName_;
+    const bool chosen = path.isEmpty();
+    if (chosen) {
+        const auto file = ChooseJobFile(DialogTitle, FileName);
+        if (!file) return false;
+        path = *file;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const WriteResult written = spanwright::SaveJobRecord(job_, std::filesystem::path(S(fileName_)));
+    const WriteResult written = spanwright::SaveJobRecord(job_, std::filesystem::path(S(path)));
     QApplication::restoreOverrideCursor();
     if (!written) {
         Messages::Show(this, MessageIcon::Exclamation, QStringLiteral("Save Job Record"),
                        QStringLiteral("The Job Record %1 could not be saved.\r\n\r\n%2")
                            .arg(TitleForMessages(), Q(written.error)));
         return false;
+    }
+    // The window holds a chosen file only once it is written: until then it keeps the file it had,
+    // or none, and the next Save asks again.
+    if (chosen) {
+        fileName_ = path;
+        setWindowTitle(QString::fromLatin1(kModifyJobRecordCaption) + QFileInfo(path).fileName());
     }
     return true;
 }
@@ -563,16 +585,9 @@ bool JR::Save()
 
 void JR::cmdCopyJob_Click()
 {
-    const QString previous = fileName_;
-    const QString caption = windowTitle();
-    fileName_.clear();
-    if (SaveJobRecord(QStringLiteral("Save Job Record As"), QString(), previous)) {
-        job_.MarkSaved();
-        SetUpButtonsAndTotals();
-        return;
-    }
-    fileName_ = previous;
-    setWindowTitle(caption);
+    if (!SaveJobRecord(QStringLiteral("Save Job Record As"), QString(), true)) return;
+    job_.MarkSaved();
+    SetUpButtonsAndTotals();
 }
 
 void JR::cmdRemoveJob_Click()

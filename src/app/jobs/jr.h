@@ -9,6 +9,7 @@
 // calculator opened by Add or Modify hands its member back through SetUpLVLMember; activating the
 // window, or closing it, closes every calculator it opened.
 #include <cstdint>
+#include <optional>
 
 #include <QString>
 
@@ -59,10 +60,11 @@ public:
     void OtherMemberMaintenance(int16_t GridIdx);
     void MaterialsMaintenance(int16_t GridIdx);
 
-    // Writes the job file, asking for a file name first when the window has none; true when written.
-    // The dialog starts in the folder of FormerFileName, the job's own file before a Save As, when
-    // there is one.
-    bool SaveJobRecord(const QString& DialogTitle, const QString& FileName, const QString& FormerFileName = QString());
+    // Writes the job file: the window's own, or, when it has none or for a new file (Save As), one
+    // the user chooses in the save dialog titled DialogTitle, proposing FileName. True when written.
+    // The window takes a chosen file (its file name, its caption) only once the file is written; a
+    // save cancelled or failed leaves it as it was.
+    bool SaveJobRecord(const QString& DialogTitle, const QString& FileName, bool newFile = false);
     // Reads a job file into the window; false after a failure, which it has reported ("File Open
     // Error") and after which the window must be discarded.
     bool OpenJobRecord(const QString& FileName);
@@ -168,6 +170,10 @@ private:
     // Opens a calculator of this window for a member of row GridIdx (0: a new member).
     void OpenCalculator(const QString& caption, const MemberRecordFields& member, int16_t GridIdx);
     QString TitleForMessages() const;
+    // The file a save goes to, chosen in the save dialog: with the job files' extension, not another
+    // window's file, and, when it exists, to be replaced as the user confirmed. Nothing when the user
+    // cancelled the dialog.
+    std::optional<QString> ChooseJobFile(const QString& DialogTitle, const QString& FileName);
     void Form_Resize() override;
 
     Job job_;

@@ -1,5 +1,7 @@
 #include "core/jobs/job_file.h"
 
+#include <algorithm>
+
 #include "core/jobs/job_rows.h"
 #include "core/util/length_prefixed.h"
 #include "core/util/text.h"
@@ -150,10 +152,16 @@ std::string InvalidJobFileMessage(std::string_view FileName)
 
 std::string JobFileNameWithExtension(std::string chosen)
 {
-    const std::size_t name = chosen.find_last_of('/') == std::string::npos ? 0 : chosen.find_last_of('/') + 1;
-    const std::size_t dot = chosen.find_last_of('.');
-    const bool extension = dot != std::string::npos && dot >= name && dot + 1 < chosen.size();
-    if (!extension) chosen += kJobFileExtension;
+    // Only the file's own name counts, not its folders: "/jobs/x.sjr/Shed" still needs one.
+    const std::size_t slash = chosen.find_last_of('/');
+    const std::string_view name = std::string_view(chosen).substr(slash == std::string::npos ? 0 : slash + 1);
+    const bool hasExtension =
+        name.size() >= kJobFileExtension.size() &&
+        std::equal(kJobFileExtension.begin(), kJobFileExtension.end(), name.end() - kJobFileExtension.size(),
+                   [](char wanted, char given) {
+                       return given == wanted || (given >= 'A' && given <= 'Z' && given - 'A' + 'a' == wanted);
+                   });
+    if (!hasExtension) chosen += kJobFileExtension;
     return chosen;
 }
 

@@ -17,8 +17,9 @@ inline constexpr std::string_view kJobFileExtension = ".sjr";
 inline constexpr std::string_view kJobFileFilter = "Spanwright Job Record|*.sjr";
 inline constexpr std::string_view kFileOpenErrorTitle = "File Open Error";
 
-// The job file a save dialog's choice names: a name chosen without an extension (nothing after a
-// last full stop of its file name) gets the job files' one; any other name is kept as chosen.
+// The job file a save dialog's choice names: every job file's name ends in ".sjr", in any letter
+// case, so that Open lists it; a chosen file name that does not gets it added, whatever full stops it
+// holds ("J. Smith" is saved as "J. Smith.sjr", "Shed.txt" as "Shed.txt.sjr"). Folders do not count.
 std::string JobFileNameWithExtension(std::string chosen);
 
 // Whether two paths name the same job file: compared in their canonical form (links followed, "."

@@ -77,9 +77,13 @@ bool IsWriteProtected(const std::filesystem::path& path)
 
 bool DeleteFile(const std::filesystem::path& path)
 {
-    if (IsWriteProtected(path)) return false;
+    // A folder (even an empty one), a device or a link that leads nowhere is no file the program
+    // wrote: it stays.
     std::error_code ec;
-    return std::filesystem::remove(path, ec) && !ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::status(path, ec)) || IsWriteProtected(path)) return false;
+    // unlink removes the name itself (a link, not the file it leads to) and never a folder, should one
+    // take the name meanwhile.
+    return ::unlink(path.c_str()) == 0;
 }
 
 namespace {

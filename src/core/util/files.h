@@ -86,7 +86,9 @@ public:
     const std::vector<SyncedPath>& Synced() const;
 };
 
-// Deletes a file; false when it could not be deleted, is not there or is write-protected.
+// Deletes a regular file; false when it could not be deleted, is not there, is write-protected or
+// is anything but a regular file (a folder, even an empty one, is never removed). A symbolic link to
+// a regular file is removed itself; the file it leads to stays.
 bool DeleteFile(const std::filesystem::path& path);
 
 // Writes UTF-8 lines as a Windows-1252 text file, every line (the last one too) ending in CR LF,

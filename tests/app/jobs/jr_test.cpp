@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
@@ -300,7 +301,205 @@ TEST_F(JobWindow, AJobThatCannotBeWrittenStaysEditedAndTheOldFileStays)
     EXPECT_EQ(ReadFileBytes(path).value_or(""), "old job");
 }
 
-TEST_F(JobWindow, AWriteProtectedJobFileIsNeitherReplacedNorDeleted)
+// A window takes the file a save dialog chose only once the file is written: a failed save leaves
+// it as it was, its job edited, and the next Save asks for a file again.
+TEST_F(JobWindow, AFailedSaveChangesNoWindowAndTheNextSaveAsksAgain)
+{
+    const auto path = [&](const std::string& name) { return QString::fromStdString((folder / name).string()); };
+    JR& job = NewJobWindow();
+    QTest::keyClicks(job.JobTitle, "Unit 3/5 Main St");
+    const auto stillNew = [&](const char* after) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(job.windowTitle(), "New Job Record");
+        EXPECT_EQ(job.EditedJobRecordFileName(), "");
+        EXPECT_EQ(job.Tag(), "!");
+        EXPECT_TRUE(job.cmdSaveJob->isEnabled());
+        EXPECT_FALSE(job.cmdCopyJob->isEnabled());
+        EXPECT_FALSE(job.cmdRemoveJob->isEnabled());
+    };
+
+    // The title proposed and accepted names a file in a folder "Unit 3" that does not exist.
+    window.dialogs.PresetFileName(path("Unit 3/5 Main St"));
+    job.cmdSaveJob->click();
+    EXPECT_EQ(window.dialogs.Asked().back().fileName, "Unit 3/5 Main St");
+    ASSERT_EQ(window.messages.Shown().size(), 1u);
+    EXPECT_EQ(window.messages.Shown().back().text,
+              "The Job Record Unit 3/5 Main St could not be saved.\r\n\r\nThe file " + path("Unit 3/5 Main St.sjr") +
+                  " could not be created.");
+    stillNew("a failed Save");
+
+    // Closed, Yes: the save asks again, fails again, and the window stays open.
+    window.messages.PresetAnswer(MessageAnswer::Yes);
+    window.dialogs.PresetFileName(path("Unit 3/5 Main St"));
+    job.cmdClose->click();
+    Settle(0);
+    ASSERT_EQ(window.mdi->ChildWindows<JR>().size(), 1);
+    EXPECT_EQ(window.dialogs.Asked().size(), 2u);
+    EXPECT_EQ(window.messages.Shown().back().icon, MessageIcon::Exclamation);
+    stillNew("a failed save on closing");
+
+    // Save asks for a file again, proposing the same name, and the window takes the file it writes.
+    window.dialogs.PresetFileName(path("Unit 3-5 Main St"));
+    job.cmdSaveJob->click();
+    ASSERT_EQ(window.dialogs.Asked().size(), 3u);
+    EXPECT_EQ(window.dialogs.Asked().back().fileName, "Unit 3/5 Main St");
+    EXPECT_EQ(window.dialogs.Asked().back().title, "Save Job Record");
+    EXPECT_EQ(job.windowTitle(), "Modify Job Record Unit 3-5 Main St.sjr");
+    EXPECT_EQ(job.EditedJobRecordFileName(), path("Unit 3-5 Main St.sjr"));
+    EXPECT_EQ(job.Tag(), "");
+    EXPECT_TRUE(job.cmdCopyJob->isEnabled());
+    EXPECT_TRUE(job.cmdRemoveJob->isEnabled());
+    const std::string saved = folder.Read("Unit 3-5 Main St.sjr");
+    EXPECT_NE(saved.find("Unit 3/5 Main St"), std::string::npos);
+
+    // A Save As that fails keeps the file the window had, untouched, and the window's caption.
+    QTest::keyClicks(job.ClientName, "Client B");
+    window.dialogs.PresetFileName(path("Missing/Copy"));
+    job.cmdCopyJob->click();
+    EXPECT_EQ(window.messages.Shown().back().text,
+              "The Job Record Unit 3/5 Main St could not be saved.\r\n\r\nThe file " + path("Missing/Copy.sjr") +
+                  " could not be created.");
+    EXPECT_EQ(job.EditedJobRecordFileName(), path("Unit 3-5 Main St.sjr"));
+    EXPECT_EQ(job.windowTitle(), "Modify Job Record Unit 3-5 Main St.sjr");
+    EXPECT_EQ(job.Tag(), "!");
+    EXPECT_TRUE(job.cmdCopyJob->isEnabled());
+    EXPECT_EQ(folder.Read("Unit 3-5 Main St.sjr"), saved);
+    // Save then rewrites that file without a dialog.
+    job.cmdSaveJob->click();
+    EXPECT_EQ(window.dialogs.Asked().size(), 4u);
+    EXPECT_EQ(job.Tag(), "");
+    EXPECT_NE(folder.Read("Unit 3-5 Main St.sjr").find("Client B"), std::string::npos);
+}
+
+// A title with full stops is proposed as the file's name, and the job saved as a job file that Open
+// lists and reads.
+TEST_F(JobWindow, ATitleWithFullStopsIsSavedAsAJobFileOpenFinds)
+{
+    const QStringList jobFiles{QStringLiteral("*.sjr")}; // what Open's dialog lists
+    for (const QString& title : {QStringLiteral("J. Smith"), QString::fromUtf8("A&B's (No.#1), \u00E9")}) {
+        SCOPED_TRACE(title.toStdString());
+        JR& job = NewJobWindow();
+        for (const QChar typed : title) {
+            // QTest types ASCII only; "é" comes as the key event a keyboard with it sends.
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(typed));
+            QApplication::sendEvent(job.JobTitle, &key);
+        }
+        ASSERT_EQ(job.JobTitle->text(), title);
+        window.dialogs.PresetFileName(QString::fromStdString(folder.path().string()) + "/" + title);
+        job.cmdSaveJob->click();
+        EXPECT_EQ(window.dialogs.Asked().back().fileName, title);
+        const QString file = title + ".sjr";
+        const QString path = QString::fromStdString(folder.path().string()) + "/" + file;
+        EXPECT_EQ(job.EditedJobRecordFileName(), path);
+        EXPECT_EQ(job.windowTitle(), "Modify Job Record " + file);
+        EXPECT_TRUE(
+            QDir(QString::fromStdString(folder.path().string())).entryList(jobFiles, QDir::Files).contains(file));
+        job.cmdClose->click();
+        Settle(0);
+
+        window.dialogs.PresetFileName(path);
+        window.mdi->OpenJobRecord();
+        ASSERT_EQ(window.mdi->ChildWindows<JR>().size(), 1);
+        JR& opened = *window.mdi->ChildWindows<JR>().first();
+        EXPECT_EQ(opened.JobTitle->text(), title);
+        opened.cmdClose->click();
+        Settle(0);
+    }
+    EXPECT_TRUE(window.messages.Shown().empty());
+}
+
+// Save and Save As never take the file another window holds, however it is named: the user is told
+// which window holds it and chooses again.
+TEST_F(JobWindow, NoSaveTakesTheFileAnotherWindowHolds)
+{
+    const auto path = [&](const std::string& name) { return QString::fromStdString((folder / name).string()); };
+    const auto savedJob = [&](const char* title, const char* name) -> JR& {
+        JR& job = NewJobWindow();
+        QTest::keyClicks(job.JobTitle, title);
+        window.dialogs.PresetFileName(path(name));
+        job.cmdSaveJob->click();
+        return job;
+    };
+    JR& one = savedJob("One", "one.sjr");
+    JR& two = savedJob("Two", "two.sjr");
+    JR& three = NewJobWindow();
+    QTest::keyClicks(three.JobTitle, "Three");
+    QTest::keyClicks(one.ClientName, "Client of One");
+    std::filesystem::create_symlink("two.sjr", folder / "link.sjr");
+    const std::string twoBytes = folder.Read("two.sjr");
+    ASSERT_TRUE(window.messages.Shown().empty());
+
+    const struct {
+        JR* job;
+        QPushButton* command;
+        const char* chosen;
+        const char* named;
+    } cases[] = {
+        {&one, one.cmdCopyJob, "two.sjr", "two.sjr"},   {&one, one.cmdCopyJob, "two", "two.sjr"},
+        {&one, one.cmdCopyJob, "link.sjr", "link.sjr"}, {&three, three.cmdSaveJob, "two.sjr", "two.sjr"},
+        {&three, three.cmdSaveJob, "two", "two.sjr"},   {&three, three.cmdSaveJob, "link.sjr", "link.sjr"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.job->windowTitle().toStdString() + " " + c.command->text().toStdString() + " " + c.chosen);
+        window.messages.Clear();
+        const std::size_t asked = window.dialogs.Asked().size();
+        window.dialogs.PresetFileName(path(c.chosen));
+        window.dialogs.PresetCancel();
+        // A user who means to replace the file answers Yes to whatever is asked.
+        window.messages.PresetAnswer(MessageAnswer::Yes);
+        c.command->click();
+        Settle(0);
+
+        // Nothing is written: the held file and every window's file stay as they were.
+        EXPECT_EQ(folder.Read("two.sjr"), twoBytes);
+        EXPECT_EQ(std::filesystem::read_symlink(folder / "link.sjr"), "two.sjr");
+        EXPECT_EQ(one.EditedJobRecordFileName(), path("one.sjr"));
+        EXPECT_EQ(one.windowTitle(), "Modify Job Record one.sjr");
+        EXPECT_EQ(one.Tag(), "!");
+        EXPECT_EQ(two.EditedJobRecordFileName(), path("two.sjr"));
+        EXPECT_EQ(two.windowTitle(), "Modify Job Record two.sjr");
+        EXPECT_EQ(two.Tag(), "");
+        EXPECT_EQ(three.EditedJobRecordFileName(), "");
+        EXPECT_EQ(three.windowTitle(), "New Job Record");
+        EXPECT_EQ(three.Tag(), "!");
+
+        // The user is told which window holds the file, with no question of replacing it; the dialog
+        // opens again proposing the name chosen, and cancelled, so is the save.
+        ASSERT_EQ(window.messages.Shown().size(), 1u);
+        const ShownMessage& told = window.messages.Shown().front();
+        EXPECT_EQ(told.icon, MessageIcon::Exclamation);
+        EXPECT_EQ(told.buttons, MessageButtons::Ok);
+        EXPECT_EQ(told.title, "Save Job Record");
+        EXPECT_EQ(told.text, "File \"" + path(c.named) +
+                                 "\" is open as Job Record Two in the window \"Modify Job Record two.sjr\".  "
+                                 "Choose another file.");
+        ASSERT_EQ(window.dialogs.Asked().size(), asked + 2);
+        EXPECT_EQ(window.dialogs.Asked().back().fileName, path(c.named));
+        EXPECT_EQ(window.dialogs.Asked().back().title, window.dialogs.Asked()[asked].title);
+    }
+
+    // Chosen again, a file no other window holds is saved; the window's own file may be replaced.
+    window.messages.Clear();
+    window.dialogs.PresetFileName(path("two.sjr"));
+    window.dialogs.PresetFileName(path("three.sjr"));
+    three.cmdSaveJob->click();
+    EXPECT_EQ(window.messages.Shown().size(), 1u);
+    EXPECT_EQ(three.EditedJobRecordFileName(), path("three.sjr"));
+    EXPECT_EQ(three.windowTitle(), "Modify Job Record three.sjr");
+    EXPECT_EQ(three.Tag(), "");
+    window.messages.Clear();
+    window.dialogs.PresetFileName(path("one.sjr"));
+    window.messages.PresetAnswer(MessageAnswer::Yes);
+    one.cmdCopyJob->click();
+    ASSERT_EQ(window.messages.Shown().size(), 1u);
+    EXPECT_EQ(window.messages.Shown().front().title, "Save Job Record");
+    EXPECT_EQ(window.messages.Shown().front().buttons, MessageButtons::YesNo);
+    EXPECT_EQ(one.Tag(), "");
+    EXPECT_NE(folder.Read("one.sjr").find("Client of One"), std::string::npos);
+    EXPECT_EQ(folder.Read("two.sjr"), twoBytes);
+}
+
+TEST_F(JobWindow, AWriteProtectedJobFileIsNeitherReplacedNorDeletedNorAnythingInItsPlace)
 {
     // Tests run as root, who may write any file: the file's permission bits alone protect it.
     JR& job = NewJobWindow();
@@ -322,13 +521,19 @@ TEST_F(JobWindow, AWriteProtectedJobFileIsNeitherReplacedNorDeleted)
     EXPECT_EQ(job.Tag(), "!");
     EXPECT_EQ(folder.Read("Shed.sjr"), saved);
 
-    // Delete is refused the same way as the delete of a file that is gone: the window stays with its file.
-    for (const bool removed : {false, true}) {
-        SCOPED_TRACE(removed ? "removed" : "write-protected");
-        if (removed) {
+    // Delete is refused the same way as the delete of a file that is gone, or that an empty folder
+    // has replaced: the window stays with its file and its unsaved changes, and the folder stays.
+    enum class InPlace { WriteProtectedFile, Nothing, EmptyFolder };
+    const std::pair<InPlace, const char*> cases[] = {{InPlace::WriteProtectedFile, "the write-protected file"},
+                                                     {InPlace::Nothing, "nothing"},
+                                                     {InPlace::EmptyFolder, "an empty folder"}};
+    for (const auto& [inPlace, what] : cases) {
+        SCOPED_TRACE(what);
+        if (inPlace == InPlace::Nothing) {
             std::filesystem::permissions(path, std::filesystem::perms::owner_all);
             std::filesystem::remove(path);
         }
+        if (inPlace == InPlace::EmptyFolder) std::filesystem::create_directory(path);
         window.messages.PresetAnswer(MessageAnswer::Yes);
         job.cmdRemoveJob->click();
         Settle(0);
@@ -338,7 +543,11 @@ TEST_F(JobWindow, AWriteProtectedJobFileIsNeitherReplacedNorDeleted)
         ASSERT_EQ(window.mdi->ChildWindows<JR>().size(), 1);
         EXPECT_TRUE(job.isVisible());
         EXPECT_EQ(job.EditedJobRecordFileName(), QString::fromStdString(path.string()));
-        EXPECT_EQ(std::filesystem::exists(path), !removed);
+        EXPECT_EQ(job.windowTitle(), "Modify Job Record Shed.sjr");
+        EXPECT_EQ(job.Tag(), "!");
+        EXPECT_EQ(job.ClientName->text(), "Client B");
+        EXPECT_EQ(std::filesystem::is_regular_file(path), inPlace == InPlace::WriteProtectedFile);
+        EXPECT_EQ(std::filesystem::is_directory(path), inPlace == InPlace::EmptyFolder);
     }
 }
 

@@ -299,17 +299,26 @@ TEST_F(JobFile, AJobSavedThroughALinkGoesIntoTheLinkedFile)
 
 TEST_F(JobFile, ANameChosenWithoutAnExtensionGetsTheJobFilesOne)
 {
+    // Every job file ends in ".sjr", so that Open, which lists "*.sjr", finds it.
     const struct {
         const char* chosen;
         const char* named;
     } cases[] = {
         {"/jobs/Beach House", "/jobs/Beach House.sjr"},
         {"/jobs/Beach House.sjr", "/jobs/Beach House.sjr"},
-        {"/jobs/Beach House.txt", "/jobs/Beach House.txt"}, // a name chosen with an extension stays so
-        {"/jobs/v1.2/Shed", "/jobs/v1.2/Shed.sjr"},         // a full stop in a folder is no extension
+        {"/jobs/Beach House.SJR", "/jobs/Beach House.SJR"}, // in any letter case
+        {"/jobs/Beach House.Sjr", "/jobs/Beach House.Sjr"},
+        {"/jobs/J. Smith", "/jobs/J. Smith.sjr"}, // a full stop in the name makes no extension
+        {"/jobs/A&B's (No.#1), Ã©", "/jobs/A&B's (No.#1), Ã©.sjr"},
+        {"/jobs/Beach House.txt", "/jobs/Beach House.txt.sjr"}, // nor does another extension
+        {"/jobs/Beach House.sjr.bak", "/jobs/Beach House.sjr.bak.sjr"},
+        {"/jobs/Beach Housesjr", "/jobs/Beach Housesjr.sjr"},
+        {"/jobs/v1.2/Shed", "/jobs/v1.2/Shed.sjr"},
+        {"/jobs/old.sjr/Shed", "/jobs/old.sjr/Shed.sjr"}, // nor one of a folder
         {"/jobs/Shed.", "/jobs/Shed..sjr"},
-        {"/jobs/.hidden", "/jobs/.hidden"},
+        {"/jobs/.hidden", "/jobs/.hidden.sjr"},
         {"Shed", "Shed.sjr"},
+        {"Shed.sjr", "Shed.sjr"},
     };
     for (const auto& c : cases) EXPECT_EQ(JobFileNameWithExtension(c.chosen), c.named) << c.chosen;
 }

@@ -1,6 +1,8 @@
 #include <cerrno>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
@@ -24,6 +26,8 @@ std::map<std::string, std::string> Contents(const std::filesystem::path& folder)
             content = "-> " + std::filesystem::read_symlink(entry.path()).string();
         else if (std::filesystem::is_directory(status))
             content = "folder";
+        else if (!std::filesystem::is_regular_file(status))
+            content = "special file"; // a named pipe would not be read without a writer
         else
             content = std::to_string(static_cast<int>(status.permissions())) + " " +
                       ReadFileBytes(entry.path()).value_or("<unreadable>");
@@ -313,6 +317,50 @@ TEST(Files, AWriteProtectedFileIsNeitherReplacedNorDeletedByAnyone)
     EXPECT_FALSE(IsWriteProtected(folder / "missing.txt"));
     EXPECT_FALSE(DeleteFile(folder / "missing.txt"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 0) << "no temporary file left";
+}
+
+TEST(Files, DeleteRemovesARegularFileOnly)
+{
+    // What has taken a job file's name: only a file goes, and a link to one goes itself, leaving the
+    // file it leads to.
+    const struct {
+        const char* what;
+        std::function<void(const TempFolder&)> make;
+        bool deleted;
+    } cases[] = {
+        {"a file", [](const TempFolder& f) { f.Write("job.sjr", "job"); }, true},
+        {"an empty folder", [](const TempFolder& f) { std::filesystem::create_directory(f / "job.sjr"); }, false},
+        {"a folder with a file",
+         [](const TempFolder& f) {
+             std::filesystem::create_directory(f / "job.sjr");
+             f.Write("job.sjr/inside", "x");
+         },
+         false},
+        {"a link to a file",
+         [](const TempFolder& f) {
+             f.Write("target.sjr", "job");
+             std::filesystem::create_symlink("target.sjr", f / "job.sjr");
+         },
+         true},
+        {"a link to a folder",
+         [](const TempFolder& f) {
+             std::filesystem::create_directory(f / "target");
+             std::filesystem::create_symlink("target", f / "job.sjr");
+         },
+         false},
+        {"a link to nothing", [](const TempFolder& f) { std::filesystem::create_symlink("gone.sjr", f / "job.sjr"); },
+         false},
+        {"a named pipe", [](const TempFolder& f) { ASSERT_EQ(::mkfifo((f / "job.sjr").c_str(), 0644), 0); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        c.make(folder);
+        auto expected = Contents(folder.path());
+        EXPECT_EQ(DeleteFile(folder / "job.sjr"), c.deleted);
+        if (c.deleted) expected.erase("job.sjr");
+        EXPECT_EQ(Contents(folder.path()), expected);
+    }
 }
 
 TEST(Files, AReadOnlyFolderReportsTheFailure)
