@@ -543,31 +543,32 @@ std::optional<QString> JR::ChooseJobFile(const QString& DialogTitle, const QStri
     }
 }
 
-bool JR::SaveJobRecord(const QString& DialogTitle, const QString& FileName, bool newFile)
+bool JR::SaveJobRecord(const QString& DialogTitle, const QString& FileName)
 {
-    QString path = newFile ? QString() : fileName_;
-    const bool chosen = path.isEmpty();
-    if (chosen) {
-        const auto file = ChooseJobFile(DialogTitle, FileName);
-        if (!file) return false;
-        path = *file;
-    }
+    return fileName_.isEmpty() ? SaveIntoChosenFile(DialogTitle, FileName) : WriteJobFile(fileName_);
+}
+
+bool JR::SaveIntoChosenFile(const QString& DialogTitle, const QString& FileName)
+{
+    const auto path = ChooseJobFile(DialogTitle, FileName);
+    if (!path || !WriteJobFile(*path)) return false;
+    // The window holds a chosen file only once it is written: until then it keeps the file it had,
+    // or none, and the next Save asks again.
+    fileName_ = *path;
+    setWindowTitle(QString::fromLatin1(kModifyJobRecordCaption) + QFileInfo(*path).fileName());
+    return true;
+}
+
+bool JR::WriteJobFile(const QString& path)
+{
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const WriteResult written = spanwright::SaveJobRecord(job_, std::filesystem::path(S(path)));
     QApplication::restoreOverrideCursor();
-    if (!written) {
-        Messages::Show(this, MessageIcon::Exclamation, QStringLiteral("Save Job Record"),
-                       QStringLiteral("The Job Record %1 could not be saved.\r\n\r\n%2")
-                           .arg(TitleForMessages(), Q(written.error)));
-        return false;
-    }
-    // The window holds a chosen file only once it is written: until then it keeps the file it had,
-    // or none, and the next Save asks again.
-    if (chosen) {
-        fileName_ = path;
-        setWindowTitle(QString::fromLatin1(kModifyJobRecordCaption) + QFileInfo(path).fileName());
-    }
-    return true;
+    if (written) return true;
+    Messages::Show(
+        this, MessageIcon::Exclamation, QStringLiteral("Save Job Record"),
+        QStringLiteral("The Job Record %1 could not be saved.\r\n\r\n%2").arg(TitleForMessages(), Q(written.error)));
+    return false;
 }
 
 bool JR::Save()
@@ -585,7 +586,7 @@ bool JR::Save()
 
 void JR::cmdCopyJob_Click()
 {
-    if (!SaveJobRecord(QStringLiteral("Save Job Record As"), QString(), true)) return;
+    if (!SaveIntoChosenFile(QStringLiteral("Save Job Record As"), QString())) return;
     job_.MarkSaved();
     SetUpButtonsAndTotals();
 }

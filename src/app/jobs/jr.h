@@ -60,11 +60,9 @@ public:
     void OtherMemberMaintenance(int16_t GridIdx);
     void MaterialsMaintenance(int16_t GridIdx);
 
-    // Writes the job file: the window's own, or, when it has none or for a new file (Save As), one
-    // the user chooses in the save dialog titled DialogTitle, proposing FileName. True when written.
-    // The window takes a chosen file (its file name, its caption) only once the file is written; a
-    // save cancelled or failed leaves it as it was.
-    bool SaveJobRecord(const QString& DialogTitle, const QString& FileName, bool newFile = false);
+    // Writes the job file: the window's own, or, when it has none, one the user chooses in the save
+    // dialog titled DialogTitle, proposing FileName (SaveIntoChosenFile). True when written.
+    bool SaveJobRecord(const QString& DialogTitle, const QString& FileName);
     // Reads a job file into the window; false after a failure, which it has reported ("File Open
     // Error") and after which the window must be discarded.
     bool OpenJobRecord(const QString& FileName);
@@ -174,6 +172,12 @@ private:
     // window's file, and, when it exists, to be replaced as the user confirmed. Nothing when the user
     // cancelled the dialog.
     std::optional<QString> ChooseJobFile(const QString& DialogTitle, const QString& FileName);
+    // Writes the job into a file the user chooses (a first Save, Save As). The window takes the file
+    // (its file name, its caption) only once it is written; a save cancelled or failed leaves the
+    // window as it was. True when written.
+    bool SaveIntoChosenFile(const QString& DialogTitle, const QString& FileName);
+    // Writes the job into `path`; a failure is reported. True when written.
+    bool WriteJobFile(const QString& path);
     void Form_Resize() override;
 
     Job job_;

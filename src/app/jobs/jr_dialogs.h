@@ -60,8 +60,6 @@ protected:
     // The order length, quantity and price rows the two other member dialogs share.
     void OtherMemberAmountBoxes(QLineEdit*& orderLength, QLineEdit*& quantity, QLineEdit*& price);
     void AddButtons(int top, int okLeft, int cancelLeft);
-    // Names `control` and places it at its row of a list, its label before it.
-    void PlaceListRow(QWidget* control, const QString& name, const QString& label, int top, int boxWidth);
     // Makes a word-wrapped note as tall as its text, and the dialog tall enough to show it.
     void FitNote(QLabel* note);
     // Puts the checked texts back into the boxes and shows the refusal of a check, if any; else hands
@@ -70,6 +68,10 @@ protected:
     virtual void cmdOk_Click() = 0;
     virtual void cmdCancel_Click();
     void reject() override;
+
+private:
+    // Names `control` and places it at its row of a list, its label before it.
+    void PlaceListRow(QWidget* control, const QString& name, const QString& label, int top, int boxWidth);
 };
 
 class JR_QtyCost : public JobDialog {

@@ -438,26 +438,25 @@ TEST(MainWindow, OpenJobRecordReadsAFileOnceAndFocusesTheWindowHoldingIt)
         EXPECT_EQ(job->JobTitle->text(), "Changed in the window");
     }
 
+    // Opened again while its window is shown otherwise (`show`) and another window is active.
+    const auto openAgainShown = [&](void (QWidget::*show)()) {
+        (job->SubWindow()->*show)();
+        f.mdi->ChildWindows<JR>().last()->ActivateAndFocus();
+        Settle(0);
+        f.dialogs.PresetFileName(garage);
+        f.mdi->OpenJobRecord();
+        Settle(0);
+    };
     // Its window minimised: restored, the active window, its control focused as the user left it.
     job->ClientName->setFocus();
-    job->SubWindow()->showMinimized();
-    f.mdi->ChildWindows<JR>().last()->ActivateAndFocus();
-    Settle(0);
-    f.dialogs.PresetFileName(garage);
-    f.mdi->OpenJobRecord();
-    Settle(0);
+    openAgainShown(&QWidget::showMinimized);
     EXPECT_FALSE(job->SubWindow()->isMinimized());
     EXPECT_TRUE(job->isVisible());
     EXPECT_EQ(f.mdi->Area()->activeSubWindow(), job->SubWindow());
     EXPECT_EQ(QApplication::focusWidget(), job->ClientName);
     EXPECT_EQ(f.mdi->ChildWindows<JR>().size(), 2);
     // Maximised, it stays so.
-    job->SubWindow()->showMaximized();
-    f.mdi->ChildWindows<JR>().last()->ActivateAndFocus();
-    Settle(0);
-    f.dialogs.PresetFileName(garage);
-    f.mdi->OpenJobRecord();
-    Settle(0);
+    openAgainShown(&QWidget::showMaximized);
     EXPECT_TRUE(job->SubWindow()->isMaximized());
     EXPECT_EQ(f.mdi->Area()->activeSubWindow(), job->SubWindow());
     job->SubWindow()->showNormal();
