@@ -65,9 +65,11 @@ QLineEdit* MemberPanel::MakeTextBox(const ControlDescription& control, QWidget* 
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(Q(control.name == "Span" ? "Span" + std::to_string(typeDescription_.memberType) : control.name));
+    // The box holds four characters, also of what the program writes into it.
     box->setMaxLength(kBoxLength);
-    // A typed "," would split a field of the calculator parameters text.
-    LimitTyping(box, TypingRules{0, true, false});
+    // A typed "," would split a field of the calculator parameters text. The rule holds the typing
+    // to the same four characters, so that it judges a longer paste whole before Qt cuts it.
+    LimitTyping(box, TypingRules{static_cast<std::size_t>(kBoxLength), true, false});
     box->resize(kBoxWidth, kBoxHeight);
     textBoxes_[control.name] = box;
     connect(box, &QLineEdit::textChanged, this, [this, &control] { OnTextChanged(control); });

@@ -1,7 +1,13 @@
 #include "app/platform/typing_limits.h"
 
+#include <QClipboard>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QTextCursor>
 #include <QValidator>
@@ -26,21 +32,71 @@ int UnitsOfCharacters(const QString& text, std::size_t characters)
     return units;
 }
 
-// Checks each edit of a one-line box against the rule; the text before the edit is the text the box
-// last showed.
-class TypingValidator : public QValidator {
+// What the rule keeps of `put` put in place of the units [start, end) of `text`: the part of `put`
+// that goes in; nothing when it is refused.
+std::optional<QString> KeptOfPut(const QString& text, int start, int end, const QString& put, const TypingRules& rules)
+{
+    const QString after = text.left(start) + put + text.mid(end);
+    const int caret = start + static_cast<int>(put.size());
+    const auto kept = KeptOfTypedEdit(S(text), S(after), CharactersBefore(after, caret), rules);
+    if (!kept) return std::nullopt;
+    const QString keptText = QString::fromStdString(kept->text);
+    return keptText.mid(start, UnitsOfCharacters(keptText, kept->caret) - start);
+}
+
+// Whether a key brings a text that Qt's boxes insert as typed: a printable character, also a
+// private-use one, one of two UTF-16 units, or an invisible format character (a zero-width joiner),
+// and not a shortcut held with Ctrl.
+bool IsTypedText(const QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (text.isEmpty()) return false;
+    const QChar first = text.front();
+    if (first.category() == QChar::Other_Format) return true;
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ShiftModifier | Qt::ControlModifier)) return false;
+    return first.isPrint() || first.category() == QChar::Other_PrivateUse ||
+           (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
+// What a drop tells the drag it came from: a text taken whole is moved, as Qt makes it (the source
+// then removes it); a text cut to fit is copied, so the source keeps all of it; a refused one is
+// not taken at all.
+void AnswerDrop(QDropEvent* drop, bool whole)
+{
+    if (whole) {
+        drop->acceptProposedAction();
+        return;
+    }
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+}
+
+// Binds the rule to a one-line box. It sees what the user puts into the box before Qt does, so
+// that neither the box's own length limit nor anything else cuts a text the rule has not judged:
+// pastes (by key, through the box's menu, by a middle click), drops, input methods and typed keys.
+// Qt's own check of every edit (the validator) stays as the last word on whatever else changes the
+// text, and lets an Undo or Redo through: it brings back a text the box held, with nothing new in
+// it. A refused check of an Undo would leave Qt's box marked invalid, after which Qt no longer
+// takes back a refused edit.
+class TypingRule : public QValidator {
 public:
-    TypingValidator(QLineEdit* box, const TypingRules& rules)
+    TypingRule(QLineEdit* box, const TypingRules& rules)
         : QValidator(box), box_(box), rules_(rules), before_(box->text())
     {
         connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { before_ = text; });
+        box->installEventFilter(this);
+        // The box of an editable list: the list has the focus and hands the box its keys, its
+        // input method and its menu itself, past the box's filters.
+        if (auto* list = qobject_cast<QComboBox*>(box->parentWidget()); list && list->lineEdit() == box)
+            list->installEventFilter(this);
     }
 
     State validate(QString& input, int& position) const override
     {
         // A text the program writes comes without an edit to undo (writing it clears the box's undo
         // history): it is no edit of the user's, and is kept as written.
-        if (!box_->isUndoAvailable()) return Acceptable;
+        if (stepping_ || !box_->isUndoAvailable()) return Acceptable;
         const auto kept = KeptOfTypedEdit(S(before_), S(input), CharactersBefore(input, position), rules_);
         if (!kept) return Invalid;
         const QString text = QString::fromStdString(kept->text);
@@ -51,10 +107,176 @@ public:
         return Acceptable;
     }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (forwarding_ || box_->isReadOnly()) return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return KeyPressed(static_cast<QKeyEvent*>(event));
+        case QEvent::InputMethod:
+            return InputMethod(watched, static_cast<QInputMethodEvent*>(event));
+        case QEvent::ContextMenu:
+            return ShowMenu(watched, static_cast<QContextMenuEvent*>(event));
+        case QEvent::MouseButtonRelease:
+            return watched == box_ && MiddleClicked(static_cast<QMouseEvent*>(event));
+        case QEvent::Drop:
+            return watched == box_ && Dropped(static_cast<QDropEvent*>(event));
+        default:
+            return false;
+        }
+    }
+
 private:
+    // The selection, or the caret where there is none, as units of the text.
+    std::pair<int, int> Replaced() const
+    {
+        if (box_->hasSelectedText()) {
+            const int start = box_->selectionStart();
+            return {start, start + box_->selectionLength()};
+        }
+        return {box_->cursorPosition(), box_->cursorPosition()};
+    }
+
+    // Puts what the rule keeps of `put` in place of the selection, as one step that Ctrl+Z takes
+    // back whole, apart from the user's typing before and after it. False when the rule refuses it.
+    // Nothing is put in when the rule keeps nothing of it; a selection is still replaced.
+    enum class Put { Refused, Cut, Whole };
+    Put PutAsOneStep(const QString& put)
+    {
+        const auto [start, end] = Replaced();
+        const auto kept = KeptOfPut(box_->text(), start, end, put, rules_);
+        if (!kept) return Put::Refused;
+        EndUndoStep();
+        box_->insert(*kept);
+        EndUndoStep();
+        return *kept == put ? Put::Whole : Put::Cut;
+    }
+
+    // Qt's box gathers edits of one kind into one step of its undo until the caret moves: the caret
+    // is moved away and back, the selection kept.
+    void EndUndoStep()
+    {
+        if (box_->text().isEmpty()) return;
+        const int caret = box_->cursorPosition();
+        const int start = box_->selectionStart();
+        const int length = box_->selectionLength();
+        box_->setCursorPosition(caret > 0 ? caret - 1 : caret + 1);
+        if (length == 0)
+            box_->setCursorPosition(caret);
+        else if (caret == start)
+            box_->setSelection(start + length, -length);
+        else
+            box_->setSelection(start, length);
+    }
+
+    void Paste(QClipboard::Mode mode)
+    {
+        const QString clip = QGuiApplication::clipboard()->text(mode);
+        if (!clip.isEmpty() || box_->hasSelectedText()) PutAsOneStep(clip);
+    }
+
+    void Step(bool redo)
+    {
+        stepping_ = true;
+        if (redo)
+            box_->redo();
+        else
+            box_->undo();
+        stepping_ = false;
+    }
+
+    bool KeyPressed(QKeyEvent* key)
+    {
+        if (key->matches(QKeySequence::Paste)) {
+            Paste(QClipboard::Clipboard);
+        } else if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+            Step(key->matches(QKeySequence::Redo));
+        } else if (IsTypedText(key)) {
+            // Qt inserts a typed text as it is; what the rule would cut, or refuse, it puts in
+            // here, before the box's own length limit could cut it unjudged.
+            const auto [start, end] = Replaced();
+            const auto kept = KeptOfPut(box_->text(), start, end, key->text(), rules_);
+            if (kept && *kept == key->text()) return false;
+            if (kept) box_->insert(*kept);
+        } else {
+            return false;
+        }
+        key->accept();
+        return true;
+    }
+
+    bool InputMethod(QObject* watched, QInputMethodEvent* event)
+    {
+        if (event->commitString().isEmpty() || event->replacementLength() != 0) return false;
+        const auto [start, end] = Replaced();
+        const auto kept = KeptOfPut(box_->text(), start, end, event->commitString(), rules_);
+        if (kept && *kept == event->commitString()) return false;
+        // What the input method is still composing stays; of what it commits, what the rule keeps.
+        QInputMethodEvent rest(event->preeditString(), event->attributes());
+        if (kept) rest.setCommitString(*kept);
+        forwarding_ = true;
+        QCoreApplication::sendEvent(watched, &rest);
+        forwarding_ = false;
+        return true;
+    }
+
+    bool MiddleClicked(QMouseEvent* release)
+    {
+        // The X11 selection, pasted where the press put the caret, as Qt's box pastes it.
+        if (release->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()) return false;
+        box_->deselect();
+        Paste(QClipboard::Selection);
+        return true;
+    }
+
+    bool Dropped(QDropEvent* drop)
+    {
+        if (!drop->mimeData()->hasText()) return false;
+        const QString text = drop->mimeData()->text();
+        // The box's own drags copy; what it drops on itself lands as a new text.
+        if (drop->source() == box_ && drop->dropAction() == Qt::CopyAction) box_->deselect();
+        const int at = box_->cursorPositionAt(drop->position().toPoint());
+        const auto kept = KeptOfPut(box_->text(), at, at, text, rules_);
+        // The drag showed where the text would land with a caret; it goes, taken or not.
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(box_, &leave);
+        if (!kept) {
+            drop->ignore();
+            return true;
+        }
+        box_->setCursorPosition(at);
+        PutAsOneStep(*kept);
+        AnswerDrop(drop, *kept == text);
+        if (drop->source() == box_) box_->setSelection(at, static_cast<int>(kept->size()));
+        return true;
+    }
+
+    bool ShowMenu(QObject* watched, QContextMenuEvent* event)
+    {
+        // The box's own menu, whose Paste, Undo and Redo go through the rule as their keys do. An
+        // editable list shows the menu of its box.
+        if (static_cast<QWidget*>(watched)->contextMenuPolicy() != Qt::DefaultContextMenu) return false;
+        QMenu* menu = box_->createStandardContextMenu();
+        for (QAction* action : menu->actions()) {
+            if (QObject::disconnect(action, SIGNAL(triggered()), box_, SLOT(paste())))
+                connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+            else if (QObject::disconnect(action, SIGNAL(triggered()), box_, SLOT(undo())))
+                connect(action, &QAction::triggered, this, [this] { Step(false); });
+            else if (QObject::disconnect(action, SIGNAL(triggered()), box_, SLOT(redo())))
+                connect(action, &QAction::triggered, this, [this] { Step(true); });
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+        event->accept();
+        return true;
+    }
+
     QLineEdit* box_;
     TypingRules rules_;
     QString before_;
+    bool stepping_ = false;   // an Undo or Redo of the user's is under way
+    bool forwarding_ = false; // an event the rule made is on its way to the box
 };
 
 } // namespace
@@ -70,7 +292,7 @@ QString PlainTextOf(const QPlainTextEdit* box)
 
 void LimitTyping(QLineEdit* box, const TypingRules& rules)
 {
-    if (box != nullptr) box->setValidator(new TypingValidator(box, rules));
+    if (box != nullptr) box->setValidator(new TypingRule(box, rules));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -81,21 +303,20 @@ TypedTextEdit::TypedTextEdit(int limit, QWidget* parent) : QPlainTextEdit(parent
     rules_.lines = true;
 }
 
-bool TypedTextEdit::InsertTyped(QString typed)
+std::optional<QString> TypedTextEdit::KeptAt(int start, int end, QString typed) const
 {
     typed.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     typed.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     typed.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return KeptOfPut(PlainTextOf(this), start, end, typed, rules_);
+}
+
+bool TypedTextEdit::InsertTyped(const QString& typed)
+{
     QTextCursor cursor = textCursor();
-    const QString before = PlainTextOf(this);
-    const int start = cursor.selectionStart();
-    const QString after = before.left(start) + typed + before.mid(cursor.selectionEnd());
-    const auto kept =
-        KeptOfTypedEdit(S(before), S(after), CharactersBefore(after, start + static_cast<int>(typed.size())), rules_);
+    const auto kept = KeptAt(cursor.selectionStart(), cursor.selectionEnd(), typed);
     if (!kept) return false;
-    const QString keptText = QString::fromStdString(kept->text);
-    const int keptEnd = UnitsOfCharacters(keptText, kept->caret);
-    cursor.insertText(keptText.mid(start, keptEnd - start));
+    cursor.insertText(*kept);
     setTextCursor(cursor);
     ensureCursorVisible();
     return true;
@@ -106,7 +327,7 @@ void TypedTextEdit::keyPressEvent(QKeyEvent* event)
     QString typed;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         typed = QStringLiteral("\n");
-    else if (!event->text().isEmpty() && event->text().at(0).isPrint())
+    else if (IsTypedText(event))
         typed = event->text();
     if (typed.isEmpty() || event->matches(QKeySequence::Paste)) {
         QPlainTextEdit::keyPressEvent(event);
@@ -130,7 +351,41 @@ void TypedTextEdit::inputMethodEvent(QInputMethodEvent* event)
 
 void TypedTextEdit::insertFromMimeData(const QMimeData* source)
 {
-    if (source != nullptr && source->hasText()) InsertTyped(source->text());
+    if (source == nullptr || !source->hasText()) return;
+    if (!movingWithin_) {
+        InsertTyped(source->text());
+        return;
+    }
+    // Text the user moves inside the box was already in it: it goes back whole, also into a text
+    // the program wrote longer than the limit, where judging it after its removal would cut it.
+    QString text = source->text();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text);
+    setTextCursor(cursor);
+}
+
+void TypedTextEdit::dropEvent(QDropEvent* event)
+{
+    // Qt's box drags with the viewport as the source.
+    movingWithin_ = event->source() == viewport() && event->dropAction() == Qt::MoveAction;
+    if (movingWithin_ || !event->mimeData()->hasText()) {
+        QPlainTextEdit::dropEvent(event);
+        movingWithin_ = false;
+        return;
+    }
+    const QString text = event->mimeData()->text();
+    const int at = cursorForPosition(event->position().toPoint()).position();
+    const auto kept = KeptAt(at, at, text);
+    if (!kept) {
+        // The drag showed where the text would land; that mark goes with the refusal.
+        QDragLeaveEvent leave;
+        QPlainTextEdit::dragLeaveEvent(&leave);
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::dropEvent(event);
+    AnswerDrop(event, *kept == text);
 }
 
 } // namespace spanwright

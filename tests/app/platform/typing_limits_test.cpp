@@ -1,17 +1,26 @@
 // What the user can put into the program's text boxes, however it comes: typed into the focused
-// control, pasted by key or through the box's own menu. Texts the program writes stay as written.
+// control, pasted by key or through the box's own menu, dropped, undone and redone. Texts the program
+// writes stay as written.
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include "app/jobs/job_window_fixture.h"
 #include "app/lists/list_editors.h"
 #include "app/platform/typing_limits.h"
+#include "app/platform/window_helpers.h"
+#include "core/jobs/job_records.h"
+#include "core/jobs/jobs_test_support.h"
 
 namespace spanwright {
 namespace {
@@ -28,20 +37,30 @@ void TypeKeys(const QString& text)
     }
 }
 
+// Picks a command ("&Paste", "&Undo", "&Redo") from the menu a right click on the box opens.
+void ChooseFromTheMenu(QWidget* box, const char* command)
+{
+    // A box with lines takes the mouse on its viewport.
+    QWidget* clicked = box;
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(box)) clicked = lines->viewport();
+    const QPoint at = clicked->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, clicked->mapToGlobal(at));
+    QApplication::sendEvent(clicked, &click);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "a right click opens no menu";
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().startsWith(QLatin1String(command))) chosen = action;
+    ASSERT_NE(chosen, nullptr) << "the menu has no " << command;
+    menu->close();
+    chosen->trigger();
+}
+
 // Pastes the text with the box's own menu: its Paste command, as a right click offers it.
 void PasteThroughTheMenu(QWidget* box, const QString& text)
 {
     QApplication::clipboard()->setText(text);
-    QMenu* menu = nullptr;
-    if (auto* line = qobject_cast<QLineEdit*>(box)) menu = line->createStandardContextMenu();
-    if (auto* lines = qobject_cast<QPlainTextEdit*>(box)) menu = lines->createStandardContextMenu();
-    ASSERT_NE(menu, nullptr);
-    QAction* paste = nullptr;
-    for (QAction* action : menu->actions())
-        if (action->text().startsWith(QLatin1String("&Paste"))) paste = action;
-    ASSERT_NE(paste, nullptr);
-    paste->trigger();
-    delete menu;
+    ChooseFromTheMenu(box, "&Paste");
 }
 
 QString TextOf(QWidget* box)
@@ -141,6 +160,253 @@ TEST_F(Typing, EveryBoxTakesWhatItsRuleKeepsOfTypingAndPastingAndKeepsWhatThePro
     EXPECT_EQ(span->text(), "24");
     PasteThroughTheMenu(span, QStringLiteral(",5"));
     EXPECT_EQ(span->text(), "24");
+    dialog.close();
+}
+
+// What a drop answers the drag it came from: the source removes its text only on a move.
+enum class Answer { Refused, Copy, Move };
+
+const char* Named(Answer answer)
+{
+    switch (answer) {
+    case Answer::Refused:
+        return "refused";
+    case Answer::Copy:
+        return "copy";
+    case Answer::Move:
+        return "move";
+    }
+    return "?";
+}
+
+// Drags `text` from another box over `box` and drops it at the end of the box's text, as the user
+// does with the mouse: the box does not get the focus. The drag proposes to move the text, as a drag
+// from a box with lines does (Shift asks for it where no drag of the program's runs).
+Answer DropAtTheEnd(QWidget* box, const QString& text)
+{
+    QWidget* target = box;
+    QPoint at;
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        at = QPoint(line->width() - 4, line->height() / 2);
+    } else {
+        auto* lines = qobject_cast<QPlainTextEdit*>(box);
+        target = lines->viewport();
+        QTextCursor end = lines->textCursor();
+        end.movePosition(QTextCursor::End);
+        at = lines->cursorRect(end).center();
+    }
+    QMimeData data;
+    data.setText(text);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(at), actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(drop.proposedAction(), Qt::MoveAction);
+    QApplication::sendEvent(target, &drop);
+    if (!drop.isAccepted() || drop.dropAction() == Qt::IgnoreAction) return Answer::Refused;
+    return drop.dropAction() == Qt::MoveAction ? Answer::Move : Answer::Copy;
+}
+
+TEST_F(Typing, ADropIsAPasteWhereItLandsAndMovesTheTextOnlyWhenTheBoxTookItWhole)
+{
+    JR& job = NewJobWindow();
+    MC& calculator = Open(1);
+    QLineEdit* span = Panel(calculator).TextBox("Span");
+    job.window()->activateWindow();
+    Settle(0);
+
+    const QString comments250(250, QLatin1Char('c'));
+    const QString text37 = QStringLiteral("Deliver to the rear lane, call first.");
+    ASSERT_EQ(text37.size(), 37);
+    struct Case {
+        const char* what;
+        QWidget* box;
+        QString held;
+        QString dropped;
+        QString kept;  // what the box then holds
+        Answer answer; // what the drop answers its drag
+    };
+    const Case cases[] = {
+        {"two lines onto Client", job.ClientName, "", "Call before\nsecond line", "", Answer::Refused},
+        {"a word onto a Job Title at its 20 characters", job.JobTitle, "Alterations Beach Rd", "delivery",
+         "Alterations Beach Rd", Answer::Refused},
+        {"37 characters onto a title with 10 free", job.JobTitle, "Beach Road", text37, "Beach RoadDeliver to",
+         Answer::Copy},
+        {"a word the title takes whole", job.JobTitle, "Beach", " Road", "Beach Road", Answer::Move},
+        {"a character no file stores onto Comments", job.Comments, "Call", " \u2265 5", "Call", Answer::Refused},
+        {"a second line onto Comments", job.Comments, "Call", "\nsecond line", "Call\nsecond line", Answer::Move},
+        {"a word onto Comments with 5 characters free", job.Comments, comments250, "delivery", comments250 + "deliv",
+         Answer::Copy},
+        {"a comma onto a calculator box", span, "2", ",4", "2", Answer::Refused},
+        {"a longer number onto a calculator box", span, "2", ".456", "2.45", Answer::Copy},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(c.box, c.held);
+        job.JobTitle->window()->activateWindow();
+        QWidget* elsewhere = c.box == job.Designer ? job.Company : job.Designer;
+        if (c.box->window() == job.window()) elsewhere->setFocus();
+        Settle(0);
+        ASSERT_FALSE(c.box->hasFocus());
+        const QImage before = c.box->grab().toImage();
+
+        EXPECT_STREQ(Named(DropAtTheEnd(c.box, c.dropped)), Named(c.answer));
+        EXPECT_EQ(TextOf(c.box).toStdString(), c.kept.toStdString());
+        if (c.answer == Answer::Refused) {
+            // Nothing was taken, and no caret is left drawn where the text would have landed.
+            Settle(0);
+            EXPECT_TRUE(c.box->grab().toImage() == before) << "the box paints otherwise than before the drag";
+        }
+    }
+    EXPECT_EQ(job.TheJob().Details.Comments, Kept(comments250 + "deliv"));
+}
+
+// One step of the user's in a box, and what the box then holds.
+struct Step {
+    const char* what;
+    std::function<void()> act;
+    QString holds;
+};
+
+void KeyInto(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+void PasteByKey(const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    KeyInto(Qt::Key_V, Qt::ControlModifier);
+}
+
+TEST_F(Typing, TheRuleJudgesEveryTextWholeHoweverItComesAndAnUndoIsAlwaysTaken)
+{
+    // A job file another program wrote, whose title is longer than the 20 characters the user may type.
+    const QString title = QStringLiteral("Alterations, 12 Beach Parade");
+    ASSERT_EQ(title.size(), 28);
+    std::string record = "01" + TextField(S(title)) + ",";
+    for (int i = 0; i < 3; ++i) record += TextField("") + ",";
+    JR* opened = OpenJobFile("Long Title.sjr", JobFileOf({record + "00000,00000,Other,1"}));
+    ASSERT_NE(opened, nullptr);
+    JR& job = *opened;
+    MC& calculator = Open(1);
+    QLineEdit* span = Panel(calculator).TextBox("Span");
+    window.mdi->ShowMaterialTypes();
+    MT& materials = *window.mdi->ChildWindows<MT>().first();
+    materials.cmdAdd->click();
+    JR_Materials dialog;
+    dialog.show();
+
+    const QString shorter = title.left(27);
+    const QString pasted40(40, QLatin1Char('p'));
+    const QString comments255(255, QLatin1Char('c'));
+    struct Case {
+        const char* what;
+        QWidget* focus;
+        QWidget* box;
+        QString written; // what the program wrote into the box before the user came
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"a refused Undo in a title longer than its limit, then pastes",
+         job.JobTitle,
+         job.JobTitle,
+         title,
+         {{"End, Backspace", [] { KeyInto(Qt::Key_End), KeyInto(Qt::Key_Backspace); }, shorter},
+          {"Shift+Left, Delete", [] { KeyInto(Qt::Key_Left, Qt::ShiftModifier), KeyInto(Qt::Key_Delete); },
+           title.left(26)},
+          {"Ctrl+Z", [] { KeyInto(Qt::Key_Z, Qt::ControlModifier); }, shorter},
+          {"End", [] { KeyInto(Qt::Key_End); }, shorter},
+          {"\"XYZ\" pasted", [] { PasteByKey(QStringLiteral("XYZ")); }, shorter},
+          {"\"Q\u2265\" pasted", [&] { PasteThroughTheMenu(job.JobTitle, QStringLiteral("Q\u2265")); }, shorter},
+          {"\"X\u2265\" typed", [] { TypeKeys(QStringLiteral("X\u2265")); }, shorter},
+          {"Ctrl+Z again", [] { KeyInto(Qt::Key_Z, Qt::ControlModifier); }, title},
+          {"Redo through the menu", [&] { ChooseFromTheMenu(job.JobTitle, "&Redo"); }, shorter}}},
+        {"an Undo that brings back a title longer than the limit",
+         job.JobTitle,
+         job.JobTitle,
+         title,
+         {{"End, Backspace", [] { KeyInto(Qt::Key_End), KeyInto(Qt::Key_Backspace); }, shorter},
+          {"Ctrl+A, \"a\" typed", [] { KeyInto(Qt::Key_A, Qt::ControlModifier), TypeKeys(QStringLiteral("a")); }, "a"},
+          {"Ctrl+Z", [] { KeyInto(Qt::Key_Z, Qt::ControlModifier); }, shorter},
+          {"Ctrl+Y", [] { KeyInto(Qt::Key_Y, Qt::ControlModifier); }, "a"},
+          {"Undo through the menu", [&] { ChooseFromTheMenu(job.JobTitle, "&Undo"); }, shorter},
+          {"Ctrl+Z again", [] { KeyInto(Qt::Key_Z, Qt::ControlModifier); }, title}}},
+        {"invisible characters typed into Comments",
+         job.Comments,
+         job.Comments,
+         QStringLiteral("Call"),
+         {{"Ctrl+End", [] { KeyInto(Qt::Key_End, Qt::ControlModifier); }, "Call"},
+          {"a zero-width joiner", [] { TypeKeys(QStringLiteral("\u200D")); }, "Call"},
+          {"a private-use character", [] { TypeKeys(QStringLiteral("\uE000")); }, "Call"},
+          {"a letter", [] { TypeKeys(QStringLiteral("s")); }, "Calls"}}},
+        {"a soft hyphen typed into full Comments",
+         job.Comments,
+         job.Comments,
+         comments255,
+         {{"a soft hyphen", [] { TypeKeys(QStringLiteral("\u00AD")); }, comments255}}},
+        {"a number with a character no file stores pasted into a calculator box",
+         span,
+         span,
+         QString(),
+         {{"\"12345\u2265\" by key", [] { PasteByKey(QStringLiteral("12345\u2265")); }, ""},
+          {"\"1234,5\" through the menu", [&] { PasteThroughTheMenu(span, QStringLiteral("1234,5")); }, ""},
+          {"\"12345\" by key", [] { PasteByKey(QStringLiteral("12345")); }, "1234"},
+          {"Ctrl+Z", [] { KeyInto(Qt::Key_Z, Qt::ControlModifier); }, ""}}},
+        {"a paste cut to fit, then Ctrl+Z",
+         job.Designer,
+         job.Designer,
+         QString(),
+         {{"\"abc\" typed", [] { TypeKeys(QStringLiteral("abc")); }, "abc"},
+          {"40 characters pasted", [] { PasteByKey(QString(40, QLatin1Char('p'))); },
+           QStringLiteral("abc") + QString(27, QLatin1Char('p'))},
+          {"Ctrl+Z", [] { KeyInto(Qt::Key_Z, Qt::ControlModifier); }, "abc"},
+          {"Ctrl+Z again", [] { KeyInto(Qt::Key_Z, Qt::ControlModifier); }, ""},
+          {"Ctrl+Shift+Z", [] { KeyInto(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }, "abc"},
+          {"Undo through the menu", [&] { ChooseFromTheMenu(job.Designer, "&Undo"); }, ""}}},
+        {"a paste longer than Qt's own limit of a job box",
+         job.ClientName,
+         job.ClientName,
+         QString(),
+         {{"100,000 letters and a character no file stores",
+           [] { PasteByKey(QString(100000, QLatin1Char('a')) + QStringLiteral("\u2265")); }, ""}}},
+        {"a paste longer than Qt's own limit of a list editor's box",
+         materials.Description,
+         materials.Description,
+         QString(),
+         {{"33,000 letters and a tab", [] { PasteByKey(QString(33000, QLatin1Char('a')) + QStringLiteral("\t")); },
+           ""}}},
+        {"a dialog's description list",
+         dialog.Description,
+         dialog.Description->lineEdit(),
+         QString(),
+         {{"\"Nails\" typed", [] { TypeKeys(QStringLiteral("Nails")); }, "Nails"},
+          {"\" \u2265 2\" pasted", [] { PasteByKey(QStringLiteral(" \u2265 2")); }, "Nails"},
+          {"\", 50mm\" pasted", [&] { PasteThroughTheMenu(dialog.Description, QStringLiteral(", 50mm")); },
+           "Nails, 50mm"},
+          {"Ctrl+Z", [] { KeyInto(Qt::Key_Z, Qt::ControlModifier); }, "Nails"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.focus->window()->activateWindow();
+        Settle(0);
+        Write(c.box, c.written);
+        c.focus->setFocus();
+        ASSERT_TRUE(c.focus->hasFocus());
+        for (const Step& step : c.steps) {
+            SCOPED_TRACE(step.what);
+            step.act();
+            EXPECT_EQ(TextOf(c.box).toStdString(), step.holds.toStdString());
+            // Qt marks a box whose check refused a step it applied anyway, and from then on takes back
+            // no refused edit of its own.
+            if (auto* line = qobject_cast<QLineEdit*>(c.box)) EXPECT_TRUE(line->hasAcceptableInput());
+        }
+    }
+    // The job holds what its boxes show, and no message came up.
+    EXPECT_EQ(job.TheJob().Details.JobTitle, S(title));
+    EXPECT_TRUE(window.messages.Shown().empty()) << window.messages.Shown().front().text.toStdString();
     dialog.close();
 }
 
