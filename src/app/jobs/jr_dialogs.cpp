@@ -288,6 +288,11 @@ JR_OthMembrs::JR_OthMembrs(QWidget* parent) : JobDialog(parent, 7680, 2685)
     FitNote(Notelbl);
     connect(MemberType, &QComboBox::editTextChanged, this, [this] { FindMemberTypeDetails(); });
     connect(MemberType, &QComboBox::activated, this, [this] { FindMemberTypeDetails(); });
+    // The list steps from the type whose dimension and price a name in other letters brought.
+    MemberType->SetLookUp([](const QString& typed) -> std::optional<QString> {
+        const auto type = OtherTimberMemberTypeLookedUp(OtherTimberMemberTypes, S(typed));
+        return type ? std::optional<QString>(Q(*type)) : std::nullopt;
+    });
     MemberType->setFocus();
 }
 
@@ -333,6 +338,11 @@ JR_Materials::JR_Materials(QWidget* parent) : JobDialog(parent, 7680, 1965)
     Materials = ReadConstructionMaterialTypes();
     connect(Description, &QComboBox::editTextChanged, this, [this] { FindMaterialPrice(); });
     connect(Description, &QComboBox::activated, this, [this] { FindMaterialPrice(); });
+    // The list steps from the material whose price a name in other letters brought.
+    Description->SetLookUp([this](const QString& typed) -> std::optional<QString> {
+        const auto material = MaterialLookedUp(Materials, S(typed));
+        return material ? std::optional<QString>(Q(*material)) : std::nullopt;
+    });
     Description->setFocus();
 }
 

@@ -54,28 +54,39 @@ int EditableList::ItemNamed(const QString& text) const
     return findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
-void EditableList::FollowTheBox()
+int EditableList::ItemShown() const
 {
-    // Qt can make no item current without emptying the box, so while the box names no item the
-    // list keeps its last one and the steps below start from before the first instead.
-    if (const int shown = ItemShown(); shown >= 0 && shown != currentIndex()) setCurrentIndex(shown);
+    const QString text = currentText();
+    if (const int exact = ItemNamed(text); exact >= 0 || !lookUp_) return exact;
+    // The item of the entry the look-up takes; the list shows its items sorted, so its row is found
+    // by its text.
+    const std::optional<QString> lookedUp = lookUp_(text);
+    return lookedUp ? ItemNamed(*lookedUp) : -1;
 }
 
-void EditableList::PickTheFirstItem()
+void EditableList::FollowTheBox()
 {
-    // The box then names the first item, and what looks up its text does so.
-    if (count() > 0) setCurrentIndex(0);
+    // Qt can make no item current without writing its text into the box, so while the box names an
+    // item only by the look-up, or none, the list keeps its last one and the steps below start from
+    // the item the box names instead.
+    if (const int shown = ItemNamed(currentText()); shown >= 0 && shown != currentIndex()) setCurrentIndex(shown);
+}
+
+void EditableList::StepFromTheBox(int by)
+{
+    // The box then shows the item's text, and what looks up its text does so.
+    if (const int to = ItemShown() + by; to >= 0 && to < count()) setCurrentIndex(to);
 }
 
 void EditableList::keyPressEvent(QKeyEvent* event)
 {
     const int step = StepOfKey(event);
-    if (step == 0 || ItemShown() >= 0) {
+    if (step == 0 || ItemNamed(currentText()) >= 0) {
         QComboBox::keyPressEvent(event);
         return;
     }
     event->accept();
-    if (step > 0) PickTheFirstItem();
+    StepFromTheBox(step);
 }
 
 void EditableList::wheelEvent(QWheelEvent* event)
@@ -84,13 +95,13 @@ void EditableList::wheelEvent(QWheelEvent* event)
     initStyleOption(&option);
     const bool steps = style()->styleHint(QStyle::SH_ComboBox_AllowWheelScrolling, &option, this) &&
                        !view()->isVisible() && event->angleDelta().y() != 0;
-    if (!steps || ItemShown() >= 0) {
+    if (!steps || ItemNamed(currentText()) >= 0) {
         QComboBox::wheelEvent(event);
         return;
     }
     event->accept();
     // Turned towards the user, the wheel steps down the list.
-    if (event->angleDelta().y() < 0) PickTheFirstItem();
+    StepFromTheBox(event->angleDelta().y() < 0 ? 1 : -1);
 }
 
 void EditableList::showPopup()
@@ -101,7 +112,15 @@ void EditableList::showPopup()
     if (count() > maxVisibleItems()) widest += view()->verticalScrollBar()->sizeHint().width();
     view()->setMinimumWidth(widest);
     QComboBox::showPopup();
-    if (ItemShown() >= 0) return;
+    if (ItemNamed(currentText()) >= 0) return;
+    if (const int lookedUp = ItemShown(); lookedUp >= 0) {
+        // The item looked up highlighted and in sight, as Qt shows its current one: picked, its text
+        // replaces the typed one.
+        const QModelIndex item = model()->index(lookedUp, modelColumn(), rootModelIndex());
+        view()->selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
+        view()->scrollTo(item);
+        return;
+    }
     // Nothing highlighted, and the list from its start: Down in the popup then goes to the first item.
     view()->selectionModel()->clear();
     view()->scrollToTop();

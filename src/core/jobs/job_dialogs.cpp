@@ -224,23 +224,53 @@ bool NamesDescription(std::string_view typed, std::string_view listed)
     return SameTextInAnyCase(TrimBlanks(typed), listed);
 }
 
+namespace {
+
+// The first entry whose description the typed text names; null for none. The prefill and the entry a
+// description list steps from are both this one.
+template <class Entries> auto FirstNamed(const Entries& entries, std::string_view typed) -> decltype(&*entries.begin())
+{
+    for (const auto& entry : entries)
+        if (NamesDescription(typed, entry.Description)) return &entry;
+    return nullptr;
+}
+
+const OtherTimberMemberType* TypeNamed(const Numbered<OtherTimberMemberType>& types, std::string_view typed)
+{
+    return HoldsNoTypes(types) ? nullptr : FirstNamed(types, typed);
+}
+
+} // namespace
+
 std::optional<DescriptionPrefill> OtherTimberMemberPrefill(const Numbered<OtherTimberMemberType>& types,
                                                            std::string_view typed)
 {
-    if (HoldsNoTypes(types)) return std::nullopt;
-    for (const auto& type : types)
-        if (NamesDescription(typed, type.Description))
-            return DescriptionPrefill{
-                type.Dimension.empty() ? std::nullopt : std::optional<std::string>(type.Dimension), type.Price};
-    return std::nullopt;
+    const OtherTimberMemberType* type = TypeNamed(types, typed);
+    if (type == nullptr) return std::nullopt;
+    return DescriptionPrefill{type->Dimension.empty() ? std::nullopt : std::optional<std::string>(type->Dimension),
+                              type->Price};
 }
 
 std::optional<DescriptionPrefill> MaterialPrefill(const std::vector<ConstructionMaterialType>& materials,
                                                   std::string_view typed)
 {
-    for (const auto& material : materials)
-        if (NamesDescription(typed, material.Description)) return DescriptionPrefill{std::nullopt, material.Price};
-    return std::nullopt;
+    const ConstructionMaterialType* material = FirstNamed(materials, typed);
+    if (material == nullptr) return std::nullopt;
+    return DescriptionPrefill{std::nullopt, material->Price};
+}
+
+std::optional<std::string> OtherTimberMemberTypeLookedUp(const Numbered<OtherTimberMemberType>& types,
+                                                         std::string_view typed)
+{
+    const OtherTimberMemberType* type = TypeNamed(types, typed);
+    return type ? std::optional<std::string>(type->Description) : std::nullopt;
+}
+
+std::optional<std::string> MaterialLookedUp(const std::vector<ConstructionMaterialType>& materials,
+                                            std::string_view typed)
+{
+    const ConstructionMaterialType* material = FirstNamed(materials, typed);
+    return material ? std::optional<std::string>(material->Description) : std::nullopt;
 }
 
 std::size_t StoredSizePosition(const MemberRecordFields& stored)

@@ -86,6 +86,15 @@ std::optional<DescriptionPrefill> OtherTimberMemberPrefill(const Numbered<OtherT
 std::optional<DescriptionPrefill> MaterialPrefill(const std::vector<ConstructionMaterialType>& materials,
                                                   std::string_view typed);
 
+// The description of the listed entry the look-up takes for a typed description, the one whose
+// dimension and price the prefill above brings: the first in the list's order that the typed text
+// names. Nothing where the prefill brings nothing. A dialog's description list steps from that entry,
+// so that the list and the boxes the prefill fills speak of one entry.
+std::optional<std::string> OtherTimberMemberTypeLookedUp(const Numbered<OtherTimberMemberType>& types,
+                                                         std::string_view typed);
+std::optional<std::string> MaterialLookedUp(const std::vector<ConstructionMaterialType>& materials,
+                                            std::string_view typed);
+
 // The size the other LVL member dialog shows chosen for a stored member: the position (from 1) in
 // the LVL price list of the last size with the member's depth and breadth; 0 when there is none.
 std::size_t StoredSizePosition(const MemberRecordFields& stored);

@@ -1,8 +1,9 @@
 // The editable lists of the job window's dialogs step from the item their box shows: the member's
-// own item when a dialog opens to change a member, the item whose whole name the user typed, or,
-// when the box names no item, from before the first. Down, Up, the mouse wheel and the popup agree,
-// and keeping the list so changes nothing the user typed. They offer every description to the letter,
-// and a name typed in other letters stays as typed.
+// own item when a dialog opens to change a member, the item whose whole name the user typed, in a
+// dialog that looks names up the item whose dimension and price a name in other letters or with
+// blanks around it brought, or, when the box names no item, from before the first. Down, Up, the
+// mouse wheel and the popup agree, and keeping the list so changes nothing the user typed. They offer
+// every description to the letter, and a name typed in other letters stays as typed.
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -39,6 +40,8 @@ struct Case {
     std::vector<Item> items;
     // The member that Modify changes: an item between others.
     std::size_t own;
+    // Whether the dialog looks a typed name up in any letter case, blanks around it ignored.
+    bool looksUp;
 };
 
 class DialogListTest : public JobWindow {
@@ -96,7 +99,8 @@ TEST_F(DialogListTest, AListStepsFromTheItemItsBoxShows)
           {"Lintel, garage", nullptr, nullptr},
           {"Ridge", nullptr, nullptr},
           {"Verandah beam", nullptr, nullptr}},
-         1},
+         1,
+         false},
         {"the other timber member dialog's Member Type",
          &JR::cmdOthModify,
          &JR::OtherMemberGrid,
@@ -105,13 +109,15 @@ TEST_F(DialogListTest, AListStepsFromTheItemItsBoxShows)
           {"Noggings", nullptr, "3.1"},
           {"Stud Timber", "90x45", "7.85"},
           {"Top Plate", "70x35", "4.2"}},
-         1},
+         1,
+         true},
         {"the materials dialog's Description",
          &JR::cmdMaterialModify,
          &JR::MaterialsGrid,
          "Description",
          {{"Anchors", nullptr, "8.4"}, {"Bolt", nullptr, "3"}, {"Nails", nullptr, "12.5"}, {"Screws", nullptr, "0.15"}},
-         1},
+         1,
+         true},
     };
 
     JR& job = NewJobWindow();
@@ -208,14 +214,57 @@ TEST_F(DialogListTest, AListStepsFromTheItemItsBoxShows)
             retype(partial.c_str());
             TurnWheel(list, false);
             expectShows(c.items.front(), "a text that names no item, then the wheel turned down");
-            // The name in other letters, or with a blank after it, names no item either: the items are
-            // told apart exactly.
-            retype(QString::fromLatin1(own.text).toUpper().toLatin1().constData());
+            // The name in other letters or with blanks around it: where the dialog looks it up, the list
+            // steps from the item whose price it brought; elsewhere it names no item. Until the user
+            // steps, the box keeps what was typed, its caret and what can be undone.
+            const struct {
+                const char* how;
+                Qt::Key pressed; // or the wheel, turned down (1) or up (-1)
+                int wheel;
+                int by;
+            } steps[] = {{"Down", Qt::Key_Down, 0, 1},        {"Page Down", Qt::Key_PageDown, 0, 1},
+                         {"the wheel turned down", {}, 1, 1}, {"Up", Qt::Key_Up, 0, -1},
+                         {"Page Up", Qt::Key_PageUp, 0, -1},  {"the wheel turned up", {}, -1, -1}};
+            const int named = c.looksUp ? static_cast<int>(c.own) : -1;
+            const std::string lower = QString::fromLatin1(own.text).toLower().toStdString();
+            for (const std::string& typed : {QString::fromLatin1(own.text).toUpper().toStdString(), lower,
+                                             std::string(own.text) + " ", " " + lower + "  "}) {
+                SCOPED_TRACE("typed \"" + typed + "\"");
+                retype(typed.c_str());
+                const auto keptAsTyped = [&](const char* after) {
+                    EXPECT_EQ(list->currentText().toStdString(), typed) << after;
+                    EXPECT_EQ(list->lineEdit()->cursorPosition(), static_cast<int>(typed.size()))
+                        << "the caret " << after;
+                    EXPECT_TRUE(list->lineEdit()->isUndoAvailable()) << "the typing can no longer be undone " << after;
+                };
+                keptAsTyped("as typed");
+                if (c.looksUp && own.price) {
+                    EXPECT_EQ(price->text().toStdString(), own.price) << "the looked-up price";
+                }
+                EXPECT_EQ(HighlightedInPopup(list).toStdString(), c.looksUp ? own.text : "") << "the popup";
+                keptAsTyped("after the popup");
+                for (const auto& step : steps) {
+                    retype(typed.c_str());
+                    if (step.wheel != 0)
+                        TurnWheel(list, step.wheel < 0);
+                    else
+                        key(step.pressed);
+                    const int to = named + step.by;
+                    if (to >= 0 && to < list->count())
+                        expectShows(c.items[static_cast<std::size_t>(to)], std::string("then ") + step.how);
+                    else
+                        EXPECT_EQ(list->currentText().toStdString(), typed) << step.how << " changed what was typed";
+                }
+            }
+            // Mended into the name in small letters, the caret stays where the user mends; Down steps
+            // from the item looked up.
+            retype(("x" + lower).c_str());
+            key(Qt::Key_Home);
+            key(Qt::Key_Delete);
+            EXPECT_EQ(list->currentText().toStdString(), lower);
+            EXPECT_EQ(list->lineEdit()->cursorPosition(), 0) << "the caret after the name in small letters was mended";
             key(Qt::Key_Down);
-            expectShows(c.items.front(), "the name in capitals, then Down");
-            retype((std::string(own.text) + " ").c_str());
-            key(Qt::Key_Down);
-            expectShows(c.items.front(), "the name and a blank, then Down");
+            expectShows(c.items[static_cast<std::size_t>(named + 1)], "the name in small letters mended, then Down");
 
             // A text mended into the name: the caret stays where the user mends, so that the next
             // letters land there.
@@ -290,6 +339,124 @@ TEST_F(DialogListTest, ANameTypedInOtherLettersStaysAsTypedWhenTheUserLeavesTheL
         Click(job.*c.add);
         EXPECT_TRUE(window.modals.Unused().empty());
         EXPECT_EQ(c.stored(job.TheJob()), std::pair(std::string(c.typed), 8.0));
+    }
+}
+
+TEST_F(DialogListTest, ANameNamesTheItemOfItsExactTextElseTheFirstTypeOrMaterialTheLookUpTakes)
+{
+    // Items that differ in letter case only. A name that is an item's text names that item; another
+    // name in other letters names the type or material whose price the dialog brings, the first of its
+    // list file, which the sorted list shows elsewhere than the first it shows. The other LVL member
+    // dialog looks nothing up: a name in other letters names no item there.
+    OtherTimberMemberTypes.values() = {{"Stud Timber", "90x45", "7.85"},
+                                       {"Noggings", "", "3.1"},
+                                       {"STUD TIMBER", "70x35", "1"},
+                                       {"Top Plate", "70x35", "4.2"}};
+    folder.Write("ocmt.txt", std::string(DataFileSignature) +
+                                 "\r\n00006Screws,0.15\r\n00005nails,0.2\r\n00004Bolt,3\r\n00005NAILS,12.5\r\n");
+    JR& job = NewJobWindow();
+    for (const char* description : {"ridge", "Ridge"})
+        AddOtherLVLMemberDescribed(job, QString::fromLatin1(description));
+    AddOtherTimberMember(job, "stud timber", "90x45", "2.4", "3");
+    AddMaterial(job, "Nails", "3");
+
+    const struct {
+        const char* what;
+        QPushButton* JR::*add;
+        const char* list;
+        std::vector<std::string> items;
+        const char* typed;
+        // What Down and Up give; null: the box keeps what was typed.
+        const char* down;
+        const char* up;
+        // The price the name brings where it is looked up.
+        const char* price;
+    } cases[] = {
+        {"other LVL member", &JR::cmdLVLAdd, "MemberType", {"Ridge", "ridge"}, "ridge", nullptr, "Ridge", nullptr},
+        {"other LVL member", &JR::cmdLVLAdd, "MemberType", {"Ridge", "ridge"}, "Ridge", "ridge", nullptr, nullptr},
+        {"other LVL member", &JR::cmdLVLAdd, "MemberType", {"Ridge", "ridge"}, "RIDGE", "Ridge", nullptr, nullptr},
+        {"other LVL member", &JR::cmdLVLAdd, "MemberType", {"Ridge", "ridge"}, "ridge ", "Ridge", nullptr, nullptr},
+        {"other timber member",
+         &JR::cmdOthAdd,
+         "MemberType",
+         {"Noggings", "STUD TIMBER", "Stud Timber", "stud timber", "Top Plate"},
+         "stud timber",
+         "Top Plate",
+         "Stud Timber",
+         nullptr},
+        {"other timber member",
+         &JR::cmdOthAdd,
+         "MemberType",
+         {"Noggings", "STUD TIMBER", "Stud Timber", "stud timber", "Top Plate"},
+         "STUD TIMBER",
+         "Stud Timber",
+         "Noggings",
+         nullptr},
+        {"other timber member",
+         &JR::cmdOthAdd,
+         "MemberType",
+         {"Noggings", "STUD TIMBER", "Stud Timber", "stud timber", "Top Plate"},
+         "Stud timber",
+         "stud timber",
+         "STUD TIMBER",
+         "7.85"},
+        {"other timber member",
+         &JR::cmdOthAdd,
+         "MemberType",
+         {"Noggings", "STUD TIMBER", "Stud Timber", "stud timber", "Top Plate"},
+         "stud timber ",
+         "stud timber",
+         "STUD TIMBER",
+         "7.85"},
+        {"materials",
+         &JR::cmdMaterialAdd,
+         "Description",
+         {"Bolt", "NAILS", "Nails", "nails", "Screws"},
+         "Nails",
+         "nails",
+         "NAILS",
+         nullptr},
+        {"materials",
+         &JR::cmdMaterialAdd,
+         "Description",
+         {"Bolt", "NAILS", "Nails", "nails", "Screws"},
+         "nAILS",
+         "Screws",
+         "Nails",
+         "0.2"},
+        {"materials",
+         &JR::cmdMaterialAdd,
+         "Description",
+         {"Bolt", "NAILS", "Nails", "nails", "Screws"},
+         " NAILS",
+         "Screws",
+         "Nails",
+         "0.2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("the ") + c.what + " dialog, typed \"" + c.typed + "\"");
+        for (const bool down : {true, false}) {
+            if (c.add == &JR::cmdLVLAdd)
+                window.modals.PresetAnswer<MTS>([](MTS& dialog) { dialog.cmdMemberType[0]->click(); });
+            window.modals.PresetAnswer([&](QDialog& dialog) {
+                auto* list = dialog.findChild<QComboBox*>(QString::fromLatin1(c.list));
+                ASSERT_NE(list, nullptr);
+                std::vector<std::string> offered;
+                for (int i = 0; i < list->count(); ++i) offered.push_back(list->itemText(i).toStdString());
+                ASSERT_EQ(offered, c.items);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+                if (c.price) {
+                    EXPECT_EQ(BoxOf(dialog, "Cost")->text().toStdString(), c.price);
+                }
+                QTest::keyClick(QApplication::focusWidget(), down ? Qt::Key_Down : Qt::Key_Up);
+                const char* expected = down ? c.down : c.up;
+                EXPECT_EQ(list->currentText().toStdString(), expected ? expected : c.typed) << (down ? "Down" : "Up");
+                dialog.reject();
+            });
+            Click(job.*c.add);
+            EXPECT_TRUE(window.modals.Unused().empty());
+        }
     }
 }
 

@@ -154,6 +154,46 @@ TEST(JobDialogPrefill, NamingATypeBringsItsPriceAndADimensionWhenItHasOne)
     EXPECT_FALSE(MaterialPrefill({}, ""));
 }
 
+TEST(JobDialogPrefill, TheEntryLookedUpIsTheFirstInTheListsOrderThatATypedDescriptionNames)
+{
+    // Entries that differ in letter case only, in an order that is not alphabetical: the look-up takes
+    // the first of the list, whose price the prefill brings.
+    Numbered<OtherTimberMemberType> types(4);
+    types[1] = {"Top Plate", "70x35", "4.2"};
+    types[2] = {"stud timber", "90x45", "7.85"};
+    types[3] = {"Stud Timber", "70x35", "1"};
+    types[4] = {"Noggings", "", "3.1"};
+    const std::vector<ConstructionMaterialType> materials = {{"Screws", "0.15"}, {"nails", "0.2"}, {"NAILS", "12.5"}};
+    const struct {
+        const char* typed;
+        const char* type;     // null: no type looked up
+        const char* material; // null: no material looked up
+        const char* price;    // what the prefill brings for the type or else the material
+    } cases[] = {
+        {"Stud Timber", "stud timber", nullptr, "7.85"}, // the exact text of a later entry
+        {"  STUD TIMBER ", "stud timber", nullptr, "7.85"},
+        {"noggings", "Noggings", nullptr, "3.1"},
+        {"Nails", nullptr, "nails", "0.2"},
+        {"NAILS", nullptr, "nails", "0.2"},
+        {" screws", nullptr, "Screws", "0.15"},
+        {"Stud", nullptr, nullptr, nullptr},
+        {"Stud  Timber", nullptr, nullptr, nullptr},
+        {"", nullptr, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(OtherTimberMemberTypeLookedUp(types, c.typed).value_or("(none)"), c.type ? c.type : "(none)");
+        EXPECT_EQ(MaterialLookedUp(materials, c.typed).value_or("(none)"), c.material ? c.material : "(none)");
+        // The entry looked up is the one whose price the dialog shows.
+        const auto prefill = c.type ? OtherTimberMemberPrefill(types, c.typed) : MaterialPrefill(materials, c.typed);
+        EXPECT_EQ(prefill ? prefill->Price : "(none)", c.price ? c.price : "(none)");
+    }
+    // The list that stands for no types looks nothing up, also the empty text of its one record.
+    EXPECT_FALSE(OtherTimberMemberTypeLookedUp(Numbered<OtherTimberMemberType>(1), ""));
+    EXPECT_FALSE(OtherTimberMemberTypeLookedUp(Numbered<OtherTimberMemberType>(0), "Stud Timber"));
+    EXPECT_FALSE(MaterialLookedUp({}, ""));
+}
+
 TEST(JobDialogPrefill, AStoredOtherLVLMemberShowsTheLastPriceListSizeOfItsDepthAndBreadth)
 {
     const Numbered<LVLPrice> saved = LVLPriceList;
