@@ -242,7 +242,7 @@ TEST_F(JobWindow, ARefusedOkLeavesTheBoxesItDidNotChangeAsTheUserLeftThem)
             EXPECT_EQ(box->cursorPosition(), box->text().size());
             Click(box);
             QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
-            EXPECT_EQ(box->text(), "");
+            EXPECT_EQ(box->text().toStdString(), "");
         }
         Click(dialog.cmdCancel);
     });
@@ -536,22 +536,25 @@ TEST_F(JobWindow, NoSaveTakesTheFileAnotherWindowHolds)
 // of the other, for Save, Save As or Open.
 TEST_F(JobWindow, NamesThatDifferOnlyInLetterCaseAreTwoFiles)
 {
-    const auto path = [&](const std::string& name) { return QString::fromStdString((folder / name).string()); };
+    const auto path = [&](const std::string& name) { return (folder / name).string(); };
+    const auto chosen = [&](const std::string& name) {
+        window.dialogs.PresetFileName(QString::fromStdString(path(name)));
+    };
     JR& lower = NewJobWindow();
     QTest::keyClicks(lower.JobTitle, "Lower");
-    window.dialogs.PresetFileName(path("two.sjr"));
+    chosen("two.sjr");
     lower.cmdSaveJob->click();
     const std::string lowerBytes = folder.Read("two.sjr");
 
     // A new job saved as TWO.sjr while two.sjr is open: written, the window takes it.
     JR& upper = NewJobWindow();
     QTest::keyClicks(upper.JobTitle, "Upper");
-    window.dialogs.PresetFileName(path("TWO.sjr"));
+    chosen("TWO.sjr");
     upper.cmdSaveJob->click();
     Settle(0);
     EXPECT_TRUE(window.messages.Shown().empty());
-    EXPECT_EQ(upper.EditedJobRecordFileName(), path("TWO.sjr"));
-    EXPECT_EQ(upper.windowTitle(), "Modify Job Record TWO.sjr");
+    EXPECT_EQ(upper.EditedJobRecordFileName().toStdString(), path("TWO.sjr"));
+    EXPECT_EQ(upper.windowTitle().toStdString(), "Modify Job Record TWO.sjr");
     EXPECT_EQ(upper.Tag(), "");
     EXPECT_NE(folder.Read("TWO.sjr").find("Upper"), std::string::npos);
     EXPECT_EQ(folder.Read("two.sjr"), lowerBytes);
@@ -561,15 +564,15 @@ TEST_F(JobWindow, NamesThatDifferOnlyInLetterCaseAreTwoFiles)
     // Save As onto TWO.sjr, which no window holds, from a third window: replaced once the user agrees.
     JR& third = NewJobWindow();
     QTest::keyClicks(third.JobTitle, "Third");
-    window.dialogs.PresetFileName(path("three.sjr"));
+    chosen("three.sjr");
     third.cmdSaveJob->click();
-    window.dialogs.PresetFileName(path("TWO.sjr"));
+    chosen("TWO.sjr");
     window.messages.PresetAnswer(MessageAnswer::Yes);
     third.cmdCopyJob->click();
     Settle(0);
     ASSERT_EQ(window.messages.Shown().size(), 1u);
     EXPECT_EQ(window.messages.Shown().front().buttons, MessageButtons::YesNo) << "asked to replace, not refused";
-    EXPECT_EQ(third.EditedJobRecordFileName(), path("TWO.sjr"));
+    EXPECT_EQ(third.EditedJobRecordFileName().toStdString(), path("TWO.sjr"));
     EXPECT_NE(folder.Read("TWO.sjr").find("Third"), std::string::npos);
     EXPECT_EQ(folder.Read("two.sjr"), lowerBytes);
     third.cmdClose->click();
@@ -577,14 +580,14 @@ TEST_F(JobWindow, NamesThatDifferOnlyInLetterCaseAreTwoFiles)
 
     // Open of TWO.sjr reads it into a window of its own; each file then brings its own window forward.
     window.messages.Clear();
-    window.dialogs.PresetFileName(path("TWO.sjr"));
+    chosen("TWO.sjr");
     window.mdi->OpenJobRecord();
     Settle(0);
     ASSERT_EQ(window.mdi->ChildWindows<JR>().size(), 2);
     JR& opened = *window.mdi->ChildWindows<JR>().last();
     ASSERT_NE(&opened, &lower);
-    EXPECT_EQ(opened.JobTitle->text(), "Third");
-    EXPECT_EQ(opened.EditedJobRecordFileName(), path("TWO.sjr"));
+    EXPECT_EQ(opened.JobTitle->text().toStdString(), "Third");
+    EXPECT_EQ(opened.EditedJobRecordFileName().toStdString(), path("TWO.sjr"));
     for (JR* job : {&lower, &opened, &lower}) {
         window.dialogs.PresetFileName(job->EditedJobRecordFileName());
         window.mdi->OpenJobRecord();
