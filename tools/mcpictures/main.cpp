@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -142,6 +143,24 @@ void Extension(QPainter& p, QPointF a, QPointF b)
     p.setPen(QPen(kGrey, 0.8, Qt::DashLine));
     p.drawLine(a, b);
     p.restore();
+}
+
+// A dimension parallel to a sloping member, from the member's centre line at `a` to that at `b`
+// (a left of b), drawn `offset` pixels above the member (below it where `offset` is negative) with
+// extension lines out to it.
+void SlopeDimension(QPainter& p, QPointF a, QPointF b, double thickness, double offset, const QString& label,
+                    bool asked)
+{
+    QLineF normal = QLineF(a, b).normalVector();
+    normal.setLength(offset < 0 ? -1 : 1);
+    const QPointF out = normal.p2() - normal.p1();
+    const double distance = std::abs(offset);
+    for (const QPointF& at : {a, b}) Extension(p, at + out * (thickness / 2 + 2), at + out * (distance + 5));
+    // The label, written across, stands off the line by half its width sideways and half its height
+    // up or down, so that it clears a steep line too.
+    const QSizeF size = QFontMetricsF(Font(11, asked)).boundingRect(QRectF(), Qt::AlignCenter, label).size();
+    const QPointF clear(out.x() * (size.width() / 2 + 4), out.y() * (size.height() / 2 + 4));
+    Dimension(p, a + out * distance, b + out * distance, label, asked, clear);
 }
 
 // A strip of load: shaded, outlined in red.
@@ -392,14 +411,23 @@ void DrawLoadWidth(QPainter& p, Tributary kind, Asked asked, bool roof, const QS
     const double to = kind == Tributary::BothSides ? (beam + s2) / 2 : (kind == Tributary::OneSide ? beam : s2);
     if (asked == Asked::Width) Shade(p, QRectF(from, 44, to - from, 218 - 44));
 
-    // Dimensions: the spans below, the load width above.
+    // Dimensions: the spans below (a rafter's along its slope, under the rafter), the load width above.
     const double spanY = 204;
-    Extension(p, QPointF(s0, spanY - 10), QPointF(s0, spanY + 6));
-    Extension(p, QPointF(beam, level(beam) + 28), QPointF(beam, spanY + 6));
-    Dimension(p, QPointF(s0, spanY), QPointF(beam, spanY), span1, asked == Asked::Span1);
-    if (kind != Tributary::OneSide) {
+    if (roof) {
+        SlopeDimension(p, QPointF(s0, level(s0)), QPointF(beam, level(beam)), 7, -34, span1, asked == Asked::Span1);
+    } else {
+        Extension(p, QPointF(s0, spanY - 10), QPointF(s0, spanY + 6));
+        Dimension(p, QPointF(s0, spanY), QPointF(beam, spanY), span1, asked == Asked::Span1);
+    }
+    if (kind == Tributary::BothSides && roof) {
+        SlopeDimension(p, QPointF(beam, level(beam)), QPointF(s2, level(s2)), 7, -34, span2, asked == Asked::Span2);
+    } else if (kind != Tributary::OneSide) {
+        // An overhang, or a span of a level member, measured across.
+        Extension(p, QPointF(beam, level(beam) + 28), QPointF(beam, spanY + 6));
         Extension(p, QPointF(s2, level(s2) + 4), QPointF(s2, spanY + 6));
         Dimension(p, QPointF(beam, spanY), QPointF(s2, spanY), span2, asked == Asked::Span2);
+    } else {
+        Extension(p, QPointF(beam, level(beam) + 28), QPointF(beam, spanY + 6));
     }
     if (asked == Asked::Width) {
         Dimension(p, QPointF(from, 52), QPointF(to, 52), QStringLiteral("load width"), true, {0, 10});
@@ -564,6 +592,10 @@ struct Picture {
     std::function<void(QPainter&)> draw;
 };
 
+// What a span is, in the words the help and the design information use too.
+const QString kSpanDefinition = QStringLiteral("The clear distance between the faces of the supports; a rafter's span, "
+                                               "also a hip or valley rafter's, is measured along its slope.");
+
 std::vector<Picture> Pictures()
 {
     using T = Tributary;
@@ -574,12 +606,14 @@ std::vector<Picture> Pictures()
     const auto tiles = [](QPainter& p, QRectF r) { DrawTileRoof(p, r); };
     std::vector<Picture> pictures = {
         {"Frame 1", "Rafter Span",
-         "The horizontal distance between the rafter's supports: wall plate, underpurlin or ridge beam.",
+         kSpanDefinition + QStringLiteral(" Supports: wall plate, underpurlin or ridge beam."),
          [](QPainter& p) {
              Roof r;
              DrawRoof(p, r, true, true, false);
-             for (double x : {r.left, r.ridgeX}) Extension(p, QPointF(x, r.RafterY(x) + 6), QPointF(x, 212));
-             Dimension(p, QPointF(r.left, 206), QPointF(r.ridgeX, 206), QStringLiteral("rafter span"), true, {0, 10});
+             // From the inner face of the wall plate to the face of the ridge beam, along the rafter.
+             const double wallFace = r.left + 6, ridgeFace = r.ridgeX - 6;
+             SlopeDimension(p, QPointF(wallFace, r.RafterY(wallFace)), QPointF(ridgeFace, r.RafterY(ridgeFace)), 8, 22,
+                            QStringLiteral("span along\nthe slope"), true);
          }},
         {"Frame 2", "Span Type",
          "Single: the member spans between two supports. Continuous: it runs unbroken over three or more "
@@ -598,25 +632,36 @@ std::vector<Picture> Pictures()
              DrawBuildUps(p, {{roofLight, QStringLiteral("20 or 40 kg/m²"), sheet},
                               {roofHeavy, QStringLiteral("60 or 90 kg/m²"), tiles}});
          }},
-        {"Frame 6", "Hip or Valley Rafter Span",
-         "Measured in plan along the hip or valley rafter, between its supports.",
+        {"Frame 6", "Hip or Valley Rafter Span", kSpanDefinition,
          [](QPainter& p) {
-             // A hipped roof in plan.
-             const QRectF plan(40, 60, 240, 140);
+             // The hip seen from its side: from the corner of the walls up to the end of the ridge.
+             const double wall = 56, wallTop = 196, floor = 240, ridgeX = 226, ridgeY = 92;
+             const double slope = (wallTop - ridgeY) / (ridgeX - wall);
+             const auto hipY = [&](double x) { return wallTop - (x - wall) * slope; };
+             Ground(p, floor + 8);
+             Wall(p, wall, wallTop, floor);
+             Member(p, QRectF(wall - 6, wallTop, ridgeX - wall + 40, 7), false);
+             Strut(p, QPointF(wall - 26, hipY(wall - 26)), QPointF(ridgeX, ridgeY), 8, true);
+             Section(p, QPointF(ridgeX + 6, ridgeY + 10), 12, 22, false);
+             Post(p, ridgeX + 6, ridgeY + 21, wallTop, 6);
+             Text(p, QPointF(ridgeX + 16, ridgeY + 8), QStringLiteral("ridge"), Qt::AlignLeft | Qt::AlignVCenter, 10,
+                  kGrey);
+             Text(p, QPointF(150, 156), QStringLiteral("hip"), Qt::AlignCenter, 10, kLvlEdge.darker(150), true);
+             SlopeDimension(p, QPointF(wall + 6, hipY(wall + 6)), QPointF(ridgeX, hipY(ridgeX)), 8, 22,
+                            QStringLiteral("span along\nthe slope"), true);
+             // Where the hip lies: the roof seen from above, the hip in gold.
+             const QRectF plan(16, 40, 72, 44);
              p.setPen(QPen(kGrey, 1));
              p.setBrush(QColor(240, 236, 228));
              p.drawRect(plan);
-             const QPointF r1(110, 130), r2(210, 130);
-             Strut(p, r1, r2, 7, false);
-             Strut(p, plan.topLeft(), r1, 7, true);
-             Strut(p, plan.bottomLeft(), r1, 7, false);
-             Strut(p, plan.topRight(), r2, 7, false);
-             Strut(p, plan.bottomRight(), r2, 7, false);
-             Text(p, QPointF(160, 120), QStringLiteral("ridge"), Qt::AlignCenter, 10, kGrey);
-             Text(p, QPointF(60, 105), QStringLiteral("hip"), Qt::AlignCenter, 10, kLvlEdge.darker(150), true);
-             Dimension(p, plan.topLeft() + QPointF(10, -16), r1 + QPointF(10, -16), QStringLiteral("span"), true,
-                       {14, -6});
-             Text(p, QPointF(160, 222), QStringLiteral("roof seen from above"), Qt::AlignCenter, 10, kGrey);
+             const QPointF r1(plan.left() + 20, plan.center().y()), r2(plan.right() - 20, plan.center().y());
+             Strut(p, r1, r2, 3, false);
+             Strut(p, plan.bottomLeft(), r1, 3, false);
+             Strut(p, plan.topRight(), r2, 3, false);
+             Strut(p, plan.bottomRight(), r2, 3, false);
+             Strut(p, plan.topLeft(), r1, 3, true);
+             Text(p, QPointF(plan.center().x(), plan.bottom() + 10), QStringLiteral("seen from above"), Qt::AlignCenter,
+                  9, kGrey);
          }},
         {"Frame 7a", "Roof Type",
          "Light roof: sheet roofing, 40 kg/m². Heavy roof: concrete or terracotta tiles, 90 kg/m².",
@@ -636,12 +681,12 @@ std::vector<Picture> Pictures()
              DrawLoadWidth(p, T::BothSides, A::Width, true, QStringLiteral("rafters"), QStringLiteral("beam"));
          }},
         {"Frame 10a", "Rafter Span 1",
-         "The span of the rafters on one side of the beam, measured horizontally to their other support.",
+         "The span of the rafters on one side of the beam, to their other support, measured along their slope.",
          [](QPainter& p) {
              DrawLoadWidth(p, T::BothSides, A::Span1, true, QStringLiteral("rafters"), QStringLiteral("beam"));
          }},
         {"Frame 10b", "Rafter Span 2",
-         "The span of the rafters on the other side of the beam, measured horizontally to their other support.",
+         "The span of the rafters on the other side of the beam, to their other support, measured along their slope.",
          [](QPainter& p) {
              DrawLoadWidth(p, T::BothSides, A::Span2, true, QStringLiteral("rafters"), QStringLiteral("beam"));
          }},
@@ -667,9 +712,9 @@ std::vector<Picture> Pictures()
          [](QPainter& p) { DrawRoofArea(p, 'a'); }},
         {"Frame 17b", "Underpurlin Span 2", "The span of the underpurlin on the other side of the strut.",
          [](QPainter& p) { DrawRoofArea(p, 'b'); }},
-        {"Frame 17c", "Rafter Span 1", "The span of the rafters above the underpurlin, measured horizontally.",
+        {"Frame 17c", "Rafter Span 1", "The span of the rafters above the underpurlin, measured along their slope.",
          [](QPainter& p) { DrawRoofArea(p, 'c'); }},
-        {"Frame 17d", "Rafter Span 2", "The span of the rafters below the underpurlin, measured horizontally.",
+        {"Frame 17d", "Rafter Span 2", "The span of the rafters below the underpurlin, measured along their slope.",
          [](QPainter& p) { DrawRoofArea(p, 'd'); }},
         {"Frame 18", "Counter Strutting Beam Span",
          "The distance between the walls that carry the beam; it carries roof struts and the ceiling runners.",
@@ -737,7 +782,7 @@ std::vector<Picture> Pictures()
                            QStringLiteral("span 1"), QStringLiteral("overhang"));
          }},
         {"Frame 29a", "Rafter Span 1",
-         "The verandah rafter's span from the house wall to the beam, measured horizontally.",
+         "The verandah rafter's span from the house wall to the beam, measured along its slope.",
          [](QPainter& p) {
              DrawLoadWidth(p, T::Overhang, A::Span1, true, QStringLiteral("verandah rafters"), QStringLiteral("beam"),
                            QStringLiteral("span 1"), QStringLiteral("span 2"));
@@ -849,7 +894,7 @@ std::vector<Picture> Pictures()
                            QStringLiteral("rafter span"), QStringLiteral("eaves"), true);
          }},
         {"Frame 44a", "Rafter Span 1",
-         "The span of the rafters bearing on the wall, measured horizontally to their other support.",
+         "The span of the rafters bearing on the wall, to their other support, measured along their slope.",
          [](QPainter& p) {
              DrawLoadWidth(p, T::Overhang, A::Span1, true, QStringLiteral("rafters"), QStringLiteral("wall"),
                            QStringLiteral("span 1"), QStringLiteral("span 2"), true);

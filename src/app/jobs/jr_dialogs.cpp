@@ -31,15 +31,12 @@ constexpr int kPriceTyping = 7;
 constexpr int kMemberPriceTyping = 6; // the quantity and price dialog's price of a calculator member
 constexpr int kDimensionTyping = 8;
 
-// Puts a checked text back into its box where the check changed it (trimmed it); a box it left as
-// typed keeps the user's caret.
+// Puts a checked text back into its box where the check changed it: a number box left empty (or
+// holding only blanks) becomes "0". The check leaves every other box as typed, and such a box is not
+// written, so that it keeps the user's caret and what the user can undo.
 void SetBoxText(QWidget* box, const QString& text)
 {
-    if (auto* line = qobject_cast<QLineEdit*>(box)) {
-        if (line->text() != text) WriteShowingStart(line, text);
-    } else if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->isEditable()) {
-        if (combo->currentText() != text) WriteShowingStart(combo, text);
-    }
+    if (auto* line = qobject_cast<QLineEdit*>(box); line && line->text() != text) WriteShowingStart(line, text);
 }
 
 // Gives a refused box the focus with its text selected as the focus arriving selects it, shown from

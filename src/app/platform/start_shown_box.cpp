@@ -28,9 +28,10 @@ const QWidget* StartShownBox::FocusedControl() const
 void WriteShowingStart(QLineEdit* box, const QString& text)
 {
     box->setText(text);
-    // The box of an editable list has the list as its focus proxy: it has the focus while the list
-    // has it, and the user, in the list, types on after the text.
-    if (!box->hasFocus()) box->setCursorPosition(0);
+    // The program writes into boxes the user is not in, with one exception: an empty number box
+    // becomes "0" on Ok, also where the user pressed Enter in it, and the focus then leaves it or
+    // the box is given back selected. So the start is shown wherever the focus is.
+    box->setCursorPosition(0);
 }
 
 void WriteShowingStart(QComboBox* list, const QString& text)

@@ -5,9 +5,9 @@
 //
 // The program writes every such text through WriteShowingStart, which shows the start where it
 // writes; the box itself guesses nothing from Qt's signals, so a text the user drops, pastes or
-// clicks into it, and a caret the program places, stay where they were put. While the user is in the
-// box (an item picked from its list), the program's text leaves the caret after it, as Qt's own box
-// does, so that the user's next keys follow it.
+// clicks into it, and a caret the program places, stay where they were put. An item the user picks
+// from a list is written by the list itself, as Qt's own box does: the caret stays after it, so
+// that the user's next keys follow it.
 #include <QLineEdit>
 
 class QComboBox;
@@ -28,9 +28,8 @@ private:
     const QWidget* FocusedControl() const;
 };
 
-// Writes `text` into `box`, also when the box holds it already, and, while the focus is elsewhere,
-// puts the caret, and with it the view, at the text's start. The box's change handlers run as for
-// any write of the program's.
+// Writes `text` into `box`, also when the box holds it already, and puts the caret, and with it the
+// view, at the text's start. The box's change handlers run as for any write of the program's.
 void WriteShowingStart(QLineEdit* box, const QString& text);
 // The same for the box of an editable list.
 void WriteShowingStart(QComboBox* list, const QString& text);

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include "app/platform/rich_text.h"
 #include "app/platform/shell.h"
 #include "app/platform/units.h"
+#include "core/util/files.h"
 #include "support/temp_folder.h"
 
 namespace spanwright {
@@ -183,6 +185,26 @@ TEST(HelpWindow, ShowsTheHelpDocumentFormattedAgainstTheRightEdge)
     EXPECT_EQ(f.mdi->ChildWindows<AH>().size(), 1);
     EXPECT_FALSE(help->SubWindow()->isMinimized());
     EXPECT_EQ(f.mdi->Area()->activeSubWindow(), help->SubWindow());
+}
+
+// What a span is, the help shows in the words of the design information (and of the calculator's span
+// pictures), and neither says that a span table states it.
+TEST(HelpWindow, TheHelpAndTheDesignInformationDefineASpanInTheSameWords)
+{
+    const QString definition =
+        QStringLiteral("the clear distance between the faces of the supports; a rafter's span, also a hip or valley "
+                       "rafter's, is measured along its slope.");
+    MainWindowFixture f;
+    f.mdi->SpanwrightHelp();
+    ASSERT_EQ(f.mdi->ChildWindows<AH>().size(), 1);
+    const QString help = f.mdi->ChildWindows<AH>().first()->RTB->document()->toPlainText();
+    EXPECT_TRUE(help.contains(QStringLiteral("Span in metres: ") + definition)) << help.toStdString();
+
+    const QString guide = PdfText(QString::fromStdString((ProgramFolder() / "Spanwright.pdf").string())).simplified();
+    ASSERT_FALSE(guide.isEmpty()) << "the design information cannot be read";
+    EXPECT_TRUE(guide.contains(QStringLiteral("is ") + definition)) << guide.toStdString();
+
+    for (const QString& text : {help, guide}) EXPECT_FALSE(text.contains(QStringLiteral("span table states")));
 }
 
 TEST(HelpWindow, AMissingDocumentIsReportedAndNoWindowStays)

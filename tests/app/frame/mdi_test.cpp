@@ -455,10 +455,19 @@ TEST(MainWindow, OpenJobRecordReadsAFileOnceAndFocusesTheWindowHoldingIt)
     EXPECT_EQ(f.mdi->Area()->activeSubWindow(), job->SubWindow());
     EXPECT_EQ(QApplication::focusWidget(), job->ClientName);
     EXPECT_EQ(f.mdi->ChildWindows<JR>().size(), 2);
-    // Maximised, it stays so.
+    // Maximised, it stays so; also when it is opened again while it is the active window, which
+    // the window area would otherwise not maximise again.
     openAgainShown(&QWidget::showMaximized);
     EXPECT_TRUE(job->SubWindow()->isMaximized());
     EXPECT_EQ(f.mdi->Area()->activeSubWindow(), job->SubWindow());
+    const QSize maximised = job->SubWindow()->size();
+    f.dialogs.PresetFileName(garage);
+    f.mdi->OpenJobRecord();
+    Settle(0);
+    EXPECT_TRUE(job->SubWindow()->isMaximized());
+    EXPECT_EQ(job->SubWindow()->size(), maximised);
+    EXPECT_EQ(f.mdi->Area()->activeSubWindow(), job->SubWindow());
+    EXPECT_EQ(f.mdi->ChildWindows<JR>().size(), 2);
     job->SubWindow()->showNormal();
 
     // Cancelled: nothing happens.

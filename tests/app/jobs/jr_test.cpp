@@ -217,6 +217,39 @@ TEST_F(JobWindow, TheDialogsRefuseFaultyBoxesAndCancelChangesNothing)
     EXPECT_TRUE(job.TheJob().Materials().empty());
 }
 
+// A refused Ok writes only the boxes whose text the check changed (an empty quantity becomes "0"):
+// the boxes it left as typed keep their caret and what the user can undo.
+TEST_F(JobWindow, ARefusedOkLeavesTheBoxesItDidNotChangeAsTheUserLeftThem)
+{
+    JR& job = NewJobWindow();
+    window.modals.PresetAnswer<JR_OthMembrs>([&](JR_OthMembrs& dialog) {
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Beam"));
+        const std::pair<QLineEdit*, const char*> typed[] = {
+            {dialog.Dimension, "90x45"}, {dialog.OrderLength, "2.4"}, {dialog.Cost, "x"}};
+        for (const auto& [box, text] : typed) {
+            Click(box);
+            QTest::keyClicks(box, QString::fromLatin1(text));
+        }
+        Click(dialog.cmdOk);
+        ASSERT_EQ(window.messages.Shown().size(), 1u);
+        EXPECT_EQ(window.messages.Shown().back().text, "Cost must be numeric");
+        ASSERT_EQ(QApplication::focusWidget(), dialog.Cost);
+        EXPECT_EQ(dialog.Qty->text(), "0");
+
+        // Left alone: the caret where the user typed last, and Ctrl+Z takes back what was typed.
+        for (QLineEdit* box : {static_cast<QLineEdit*>(dialog.Dimension), dialog.OrderLength}) {
+            SCOPED_TRACE(box->objectName().toStdString());
+            EXPECT_EQ(box->cursorPosition(), box->text().size());
+            Click(box);
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(box->text().toStdString(), "");
+        }
+        Click(dialog.cmdCancel);
+    });
+    Click(job.cmdOthAdd);
+    EXPECT_TRUE(window.modals.Unused().empty());
+}
+
 TEST_F(JobWindow, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow)
 {
     JR& job = NewJobWindow();
@@ -497,6 +530,72 @@ TEST_F(JobWindow, NoSaveTakesTheFileAnotherWindowHolds)
     EXPECT_EQ(one.Tag(), "");
     EXPECT_NE(folder.Read("one.sjr").find("Client of One"), std::string::npos);
     EXPECT_EQ(folder.Read("two.sjr"), twoBytes);
+}
+
+// Names that differ only in letter case are two files on this system: neither is held by the window
+// of the other, for Save, Save As or Open.
+TEST_F(JobWindow, NamesThatDifferOnlyInLetterCaseAreTwoFiles)
+{
+    const auto path = [&](const std::string& name) { return (folder / name).string(); };
+    const auto chosen = [&](const std::string& name) {
+        window.dialogs.PresetFileName(QString::fromStdString(path(name)));
+    };
+    JR& lower = NewJobWindow();
+    QTest::keyClicks(lower.JobTitle, "Lower");
+    chosen("two.sjr");
+    lower.cmdSaveJob->click();
+    const std::string lowerBytes = folder.Read("two.sjr");
+
+    // A new job saved as TWO.sjr while two.sjr is open: written, the window takes it.
+    JR& upper = NewJobWindow();
+    QTest::keyClicks(upper.JobTitle, "Upper");
+    chosen("TWO.sjr");
+    upper.cmdSaveJob->click();
+    Settle(0);
+    EXPECT_TRUE(window.messages.Shown().empty());
+    EXPECT_EQ(upper.EditedJobRecordFileName().toStdString(), path("TWO.sjr"));
+    EXPECT_EQ(upper.windowTitle().toStdString(), "Modify Job Record TWO.sjr");
+    EXPECT_EQ(upper.Tag(), "");
+    EXPECT_NE(folder.Read("TWO.sjr").find("Upper"), std::string::npos);
+    EXPECT_EQ(folder.Read("two.sjr"), lowerBytes);
+    upper.cmdClose->click();
+    Settle(0);
+
+    // Save As onto TWO.sjr, which no window holds, from a third window: replaced once the user agrees.
+    JR& third = NewJobWindow();
+    QTest::keyClicks(third.JobTitle, "Third");
+    chosen("three.sjr");
+    third.cmdSaveJob->click();
+    chosen("TWO.sjr");
+    window.messages.PresetAnswer(MessageAnswer::Yes);
+    third.cmdCopyJob->click();
+    Settle(0);
+    ASSERT_EQ(window.messages.Shown().size(), 1u);
+    EXPECT_EQ(window.messages.Shown().front().buttons, MessageButtons::YesNo) << "asked to replace, not refused";
+    EXPECT_EQ(third.EditedJobRecordFileName().toStdString(), path("TWO.sjr"));
+    EXPECT_NE(folder.Read("TWO.sjr").find("Third"), std::string::npos);
+    EXPECT_EQ(folder.Read("two.sjr"), lowerBytes);
+    third.cmdClose->click();
+    Settle(0);
+
+    // Open of TWO.sjr reads it into a window of its own; each file then brings its own window forward.
+    window.messages.Clear();
+    chosen("TWO.sjr");
+    window.mdi->OpenJobRecord();
+    Settle(0);
+    ASSERT_EQ(window.mdi->ChildWindows<JR>().size(), 2);
+    JR& opened = *window.mdi->ChildWindows<JR>().last();
+    ASSERT_NE(&opened, &lower);
+    EXPECT_EQ(opened.JobTitle->text().toStdString(), "Third");
+    EXPECT_EQ(opened.EditedJobRecordFileName().toStdString(), path("TWO.sjr"));
+    for (JR* job : {&lower, &opened, &lower}) {
+        window.dialogs.PresetFileName(job->EditedJobRecordFileName());
+        window.mdi->OpenJobRecord();
+        Settle(0);
+        EXPECT_EQ(window.mdi->ChildWindows<JR>().size(), 2);
+        EXPECT_EQ(window.mdi->Area()->activeSubWindow(), job->SubWindow()) << job->windowTitle().toStdString();
+    }
+    EXPECT_TRUE(window.messages.Shown().empty());
 }
 
 TEST_F(JobWindow, AWriteProtectedJobFileIsNeitherReplacedNorDeletedNorAnythingInItsPlace)

@@ -1,5 +1,6 @@
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 
 #include <QFontInfo>
@@ -626,6 +627,58 @@ TEST_F(ListEditorTest, TheRowBeingModifiedStaysInSightWhenTheGridShrinksForTheEn
             ASSERT_FALSE(editor.InInputMode());
             EXPECT_EQ(RowNotInSight(grid, row, Cell(grid, row, 0)), "");
             Click(button("cmdClose"));
+            Settle(0);
+        }
+    }
+}
+
+// Where the grid paints `text` in its view: the top of its glyphs, in the view's pixels; none where
+// it paints it nowhere in sight.
+std::optional<qreal> PaintedTop(QTableWidget* grid, const QString& text)
+{
+    for (const auto& run : testing_support::PaintedTexts(grid->viewport(), QRegion(grid->viewport()->rect())))
+        if (run.text == text) return run.glyphs.top();
+    return std::nullopt;
+}
+
+TEST_F(ListEditorTest, ARowInSightStaysWhereItWasWhenTheGridShrinksAndGrows)
+{
+    constexpr int kEntries = 40;
+    std::string materials = kSignatureLine;
+    for (int i = 1; i <= kEntries; ++i)
+        materials += "00008" + QStringLiteral("Entry %1").arg(i, 2, 10, QLatin1Char('0')).toStdString() + "," +
+                     std::to_string(i) + "\r\n";
+    folder.Write("ocmt.txt", materials);
+
+    const struct {
+        const char* name;
+        std::function<ListEditor&(ListEditorTest&)> open;
+    } editors[] = {
+        {"LVL prices", [](ListEditorTest& t) -> ListEditor& { return t.OpenPrices(); }},
+        {"construction materials", [](ListEditorTest& t) -> ListEditor& { return t.OpenMaterials(); }},
+    };
+    // The row the user clicks: the second, with the list at its top; the second in sight, with the
+    // list at its end (Ctrl+End first).
+    for (const auto& e : editors) {
+        for (const bool atEnd : {false, true}) {
+            SCOPED_TRACE(std::string(e.name) + (atEnd ? ", the list at its end" : ", the list at its top"));
+            ListEditor& editor = e.open(*this);
+            QTableWidget* grid = editor.findChild<QTableWidget*>();
+            if (atEnd) QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+            const int row = grid->rowAt(0) + 2;
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->visualRect(grid->model()->index(row - 1, 0)).center());
+            ASSERT_EQ(grid->currentRow() + 1, row);
+            const QString text = Cell(grid, row, 0);
+            const std::optional<qreal> shown = PaintedTop(grid, text);
+            ASSERT_TRUE(shown.has_value());
+
+            Click(editor.findChild<QPushButton*>(QStringLiteral("cmdModify")));
+            ASSERT_TRUE(editor.InInputMode());
+            EXPECT_EQ(PaintedTop(grid, text), shown) << "in the shrunken grid";
+            Click(editor.findChild<QPushButton*>(QStringLiteral("cmdCancel")));
+            EXPECT_EQ(PaintedTop(grid, text), shown) << "back in the list";
+            Click(editor.findChild<QPushButton*>(QStringLiteral("cmdClose")));
             Settle(0);
         }
     }

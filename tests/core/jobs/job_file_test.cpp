@@ -297,7 +297,7 @@ TEST_F(JobFile, AJobSavedThroughALinkGoesIntoTheLinkedFile)
     EXPECT_EQ(std::filesystem::read_symlink(folder / "Job.sjr"), "shared/Job.sjr");
 }
 
-TEST_F(JobFile, ANameChosenWithoutAnExtensionGetsTheJobFilesOne)
+TEST_F(JobFile, ANameThatDoesNotEndInSjrInAnyLetterCaseGetsIt)
 {
     // Every job file ends in ".sjr", so that Open, which lists "*.sjr", finds it.
     const struct {
@@ -309,7 +309,7 @@ TEST_F(JobFile, ANameChosenWithoutAnExtensionGetsTheJobFilesOne)
         {"/jobs/Beach House.SJR", "/jobs/Beach House.SJR"}, // in any letter case
         {"/jobs/Beach House.Sjr", "/jobs/Beach House.Sjr"},
         {"/jobs/J. Smith", "/jobs/J. Smith.sjr"}, // a full stop in the name makes no extension
-        {"/jobs/A&B's (No.#1), Ã©", "/jobs/A&B's (No.#1), Ã©.sjr"},
+        {"/jobs/A&B's (No.#1), é", "/jobs/A&B's (No.#1), é.sjr"},
         {"/jobs/Beach House.txt", "/jobs/Beach House.txt.sjr"}, // nor does another extension
         {"/jobs/Beach House.sjr.bak", "/jobs/Beach House.sjr.bak.sjr"},
         {"/jobs/Beach Housesjr", "/jobs/Beach Housesjr.sjr"},
@@ -319,6 +319,15 @@ TEST_F(JobFile, ANameChosenWithoutAnExtensionGetsTheJobFilesOne)
         {"/jobs/.hidden", "/jobs/.hidden.sjr"},
         {"Shed", "Shed.sjr"},
         {"Shed.sjr", "Shed.sjr"},
+        // A name no longer than the extension: one that is only ".sjr" ends in it already.
+        {"/jobs/.sjr", "/jobs/.sjr"},
+        {"/jobs/.SJR", "/jobs/.SJR"},
+        {".sjr", ".sjr"},
+        {"a.sjr", "a.sjr"},
+        {"/jobs/sjr", "/jobs/sjr.sjr"},
+        {"sjr", "sjr.sjr"},
+        {".sj", ".sj.sjr"},
+        {"/jobs/x.sjr/.sjr", "/jobs/x.sjr/.sjr"},
     };
     for (const auto& c : cases) EXPECT_EQ(JobFileNameWithExtension(c.chosen), c.named) << c.chosen;
 }
