@@ -6,6 +6,7 @@
 #include <QTextCursor>
 #include <QValidator>
 
+#include "app/platform/drag_end.h"
 #include "app/platform/window_helpers.h"
 
 namespace spanwright {
@@ -79,6 +80,7 @@ TypedTextEdit::TypedTextEdit(int limit, QWidget* parent) : QPlainTextEdit(parent
 {
     rules_.limit = static_cast<std::size_t>(std::max(0, limit));
     rules_.lines = true;
+    EndDragsWhenDropped(this);
 }
 
 bool TypedTextEdit::InsertTyped(QString typed)
