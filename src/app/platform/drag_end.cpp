@@ -41,6 +41,11 @@ protected:
                 if (dragEnded_ && (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton)) return true;
                 if (!delivering_) return DeliverWatchingForDrag(viewport, event);
                 break;
+            case QEvent::MouseButtonRelease:
+                // The drag's own release: to the text control it would be a click on the selection,
+                // which puts the caret where the button went up.
+                if (dragEnded_ && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) return true;
+                break;
             default:
                 break;
             }

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <QAbstractEventDispatcher>
 #include <QCursor>
@@ -64,14 +65,29 @@ private:
 
 // The user's mouse on a box: positions in its viewport, delivered through the window it is in, as the
 // window system delivers them (the press makes the viewport the mouse's receiver until the release).
+// A text box takes a press near a double click, within the double-click time, for a third click (it
+// selects the line); every press here keeps clear of the double click, so that no verdict depends on
+// how quickly the steps run.
 class Mouse {
 public:
     explicit Mouse(QAbstractScrollArea& box) : box_(box), window_(box.window()->windowHandle()) {}
 
-    void DoubleClick(QPoint at) { QTest::mouseDClick(window_, Qt::LeftButton, {}, InWindow(at)); }
-    void Press(QPoint at) { QTest::mousePress(window_, Qt::LeftButton, {}, InWindow(at)); }
+    void DoubleClick(QPoint at)
+    {
+        doubleClicked_ = at;
+        QTest::mouseDClick(window_, Qt::LeftButton, {}, InWindow(at));
+    }
+    void Press(QPoint at)
+    {
+        KeepClearOfTheDoubleClick(at);
+        QTest::mousePress(window_, Qt::LeftButton, {}, InWindow(at));
+    }
     void Release(QPoint at) { QTest::mouseRelease(window_, Qt::LeftButton, {}, InWindow(at)); }
-    void Click(QPoint at) { QTest::mouseClick(window_, Qt::LeftButton, {}, InWindow(at)); }
+    void Click(QPoint at)
+    {
+        KeepClearOfTheDoubleClick(at);
+        QTest::mouseClick(window_, Qt::LeftButton, {}, InWindow(at));
+    }
     // The offscreen platform's cursor follows only QCursor::setPos; the box's timer asks it where the
     // mouse is.
     void Move(QPoint at)
@@ -82,9 +98,16 @@ public:
 
 private:
     QPoint InWindow(QPoint at) const { return box_.viewport()->mapTo(box_.window(), at); }
+    void KeepClearOfTheDoubleClick(QPoint at) const
+    {
+        if (doubleClicked_) {
+            EXPECT_GE((at - *doubleClicked_).manhattanLength(), QApplication::startDragDistance());
+        }
+    }
 
     QAbstractScrollArea& box_;
     QWindow* window_;
+    std::optional<QPoint> doubleClicked_;
 };
 
 QTextCursor CursorOf(QAbstractScrollArea& box)
@@ -102,6 +125,18 @@ QPoint PointAt(QAbstractScrollArea& box, int position)
                             ? static_cast<QTextEdit&>(box).cursorRect(cursor)
                             : static_cast<QPlainTextEdit&>(box).cursorRect(cursor);
     return caret.center();
+}
+
+// The first character from `position` on whose point lies well clear of `from`.
+QPoint PointClearOf(QAbstractScrollArea& box, QPoint from, int position)
+{
+    const int end = CursorOf(box).document()->characterCount() - 1;
+    for (; position < end; ++position)
+        if (const QPoint point = PointAt(box, position);
+            (point - from).manhattanLength() >= 3 * QApplication::startDragDistance())
+            return point;
+    ADD_FAILURE() << "no character lies clear of the double click";
+    return from;
 }
 
 // The ticks the box's timers would give: each timer the box holds, a few times over, delivered as
@@ -180,6 +215,7 @@ protected:
 struct SelectedWord {
     QString text;
     QPoint front;
+    QPoint doubleClicked;
 };
 
 SelectedWord SelectFirstWord(QAbstractScrollArea& box, Mouse& mouse)
@@ -193,10 +229,9 @@ SelectedWord SelectFirstWord(QAbstractScrollArea& box, Mouse& mouse)
     word.select(QTextCursor::WordUnderCursor);
     const QPoint end = PointAt(box, word.selectionEnd() - 1);
     const QPoint front = PointAt(box, start) + QPoint(2, 0);
-    EXPECT_GE((end - front).manhattanLength(), QApplication::startDragDistance());
     mouse.DoubleClick(end);
     EXPECT_EQ(CursorOf(box).selectedText().toStdString(), word.selectedText().toStdString());
-    return {word.selectedText(), front};
+    return {word.selectedText(), front, end};
 }
 
 // The fault: a drag whose first move lies outside the box (dragged to the left, out of it) left the
@@ -236,7 +271,7 @@ TEST_F(DragEndTest, ADragEndsTheBoxsPartInTheMouse)
 
                 // The next click places the caret where it points, and a press dragged over the text
                 // selects again.
-                const QPoint second = PointAt(text, CursorOf(text).selectionEnd() + 2);
+                const QPoint second = PointClearOf(text, word.doubleClicked, CursorOf(text).selectionEnd() + 1);
                 mouse.Click(second);
                 EXPECT_FALSE(CursorOf(text).hasSelection());
                 mouse.Press(on);
@@ -306,6 +341,40 @@ TEST_F(DragEndTest, ADragThatTheBoxsTimerStartsEndsToo)
     EXPECT_EQ(count.Drags(), 1);
     EXPECT_EQ(TimersOf(comments), 0);
     EXPECT_EQ(CursorOf(comments).selectedText().toStdString(), "Call");
+}
+
+// Qt hands the moves and the release that follow a drag to no widget until the next press, but a
+// widget that holds the mouse grabbed is handed them all. What reaches the box so after its drag, a
+// move with the button held or the button's release, starts no drag and changes no selection; the
+// next press works as ever.
+TEST_F(DragEndTest, MovesWithTheButtonHeldAfterTheDragStartNothing)
+{
+    JR& job = NewJobWindow();
+    QTest::mouseClick(job.Comments->viewport(), Qt::LeftButton);
+    QTest::keyClicks(job.Comments, QStringLiteral("Call before delivery"));
+    QAbstractScrollArea& comments = *job.Comments;
+    Mouse mouse(comments);
+    DragCount count(comments);
+    const SelectedWord word = SelectFirstWord(comments, mouse);
+    ASSERT_EQ(word.text, "Call");
+
+    mouse.Press(word.front);
+    mouse.Move(word.front + QPoint(30, 0));
+    ASSERT_EQ(count.Drags(), 1);
+    comments.viewport()->grabMouse();
+    const QPoint later = PointAt(comments, 15);
+    mouse.Move(later);
+    mouse.Move(later + QPoint(0, 3));
+    mouse.Release(later + QPoint(0, 3));
+    comments.viewport()->releaseMouse();
+    EXPECT_EQ(count.Drags(), 1);
+    EXPECT_EQ(CursorOf(comments).selectedText().toStdString(), "Call");
+
+    mouse.Press(PointAt(comments, 12));
+    mouse.Move(PointAt(comments, 18));
+    mouse.Release(PointAt(comments, 18));
+    EXPECT_EQ(count.Drags(), 1);
+    EXPECT_EQ(CursorOf(comments).selectedText().toStdString(), "delive");
 }
 
 } // namespace
