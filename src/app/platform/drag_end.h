@@ -12,9 +12,10 @@ class QAbstractScrollArea;
 namespace spanwright {
 
 // Ends the part of `box` (a QTextEdit or a QPlainTextEdit) in every drag started from its text: once
-// such a drag ends, dropped anywhere or cancelled, the box scrolls no more for it, and a move that
-// claims the left button makes no drag and no selection until the button is pressed again. What the
-// drag did stays as the drag left it: a copied text keeps its selection, a moved text is gone.
+// such a drag ends, dropped anywhere or cancelled, the box scrolls no more for it, and neither a move
+// that claims the left button nor the button's release reaches its text until the button is pressed
+// again, so no drag and no selection starts. What the drag did stays as the drag left it: a copied
+// text keeps its selection, a moved text is gone.
 void EndDragsWhenDropped(QAbstractScrollArea* box);
 
 } // namespace spanwright

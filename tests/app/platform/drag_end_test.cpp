@@ -14,6 +14,8 @@
 #include <QTextEdit>
 #include <QWindow>
 
+#include "app/details/cd.h"
+#include "app/details/details_owner.h"
 #include "app/frame/about.h"
 #include "app/frame/ah.h"
 #include "app/jobs/job_window_fixture.h"
@@ -203,6 +205,11 @@ protected:
                                    grid.visualRect(grid.model()->index(1, 0)).center());
                  ASSERT_FALSE(calculator.ConstructionDetails->isHidden());
                  use(*calculator.ConstructionDetails);
+             }},
+            {"the construction details' text",
+             [](DragEndTest& test, const auto& use) {
+                 ShowConstructionDetails(0, Qt::WindowNoState, nullptr);
+                 use(*test.window.mdi->ChildWindows<CD>().last()->CD_Text);
              }},
         };
         return boxes;
