@@ -25,6 +25,7 @@
 #include "app/frame/program_pictures.h"
 #include "app/frame/window_identity.h"
 #include "app/platform/dialog_font.h"
+#include "app/platform/drag_end.h"
 #include "app/platform/fixed_grid.h"
 #include "app/platform/focus_arrival.h"
 #include "app/platform/messages.h"
@@ -217,6 +218,7 @@ void MC::BuildConstructionNotes()
     ConstructionDetails = new QTextEdit(this);
     ConstructionDetails->setObjectName(QStringLiteral("ConstructionDetails"));
     ConstructionDetails->setReadOnly(true);
+    EndDragsWhenDropped(ConstructionDetails);
     Place(ConstructionDetails, kPictureLeft, 5400, kPanelWidth, 1190);
     ConstructionDetailsNone = new QLabel(QStringLiteral("None."), this);
     ConstructionDetailsNone->setObjectName(QStringLiteral("ConstructionDetailsNone"));

@@ -13,6 +13,7 @@
 #include "app/frame/mdi.h"
 #include "app/frame/program_pictures.h"
 #include "app/platform/dialog_font.h"
+#include "app/platform/drag_end.h"
 #include "app/platform/fixed_grid.h"
 #include "app/platform/messages.h"
 #include "app/platform/printout.h"
@@ -70,6 +71,7 @@ CD::CD(QWidget* parent) : ChildWindow(parent)
     CD_Text = new QPlainTextEdit(this);
     CD_Text->setObjectName(QStringLiteral("CD_Text"));
     CD_Text->setReadOnly(true);
+    EndDragsWhenDropped(CD_Text);
     CD_Text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Place(CD_Text, 5160, 5520, 4815, 855);
 

@@ -4,6 +4,7 @@
 #include <QTextEdit>
 
 #include "app/frame/program_pictures.h"
+#include "app/platform/drag_end.h"
 #include "app/platform/rich_text.h"
 #include "app/platform/units.h"
 
@@ -17,6 +18,7 @@ About::About(QWidget* parent)
     setSizeGripEnabled(true);
     AboutText->setObjectName(QStringLiteral("AboutText"));
     AboutText->setReadOnly(true);
+    EndDragsWhenDropped(AboutText);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     AboutText->move(0, 0);
     // A missing or unreadable document leaves the box empty, without a message.

@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QValidator>
 
+#include "app/platform/drag_end.h"
 #include "app/platform/window_helpers.h"
 
 namespace spanwright {
@@ -301,6 +302,7 @@ TypedTextEdit::TypedTextEdit(int limit, QWidget* parent) : QPlainTextEdit(parent
 {
     rules_.limit = static_cast<std::size_t>(std::max(0, limit));
     rules_.lines = true;
+    EndDragsWhenDropped(this);
 }
 
 std::optional<QString> TypedTextEdit::KeptAt(int start, int end, QString typed) const
