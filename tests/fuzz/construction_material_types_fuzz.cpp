@@ -1,6 +1,7 @@
 // The other construction material list reader on any bytes, line by line as "ocmt.txt" is read:
-// it never crashes or hangs, and the line the program writes for a material it read reads back to
-// the very same material.
+// it never crashes or hangs, and the line the program writes for a material it read is in the file's
+// form (no file the program writes is kept as one with unread lines) and reads back to the very same
+// material.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -22,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!IsCp1252Text(material.Description) || !IsCp1252Text(material.Price)) std::abort();
         const auto line = ConstructionMaterialTypeLine(material);
         if (!line) continue; // a description longer than its length field: never written
+        if (!IsPrefixedMaterialLine(*line)) std::abort();
         if (ReadConstructionMaterialTypeLine(*line) != material) std::abort();
     }
     return 0;

@@ -1,5 +1,6 @@
 // The LVL price file reader on any bytes, as start-up reads "LVLCosts.txt": it never crashes or
-// hangs, and the file the program then writes reads back to the very same prices and bytes.
+// hangs, and the file the program then writes reads back to the very same prices and bytes, with
+// no line it could not read (so that a copy of the user's file is never replaced by the program's).
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -30,12 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const fuzzing::CpuTimeLimit limit;
     ClearPrices();
-    if (!ReadLVLCostsLines(SplitTextLines(std::string_view(reinterpret_cast<const char*>(data), size)))) return 0;
+    if (!ReadLVLCostsLines(SplitTextLines(std::string_view(reinterpret_cast<const char*>(data), size))).read) return 0;
     const auto prices = LVLPriceList.values();
     const auto written = LVLCostsLines();
 
     ClearPrices();
-    if (!ReadLVLCostsLines(written)) std::abort();
+    const LVLCostsRead readBack = ReadLVLCostsLines(written);
+    if (!readBack.read || readBack.skippedUnreadable) std::abort();
     const auto again = LVLCostsLines();
     if (again != written) std::abort();
     // A price reads back as itself, or as the nearest 15-digit value: written once more, the same.

@@ -1,10 +1,12 @@
 // The other timber member type list reader on any bytes, as start-up reads "otmt.txt": it never
-// crashes or hangs; every type it keeps has a numeric price and texts the file can hold; and the
-// line the program writes for a type reads back to the very same type.
+// crashes or hangs; every type it keeps has a numeric price and texts the file can hold; a file is
+// said to hold unread lines exactly when a line was skipped (so that it is kept before it is
+// replaced); and the line the program writes for a type reads back to the very same type.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "core/lists/list_files.h"
 #include "core/lists/other_timber_member_types.h"
 #include "core/util/files.h"
 #include "core/util/numbers.h"
@@ -17,7 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const fuzzing::CpuTimeLimit limit;
     const auto lines = SplitTextLines(std::string_view(reinterpret_cast<const char*>(data), size));
-    for (const auto& type : ReadOtherTimberMemberTypeLines(lines)) {
+    const auto types = ReadOtherTimberMemberTypeLines(lines);
+    const bool isListFile = !lines.empty() && lines[0] == DataFileSignature;
+    const bool skipped = !isListFile || types.size() != lines.size() - 1;
+    const auto readAsWritten = [](std::string_view line) { return ReadOtherTimberMemberTypeLine(line).has_value(); };
+    if (!lines.empty() && ListFileHoldsUnreadLines(lines, readAsWritten) != skipped) std::abort();
+    for (const auto& type : types) {
         if (!IsNumeric(type.Price)) std::abort();
         if (!IsCp1252Text(type.Description) || !IsCp1252Text(type.Dimension)) std::abort();
         const auto line = OtherTimberMemberTypeLine(type);

@@ -578,7 +578,7 @@ bool JR::Save()
         JobTitle->setFocus();
         return false;
     }
-    if (!SaveJobRecord(QStringLiteral("Save Job Record"), Q(job_.Title()))) return false;
+    if (!SaveJobRecord(QStringLiteral("Save Job Record"), Q(ProposedJobFileName(job_.Title())))) return false;
     job_.MarkSaved();
     SetUpButtonsAndTotals();
     return true;

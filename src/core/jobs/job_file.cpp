@@ -165,6 +165,26 @@ std::string JobFileNameWithExtension(std::string chosen)
     return chosen;
 }
 
+std::string ProposedJobFileName(std::string_view title)
+{
+    std::string name;
+    name.reserve(title.size());
+    for (std::size_t i = 0; i < title.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(title[i]);
+        // The title is UTF-8: U+0080 to U+009F are the two bytes C2 80 to C2 9F.
+        const bool c1Control = byte == 0xC2 && i + 1 < title.size() &&
+                               static_cast<unsigned char>(title[i + 1]) >= 0x80 &&
+                               static_cast<unsigned char>(title[i + 1]) <= 0x9F;
+        if (byte == '/' || byte < 0x20 || byte == 0x7F || c1Control) {
+            name.push_back('-');
+            if (c1Control) ++i;
+        } else {
+            name.push_back(title[i]);
+        }
+    }
+    return name;
+}
+
 bool SameJobFile(const std::filesystem::path& a, const std::filesystem::path& b)
 {
     std::error_code aFailed, bFailed;

@@ -22,6 +22,13 @@ inline constexpr std::string_view kFileOpenErrorTitle = "File Open Error";
 // holds ("J. Smith" is saved as "J. Smith.sjr", "Shed.txt" as "Shed.txt.sjr"). Folders do not count.
 std::string JobFileNameWithExtension(std::string chosen);
 
+// The file name Save proposes for a job: its title with every character a file name cannot hold
+// replaced by "-": "/", which would make the rest a file in a folder of the title's first part
+// ("Unit 3/5 Main St" proposes "Unit 3-5 Main St"), and the control characters (a tab, a line break,
+// U+007F and U+0080 to U+009F), which no one could type back in the dialog. What the user then
+// types in the dialog is taken as typed.
+std::string ProposedJobFileName(std::string_view title);
+
 // Whether two paths name the same job file: compared in their canonical form (links followed, "."
 // and ".." taken out) when both files exist, else as they are written. One file is never open in two
 // job windows, however its path is spelled.

@@ -7,15 +7,27 @@ namespace spanwright {
 
 std::filesystem::path ConstructionMaterialTypesPath() { return ProgramFolder() / "ocmt.txt"; }
 
+namespace {
+
+// The material of a line in the file's form; nothing for any other line.
+std::optional<ConstructionMaterialType> ReadPrefixedMaterialLine(std::string_view line)
+{
+    if (CharCount(line) <= 5) return std::nullopt;
+    std::string_view rest = line;
+    const auto description = TakeLengthPrefixed(rest, kListTextFormat);
+    if (!description) return std::nullopt;
+    return ConstructionMaterialType{std::string(*description), std::string(rest)};
+}
+
+} // namespace
+
 ConstructionMaterialType ReadConstructionMaterialTypeLine(std::string_view line)
 {
-    if (CharCount(line) > 5) {
-        std::string_view rest = line;
-        if (const auto description = TakeLengthPrefixed(rest, kListTextFormat))
-            return ConstructionMaterialType{std::string(*description), std::string(rest)};
-    }
+    if (auto material = ReadPrefixedMaterialLine(line)) return std::move(*material);
     return ConstructionMaterialType{std::string(line), "0"};
 }
+
+bool IsPrefixedMaterialLine(std::string_view line) { return ReadPrefixedMaterialLine(line).has_value(); }
 
 std::vector<ConstructionMaterialType> ReadConstructionMaterialTypes()
 {
@@ -43,7 +55,7 @@ WriteResult StoreConstructionMaterialTypes(const std::vector<ConstructionMateria
                                        "(32,767 characters).");
         lines.push_back(std::move(*line));
     }
-    return StoreListFile(ConstructionMaterialTypesPath(), lines);
+    return StoreListFile(ConstructionMaterialTypesPath(), lines, IsPrefixedMaterialLine);
 }
 
 } // namespace spanwright

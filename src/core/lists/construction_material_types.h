@@ -29,6 +29,10 @@ std::filesystem::path ConstructionMaterialTypesPath();
 // longer than what follows) is the description whole, with the price "0".
 ConstructionMaterialType ReadConstructionMaterialTypeLine(std::string_view line);
 
+// Whether a line is read as written: it has a length prefix that fits it. Any other line is read
+// whole as a description, and whatever price it held becomes "0".
+bool IsPrefixedMaterialLine(std::string_view line);
+
 // The materials of "ocmt.txt" in file order; none when the file is missing, unreadable, empty or
 // does not begin with the signature line. Never fails.
 std::vector<ConstructionMaterialType> ReadConstructionMaterialTypes();
@@ -38,8 +42,9 @@ std::vector<ConstructionMaterialType> ReadConstructionMaterialTypes();
 std::optional<std::string> ConstructionMaterialTypeLine(const ConstructionMaterialType& type);
 
 // Replaces "ocmt.txt" with the signature line and one line per material, in the order given,
-// atomically; a file the program did not write is first kept as "ocmt.txt.bak". A failed write is
-// answered and leaves the old file as it was.
+// atomically; a file the program did not write, or one with a line that is not read as written (no
+// length prefix that fits it), is first kept as "ocmt.txt.bak". A failed write is answered and
+// leaves the old file as it was.
 WriteResult StoreConstructionMaterialTypes(const std::vector<ConstructionMaterialType>& types);
 
 } // namespace spanwright

@@ -1,5 +1,7 @@
 #include "core/lists/list_files.h"
 
+#include <algorithm>
+
 #include "core/util/text.h"
 
 namespace spanwright {
@@ -12,13 +14,23 @@ std::vector<std::string> ListFileEntryLines(const std::filesystem::path& path)
     return std::move(*lines);
 }
 
-WriteResult StoreListFile(const std::filesystem::path& path, const std::vector<std::string>& entryLines)
+bool ListFileHoldsUnreadLines(const std::vector<std::string>& lines, EntryLineReadAsWritten readAsWritten)
 {
+    if (lines.empty()) return false;
+    if (lines[0] != DataFileSignature) return true;
+    return std::any_of(lines.begin() + 1, lines.end(),
+                       [readAsWritten](const std::string& line) { return !readAsWritten(line); });
+}
+
+WriteResult StoreListFile(const std::filesystem::path& path, const std::vector<std::string>& entryLines,
+                          EntryLineReadAsWritten readAsWritten)
+{
+    // Judged on the file as it is now, not as the editor read it: a file changed by hand meanwhile
+    // is kept all the same.
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
         const auto lines = ReadTextFileLines(path);
-        const bool notOurs = !lines || (!lines->empty() && (*lines)[0] != DataFileSignature);
-        if (notOurs)
+        if (!lines || ListFileHoldsUnreadLines(*lines, readAsWritten))
             if (auto kept = KeepBackupCopy(path); !kept) return kept;
     }
     std::vector<std::string> lines;

@@ -59,7 +59,8 @@ WriteResult StoreOtherTimberMemberTypes(const std::vector<OtherTimberMemberType>
                                        "hold (32,767 characters).");
         lines.push_back(std::move(*line));
     }
-    return StoreListFile(OtherTimberMemberTypesPath(), lines);
+    return StoreListFile(OtherTimberMemberTypesPath(), lines,
+                         [](std::string_view line) { return ReadOtherTimberMemberTypeLine(line).has_value(); });
 }
 
 void LoadOtherTimberMemberTypes()

@@ -47,8 +47,9 @@ std::vector<OtherTimberMemberType> ReadOtherTimberMemberTypesFile();
 std::optional<std::string> OtherTimberMemberTypeLine(const OtherTimberMemberType& type);
 
 // Replaces "otmt.txt" with the signature line and one line per type, in the order given, atomically;
-// a file the program did not write is first kept as "otmt.txt.bak". A failed write is answered and
-// leaves the old file as it was.
+// a file the program did not write, or one with a line the reader skips (a price "12,50", a field
+// missing), is first kept as "otmt.txt.bak". A failed write is answered and leaves the old file as it
+// was.
 WriteResult StoreOtherTimberMemberTypes(const std::vector<OtherTimberMemberType>& types);
 
 // Rebuilds OtherTimberMemberTypes from "otmt.txt". A missing, unreadable or foreign file and lines

@@ -10,8 +10,8 @@ namespace spanwright {
 
 namespace {
 
-// True while "LVLCosts.txt" exists but its content was not taken: it is kept before the first
-// overwrite.
+// True while "LVLCosts.txt" exists but its content was not taken whole at start-up: it is kept
+// before the first overwrite.
 bool g_keepBeforeOverwrite = false;
 
 std::optional<int16_t> FieldOfFiveDigits(std::string_view field)
@@ -42,16 +42,24 @@ std::string LVLCostsLine(int16_t Breadth, int16_t Depth, double CostPerMetre)
     return FiveDigits(Breadth) + FiveDigits(Depth) + ShortestDecimal(CostPerMetre);
 }
 
-bool ReadLVLCostsLines(const std::vector<std::string>& lines)
+LVLCostsRead ReadLVLCostsLines(const std::vector<std::string>& lines)
 {
-    if (lines.empty() || lines[0] != DataFileSignature) return false;
+    LVLCostsRead read;
+    if (lines.empty() || lines[0] != DataFileSignature) return read;
+    read.read = true;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string& line = lines[i];
-        if (line.size() < 10) continue;
+        if (line.size() < 10) {
+            read.skippedUnreadable = true;
+            continue;
+        }
         const auto breadth = FieldOfFiveDigits(std::string_view(line).substr(0, 5));
         const auto depth = FieldOfFiveDigits(std::string_view(line).substr(5, 5));
         const auto price = ReadNumber(std::string_view(line).substr(10));
-        if (!breadth || !depth || !price) continue;
+        if (!breadth || !depth || !price) {
+            read.skippedUnreadable = true;
+            continue;
+        }
         for (auto& size : LVLPriceList) {
             if (size.Breadth == *breadth && size.Depth == *depth) {
                 size.CostPerMetre = *price;
@@ -59,7 +67,7 @@ bool ReadLVLCostsLines(const std::vector<std::string>& lines)
             }
         }
     }
-    return true;
+    return read;
 }
 
 std::vector<std::string> LVLCostsLines()
@@ -75,7 +83,9 @@ void LoadLVLCosts()
     std::error_code ec;
     g_keepBeforeOverwrite = std::filesystem::exists(path, ec);
     const auto lines = ReadTextFileLines(path);
-    if (lines && ReadLVLCostsLines(*lines)) g_keepBeforeOverwrite = false;
+    if (!lines) return;
+    const LVLCostsRead read = ReadLVLCostsLines(*lines);
+    if (read.read && !read.skippedUnreadable) g_keepBeforeOverwrite = false;
 }
 
 WriteResult StoreLVLCosts()

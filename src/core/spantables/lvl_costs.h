@@ -15,14 +15,23 @@ std::filesystem::path LVLCostsPath();
 void LoadLVLCosts();
 
 // Writes the whole list to the file, replacing it atomically. A file that existed but was not read
-// at start-up (foreign, unreadable) is first kept as "LVLCosts.txt.bak", so that nothing the user
-// had is lost. A failed write is reported to the caller; the list in memory is unchanged either way.
+// at start-up (foreign, unreadable), or from which start-up skipped a line it could not read (a
+// price "35,85", a size without a price), is first kept as "LVLCosts.txt.bak", once, so that nothing
+// the user had is lost; the file written then reads whole, so the copy is never replaced by it. A
+// failed write is reported to the caller; the list in memory is unchanged either way.
 WriteResult StoreLVLCosts();
 
+// What ReadLVLCostsLines took of a price file's lines.
+struct LVLCostsRead {
+    bool read = false;              // the first line is the signature: the prices were set from the file
+    bool skippedUnreadable = false; // a line whose size or price could not be read was passed over
+};
+
 // Sets the prices of the list from the lines of a price file, the first being the signature; lines
-// that are malformed or name a size that is not listed are skipped. False, and nothing set, when the
-// first line is not the signature.
-bool ReadLVLCostsLines(const std::vector<std::string>& lines);
+// that are malformed or name a size that is not listed are skipped (only the malformed ones count as
+// unreadable: a size the list does not have is read, and has no price to take). Nothing is set when
+// the first line is not the signature.
+LVLCostsRead ReadLVLCostsLines(const std::vector<std::string>& lines);
 
 // The lines of the file for the list as it stands: the signature, then one line per size.
 std::vector<std::string> LVLCostsLines();

@@ -184,30 +184,36 @@ WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_v
     std::filesystem::path temporary = *file;
     temporary += ".tmp" + std::to_string(stamp) + "-" + std::to_string(serial++);
 
+    // A failure is the user's file's, said with the system's reason: the file could not be created
+    // when it was not there, else (also when the folder does not let us see) not replaced; the
+    // temporary file is the program's own affair.
+    std::error_code ec;
+    const auto old = std::filesystem::status(*file, ec);
+    const bool missing = old.type() == std::filesystem::file_type::not_found;
+    const std::string notMade = named + (missing ? " could not be created: " : " could not be replaced: ");
+
     const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor < 0) return WriteResult::Failed(named + " could not be created.");
+    if (descriptor < 0) return WriteResult::Failed(notMade + SystemError(errno) + ".");
     const auto fail = [&](std::string why) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
         return WriteResult::Failed(std::move(why));
     };
-    if (WriteAll(descriptor, bytes) != 0) {
+    if (const int error = WriteAll(descriptor, bytes); error != 0) {
         ::close(descriptor);
-        return fail(named + " could not be written completely.");
+        return fail(named + " could not be written completely: " + SystemError(error) + ".");
     }
     // The new file keeps what the user allowed of the old one (a file shared with a group, say).
-    std::error_code ec;
-    if (const auto old = std::filesystem::status(*file, ec); !ec && std::filesystem::exists(old))
-        std::filesystem::permissions(temporary, old.permissions(), ec);
+    if (std::filesystem::exists(old)) std::filesystem::permissions(temporary, old.permissions(), ec);
     // Synced before it takes the name: otherwise a power failure can leave the name on an empty or
     // partly written file, although the save was reported done.
     if (const int error = Sync(descriptor, FileSync::NewFile, temporary); error != 0) {
         ::close(descriptor);
         return fail(named + " could not be written to the disk (" + SystemError(error) + "); nothing was changed.");
     }
-    if (::close(descriptor) != 0) return fail(named + " could not be written completely.");
+    if (::close(descriptor) != 0) return fail(named + " could not be written completely: " + SystemError(errno) + ".");
     std::filesystem::rename(temporary, *file, ec);
-    if (ec) return fail(named + " could not be replaced: " + ec.message() + ".");
+    if (ec) return fail(notMade + ec.message() + ".");
     // The rename lives in the folder: synced, the new name survives a power failure too. A folder we
     // may not read cannot be synced by us, nor can one whose file system does not sync folders; the
     // file itself is on the disk, and at worst the old file comes back whole.
@@ -261,7 +267,9 @@ WriteResult KeepBackupCopy(const std::filesystem::path& path)
     }
     // A file we cannot read can still be moved aside, so that it is not lost by the overwrite.
     std::filesystem::rename(path, backup, ec);
-    if (ec) return WriteResult::Failed("The file " + path.string() + " could not be kept as " + backup.string() + ".");
+    if (ec)
+        return WriteResult::Failed("The file " + path.string() + " could not be kept as " + backup.string() + ": " +
+                                   ec.message() + ".");
     return {};
 }
 

@@ -331,6 +331,10 @@ TEST_F(JobWindow, AJobThatCannotBeWrittenStaysEditedAndTheOldFileStays)
     ASSERT_GE(window.messages.Shown().size(), 2u);
     EXPECT_EQ(window.messages.Shown().back().title, "Save Job Record");
     EXPECT_EQ(window.messages.Shown().back().icon, MessageIcon::Exclamation);
+    // The file was there: it could not be replaced, and the system says why.
+    EXPECT_EQ(window.messages.Shown().back().text.toStdString(),
+              "The Job Record Locked could not be saved.\r\n\r\nThe file " + path.string() +
+                  " could not be replaced: Permission denied.");
     EXPECT_EQ(ReadFileBytes(path).value_or(""), "old job");
 }
 
@@ -351,14 +355,15 @@ TEST_F(JobWindow, AFailedSaveChangesNoWindowAndTheNextSaveAsksAgain)
         EXPECT_FALSE(job.cmdRemoveJob->isEnabled());
     };
 
-    // The title proposed and accepted names a file in a folder "Unit 3" that does not exist.
+    // The name the user types names a file in a folder "Unit 3" that does not exist; the message says
+    // why.
     window.dialogs.PresetFileName(path("Unit 3/5 Main St"));
     job.cmdSaveJob->click();
-    EXPECT_EQ(window.dialogs.Asked().back().fileName, "Unit 3/5 Main St");
+    EXPECT_EQ(window.dialogs.Asked().back().fileName, "Unit 3-5 Main St");
     ASSERT_EQ(window.messages.Shown().size(), 1u);
     EXPECT_EQ(window.messages.Shown().back().text,
               "The Job Record Unit 3/5 Main St could not be saved.\r\n\r\nThe file " + path("Unit 3/5 Main St.sjr") +
-                  " could not be created.");
+                  " could not be created: No such file or directory.");
     stillNew("a failed Save");
 
     // Closed, Yes: the save asks again, fails again, and the window stays open.
@@ -375,7 +380,7 @@ TEST_F(JobWindow, AFailedSaveChangesNoWindowAndTheNextSaveAsksAgain)
     window.dialogs.PresetFileName(path("Unit 3-5 Main St"));
     job.cmdSaveJob->click();
     ASSERT_EQ(window.dialogs.Asked().size(), 3u);
-    EXPECT_EQ(window.dialogs.Asked().back().fileName, "Unit 3/5 Main St");
+    EXPECT_EQ(window.dialogs.Asked().back().fileName, "Unit 3-5 Main St");
     EXPECT_EQ(window.dialogs.Asked().back().title, "Save Job Record");
     EXPECT_EQ(job.windowTitle(), "Modify Job Record Unit 3-5 Main St.sjr");
     EXPECT_EQ(job.EditedJobRecordFileName(), path("Unit 3-5 Main St.sjr"));
@@ -391,7 +396,7 @@ TEST_F(JobWindow, AFailedSaveChangesNoWindowAndTheNextSaveAsksAgain)
     job.cmdCopyJob->click();
     EXPECT_EQ(window.messages.Shown().back().text,
               "The Job Record Unit 3/5 Main St could not be saved.\r\n\r\nThe file " + path("Missing/Copy.sjr") +
-                  " could not be created.");
+                  " could not be created: No such file or directory.");
     EXPECT_EQ(job.EditedJobRecordFileName(), path("Unit 3-5 Main St.sjr"));
     EXPECT_EQ(job.windowTitle(), "Modify Job Record Unit 3-5 Main St.sjr");
     EXPECT_EQ(job.Tag(), "!");
@@ -404,12 +409,17 @@ TEST_F(JobWindow, AFailedSaveChangesNoWindowAndTheNextSaveAsksAgain)
     EXPECT_NE(folder.Read("Unit 3-5 Main St.sjr").find("Client B"), std::string::npos);
 }
 
-// A title with full stops is proposed as the file's name, and the job saved as a job file that Open
-// lists and reads.
-TEST_F(JobWindow, ATitleWithFullStopsIsSavedAsAJobFileOpenFinds)
+// A title is proposed as the file's name, its full stops kept and a "/" made "-" (it would name a
+// folder), and the job accepted so is saved as a job file that Open lists and reads.
+TEST_F(JobWindow, ATitleIsProposedAsANameThatIsSavedAsAJobFileOpenFinds)
 {
     const QStringList jobFiles{QStringLiteral("*.sjr")}; // what Open's dialog lists
-    for (const QString& title : {QStringLiteral("J. Smith"), QString::fromUtf8("A&B's (No.#1), \u00E9")}) {
+    const std::pair<QString, QString> titles[] = {
+        {QStringLiteral("J. Smith"), QStringLiteral("J. Smith")},
+        {QString::fromUtf8("A&B's (No.#1), \u00E9"), QString::fromUtf8("A&B's (No.#1), \u00E9")},
+        {QStringLiteral("Unit 3/5 Main St"), QStringLiteral("Unit 3-5 Main St")},
+    };
+    for (const auto& [title, proposed] : titles) {
         SCOPED_TRACE(title.toStdString());
         JR& job = NewJobWindow();
         for (const QChar typed : title) {
@@ -418,10 +428,11 @@ TEST_F(JobWindow, ATitleWithFullStopsIsSavedAsAJobFileOpenFinds)
             QApplication::sendEvent(job.JobTitle, &key);
         }
         ASSERT_EQ(job.JobTitle->text(), title);
-        window.dialogs.PresetFileName(QString::fromStdString(folder.path().string()) + "/" + title);
+        // The user accepts the name proposed, in the folder the dialog shows.
+        window.dialogs.PresetFileName(QString::fromStdString(folder.path().string()) + "/" + proposed);
         job.cmdSaveJob->click();
-        EXPECT_EQ(window.dialogs.Asked().back().fileName, title);
-        const QString file = title + ".sjr";
+        EXPECT_EQ(window.dialogs.Asked().back().fileName, proposed);
+        const QString file = proposed + ".sjr";
         const QString path = QString::fromStdString(folder.path().string()) + "/" + file;
         EXPECT_EQ(job.EditedJobRecordFileName(), path);
         EXPECT_EQ(job.windowTitle(), "Modify Job Record " + file);

@@ -274,10 +274,66 @@ TEST_F(ListEditorTest, APriceFileThatCannotBeWrittenIsReportedAndThePriceStaysIn
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(Messages()[0].title, "File Save Error");
-    EXPECT_TRUE(Messages()[0].text.contains("LVLCosts.txt"));
+    EXPECT_TRUE(
+        Messages()[0].text.contains(QString::fromStdString((folder / "no-such-folder" / "LVLCosts.txt").string()) +
+                                    " could not be created: No such file or directory."))
+        << Messages()[0].text.toStdString();
     EXPECT_EQ(LVLPriceList[1].CostPerMetre, 12);
     EXPECT_EQ(Cell(editor.LVLCostGrid, 1, 1), "$12.00");
     EXPECT_FALSE(editor.InInputMode());
+}
+
+// A price file with lines start-up could not read (they read as no price) is kept, byte for byte, as
+// "LVLCosts.txt.bak" before the first change replaces it; the next change keeps no copy, and the
+// copy made stays.
+TEST_F(ListEditorTest, APriceFileWithLinesThatCouldNotBeReadIsKeptBeforeAChangeReplacesIt)
+{
+    const std::string original = kSignatureLine + "0003600100"
+                                                  "35,85\r\n"      // a decimal comma
+                                                  "0003600130\r\n" // a size without a price
+                                                  "0003600150"
+                                                  "7.5\r\n";
+    folder.Write("LVLCosts.txt", original);
+    SetUpLVLSections(); // start-up
+    LVLCosts& editor = OpenPrices();
+    EXPECT_EQ(Cell(editor.LVLCostGrid, RowOfSize(editor, 36, 100), 1), "$0.00");
+    EXPECT_EQ(Cell(editor.LVLCostGrid, RowOfSize(editor, 36, 150), 1), "$7.50");
+
+    const auto change = [&](int16_t breadth, int16_t depth, const QString& price) {
+        DoubleClickRow(editor.LVLCostGrid, RowOfSize(editor, breadth, depth));
+        TypeInto(editor.Cost, price);
+        QTest::keyClick(editor.Cost, Qt::Key_Return);
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_FALSE(editor.InInputMode());
+    };
+    change(36, 100, "35.85");
+    EXPECT_EQ(folder.Read("LVLCosts.txt.bak"), original);
+    auto lines = ReadTextFileLines(folder / "LVLCosts.txt");
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 28u);
+    EXPECT_EQ(lines->at(1), LVLCostsLine(36, 100, 35.85));
+    EXPECT_EQ(lines->at(static_cast<std::size_t>(RowOfSize(editor, 36, 150))), LVLCostsLine(36, 150, 7.5));
+
+    change(36, 130, "9");
+    EXPECT_EQ(folder.Read("LVLCosts.txt.bak"), original);
+    lines = ReadTextFileLines(folder / "LVLCosts.txt");
+    EXPECT_EQ(lines->at(static_cast<std::size_t>(RowOfSize(editor, 36, 130))), LVLCostsLine(36, 130, 9));
+    EXPECT_EQ(lines->at(1), LVLCostsLine(36, 100, 35.85));
+}
+
+TEST_F(ListEditorTest, APriceFileReadWholeGetsNoCopy)
+{
+    folder.Write("LVLCosts.txt", kSignatureLine + "0003600100"
+                                                  "10\r\n"
+                                                  "0009000240"
+                                                  "99\r\n"); // a size the list does not have is read
+    SetUpLVLSections();
+    LVLCosts& editor = OpenPrices();
+    DoubleClickRow(editor.LVLCostGrid, 1);
+    TypeInto(editor.Cost, "11");
+    QTest::keyClick(editor.Cost, Qt::Key_Return);
+    EXPECT_EQ(ReadTextFileLines(folder / "LVLCosts.txt")->at(1), LVLCostsLine(36, 100, 11));
+    EXPECT_FALSE(std::filesystem::exists(folder / "LVLCosts.txt.bak"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -290,6 +346,9 @@ struct TypeEditorCase {
     std::function<TypeListEditor&(ListEditorTest&)> open;
     bool hasDimension;
     const char* duplicateMessage;
+    // A hand-written line that the editor cannot read as written, and what it writes for it.
+    const char* unreadableLine;
+    const char* unreadableWrittenBack; // nothing: skipped
 };
 
 // A test's name and a failure show which editor, not the bytes of its case.
@@ -502,9 +561,52 @@ TEST_P(TypeEditorTest, AFileThatCannotBeWrittenIsReportedAndTheEntryStaysInTheWi
     Click(editor.cmdOk);
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].title, "File Save Error");
-    EXPECT_TRUE(Messages()[0].text.contains(GetParam().file));
+    EXPECT_TRUE(
+        Messages()[0].text.contains(QString::fromStdString((folder / "no-such-folder" / GetParam().file).string()) +
+                                    " could not be created: No such file or directory."))
+        << Messages()[0].text.toStdString();
     EXPECT_EQ(Cell(Grid(editor), 1, 0), "Nails");
     EXPECT_GT(Grid(editor)->rowHeight(0), 0);
+}
+
+// A list file with a line the editor could not read as written is kept, byte for byte, as
+// "<name>.bak" before the first accepted change replaces it; the next change keeps no copy and the
+// copy made stays. A file read whole gets no copy.
+TEST_P(TypeEditorTest, AFileWithALineThatCouldNotBeReadIsKeptBeforeAChangeReplacesIt)
+{
+    const std::string backup = std::string(GetParam().file) + ".bak";
+    const std::string stud = Line("Stud Timber", "90x45", "7.85");
+    const std::string original = kSignatureLine + stud + GetParam().unreadableLine + "\r\n";
+    const std::string carried =
+        GetParam().unreadableWrittenBack ? std::string(GetParam().unreadableWrittenBack) + "\r\n" : std::string();
+    folder.Write(GetParam().file, original);
+    TypeListEditor& editor = Open();
+    const auto add = [&](const QString& description) {
+        Click(editor.cmdAdd);
+        TypeEntry(editor, description, "", "12.5");
+        QTest::keyClick(editor.Price, Qt::Key_Return);
+        EXPECT_TRUE(Messages().empty());
+        QTest::keyClick(editor.Description, Qt::Key_Escape);
+    };
+    add("Nails");
+    EXPECT_EQ(folder.Read(backup), original);
+    EXPECT_EQ(File(), kSignatureLine + carried + Line("Nails", "", "12.5") + stud);
+
+    add("Screws");
+    EXPECT_EQ(folder.Read(backup), original);
+    EXPECT_EQ(File(), kSignatureLine + carried + Line("Nails", "", "12.5") + Line("Screws", "", "12.5") + stud);
+    Click(editor.cmdClose);
+    Settle(0);
+
+    // A file read whole: no copy.
+    std::filesystem::remove(folder / backup);
+    folder.Write(GetParam().file, kSignatureLine + stud);
+    TypeListEditor& again = Open();
+    Click(again.cmdAdd);
+    TypeEntry(again, "Nails", "", "12.5");
+    Click(again.cmdOk);
+    EXPECT_EQ(File(), kSignatureLine + Line("Nails", "", "12.5") + stud);
+    EXPECT_FALSE(std::filesystem::exists(folder / backup));
 }
 
 TEST_P(TypeEditorTest, LayoutInBothModes)
@@ -525,9 +627,9 @@ TEST_P(TypeEditorTest, LayoutInBothModes)
 
 const TypeEditorCase kTypeEditors[] = {
     {"OtherTimberMemberTypes", "otmt.txt", [](ListEditorTest& t) -> TypeListEditor& { return t.OpenTimberTypes(); },
-     true, "Other Timber Member Type already exists with this Description"},
+     true, "Other Timber Member Type already exists with this Description", "00007Battens,00000,12,50", nullptr},
     {"ConstructionMaterials", "ocmt.txt", [](ListEditorTest& t) -> TypeListEditor& { return t.OpenMaterials(); }, false,
-     "Other Construction Material already exists with this Description"},
+     "Other Construction Material already exists with this Description", "Battens 12.50", "00013Battens 12.50,0"},
 };
 INSTANTIATE_TEST_SUITE_P(TypeEditors, TypeEditorTest, ::testing::ValuesIn(kTypeEditors),
                          [](const auto& info) { return std::string(info.param.name); });

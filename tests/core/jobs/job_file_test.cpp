@@ -332,6 +332,31 @@ TEST_F(JobFile, ANameThatDoesNotEndInSjrInAnyLetterCaseGetsIt)
     for (const auto& c : cases) EXPECT_EQ(JobFileNameWithExtension(c.chosen), c.named) << c.chosen;
 }
 
+TEST_F(JobFile, SaveProposesTheTitleWithWhatNoFileNameHoldsReplaced)
+{
+    // A "/" would make the rest of the title a file in a folder named by its first part, and a
+    // control character cannot be typed back in the dialog: each becomes "-", all else stays.
+    const struct {
+        std::string title;
+        std::string proposed;
+    } cases[] = {
+        {"Beach House", "Beach House"},
+        {"Unit 3/5 Main St", "Unit 3-5 Main St"},
+        {"/Unit 3//5/", "-Unit 3--5-"},
+        {"///", "---"},
+        {"", ""},
+        {"Shed\\North", "Shed\\North"}, // a backslash is a character of a name here
+        {"Shed\tNorth", "Shed-North"},
+        {"Shed\r\nNorth\n", "Shed--North-"},
+        {std::string("Shed") + '\0' + "North", "Shed-North"},
+        {"\x01\x1F Shed \x7F", "-- Shed -"},
+        {"Shed \u0080\u009F", "Shed --"}, // the C1 controls, as UTF-8
+        {"J. Smith & Co. (No.#1), \u00E9 m\u00B2 \u00A0\u00FF", "J. Smith & Co. (No.#1), \u00E9 m\u00B2 \u00A0\u00FF"},
+        {"\u00C2\u0080\u0100", "\u00C2-\u0100"}, // only the C1 control: U+00C2 and U+0100 end in 0x82, 0x80
+    };
+    for (const auto& c : cases) EXPECT_EQ(ProposedJobFileName(c.title), c.proposed) << c.title;
+}
+
 TEST_F(JobFile, TwoPathsNameTheSameJobFileWhateverTheirSpelling)
 {
     testing_support::TempFolder folder;

@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "core/lists/construction_material_types.h"
 #include "core/lists/other_timber_member_types.h"
@@ -46,22 +47,30 @@ TEST(TypeListFiles, OtherTimberMemberTypesAreWrittenByteForByte)
 
 TEST(TypeListFiles, MaterialLinesAreReadByTheirPrefixOrWhole)
 {
-    const std::pair<std::string, ConstructionMaterialType> cases[] = {
-        {"00005Nails,12.5", {"Nails", "12.5"}},
-        {"00017Bolt, M12 x 150mm,3", {"Bolt, M12 x 150mm", "3"}},
-        {"00005Nails,abc", {"Nails", "abc"}},                // the price is not tested
-        {"00005Nails,", {"Nails", ""}},                      // nor required
-        {"00005Nails;1 2", {"Nails", "1 2"}},                // the separator is not looked at
-        {"00004Caf\u00E9,2", {"Caf\u00E9", "2"}},            // the length counts characters
-        {"Galvanised staples", {"Galvanised staples", "0"}}, // no prefix: the whole line
-        {"00005Nails", {"00005Nails", "0"}},                 // no room for the separator
-        {"99999Nails,3", {"99999Nails,3", "0"}},             // a prefix longer than the line
-        {"-0001,3", {"-0001,3", "0"}},                       // a negative length
-        {"00005", {"00005", "0"}},                           // five characters or fewer
-        {"", {"", "0"}},                                     // an empty line gives an empty entry
-        {"000xxNails,3", {"000xxNails,3", "0"}},
+    // A line read whole is not read as written: its price, if it had one, is lost to "0".
+    const struct {
+        std::string line;
+        ConstructionMaterialType type;
+        bool prefixed;
+    } cases[] = {
+        {"00005Nails,12.5", {"Nails", "12.5"}, true},
+        {"00017Bolt, M12 x 150mm,3", {"Bolt, M12 x 150mm", "3"}, true},
+        {"00005Nails,abc", {"Nails", "abc"}, true},                 // the price is not tested
+        {"00005Nails,", {"Nails", ""}, true},                       // nor required
+        {"00005Nails;1 2", {"Nails", "1 2"}, true},                 // the separator is not looked at
+        {"00004Caf\u00E9,2", {"Caf\u00E9", "2"}, true},             // the length counts characters
+        {"Galvanised staples", {"Galvanised staples", "0"}, false}, // no prefix: the whole line
+        {"00005Nails", {"00005Nails", "0"}, false},                 // no room for the separator
+        {"99999Nails,3", {"99999Nails,3", "0"}, false},             // a prefix longer than the line
+        {"-0001,3", {"-0001,3", "0"}, false},                       // a negative length
+        {"00005", {"00005", "0"}, false},                           // five characters or fewer
+        {"", {"", "0"}, false},                                     // an empty line gives an empty entry
+        {"000xxNails,3", {"000xxNails,3", "0"}, false},
     };
-    for (const auto& [line, type] : cases) EXPECT_EQ(ReadConstructionMaterialTypeLine(line), type) << line;
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadConstructionMaterialTypeLine(c.line), c.type) << c.line;
+        EXPECT_EQ(IsPrefixedMaterialLine(c.line), c.prefixed) << c.line;
+    }
 }
 
 TEST(TypeListFiles, MaterialsAreWrittenByteForByteAndReadBack)
@@ -180,6 +189,140 @@ TEST(TypeListFiles, AForeignFileIsKeptBeforeItIsOverwritten)
         std::filesystem::remove(folder / c.name);
         ASSERT_TRUE(c.store()) << c.name; // none there: nothing to keep
         EXPECT_FALSE(std::filesystem::exists(folder / backup)) << c.name;
+    }
+}
+
+// The three list files: one from which the reader skipped a line, or a value it could not read, is
+// kept byte for byte as "<name>.bak" before it is first replaced; the file written then reads whole,
+// so a second change keeps no copy and the first copy stays. A line that is read as written (a
+// price text the material list keeps as typed, a size the price list does not have) keeps no copy.
+TEST(TypeListFiles, AFileWithALineTheReaderCannotReadIsKeptBeforeItIsOverwritten)
+{
+    struct Case {
+        const char* name;
+        std::string line; // among lines that are read
+        bool kept;
+    };
+    const std::string prices = "0003600100"
+                               "10\r\n";
+    const std::string timber = "00011Stud Timber,0000590x45,7.85\r\n";
+    const std::string materials = "00005Nails,12.5\r\n";
+    const Case cases[] = {
+        {"LVLCosts.txt",
+         "0004500240"
+         "35,85",
+         true},                               // a price with a decimal comma
+        {"LVLCosts.txt", "0003600130", true}, // a size without a price
+        {"LVLCosts.txt", "000360015", true},  // too short for a size
+        {"LVLCosts.txt",
+         "00A3600170"
+         "5",
+         true},
+        {"LVLCosts.txt",
+         "0009000240"
+         "99",
+         false}, // read, but no size of the list
+        {"LVLCosts.txt",
+         "0004500240"
+         "12.50",
+         false},
+        {"otmt.txt", "00007Battens,00000,12,50", true}, // a price with a decimal comma
+        {"otmt.txt", "00007Battens,2.5", true},         // the dimension's field missing
+        {"otmt.txt", "00007Battens,00000,", true},      // no price
+        {"otmt.txt", "Battens", true},
+        {"otmt.txt", "", true},
+        {"otmt.txt", "00013Skirting, oak,00000,4.5", false},
+        {"ocmt.txt", "Galvanised staples 12.50", true}, // read whole: the price becomes 0
+        {"ocmt.txt", "00005Bolts", true},
+        {"ocmt.txt", "00005Bolts,12,50", false}, // the price text is written back as it was
+        {"ocmt.txt", "00005Bolts,abc", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ": " + c.line);
+        TempFolder folder;
+        ProgramFolderScope scope(folder.path());
+        const std::string name = c.name;
+        const std::string good = name == "LVLCosts.txt" ? prices : name == "otmt.txt" ? timber : materials;
+        const std::string original = kSignatureLine + good + c.line + "\r\n" + good;
+        folder.Write(name, original);
+        SetUpLVLSections(); // start-up reads the price file
+        const auto store = [&name](int change) {
+            if (name == "LVLCosts.txt") {
+                LVLPriceList[2].CostPerMetre = change;
+                return StoreLVLCosts();
+            }
+            if (name == "otmt.txt")
+                return StoreOtherTimberMemberTypes({{"Stud Timber", "90x45", std::to_string(change)}});
+            return StoreConstructionMaterialTypes({{"Nails", std::to_string(change)}});
+        };
+        ASSERT_TRUE(store(1));
+        EXPECT_EQ(folder.Read(name + ".bak"), c.kept ? original : "<missing>");
+        const auto written = ReadTextFileLines(folder / name);
+        ASSERT_TRUE(written);
+        EXPECT_EQ(written->at(0), DataFileSignature);
+        EXPECT_EQ(written->size(), name == "LVLCosts.txt" ? 28u : 2u);
+        if (name == "LVLCosts.txt")
+            EXPECT_EQ(written->at(2), LVLCostsLine(LVLPriceList[2].Breadth, LVLPriceList[2].Depth, 1));
+        else
+            EXPECT_EQ(written->at(1), name == "otmt.txt" ? "00011Stud Timber,0000590x45,1" : "00005Nails,1");
+
+        ASSERT_TRUE(store(2)); // the file is the program's own now: the copy stays as it was
+        EXPECT_EQ(folder.Read(name + ".bak"), c.kept ? original : "<missing>");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), c.kept ? 2 : 1);
+    }
+}
+
+// As an ordinary user (root writes into any folder): a list file in a folder the user may not write
+// is reported with the system's reason, as a file that could not be replaced, not created; one that
+// must first be kept is reported as a file that could not be kept. The file stays as it was.
+TEST(TypeListFiles, AListFileInAReadOnlyFolderIsReportedWithTheReason)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    struct Case {
+        const char* name;
+        std::string content;
+        std::function<WriteResult()> store;
+        std::string error; // after "The file <path>"
+    };
+    const Case cases[] = {
+        {"LVLCosts.txt",
+         kSignatureLine + "0003600100"
+                          "10\r\n",
+         StoreLVLCosts, " could not be replaced: Permission denied."},
+        {"otmt.txt", kSignatureLine + "00007Battens,00000,2\r\n",
+         [] {
+             return StoreOtherTimberMemberTypes({{"Battens", "", "3"}});
+         },
+         " could not be replaced: Permission denied."},
+        {"ocmt.txt", kSignatureLine + "00005Nails,12.5\r\n",
+         [] {
+             return StoreConstructionMaterialTypes({{"Nails", "3"}});
+         },
+         " could not be replaced: Permission denied."},
+        {"ocmt.txt", kSignatureLine + "Nails 12.50\r\n",
+         [] {
+             return StoreConstructionMaterialTypes({{"Nails", "3"}});
+         },
+         " could not be kept as <path>.bak: Permission denied."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        TempFolder folder;
+        ProgramFolderScope scope(folder.path());
+        folder.Write(c.name, c.content);
+        SetUpLVLSections();
+        LVLPriceList[1].CostPerMetre = 20;
+        std::filesystem::permissions(folder.path(),
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        const WriteResult written = c.store();
+        std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
+        const std::string path = (folder / c.name).string();
+        std::string error = c.error;
+        if (const auto at = error.find("<path>"); at != std::string::npos) error.replace(at, 6, path);
+        EXPECT_FALSE(written);
+        EXPECT_EQ(written.error, "The file " + path + error);
+        EXPECT_EQ(folder.Read(c.name), c.content);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
     }
 }
 

@@ -159,7 +159,7 @@ TEST(Files, ASaveThroughLinksThatLeadToNoWritableFileChangesNothing)
     } cases[] = {
         {"loop.sjr", "loop.sjr", " was not saved: its symbolic links lead in a circle or are too many to follow."},
         {"protected.sjr", "shared/protected.sjr", " is write-protected."},
-        {"nowhere.sjr", "gone/job.sjr", " could not be created."},
+        {"nowhere.sjr", "gone/job.sjr", " could not be created: No such file or directory."},
         {"folder.sjr", "shared", " could not be replaced: Is a directory."},
     };
     for (const auto& c : cases) std::filesystem::create_symlink(c.target, folder / c.link);
@@ -365,14 +365,47 @@ TEST(Files, DeleteRemovesARegularFileOnly)
 
 TEST(Files, AReadOnlyFolderReportsTheFailure)
 {
+    // The temporary file is refused, but the message is of the user's file, with the system's
+    // reason: a file that was there could not be replaced, a new one could not be created.
     if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     TempFolder folder;
     folder.Write("f.txt", "old");
     std::filesystem::permissions(folder.path(),
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_FALSE(WriteFileAtomically(folder / "f.txt", "new"));
+    const WriteResult replaced = WriteFileAtomically(folder / "f.txt", "new");
+    const WriteResult created = WriteFileAtomically(folder / "new.txt", "new");
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(replaced.error, "The file " + (folder / "f.txt").string() + " could not be replaced: Permission denied.");
+    EXPECT_FALSE(created);
+    EXPECT_EQ(created.error, "The file " + (folder / "new.txt").string() + " could not be created: Permission denied.");
     EXPECT_EQ(folder.Read("f.txt"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "nothing else made";
+}
+
+TEST(Files, AFailedSaveNamesTheChosenFileAndTheSystemsReason)
+{
+    // What fails first is the temporary file beside the chosen one; the message speaks of the
+    // chosen file all the same, "created" only when it was not there.
+    TempFolder folder;
+    const std::string longest(255, 'j'); // the longest name a file may have: its temporary one is longer
+    folder.Write(longest, "old");
+    std::filesystem::create_directory(folder / "a folder");
+    const struct {
+        std::string name;
+        std::string error; // after "The file <path>"
+    } cases[] = {
+        {"Unit 3/5 Main St.sjr", " could not be created: No such file or directory."},
+        {longest, " could not be replaced: File name too long."},
+        {"a folder", " could not be replaced: Is a directory."},
+    };
+    const auto before = Contents(folder.path());
+    for (const auto& c : cases) {
+        const WriteResult written = WriteFileAtomically(folder / c.name, "new");
+        EXPECT_FALSE(written);
+        EXPECT_EQ(written.error, "The file " + (folder / c.name).string() + c.error);
+        EXPECT_EQ(Contents(folder.path()), before) << c.name;
+    }
 }
 
 TEST(Files, KeepsABackupCopy)
