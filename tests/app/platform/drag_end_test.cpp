@@ -166,6 +166,15 @@ protected:
             std::filesystem::copy_file(programFiles / document, folder / document);
     }
 
+    // A new job window whose comments hold "Call before delivery", typed there as the user types.
+    JR& JobWithComments()
+    {
+        JR& job = NewJobWindow();
+        QTest::mouseClick(job.Comments->viewport(), Qt::LeftButton);
+        QTest::keyClicks(job.Comments, QStringLiteral("Call before delivery"));
+        return job;
+    }
+
     // Each box with lines, shown with a text as the user meets it, handed to `use` while it is shown.
     struct Box {
         const char* name;
@@ -175,13 +184,7 @@ protected:
     static const std::vector<Box>& Boxes()
     {
         static const std::vector<Box> boxes = {
-            {"the job's comments",
-             [](DragEndTest& test, const auto& use) {
-                 JR& job = test.NewJobWindow();
-                 QTest::mouseClick(job.Comments->viewport(), Qt::LeftButton);
-                 QTest::keyClicks(job.Comments, QStringLiteral("Call before delivery"));
-                 use(*job.Comments);
-             }},
+            {"the job's comments", [](DragEndTest& test, const auto& use) { use(*test.JobWithComments().Comments); }},
             {"the help text",
              [](DragEndTest& test, const auto& use) {
                  test.window.mdi->SpanwrightHelp();
@@ -295,9 +298,7 @@ TEST_F(DragEndTest, ADragEndsTheBoxsPartInTheMouse)
 // there; the user clicks into the client's box and types, and the text lands.
 TEST_F(DragEndTest, AfterADragOutOfTheCommentsTheNextBoxTakesTheClickAndTheKeys)
 {
-    JR& job = NewJobWindow();
-    QTest::mouseClick(job.Comments->viewport(), Qt::LeftButton);
-    QTest::keyClicks(job.Comments, QStringLiteral("Call before delivery"));
+    JR& job = JobWithComments();
     QAbstractScrollArea& comments = *job.Comments;
     Mouse mouse(comments);
     DragCount count(comments);
@@ -326,10 +327,7 @@ TEST_F(DragEndTest, AfterADragOutOfTheCommentsTheNextBoxTakesTheClickAndTheKeys)
 // tick of it, with the mouse gone further, starts the drag. That drag ends the box's part as well.
 TEST_F(DragEndTest, ADragThatTheBoxsTimerStartsEndsToo)
 {
-    JR& job = NewJobWindow();
-    QTest::mouseClick(job.Comments->viewport(), Qt::LeftButton);
-    QTest::keyClicks(job.Comments, QStringLiteral("Call before delivery"));
-    QAbstractScrollArea& comments = *job.Comments;
+    QAbstractScrollArea& comments = *JobWithComments().Comments;
     Mouse mouse(comments);
     DragCount count(comments);
     const SelectedWord word = SelectFirstWord(comments, mouse);
@@ -356,10 +354,7 @@ TEST_F(DragEndTest, ADragThatTheBoxsTimerStartsEndsToo)
 // next press works as ever.
 TEST_F(DragEndTest, MovesWithTheButtonHeldAfterTheDragStartNothing)
 {
-    JR& job = NewJobWindow();
-    QTest::mouseClick(job.Comments->viewport(), Qt::LeftButton);
-    QTest::keyClicks(job.Comments, QStringLiteral("Call before delivery"));
-    QAbstractScrollArea& comments = *job.Comments;
+    QAbstractScrollArea& comments = *JobWithComments().Comments;
     Mouse mouse(comments);
     DragCount count(comments);
     const SelectedWord word = SelectFirstWord(comments, mouse);
