@@ -401,7 +401,9 @@ TEST_F(Typing, TheRuleJudgesEveryTextWholeHoweverItComesAndAnUndoIsAlwaysTaken)
             EXPECT_EQ(TextOf(c.box).toStdString(), step.holds.toStdString());
             // Qt marks a box whose check refused a step it applied anyway, and from then on takes back
             // no refused edit of its own.
-            if (auto* line = qobject_cast<QLineEdit*>(c.box)) EXPECT_TRUE(line->hasAcceptableInput());
+            if (auto* line = qobject_cast<QLineEdit*>(c.box)) {
+                EXPECT_TRUE(line->hasAcceptableInput());
+            }
         }
     }
     // The job holds what its boxes show, and no message came up.
