@@ -16,17 +16,18 @@ namespace {
 // that started it, a move of the mouse or a tick of the auto-scroll timer).
 class DragEnd : public QObject {
 public:
-    explicit DragEnd(QAbstractScrollArea* box) : QObject(box), box_(box)
+    explicit DragEnd(QAbstractScrollArea* box) : QObject(box), box_(box), viewport_(box->viewport())
     {
         box->installEventFilter(this);
-        box->viewport()->installEventFilter(this);
+        viewport_->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        QWidget* viewport = box_->viewport();
-        if (watched == viewport) {
+        // The viewport is still shown events while the box is being destroyed around it: only the
+        // events below, which come to a whole box, may ask the box anything.
+        if (watched == viewport_) {
             switch (event->type()) {
             case QEvent::ChildAdded:
                 // Still a bare QObject here: what it is can be asked only once the event that made it is
@@ -39,7 +40,7 @@ protected:
                 break;
             case QEvent::MouseMove:
                 if (dragEnded_ && (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton)) return true;
-                if (!delivering_) return DeliverWatchingForDrag(viewport, event);
+                if (!delivering_) return DeliverWatchingForDrag(viewport_, event);
                 break;
             case QEvent::MouseButtonRelease:
                 // The drag's own release: to the text control it would be a click on the selection,
@@ -78,14 +79,14 @@ private:
     void EndDrag()
     {
         dragEnded_ = true;
-        QWidget* viewport = box_->viewport();
-        const QPointF position = viewport->mapFromGlobal(QCursor::pos());
-        QMouseEvent release(QEvent::MouseButtonRelease, position, viewport->mapToGlobal(position), Qt::NoButton,
+        const QPointF position = viewport_->mapFromGlobal(QCursor::pos());
+        QMouseEvent release(QEvent::MouseButtonRelease, position, viewport_->mapToGlobal(position), Qt::NoButton,
                             Qt::NoButton, QGuiApplication::keyboardModifiers());
-        QCoreApplication::sendEvent(viewport, &release);
+        QCoreApplication::sendEvent(viewport_, &release);
     }
 
     QAbstractScrollArea* box_;
+    QWidget* viewport_;
     bool delivering_ = false;
     QList<QPointer<QObject>> made_;
     bool dragEnded_ = false;

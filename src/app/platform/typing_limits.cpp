@@ -111,7 +111,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (forwarding_ || box_->isReadOnly()) return false;
+        // Only the events below, which come to a whole box, may ask the box anything: others come
+        // while it is being destroyed too.
+        if (forwarding_ || !IsUsersInput(event->type()) || box_->isReadOnly()) return false;
         switch (event->type()) {
         case QEvent::KeyPress:
             return KeyPressed(static_cast<QKeyEvent*>(event));
@@ -129,6 +131,12 @@ protected:
     }
 
 private:
+    static bool IsUsersInput(QEvent::Type type)
+    {
+        return type == QEvent::KeyPress || type == QEvent::InputMethod || type == QEvent::ContextMenu ||
+               type == QEvent::MouseButtonRelease || type == QEvent::Drop;
+    }
+
     // The selection, or the caret where there is none, as units of the text.
     std::pair<int, int> Replaced() const
     {
