@@ -5,7 +5,9 @@
 #include <memory>
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QTableWidget>
 #include <QTimer>
 #include <QWidget>
@@ -31,6 +33,38 @@ inline void Settle(int milliseconds = 30)
     while (wait.isActive()) QApplication::processEvents(QEventLoop::AllEvents, 5);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
+}
+
+// What a widget answered a text dragged over it and dropped: whether it took the drag and the drop,
+// the action the drag proposed and the action the drop answered.
+struct DropAnswer {
+    bool entered = false;
+    bool accepted = false;
+    Qt::DropAction proposed = Qt::IgnoreAction;
+    Qt::DropAction action = Qt::IgnoreAction;
+};
+
+// Drags `text` from another program over `target` to the point `at` and drops it there, as the user
+// does with the mouse: the target does not get the focus. `modifiers` are held as the user holds
+// them (Shift asks for a move).
+inline DropAnswer DragAndDrop(QWidget* target, QPoint at, const QString& text,
+                              Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QMimeData data;
+    data.setText(text);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    DropAnswer answer;
+    QDragEnterEvent enter(at, actions, &data, Qt::NoButton, modifiers);
+    QApplication::sendEvent(target, &enter);
+    answer.entered = enter.isAccepted();
+    QDragMoveEvent move(at, actions, &data, Qt::NoButton, modifiers);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(at), actions, &data, Qt::NoButton, modifiers);
+    answer.proposed = drop.proposedAction();
+    QApplication::sendEvent(target, &drop);
+    answer.accepted = drop.isAccepted();
+    answer.action = drop.dropAction();
+    return answer;
 }
 
 // A main window shown at a fixed size, with message boxes, file dialogs, the program's own modal

@@ -137,29 +137,25 @@ private:
                type == QEvent::MouseButtonRelease || type == QEvent::Drop;
     }
 
-    // The selection, or the caret where there is none, as units of the text.
-    std::pair<int, int> Replaced() const
+    // What the rule keeps of `put` put in place of the selection, or at the caret where there is none.
+    std::optional<QString> KeptInPlaceOfSelection(const QString& put) const
     {
+        int start = box_->cursorPosition();
+        int end = start;
         if (box_->hasSelectedText()) {
-            const int start = box_->selectionStart();
-            return {start, start + box_->selectionLength()};
+            start = box_->selectionStart();
+            end = start + box_->selectionLength();
         }
-        return {box_->cursorPosition(), box_->cursorPosition()};
+        return KeptOfPut(box_->text(), start, end, put, rules_);
     }
 
-    // Puts what the rule keeps of `put` in place of the selection, as one step that Ctrl+Z takes
-    // back whole, apart from the user's typing before and after it. False when the rule refuses it.
-    // Nothing is put in when the rule keeps nothing of it; a selection is still replaced.
-    enum class Put { Refused, Cut, Whole };
-    Put PutAsOneStep(const QString& put)
+    // Puts a text the rule kept in place of the selection, as one step that Ctrl+Z takes back whole,
+    // apart from the user's typing before and after it.
+    void InsertAsOneStep(const QString& kept)
     {
-        const auto [start, end] = Replaced();
-        const auto kept = KeptOfPut(box_->text(), start, end, put, rules_);
-        if (!kept) return Put::Refused;
         EndUndoStep();
-        box_->insert(*kept);
+        box_->insert(kept);
         EndUndoStep();
-        return *kept == put ? Put::Whole : Put::Cut;
     }
 
     // Qt's box gathers edits of one kind into one step of its undo until the caret moves: the caret
@@ -181,8 +177,10 @@ private:
 
     void Paste(QClipboard::Mode mode)
     {
+        // As Qt's box pastes: an empty clipboard still replaces a selection.
         const QString clip = QGuiApplication::clipboard()->text(mode);
-        if (!clip.isEmpty() || box_->hasSelectedText()) PutAsOneStep(clip);
+        if (clip.isEmpty() && !box_->hasSelectedText()) return;
+        if (const auto kept = KeptInPlaceOfSelection(clip)) InsertAsOneStep(*kept);
     }
 
     void Step(bool redo)
@@ -204,8 +202,7 @@ private:
         } else if (IsTypedText(key)) {
             // Qt inserts a typed text as it is; what the rule would cut, or refuse, it puts in
             // here, before the box's own length limit could cut it unjudged.
-            const auto [start, end] = Replaced();
-            const auto kept = KeptOfPut(box_->text(), start, end, key->text(), rules_);
+            const auto kept = KeptInPlaceOfSelection(key->text());
             if (kept && *kept == key->text()) return false;
             if (kept) box_->insert(*kept);
         } else {
@@ -218,8 +215,7 @@ private:
     bool InputMethod(QObject* watched, QInputMethodEvent* event)
     {
         if (event->commitString().isEmpty() || event->replacementLength() != 0) return false;
-        const auto [start, end] = Replaced();
-        const auto kept = KeptOfPut(box_->text(), start, end, event->commitString(), rules_);
+        const auto kept = KeptInPlaceOfSelection(event->commitString());
         if (kept && *kept == event->commitString()) return false;
         // What the input method is still composing stays; of what it commits, what the rule keeps.
         QInputMethodEvent rest(event->preeditString(), event->attributes());
@@ -255,7 +251,7 @@ private:
             return true;
         }
         box_->setCursorPosition(at);
-        PutAsOneStep(*kept);
+        InsertAsOneStep(*kept);
         AnswerDrop(drop, *kept == text);
         if (drop->source() == box_) box_->setSelection(at, static_cast<int>(kept->size()));
         return true;

@@ -10,10 +10,8 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDropEvent>
 #include <QFontMetricsF>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -90,18 +88,9 @@ void DropText(QLineEdit* box, int position, const QString& text)
     int x = 0;
     while (x < box->width() && box->cursorPositionAt(QPoint(x, y)) < position) ++x;
     ASSERT_EQ(box->cursorPositionAt(QPoint(x, y)), position) << "no point of the box drops at " << position;
-    QMimeData data;
-    data.setText(text);
-    const QPoint at(x, y);
-    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-    QDragEnterEvent enter(at, actions, &data, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(box, &enter);
-    ASSERT_TRUE(enter.isAccepted()) << "the box refuses the drag";
-    QDragMoveEvent move(at, actions, &data, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(box, &move);
-    QDropEvent drop(QPointF(at), actions, &data, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(box, &drop);
-    ASSERT_TRUE(drop.isAccepted()) << "the box refuses the drop";
+    const DropAnswer answer = DragAndDrop(box, QPoint(x, y), text);
+    ASSERT_TRUE(answer.entered) << "the box refuses the drag";
+    ASSERT_TRUE(answer.accepted) << "the box refuses the drop";
 }
 
 TEST_F(StartShownBoxTest, ABoxTheProgramFillsShowsItsTextFromItsStartWhileTheFocusIsElsewhere)

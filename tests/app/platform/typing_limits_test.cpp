@@ -8,10 +8,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -195,18 +193,10 @@ Answer DropAtTheEnd(QWidget* box, const QString& text)
         end.movePosition(QTextCursor::End);
         at = lines->cursorRect(end).center();
     }
-    QMimeData data;
-    data.setText(text);
-    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
-    QApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
-    QApplication::sendEvent(target, &move);
-    QDropEvent drop(QPointF(at), actions, &data, Qt::LeftButton, Qt::ShiftModifier);
-    EXPECT_EQ(drop.proposedAction(), Qt::MoveAction);
-    QApplication::sendEvent(target, &drop);
-    if (!drop.isAccepted() || drop.dropAction() == Qt::IgnoreAction) return Answer::Refused;
-    return drop.dropAction() == Qt::MoveAction ? Answer::Move : Answer::Copy;
+    const DropAnswer answer = DragAndDrop(target, at, text, Qt::ShiftModifier);
+    EXPECT_EQ(answer.proposed, Qt::MoveAction);
+    if (!answer.accepted || answer.action == Qt::IgnoreAction) return Answer::Refused;
+    return answer.action == Qt::MoveAction ? Answer::Move : Answer::Copy;
 }
 
 TEST_F(Typing, ADropIsAPasteWhereItLandsAndMovesTheTextOnlyWhenTheBoxTookItWhole)
