@@ -108,7 +108,11 @@ void LVLCosts::cmdModify_Click()
     // be changed.
     const std::string price = EditablePriceText(LVLPriceShown(size.CostPerMetre));
     WriteShowingStart(Cost, Q(price));
-    if (PriceSelectedWholeOnModify(price)) Cost->setSelection(0, kLVLPriceTyping);
+    // Selected whole, whatever the price, so that a price typed replaces it: with the caret before
+    // the old price, the first key typed would go in front of it and the box's limit would refuse the
+    // rest without a word ("16.00" typed over 15.12 storing 115.12). Home, End and the arrows still
+    // edit it in place.
+    SelectShowingStart(Cost);
     ShowInputControls();
 }
 

@@ -30,8 +30,6 @@ std::string EditablePriceText(std::string_view shown)
     return text;
 }
 
-bool PriceSelectedWholeOnModify(std::string_view editable) { return LeadingNumber(editable) == 0; }
-
 std::optional<std::string> CheckLVLCost(std::string_view typed)
 {
     if (TrimBlanks(typed).empty()) return "Cost must be input";

@@ -26,11 +26,6 @@ std::string LVLPriceShown(double costPerMetre);
 // numeric again ("-$1,234.50" gives "-1234.50").
 std::string EditablePriceText(std::string_view shown);
 
-// Whether Modify selects the whole text of the price box, `editable` as EditablePriceText gives it:
-// only for a price of nothing yet (its leading number is 0, "0.00"), so that typing replaces it; any
-// other price stays as it is, to be changed in place.
-bool PriceSelectedWholeOnModify(std::string_view editable);
-
 // The message for a typed price that Ok refuses: "Cost must be input" when it is empty (blanks
 // aside), "Cost must be a valid numeric" when it is not a number. Nothing for a price that is taken;
 // zero and negative prices are.

@@ -187,9 +187,10 @@ TEST_F(ListEditorTest, EveryPriceCanBeModifiedHoweverLargeOrNegative)
         const QString shown = Cell(editor.LVLCostGrid, row, 1);
         editor.LVLCostGrid->setCurrentCell(row - 1, 0);
         Click(editor.cmdModify);
-        // Written whole, without "$" and separators, though longer than a typed price may be.
+        // Written whole, without "$" and separators, though longer than a typed price may be, and
+        // selected whole.
         EXPECT_EQ(editor.Cost->text(), boxText);
-        EXPECT_TRUE(editor.Cost->selectedText().isEmpty());
+        EXPECT_EQ(editor.Cost->selectedText(), boxText);
         Click(editor.cmdOk);
         EXPECT_TRUE(Messages().empty()) << boxText;
         EXPECT_FALSE(editor.InInputMode());
@@ -207,6 +208,56 @@ TEST_F(ListEditorTest, EveryPriceCanBeModifiedHoweverLargeOrNegative)
     EXPECT_EQ(Cell(editor.LVLCostGrid, 1, 1), "-$5.00");
     EXPECT_EQ(ReadTextFileLines(folder / "LVLCosts.txt")->at(1),
               LVLCostsLine(LVLPriceList[1].Breadth, LVLPriceList[1].Depth, -5));
+}
+
+TEST_F(ListEditorTest, APriceTypedAfterModifyReplacesTheOldOneAndTheKeysStillEditItInPlace)
+{
+    // The user's steps once the box has the focus: keys (with Home or End first) typed into it.
+    struct Case {
+        const char* what;
+        double held;
+        bool doubleClick; // Modify by a double-click on the row, else by its button
+        std::vector<Qt::Key> keysFirst;
+        const char* typed;
+        double stored;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"16.00 over 15.12", 15.12, false, {}, "16.00", 16, "$16.00"},
+        {"18.00 over 17.14, by a double-click", 17.14, true, {}, "18.00", 18, "$18.00"},
+        {"22 over 21.07", 21.07, false, {}, "22", 22, "$22.00"},
+        {"7.5 over nothing yet", 0, false, {}, "7.5", 7.5, "$7.50"},
+        {"9.99 over a price longer than may be typed", 12345678.9, false, {}, "9.99", 9.99, "$9.99"},
+        {"Home, then a minus", 15.12, false, {Qt::Key_Home}, "-", -15.12, "-$15.12"},
+        {"End, Backspace, then a digit", 15.12, true, {Qt::Key_End, Qt::Key_Backspace}, "3", 15.13, "$15.13"},
+    };
+    // Each case on a row of its own, priced before the editor opens.
+    for (std::size_t i = 0; i < std::size(cases); ++i) LVLPriceList[i + 1].CostPerMetre = cases[i].held;
+    LVLCosts& opened = OpenPrices();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int row = static_cast<int>(&c - cases) + 1;
+        if (c.doubleClick) {
+            DoubleClickRow(opened.LVLCostGrid, row);
+        } else {
+            QTest::mouseClick(opened.LVLCostGrid->viewport(), Qt::LeftButton, {},
+                              opened.LVLCostGrid->visualRect(opened.LVLCostGrid->model()->index(row - 1, 0)).center());
+            Click(opened.cmdModify);
+        }
+        ASSERT_TRUE(opened.InInputMode());
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_EQ(focused, opened.Cost);
+        for (const Qt::Key key : c.keysFirst) QTest::keyClick(focused, key);
+        QTest::keyClicks(focused, QString::fromLatin1(c.typed));
+        QTest::keyClick(focused, Qt::Key_Return); // Enter presses Ok
+
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_FALSE(opened.InInputMode());
+        EXPECT_DOUBLE_EQ(LVLPriceList[row].CostPerMetre, c.stored);
+        EXPECT_EQ(Cell(opened.LVLCostGrid, row, 1).toStdString(), c.shown);
+        EXPECT_EQ(ReadTextFileLines(folder / "LVLCosts.txt")->at(row),
+                  LVLCostsLine(LVLPriceList[row].Breadth, LVLPriceList[row].Depth, c.stored));
+    }
 }
 
 TEST_F(ListEditorTest, APriceThatIsNotANumberIsRefusedAndNothingChanges)

@@ -50,19 +50,6 @@ TEST(ListEditing, PricesShownAndPutBackForTyping)
     EXPECT_FALSE(CheckLVLCost("-5"));
 }
 
-TEST(ListEditing, OnlyAPriceOfNothingIsSelectedWholeForTyping)
-{
-    // The prices as the list holds them, through the text Modify puts into the box.
-    const std::pair<double, bool> cases[] = {
-        {0, true},   {0.004, true},   {-0.004, true}, {0.01, false}, {-0.01, false},      {45.6, false},
-        {-5, false}, {1234.5, false}, {100, false},   {0.5, false},  {12345678.9, false},
-    };
-    for (const auto& [price, whole] : cases) {
-        const std::string editable = EditablePriceText(LVLPriceShown(price));
-        EXPECT_EQ(PriceSelectedWholeOnModify(editable), whole) << price << " as " << editable;
-    }
-}
-
 TEST(ListEditing, AChangedPriceIsUsedAtOnceAndWrittenEvenWhenTheFileFails)
 {
     TempFolder folder;
