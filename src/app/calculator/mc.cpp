@@ -218,7 +218,7 @@ void MC::BuildConstructionNotes()
     ConstructionDetails = new QTextEdit(this);
     ConstructionDetails->setObjectName(QStringLiteral("ConstructionDetails"));
     ConstructionDetails->setReadOnly(true);
-    EndDragsWhenDropped(ConstructionDetails);
+    EndDragsWhenDroppedOrCancelled(ConstructionDetails);
     Place(ConstructionDetails, kPictureLeft, 5400, kPanelWidth, 1190);
     ConstructionDetailsNone = new QLabel(QStringLiteral("None."), this);
     ConstructionDetailsNone->setObjectName(QStringLiteral("ConstructionDetailsNone"));

@@ -71,7 +71,7 @@ CD::CD(QWidget* parent) : ChildWindow(parent)
     CD_Text = new QPlainTextEdit(this);
     CD_Text->setObjectName(QStringLiteral("CD_Text"));
     CD_Text->setReadOnly(true);
-    EndDragsWhenDropped(CD_Text);
+    EndDragsWhenDroppedOrCancelled(CD_Text);
     CD_Text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Place(CD_Text, 5160, 5520, 4815, 855);
 

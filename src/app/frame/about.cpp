@@ -18,7 +18,7 @@ About::About(QWidget* parent)
     setSizeGripEnabled(true);
     AboutText->setObjectName(QStringLiteral("AboutText"));
     AboutText->setReadOnly(true);
-    EndDragsWhenDropped(AboutText);
+    EndDragsWhenDroppedOrCancelled(AboutText);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     AboutText->move(0, 0);
     // A missing or unreadable document leaves the box empty, without a message.

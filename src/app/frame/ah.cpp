@@ -23,7 +23,7 @@ AH::AH(QWidget* parent)
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     RTB->setObjectName(QStringLiteral("RTB"));
     RTB->setReadOnly(true);
-    EndDragsWhenDropped(RTB);
+    EndDragsWhenDroppedOrCancelled(RTB);
     MenuBar->setGeometry(0, 0, width(), TwipsToPixels(495));
     cmdPrint->setGeometry(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(855), TwipsToPixels(255));
     connect(cmdPrint, &QPushButton::clicked, this, &AH::cmdPrint_Click);

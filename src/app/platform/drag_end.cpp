@@ -94,6 +94,6 @@ private:
 
 } // namespace
 
-void EndDragsWhenDropped(QAbstractScrollArea* box) { new DragEnd(box); }
+void EndDragsWhenDroppedOrCancelled(QAbstractScrollArea* box) { new DragEnd(box); }
 
 } // namespace spanwright

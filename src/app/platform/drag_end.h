@@ -16,6 +16,6 @@ namespace spanwright {
 // that claims the left button nor the button's release reaches its text until the button is pressed
 // again, so no drag and no selection starts. What the drag did stays as the drag left it: a copied
 // text keeps its selection, a moved text is gone.
-void EndDragsWhenDropped(QAbstractScrollArea* box);
+void EndDragsWhenDroppedOrCancelled(QAbstractScrollArea* box);
 
 } // namespace spanwright

@@ -33,9 +33,6 @@ public:
     // The row of the item whose text is `text`, compared exactly (letter case and blanks count); -1
     // for none.
     int ItemNamed(const QString& text) const;
-    // The row of the item the box names: the item whose text it shows, else the item the look-up takes
-    // for its text; -1 when it names none.
-    int ItemShown() const;
 
     void showPopup() override;
 
@@ -44,6 +41,9 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // The row of the item the box names: the item whose text it shows, else the item the look-up takes
+    // for its text; -1 when it names none.
+    int ItemShown() const;
     // Makes the item whose text the box shows the current one. Its text is the box's, so the box, its
     // caret and what the user can undo stay as they are.
     void FollowTheBox();

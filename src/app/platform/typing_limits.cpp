@@ -45,6 +45,10 @@ std::optional<QString> KeptOfPut(const QString& text, int start, int end, const 
     return keptText.mid(start, UnitsOfCharacters(keptText, kept->caret) - start);
 }
 
+// What a text pasted, dropped or committed by an input method brings into the box (PastedText): a
+// copied line without its line break in a one-line box, a tab as a blank.
+QString Pasted(const QString& text, const TypingRules& rules) { return Q(PastedText(S(text), rules)); }
+
 // Whether a key brings a text that Qt's boxes insert as typed: a printable character, also a
 // private-use one, one of two UTF-16 units, or an invisible format character (a zero-width joiner),
 // and not a shortcut held with Ctrl.
@@ -80,6 +84,20 @@ void AnswerDrop(QDropEvent* drop, bool whole)
 // text, and lets an Undo or Redo through: it brings back a text the box held, with nothing new in
 // it. A refused check of an Undo would leave Qt's box marked invalid, after which Qt no longer
 // takes back a refused edit.
+//
+// Where it takes an edit over, it does what QLineEdit of Qt 6.4 does with it, and a Qt upgrade should
+// compare these with Qt's own code (qlineedit.cpp, qwidgetlinecontrol.cpp):
+// - Paste (QWidgetLineControl::paste): the clipboard's text put in place of the selection, also an
+//   empty one where a selection is to be replaced, as an undo step apart from the typing before and
+//   after it (Qt's private `separate()`, here made by moving the caret away and back).
+// - The middle click (QLineEdit::mouseReleaseEvent): on the release, the selection cleared and the
+//   X11 selection inserted where the press put the caret.
+// - A drop (QLineEdit::dropEvent): the box's own copy drag deselects first; the dropped text lands
+//   where the mouse is, the text then selected when it came from the box itself; the caret the drag
+//   drew goes with a drag leave.
+// - The menu (QLineEdit::createStandardContextMenu): its Undo, Redo and Paste are connected to the
+//   box's slots with SIGNAL/SLOT strings, and are disconnected from them by the same strings.
+// - Undo and Redo keys (QLineEdit::keyPressEvent, QKeySequence::Undo and Redo).
 class TypingRule : public QValidator {
 public:
     TypingRule(QLineEdit* box, const TypingRules& rules)
@@ -178,7 +196,7 @@ private:
     void Paste(QClipboard::Mode mode)
     {
         // As Qt's box pastes: an empty clipboard still replaces a selection.
-        const QString clip = QGuiApplication::clipboard()->text(mode);
+        const QString clip = Pasted(QGuiApplication::clipboard()->text(mode), rules_);
         if (clip.isEmpty() && !box_->hasSelectedText()) return;
         if (const auto kept = KeptInPlaceOfSelection(clip)) InsertAsOneStep(*kept);
     }
@@ -215,7 +233,7 @@ private:
     bool InputMethod(QObject* watched, QInputMethodEvent* event)
     {
         if (event->commitString().isEmpty() || event->replacementLength() != 0) return false;
-        const auto kept = KeptInPlaceOfSelection(event->commitString());
+        const auto kept = KeptInPlaceOfSelection(Pasted(event->commitString(), rules_));
         if (kept && *kept == event->commitString()) return false;
         // What the input method is still composing stays; of what it commits, what the rule keeps.
         QInputMethodEvent rest(event->preeditString(), event->attributes());
@@ -238,11 +256,13 @@ private:
     bool Dropped(QDropEvent* drop)
     {
         if (!drop->mimeData()->hasText()) return false;
-        const QString text = drop->mimeData()->text();
+        const QString dropped = drop->mimeData()->text();
+        const QString text = Pasted(dropped, rules_);
         // The box's own drags copy; what it drops on itself lands as a new text.
         if (drop->source() == box_ && drop->dropAction() == Qt::CopyAction) box_->deselect();
         const int at = box_->cursorPositionAt(drop->position().toPoint());
-        const auto kept = KeptOfPut(box_->text(), at, at, text, rules_);
+        // A text that brings nothing (a copied line break alone) is refused, as one that does not fit.
+        const auto kept = text.isEmpty() ? std::nullopt : KeptOfPut(box_->text(), at, at, text, rules_);
         // The drag showed where the text would land with a caret; it goes, taken or not.
         QDragLeaveEvent leave;
         QCoreApplication::sendEvent(box_, &leave);
@@ -252,7 +272,9 @@ private:
         }
         box_->setCursorPosition(at);
         InsertAsOneStep(*kept);
-        AnswerDrop(drop, *kept == text);
+        // Only what the box took as it was dropped moves: a text that lost its later lines, or whose
+        // tabs became blanks, is copied, and its source keeps it.
+        AnswerDrop(drop, *kept == dropped);
         if (drop->source() == box_) box_->setSelection(at, static_cast<int>(kept->size()));
         return true;
     }
@@ -306,26 +328,27 @@ TypedTextEdit::TypedTextEdit(int limit, QWidget* parent) : QPlainTextEdit(parent
 {
     rules_.limit = static_cast<std::size_t>(std::max(0, limit));
     rules_.lines = true;
-    EndDragsWhenDropped(this);
+    EndDragsWhenDroppedOrCancelled(this);
 }
 
-std::optional<QString> TypedTextEdit::KeptAt(int start, int end, QString typed) const
+std::optional<QString> TypedTextEdit::KeptAt(int start, int end, const QString& typed) const
 {
-    typed.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    typed.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    typed.replace(QChar::LineSeparator, QLatin1Char('\n'));
     return KeptOfPut(PlainTextOf(this), start, end, typed, rules_);
 }
 
-bool TypedTextEdit::InsertTyped(const QString& typed)
+void TypedTextEdit::PutIn(QTextCursor cursor, const QString& kept, bool ownStep)
 {
-    QTextCursor cursor = textCursor();
-    const auto kept = KeptAt(cursor.selectionStart(), cursor.selectionEnd(), typed);
-    if (!kept) return false;
-    cursor.insertText(*kept);
+    // Qt's undo gathers inserts that follow each other into one step, unless one comes in an edit
+    // block; but an insert that follows a block it gathers into that block, as it does after Qt's own
+    // paste. A paste comes in a block of its own, and so does the first typing after it, so that
+    // Ctrl+Z takes back the paste apart from the typing before and after it, as in a one-line box.
+    const bool block = ownStep || document()->availableUndoSteps() == pastedStep_;
+    if (block) cursor.beginEditBlock();
+    cursor.insertText(kept);
+    if (block) cursor.endEditBlock();
+    pastedStep_ = ownStep ? document()->availableUndoSteps() : -1;
     setTextCursor(cursor);
     ensureCursorVisible();
-    return true;
 }
 
 void TypedTextEdit::keyPressEvent(QKeyEvent* event)
@@ -339,7 +362,8 @@ void TypedTextEdit::keyPressEvent(QKeyEvent* event)
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
-    InsertTyped(typed);
+    const QTextCursor cursor = textCursor();
+    if (const auto kept = KeptAt(cursor.selectionStart(), cursor.selectionEnd(), typed)) PutIn(cursor, *kept, false);
     event->accept();
 }
 
@@ -347,7 +371,10 @@ void TypedTextEdit::inputMethodEvent(QInputMethodEvent* event)
 {
     // Text composed by an input method is typed text too; what it is still composing is not yet.
     if (!event->commitString().isEmpty()) {
-        InsertTyped(event->commitString());
+        const QTextCursor cursor = textCursor();
+        const QString committed = Pasted(event->commitString(), rules_);
+        if (const auto kept = KeptAt(cursor.selectionStart(), cursor.selectionEnd(), committed))
+            PutIn(cursor, *kept, false);
         QInputMethodEvent rest(event->preeditString(), event->attributes());
         QPlainTextEdit::inputMethodEvent(&rest);
         return;
@@ -357,41 +384,48 @@ void TypedTextEdit::inputMethodEvent(QInputMethodEvent* event)
 
 void TypedTextEdit::insertFromMimeData(const QMimeData* source)
 {
+    // A paste: by key, through the menu or by a middle click. A drop from elsewhere is put in by
+    // dropEvent.
     if (source == nullptr || !source->hasText()) return;
-    if (!movingWithin_) {
-        InsertTyped(source->text());
+    QTextCursor cursor = textCursor();
+    if (movingWithin_) {
+        // Text the user moves inside the box was already in it: it goes back whole, also into a text
+        // the program wrote longer than the limit, where judging it after its removal would cut it.
+        QString text = source->text();
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        cursor.insertText(text);
+        setTextCursor(cursor);
         return;
     }
-    // Text the user moves inside the box was already in it: it goes back whole, also into a text
-    // the program wrote longer than the limit, where judging it after its removal would cut it.
-    QString text = source->text();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QTextCursor cursor = textCursor();
-    cursor.insertText(text);
-    setTextCursor(cursor);
+    const auto kept = KeptAt(cursor.selectionStart(), cursor.selectionEnd(), Pasted(source->text(), rules_));
+    if (kept) PutIn(cursor, *kept, true);
 }
 
 void TypedTextEdit::dropEvent(QDropEvent* event)
 {
-    // Qt's box drags with the viewport as the source.
+    // Qt's box drags with the viewport as the source. A text moved inside the box is moved by Qt, in
+    // one step with its removal.
     movingWithin_ = event->source() == viewport() && event->dropAction() == Qt::MoveAction;
     if (movingWithin_ || !event->mimeData()->hasText()) {
         QPlainTextEdit::dropEvent(event);
+        if (movingWithin_) pastedStep_ = document()->availableUndoSteps();
         movingWithin_ = false;
         return;
     }
-    const QString text = event->mimeData()->text();
-    const int at = cursorForPosition(event->position().toPoint()).position();
-    const auto kept = KeptAt(at, at, text);
+    // Any other drop is a paste where it lands, judged once here.
+    const QString dropped = event->mimeData()->text();
+    const QString text = Pasted(dropped, rules_);
+    const QTextCursor at = cursorForPosition(event->position().toPoint());
+    const auto kept = text.isEmpty() ? std::nullopt : KeptAt(at.position(), at.position(), text);
+    // The drag showed where the text would land; that mark goes, taken or not.
+    QDragLeaveEvent leave;
+    QPlainTextEdit::dragLeaveEvent(&leave);
     if (!kept) {
-        // The drag showed where the text would land; that mark goes with the refusal.
-        QDragLeaveEvent leave;
-        QPlainTextEdit::dragLeaveEvent(&leave);
         event->ignore();
         return;
     }
-    QPlainTextEdit::dropEvent(event);
-    AnswerDrop(event, *kept == text);
+    PutIn(at, *kept, true);
+    AnswerDrop(event, *kept == dropped);
 }
 
 } // namespace spanwright

@@ -84,4 +84,31 @@ std::optional<TypedEdit> KeptOfTypedEdit(std::string_view before, std::string_vi
     return edit;
 }
 
+std::string PastedText(std::string_view utf8, const TypingRules& rules)
+{
+    static constexpr std::string_view kLineSeparator = "\u2028";
+    static constexpr std::string_view kParagraphSeparator = "\u2029";
+    std::string text;
+    text.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::string_view rest = utf8.substr(i);
+        std::size_t lineBreak = 0;
+        if (rest.substr(0, 2) == "\r\n")
+            lineBreak = 2;
+        else if (rest.front() == '\r' || rest.front() == '\n')
+            lineBreak = 1;
+        else if (rest.substr(0, 3) == kLineSeparator || rest.substr(0, 3) == kParagraphSeparator)
+            lineBreak = 3;
+        if (lineBreak > 0) {
+            if (!rules.lines) break;
+            text += '\n';
+            i += lineBreak;
+            continue;
+        }
+        text += rest.front() == '\t' ? ' ' : rest.front();
+        ++i;
+    }
+    return text;
+}
+
 } // namespace spanwright

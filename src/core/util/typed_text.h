@@ -32,4 +32,13 @@ struct TypedEdit {
 std::optional<TypedEdit> KeptOfTypedEdit(std::string_view before, std::string_view after, std::size_t caret,
                                          const TypingRules& rules);
 
+// What a text pasted, dropped or committed by an input method brings into a box, before the rule
+// above judges it. A copied line, a spreadsheet cell or a row of cells carries line breaks and tabs
+// that the user did not mean as part of the text: in a one-line box the text ends at its first line
+// break (that break and any lines after it are left out: the box holds one line), and a tab becomes
+// one blank in every box. Line breaks of other systems (CR LF, a lone CR, the Unicode line and
+// paragraph separators) count as one, and become "\n" in a box with lines. Every other character is
+// left for the rule to judge.
+std::string PastedText(std::string_view utf8, const TypingRules& rules);
+
 } // namespace spanwright

@@ -502,6 +502,49 @@ TEST_F(DialogListTest, AListOffersEachDescriptionTheJobHoldsOnceToTheLetter)
     }
 }
 
+TEST_F(DialogListTest, AStepPastEitherEndOfTheListKeepsWhatWasTyped)
+{
+    // The materials dialog looks a name up; its list holds Anchors, Bolt, Nails, Screws, or nothing.
+    const std::string items = std::string(DataFileSignature) +
+                              "\r\n00006Screws,0.15\r\n00005Nails,12.5\r\n00004Bolt,3\r\n00007Anchors,8.4\r\n";
+    const std::string none = std::string(DataFileSignature) + "\r\n";
+    const struct {
+        const char* what;
+        const std::string& file;
+        const char* typed;
+        Qt::Key pressed; // or the wheel turned down (Qt::Key_unknown)
+    } cases[] = {
+        {"the last item looked up, then Down", items, "screws", Qt::Key_Down},
+        {"the last item looked up, then Page Down", items, "SCREWS", Qt::Key_PageDown},
+        {"the last item looked up, then the wheel turned down", items, " screws", Qt::Key_unknown},
+        {"the first item looked up, then Up", items, "anchors", Qt::Key_Up},
+        {"the last item to the letter, then Down", items, "Screws", Qt::Key_Down},
+        {"an empty list, then Down", none, "Nails", Qt::Key_Down},
+        {"an empty list, then the wheel turned down", none, "Nails", Qt::Key_unknown},
+        {"an empty list, then Up", none, "Nails", Qt::Key_Up},
+    };
+    JR& job = NewJobWindow();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.Write("ocmt.txt", c.file);
+        window.modals.PresetAnswer([&](QDialog& dialog) {
+            auto* list = dialog.findChild<QComboBox*>(QStringLiteral("Description"));
+            ASSERT_EQ(QApplication::focusWidget(), list);
+            QTest::keyClicks(list, QString::fromLatin1(c.typed));
+            const QString price = BoxOf(dialog, "Cost")->text();
+            if (c.pressed == Qt::Key_unknown)
+                TurnWheel(list, false);
+            else
+                QTest::keyClick(QApplication::focusWidget(), c.pressed);
+            EXPECT_EQ(list->currentText().toStdString(), c.typed);
+            EXPECT_EQ(BoxOf(dialog, "Cost")->text(), price);
+            dialog.reject();
+        });
+        Click(job.cmdMaterialAdd);
+        EXPECT_TRUE(window.modals.Unused().empty());
+    }
+}
+
 TEST_F(DialogListTest, APopupOverATextThatNamesNoItemOpensAtTheTopOfItsList)
 {
     // More items than the popup shows at once, and a member of the last of them: opened over that

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -126,11 +127,12 @@ TEST_F(Typing, EveryBoxTakesWhatItsRuleKeepsOfTypingAndPastingAndKeepsWhatThePro
         EXPECT_EQ(TextOf(b.box), "1");
         PasteThroughTheMenu(b.box, QStringLiteral("2\u4e2d"));
         EXPECT_EQ(TextOf(b.box), "1");
-        // So is a control character; a line break only where the box has lines.
-        PasteThroughTheMenu(b.box, QStringLiteral("2\t3"));
+        // So is a control character other than a tab or a line break.
+        PasteThroughTheMenu(b.box, QStringLiteral("2\a3"));
         EXPECT_EQ(TextOf(b.box), "1");
-        PasteThroughTheMenu(b.box, QStringLiteral("\n2"));
-        EXPECT_EQ(TextOf(b.box), b.lines ? "1\n2" : "1");
+        // A tab becomes a blank; a one-line box takes a pasted text up to its first line break.
+        PasteThroughTheMenu(b.box, QStringLiteral("2\t\n3"));
+        EXPECT_EQ(TextOf(b.box), b.lines ? "12 \n3" : "12 ");
         Empty(b.focus, b.box);
 
         if (b.limit > 0) {
@@ -219,7 +221,7 @@ TEST_F(Typing, ADropIsAPasteWhereItLandsAndMovesTheTextOnlyWhenTheBoxTookItWhole
         Answer answer; // what the drop answers its drag
     };
     const Case cases[] = {
-        {"two lines onto Client", job.ClientName, "", "Call before\nsecond line", "", Answer::Refused},
+        {"two lines onto Client", job.ClientName, "", "Call before\nsecond line", "Call before", Answer::Copy},
         {"a word onto a Job Title at its 20 characters", job.JobTitle, "Alterations Beach Rd", "delivery",
          "Alterations Beach Rd", Answer::Refused},
         {"37 characters onto a title with 10 free", job.JobTitle, "Beach Road", text37, "Beach RoadDeliver to",
@@ -271,6 +273,44 @@ void PasteByKey(const QString& text)
     KeyInto(Qt::Key_V, Qt::ControlModifier);
 }
 
+// What an input method commits into the focused control, as it does once the user has composed it.
+void Commit(const QString& text)
+{
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(QApplication::focusWidget(), &commit);
+}
+
+// A box the user works in: what the program wrote into it before the user came, then the user's
+// steps, each with what the box then holds.
+struct Steps {
+    const char* what;
+    QWidget* focus; // the control that has the focus while the user works
+    QWidget* box;   // the box that holds the text
+    QString written;
+    std::vector<Step> steps;
+};
+
+void Follow(const Steps& c)
+{
+    SCOPED_TRACE(c.what);
+    c.focus->window()->activateWindow();
+    Settle(0);
+    Write(c.box, c.written);
+    c.focus->setFocus();
+    ASSERT_TRUE(c.focus->hasFocus());
+    for (const Step& step : c.steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(TextOf(c.box).toStdString(), step.holds.toStdString());
+        // Qt marks a box whose check refused a step it applied anyway, and from then on takes back
+        // no refused edit of its own.
+        if (auto* line = qobject_cast<QLineEdit*>(c.box)) {
+            EXPECT_TRUE(line->hasAcceptableInput());
+        }
+    }
+}
+
 TEST_F(Typing, TheRuleJudgesEveryTextWholeHoweverItComesAndAnUndoIsAlwaysTaken)
 {
     // A job file another program wrote, whose title is longer than the 20 characters the user may type.
@@ -292,14 +332,30 @@ TEST_F(Typing, TheRuleJudgesEveryTextWholeHoweverItComesAndAnUndoIsAlwaysTaken)
     const QString shorter = title.left(27);
     const QString pasted40(40, QLatin1Char('p'));
     const QString comments255(255, QLatin1Char('c'));
-    struct Case {
-        const char* what;
-        QWidget* focus;
-        QWidget* box;
-        QString written; // what the program wrote into the box before the user came
-        std::vector<Step> steps;
+    const QString comments250(250, QLatin1Char('c'));
+    const QString full = QStringLiteral("Alterations Beach Rd");
+    ASSERT_EQ(full.size(), 20);
+    // As the user selects a word: to its start a word at a time, then over it a character at a time.
+    const auto selectBeach = [] {
+        KeyInto(Qt::Key_Home);
+        KeyInto(Qt::Key_Right, Qt::ControlModifier);
+        for (int i = 0; i < 5; ++i) KeyInto(Qt::Key_Right, Qt::ShiftModifier);
     };
-    const Case cases[] = {
+    const QString descriptionFull(static_cast<int>(kLongestDescription), QLatin1Char('a'));
+    const QString descriptionCut = QStringLiteral("Nails") + descriptionFull.left(descriptionFull.size() - 5);
+    const Steps cases[] = {
+        {"over a word selected in the middle of a full title",
+         job.JobTitle,
+         job.JobTitle,
+         full,
+         {{"\"Beach\" selected by keys", selectBeach, full},
+          {"\"S\" typed over it", [] { TypeKeys(QStringLiteral("S")); }, "Alterations S Rd"},
+          {"Ctrl+Z", [] { KeyInto(Qt::Key_Z, Qt::ControlModifier); }, full},
+          {"\"Sandy\" pasted over it", [&] { selectBeach(), PasteByKey(QStringLiteral("Sandy")); },
+           "Alterations Sandy Rd"},
+          {"Ctrl+Z again", [] { KeyInto(Qt::Key_Z, Qt::ControlModifier); }, full},
+          {"\"Sandy Bay\" pasted over it, cut to fit", [&] { selectBeach(), PasteByKey(QStringLiteral("Sandy Bay")); },
+           "Alterations Sandy Rd"}}},
         {"a refused Undo in a title longer than its limit, then pastes",
          job.JobTitle,
          job.JobTitle,
@@ -366,8 +422,44 @@ TEST_F(Typing, TheRuleJudgesEveryTextWholeHoweverItComesAndAnUndoIsAlwaysTaken)
          materials.Description,
          materials.Description,
          QString(),
-         {{"33,000 letters and a tab", [] { PasteByKey(QString(33000, QLatin1Char('a')) + QStringLiteral("\t")); },
-           ""}}},
+         {{"33,000 letters and a character no file stores",
+           [] { PasteByKey(QString(33000, QLatin1Char('a')) + QStringLiteral("\u2265")); }, ""}}},
+        {"an input method's commit cut to fit, then Ctrl+Z",
+         job.Designer,
+         job.Designer,
+         QString(),
+         {{"\"abc\" typed", [] { TypeKeys(QStringLiteral("abc")); }, "abc"},
+          {"40 characters committed", [&] { Commit(pasted40); }, QStringLiteral("abc") + QString(27, QLatin1Char('p'))},
+          // A commit is typing: Qt takes it back with the typing before it.
+          {"Ctrl+Z", [] { KeyInto(Qt::Key_Z, Qt::ControlModifier); }, ""}}},
+        {"an input method's commit into a calculator box, judged before the box's own limit cuts it",
+         span,
+         span,
+         QString(),
+         {{"\"1234\u2265\" committed", [] { Commit(QStringLiteral("1234\u2265")); }, ""},
+          {"\"1234,\" committed", [] { Commit(QStringLiteral("1234,")); }, ""},
+          {"\"12345\" committed", [] { Commit(QStringLiteral("12345")); }, "1234"}}},
+        {"an input method's commit into a dialog's description list",
+         dialog.Description,
+         dialog.Description->lineEdit(),
+         QString(),
+         {{"\"Nails\" typed", [] { TypeKeys(QStringLiteral("Nails")); }, "Nails"},
+          {"100,000 letters and a character no file stores committed, past Qt's own limit",
+           [&] { Commit(QString(100000, QLatin1Char('a')) + QStringLiteral("\u2265")); }, "Nails"},
+          {"98,000 letters committed", [&] { Commit(descriptionFull); }, descriptionCut},
+          {"Ctrl+Z", [] { KeyInto(Qt::Key_Z, Qt::ControlModifier); }, ""},
+          {"\"Nails\" typed again", [] { TypeKeys(QStringLiteral("Nails")); }, "Nails"},
+          {"98,000 letters pasted", [&] { PasteByKey(descriptionFull); }, descriptionCut},
+          {"Ctrl+Z again", [] { KeyInto(Qt::Key_Z, Qt::ControlModifier); }, "Nails"}}},
+        {"an input method's commit into full Comments",
+         job.Comments,
+         job.Comments,
+         comments250,
+         {{"Ctrl+End", [] { KeyInto(Qt::Key_End, Qt::ControlModifier); }, comments250},
+          {"\"x\u2265\" committed", [] { Commit(QStringLiteral("x\u2265")); }, comments250},
+          {"ten letters committed", [] { Commit(QString(10, QLatin1Char('p'))); },
+           comments250 + QString(5, QLatin1Char('p'))},
+          {"Ctrl+Z", [] { KeyInto(Qt::Key_Z, Qt::ControlModifier); }, comments250}}},
         {"a dialog's description list",
          dialog.Description,
          dialog.Description->lineEdit(),
@@ -378,28 +470,101 @@ TEST_F(Typing, TheRuleJudgesEveryTextWholeHoweverItComesAndAnUndoIsAlwaysTaken)
            "Nails, 50mm"},
           {"Ctrl+Z", [] { KeyInto(Qt::Key_Z, Qt::ControlModifier); }, "Nails"}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        c.focus->window()->activateWindow();
-        Settle(0);
-        Write(c.box, c.written);
-        c.focus->setFocus();
-        ASSERT_TRUE(c.focus->hasFocus());
-        for (const Step& step : c.steps) {
-            SCOPED_TRACE(step.what);
-            step.act();
-            EXPECT_EQ(TextOf(c.box).toStdString(), step.holds.toStdString());
-            // Qt marks a box whose check refused a step it applied anyway, and from then on takes back
-            // no refused edit of its own.
-            if (auto* line = qobject_cast<QLineEdit*>(c.box)) {
-                EXPECT_TRUE(line->hasAcceptableInput());
-            }
-        }
-    }
+    for (const Steps& c : cases) Follow(c);
     // The job holds what its boxes show, and no message came up.
     EXPECT_EQ(job.TheJob().Details.JobTitle, S(title));
     EXPECT_TRUE(window.messages.Shown().empty()) << window.messages.Shown().front().text.toStdString();
     dialog.close();
+}
+
+TEST_F(Typing, APasteIsAnUndoStepOfItsOwnInEveryBox)
+{
+    JR& job = NewJobWindow();
+    const QString xyz = QStringLiteral("XYZ");
+    const auto typed = [](const char* text) { return [text] { TypeKeys(QString::fromLatin1(text)); }; };
+    const auto undo = [] { KeyInto(Qt::Key_Z, Qt::ControlModifier); };
+    const auto redo = [] { KeyInto(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); };
+    std::vector<Steps> cases;
+    const struct {
+        const char* what;
+        QPlainTextEdit* box;
+        int limit;
+    } boxes[] = {{"Description", job.Description, 100}, {"Comments", job.Comments, 255}};
+    for (const auto& b : boxes) {
+        // Five characters free: "de" typed takes two, and three of ten pasted fit.
+        const QString nearlyFull(b.limit - 5, QLatin1Char('c'));
+        const QString ten(10, QLatin1Char('p'));
+        cases.push_back({b.what, b.box, b.box, QString(),
+                         {{"\"abc\" typed", typed("abc"), "abc"},
+                          {"\"XYZ\" pasted by key", [&] { PasteByKey(xyz); }, "abcXYZ"},
+                          {"Ctrl+Z", undo, "abc"},
+                          {"Ctrl+Shift+Z", redo, "abcXYZ"},
+                          {"\"de\" typed after the paste", typed("de"), "abcXYZde"},
+                          {"Ctrl+Z after the typing", undo, "abcXYZ"},
+                          {"Ctrl+Z again", undo, "abc"},
+                          {"\"XYZ\" pasted through the menu", [b] { PasteThroughTheMenu(b.box, QStringLiteral("XYZ")); },
+                           "abcXYZ"},
+                          {"Undo through the menu", [b] { ChooseFromTheMenu(b.box, "&Undo"); }, "abc"}}});
+        cases.push_back({b.what, b.box, b.box, nearlyFull,
+                         {{"Ctrl+End", [] { KeyInto(Qt::Key_End, Qt::ControlModifier); }, nearlyFull},
+                          {"\"de\" typed", typed("de"), nearlyFull + "de"},
+                          {"ten characters pasted, three kept", [ten] { PasteByKey(ten); }, nearlyFull + "deppp"},
+                          {"Ctrl+Z", undo, nearlyFull + "de"},
+                          {"Ctrl+Z again", undo, nearlyFull}}});
+    }
+    for (const Steps& c : cases) Follow(c);
+}
+
+// What a copied text brings into a box, pasted (by key) or dropped at the end of its text.
+TEST_F(Typing, ACopiedLineGoesIntoAOneLineBoxWithoutItsLineBreakAndATabBecomesABlank)
+{
+    JR& job = NewJobWindow();
+    struct Case {
+        const char* what;
+        QWidget* box;
+        QString held;
+        QString copied;
+        QString kept;   // what the box then holds
+        Answer dropped; // what the drop answers its drag
+    };
+    const Case cases[] = {
+        {"a line with its line break", job.ClientName, "", "Smith Builders\n", "Smith Builders", Answer::Copy},
+        {"a line copied with CR LF", job.ClientName, "", "Smith Builders\r\n", "Smith Builders", Answer::Copy},
+        {"a line after what the box holds", job.ClientName, "J.", " Smith\r\n", "J. Smith", Answer::Copy},
+        {"a paragraph copied from a document", job.ClientName, "", "Smith Builders\u2029", "Smith Builders",
+         Answer::Copy},
+        {"two lines", job.ClientName, "", "line one\nline two", "line one", Answer::Copy},
+        {"two cells of a spreadsheet row", job.ClientName, "", "90x45\t3.6\n", "90x45 3.6", Answer::Copy},
+        {"a line break first", job.ClientName, "Smith", "\nsecond line", "Smith", Answer::Refused},
+        {"a line that does not fit", job.JobTitle, "Beach Road", "Deliver to the rear lane\n", "Beach RoadDeliver to",
+         Answer::Copy},
+        {"a line the box takes as it is", job.ClientName, "J.", " Smith", "J. Smith", Answer::Move},
+        {"two cells into Comments", job.Comments, "Call", "\n90x45\t3.6", "Call\n90x45 3.6", Answer::Copy},
+        {"two lines copied with CR LF into Comments", job.Comments, "", "line one\r\nline two", "line one\nline two",
+         Answer::Copy},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            SCOPED_TRACE("pasted by key");
+            job.window()->activateWindow();
+            Write(c.box, c.held);
+            c.box->setFocus();
+            KeyInto(Qt::Key_End, Qt::ControlModifier);
+            PasteByKey(c.copied);
+            EXPECT_EQ(TextOf(c.box).toStdString(), c.kept.toStdString());
+        }
+        {
+            SCOPED_TRACE("dropped");
+            Write(c.box, c.held);
+            (c.box == job.Designer ? job.Company : job.Designer)->setFocus();
+            Settle(0);
+            EXPECT_STREQ(Named(DropAtTheEnd(c.box, c.copied)), Named(c.dropped));
+            EXPECT_EQ(TextOf(c.box).toStdString(), c.kept.toStdString());
+        }
+    }
+    // The job holds what the box shows.
+    EXPECT_EQ(job.TheJob().Details.Comments, "line one\r\nline two");
 }
 
 } // namespace

@@ -58,5 +58,32 @@ TEST(TypedText, WhatABoxKeepsOfAnEdit)
     }
 }
 
+TEST(TypedText, APastedTextLosesTheLineBreakOfACopiedLineInAOneLineBoxAndATabBecomesABlank)
+{
+    const TypingRules oneLine{30};
+    const TypingRules lines{255, false, true};
+    const struct {
+        const char* what;
+        const char* pasted;
+        const char* oneLine;   // what a one-line box is offered
+        const char* withLines; // what a box with lines is offered
+    } cases[] = {
+        {"a copied line", "Smith Builders\n", "Smith Builders", "Smith Builders\n"},
+        {"a line copied on another system", "Smith Builders\r\n", "Smith Builders", "Smith Builders\n"},
+        {"a lone CR", "one\rtwo", "one", "one\ntwo"},
+        {"two lines", "line one\r\nline two\r\n", "line one", "line one\nline two\n"},
+        {"Unicode line and paragraph separators", "a\u2028b\u2029c", "a", "a\nb\nc"},
+        {"a row of two cells", "90x45\t3.6\n", "90x45 3.6", "90x45 3.6\n"},
+        {"a line break first", "\nsecond", "", "\nsecond"},
+        {"other control characters are left to the rule", "a\vb\x01", "a\vb\x01", "a\vb\x01"},
+        {"characters outside 8 bits are left to the rule", "\u2265 5", "\u2265 5", "\u2265 5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PastedText(c.pasted, oneLine), c.oneLine);
+        EXPECT_EQ(PastedText(c.pasted, lines), c.withLines);
+    }
+}
+
 } // namespace
 } // namespace spanwright
