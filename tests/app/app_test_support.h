@@ -8,6 +8,9 @@
 #include <QDropEvent>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTest>
 #include <QTableWidget>
 #include <QTimer>
 #include <QWidget>
@@ -33,6 +36,39 @@ inline void Settle(int milliseconds = 30)
     while (wait.isActive()) QApplication::processEvents(QEventLoop::AllEvents, 5);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
+}
+
+// The mouse moved onto a place and pressed and released there, as the user clicks: a frame acts on
+// the button under the mouse, which it learns from the mouse's moves. With a `drag`, the mouse moves
+// that far while pressed and is released there.
+inline void ClickAt(QWidget* widget, QPoint place, QPoint drag = {})
+{
+    // From wherever the mouse was, onto the place: a frame learns nothing from a mouse that stays.
+    QTest::mouseMove(widget, QPoint(widget->width() / 2, widget->height() / 2));
+    QTest::mouseMove(widget, place);
+    QTest::mousePress(widget, Qt::LeftButton, {}, place);
+    if (!drag.isNull()) QTest::mouseMove(widget, place + drag);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, place + drag);
+    Settle(0);
+}
+
+// The middle of a button of a child window's title bar, as its style places it.
+inline QPoint TitleBarButton(const QMdiSubWindow* frame, QStyle::SubControl button)
+{
+    QStyleOptionTitleBar option;
+    option.initFrom(frame);
+    option.subControls = QStyle::SC_All;
+    option.titleBarFlags = frame->windowFlags();
+    option.titleBarState = static_cast<int>(frame->windowState());
+    const int height = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame);
+    option.rect = QRect(0, 0, frame->width(), height);
+    return frame->style()->subControlRect(QStyle::CC_TitleBar, &option, button, frame).center();
+}
+
+// A place of a child window's title bar between its caption and its buttons.
+inline QPoint TitleBarGrip(const QMdiSubWindow* frame)
+{
+    return {frame->width() / 3, TitleBarButton(frame, QStyle::SC_TitleBarMaxButton).y()};
 }
 
 // What a widget answered a text dragged over it and dropped: whether it took the drag and the drop,

@@ -2,6 +2,7 @@
 // What Qt paints of a widget's texts. A paint device whose engine keeps every run of text drawn on
 // it (its characters, where its glyphs lie and the clip it was drawn under), so that a test judges
 // what the user sees by what Qt paints, not by the program's own arithmetic of room and widths.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -223,17 +224,23 @@ inline std::string TooltipOf(QTableWidget* grid, int row, int column)
 }
 
 // What keeps a one-line box from showing its whole text, as Qt paints it; empty when it shows whole.
+// A selected text is painted twice, in the selection's colours over the text: a run painted again
+// where it was painted before counts once.
 inline std::string BoxNotShownWhole(QLineEdit* box)
 {
     const auto runs = PaintedTexts(box, QRegion(box->rect()));
     QString painted;
     std::string problem;
-    for (const PaintedText& run : runs) {
-        painted += run.text;
-        if (!run.Whole())
-            problem += " \"" + run.text.toStdString() + "\" needs " + std::to_string(run.glyphs.width()) + " px from " +
-                       std::to_string(run.glyphs.left()) + ", the box shows " + std::to_string(run.clip.left()) +
-                       " to " + std::to_string(run.clip.right()) + ";";
+    for (auto run = runs.begin(); run != runs.end(); ++run) {
+        if (std::any_of(runs.begin(), run, [&](const PaintedText& before) {
+                return before.text == run->text && before.glyphs == run->glyphs;
+            }))
+            continue;
+        painted += run->text;
+        if (!run->Whole())
+            problem += " \"" + run->text.toStdString() + "\" needs " + std::to_string(run->glyphs.width()) +
+                       " px from " + std::to_string(run->glyphs.left()) + ", the box shows " +
+                       std::to_string(run->clip.left()) + " to " + std::to_string(run->clip.right()) + ";";
     }
     if (painted != box->displayText()) problem += " painted \"" + painted.toStdString() + "\";";
     return problem.empty() ? std::string()

@@ -42,6 +42,12 @@ const LastFocusedControl* Tracker()
 
 } // namespace
 
+bool FocusLeavesOnlyInPassing()
+{
+    // Qt tells the control that loses the focus after it has given the focus to the next one.
+    return HoldsTheFocusInPassing(QApplication::focusWidget());
+}
+
 bool FocusArrivesFromAnotherControl(const QWidget* control)
 {
     const LastFocusedControl* tracker = Tracker();

@@ -15,4 +15,9 @@ namespace spanwright {
 // no control at all; true otherwise, also when no control has held the focus yet.
 bool FocusArrivesFromAnotherControl(const QWidget* control);
 
+// Asked when a control loses the focus (its focus-out event): true when the focus goes where it is
+// held only in passing (a window's frame, the menu bar, or no control at all), from where it comes
+// back to the control with no other control between.
+bool FocusLeavesOnlyInPassing();
+
 } // namespace spanwright

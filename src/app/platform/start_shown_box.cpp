@@ -18,6 +18,18 @@ void StartShownBox::focusInEvent(QFocusEvent* event)
     if (length > 0 && selectionStart() == 0 && selectionLength() == length) SelectShowingStart(this);
 }
 
+void StartShownBox::focusOutEvent(QFocusEvent* event)
+{
+    // Qt's box keeps its selection only when the focus leaves with its window or for a popup.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && FocusLeavesOnlyInPassing()) {
+        QFocusEvent passing(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QLineEdit::focusOutEvent(&passing);
+        return;
+    }
+    QLineEdit::focusOutEvent(event);
+}
+
 const QWidget* StartShownBox::FocusedControl() const
 {
     const QWidget* control = this;

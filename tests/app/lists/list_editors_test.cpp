@@ -212,24 +212,31 @@ TEST_F(ListEditorTest, EveryPriceCanBeModifiedHoweverLargeOrNegative)
 
 TEST_F(ListEditorTest, APriceTypedAfterModifyReplacesTheOldOneAndTheKeysStillEditItInPlace)
 {
-    // The user's steps once the box has the focus: keys (with Home or End first) typed into it.
+    // What the user does once the box has the focus: a click elsewhere in the window, which takes the
+    // focus to the window for a moment, then keys (with Home or End first) typed into the box.
+    enum class Then { None, Title, Grid };
     struct Case {
         const char* what;
         double held;
         bool doubleClick; // Modify by a double-click on the row, else by its button
+        Then click;
         std::vector<Qt::Key> keysFirst;
         const char* typed;
         double stored;
         const char* shown;
     };
     const Case cases[] = {
-        {"16.00 over 15.12", 15.12, false, {}, "16.00", 16, "$16.00"},
-        {"18.00 over 17.14, by a double-click", 17.14, true, {}, "18.00", 18, "$18.00"},
-        {"22 over 21.07", 21.07, false, {}, "22", 22, "$22.00"},
-        {"7.5 over nothing yet", 0, false, {}, "7.5", 7.5, "$7.50"},
-        {"9.99 over a price longer than may be typed", 12345678.9, false, {}, "9.99", 9.99, "$9.99"},
-        {"Home, then a minus", 15.12, false, {Qt::Key_Home}, "-", -15.12, "-$15.12"},
-        {"End, Backspace, then a digit", 15.12, true, {Qt::Key_End, Qt::Key_Backspace}, "3", 15.13, "$15.13"},
+        {"16.00 over 15.12", 15.12, false, Then::None, {}, "16.00", 16, "$16.00"},
+        {"18.00 over 17.14, by a double-click", 17.14, true, Then::None, {}, "18.00", 18, "$18.00"},
+        {"22 over 21.07", 21.07, false, Then::None, {}, "22", 22, "$22.00"},
+        {"7.5 over nothing yet", 0, false, Then::None, {}, "7.5", 7.5, "$7.50"},
+        {"9.99 over a price longer than may be typed", 12345678.9, false, Then::None, {}, "9.99", 9.99, "$9.99"},
+        {"after a click on the window's title", 15.12, false, Then::Title, {}, "16.00", 16, "$16.00"},
+        {"after a click on the grid, as a third click of a double-click", 15.12, true, Then::Grid, {}, "16.00", 16,
+         "$16.00"},
+        {"Home, then a minus", 15.12, false, Then::None, {Qt::Key_Home}, "-", -15.12, "-$15.12"},
+        {"End, Backspace, then a digit", 15.12, true, Then::None, {Qt::Key_End, Qt::Key_Backspace}, "3", 15.13,
+         "$15.13"},
     };
     // Each case on a row of its own, priced before the editor opens.
     for (std::size_t i = 0; i < std::size(cases); ++i) LVLPriceList[i + 1].CostPerMetre = cases[i].held;
@@ -245,6 +252,11 @@ TEST_F(ListEditorTest, APriceTypedAfterModifyReplacesTheOldOneAndTheKeysStillEdi
             Click(opened.cmdModify);
         }
         ASSERT_TRUE(opened.InInputMode());
+        const QRect rowPlace = opened.LVLCostGrid->visualRect(opened.LVLCostGrid->model()->index(row - 1, 0));
+        if (c.click == Then::Title)
+            testing_support::ClickAt(opened.SubWindow(), testing_support::TitleBarGrip(opened.SubWindow()));
+        else if (c.click == Then::Grid)
+            testing_support::ClickAt(opened.LVLCostGrid->viewport(), rowPlace.center());
         QWidget* focused = QApplication::focusWidget();
         ASSERT_EQ(focused, opened.Cost);
         for (const Qt::Key key : c.keysFirst) QTest::keyClick(focused, key);
