@@ -10,8 +10,8 @@
 #include <QMimeData>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
-#include <QTest>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 

@@ -494,18 +494,24 @@ TEST_F(Typing, APasteIsAnUndoStepOfItsOwnInEveryBox)
         // Five characters free: "de" typed takes two, and three of ten pasted fit.
         const QString nearlyFull(b.limit - 5, QLatin1Char('c'));
         const QString ten(10, QLatin1Char('p'));
-        cases.push_back({b.what, b.box, b.box, QString(),
-                         {{"\"abc\" typed", typed("abc"), "abc"},
-                          {"\"XYZ\" pasted by key", [&] { PasteByKey(xyz); }, "abcXYZ"},
-                          {"Ctrl+Z", undo, "abc"},
-                          {"Ctrl+Shift+Z", redo, "abcXYZ"},
-                          {"\"de\" typed after the paste", typed("de"), "abcXYZde"},
-                          {"Ctrl+Z after the typing", undo, "abcXYZ"},
-                          {"Ctrl+Z again", undo, "abc"},
-                          {"\"XYZ\" pasted through the menu", [b] { PasteThroughTheMenu(b.box, QStringLiteral("XYZ")); },
-                           "abcXYZ"},
-                          {"Undo through the menu", [b] { ChooseFromTheMenu(b.box, "&Undo"); }, "abc"}}});
-        cases.push_back({b.what, b.box, b.box, nearlyFull,
+        cases.push_back(
+            {b.what,
+             b.box,
+             b.box,
+             QString(),
+             {{"\"abc\" typed", typed("abc"), "abc"},
+              {"\"XYZ\" pasted by key", [&] { PasteByKey(xyz); }, "abcXYZ"},
+              {"Ctrl+Z", undo, "abc"},
+              {"Ctrl+Shift+Z", redo, "abcXYZ"},
+              {"\"de\" typed after the paste", typed("de"), "abcXYZde"},
+              {"Ctrl+Z after the typing", undo, "abcXYZ"},
+              {"Ctrl+Z again", undo, "abc"},
+              {"\"XYZ\" pasted through the menu", [b] { PasteThroughTheMenu(b.box, QStringLiteral("XYZ")); }, "abcXYZ"},
+              {"Undo through the menu", [b] { ChooseFromTheMenu(b.box, "&Undo"); }, "abc"}}});
+        cases.push_back({b.what,
+                         b.box,
+                         b.box,
+                         nearlyFull,
                          {{"Ctrl+End", [] { KeyInto(Qt::Key_End, Qt::ControlModifier); }, nearlyFull},
                           {"\"de\" typed", typed("de"), nearlyFull + "de"},
                           {"ten characters pasted, three kept", [ten] { PasteByKey(ten); }, nearlyFull + "deppp"},
