@@ -201,6 +201,16 @@ Answer DropAtTheEnd(QWidget* box, const QString& text)
     return answer.action == Qt::MoveAction ? Answer::Move : Answer::Copy;
 }
 
+// A text copied elsewhere and brought into a box that holds a text already, and what the box then holds.
+struct CopiedText {
+    const char* what;
+    QWidget* box;
+    QString held;
+    QString copied;
+    QString kept;
+    Answer dropped; // what the box answers the drag when the text is dropped
+};
+
 TEST_F(Typing, ADropIsAPasteWhereItLandsAndMovesTheTextOnlyWhenTheBoxTookItWhole)
 {
     JR& job = NewJobWindow();
@@ -212,15 +222,7 @@ TEST_F(Typing, ADropIsAPasteWhereItLandsAndMovesTheTextOnlyWhenTheBoxTookItWhole
     const QString comments250(250, QLatin1Char('c'));
     const QString text37 = QStringLiteral("Deliver to the rear lane, call first.");
     ASSERT_EQ(text37.size(), 37);
-    struct Case {
-        const char* what;
-        QWidget* box;
-        QString held;
-        QString dropped;
-        QString kept;  // what the box then holds
-        Answer answer; // what the drop answers its drag
-    };
-    const Case cases[] = {
+    const CopiedText cases[] = {
         {"two lines onto Client", job.ClientName, "", "Call before\nsecond line", "Call before", Answer::Copy},
         {"a word onto a Job Title at its 20 characters", job.JobTitle, "Alterations Beach Rd", "delivery",
          "Alterations Beach Rd", Answer::Refused},
@@ -234,7 +236,7 @@ TEST_F(Typing, ADropIsAPasteWhereItLandsAndMovesTheTextOnlyWhenTheBoxTookItWhole
         {"a comma onto a calculator box", span, "2", ",4", "2", Answer::Refused},
         {"a longer number onto a calculator box", span, "2", ".456", "2.45", Answer::Copy},
     };
-    for (const Case& c : cases) {
+    for (const CopiedText& c : cases) {
         SCOPED_TRACE(c.what);
         Write(c.box, c.held);
         job.JobTitle->window()->activateWindow();
@@ -244,9 +246,9 @@ TEST_F(Typing, ADropIsAPasteWhereItLandsAndMovesTheTextOnlyWhenTheBoxTookItWhole
         ASSERT_FALSE(c.box->hasFocus());
         const QImage before = c.box->grab().toImage();
 
-        EXPECT_STREQ(Named(DropAtTheEnd(c.box, c.dropped)), Named(c.answer));
+        EXPECT_STREQ(Named(DropAtTheEnd(c.box, c.copied)), Named(c.dropped));
         EXPECT_EQ(TextOf(c.box).toStdString(), c.kept.toStdString());
-        if (c.answer == Answer::Refused) {
+        if (c.dropped == Answer::Refused) {
             // Nothing was taken, and no caret is left drawn where the text would have landed.
             Settle(0);
             EXPECT_TRUE(c.box->grab().toImage() == before) << "the box paints otherwise than before the drag";
@@ -525,15 +527,7 @@ TEST_F(Typing, APasteIsAnUndoStepOfItsOwnInEveryBox)
 TEST_F(Typing, ACopiedLineGoesIntoAOneLineBoxWithoutItsLineBreakAndATabBecomesABlank)
 {
     JR& job = NewJobWindow();
-    struct Case {
-        const char* what;
-        QWidget* box;
-        QString held;
-        QString copied;
-        QString kept;   // what the box then holds
-        Answer dropped; // what the drop answers its drag
-    };
-    const Case cases[] = {
+    const CopiedText cases[] = {
         {"a line with its line break", job.ClientName, "", "Smith Builders\n", "Smith Builders", Answer::Copy},
         {"a line copied with CR LF", job.ClientName, "", "Smith Builders\r\n", "Smith Builders", Answer::Copy},
         {"a line after what the box holds", job.ClientName, "J.", " Smith\r\n", "J. Smith", Answer::Copy},
@@ -549,7 +543,7 @@ TEST_F(Typing, ACopiedLineGoesIntoAOneLineBoxWithoutItsLineBreakAndATabBecomesAB
         {"two lines copied with CR LF into Comments", job.Comments, "", "line one\r\nline two", "line one\nline two",
          Answer::Copy},
     };
-    for (const Case& c : cases) {
+    for (const CopiedText& c : cases) {
         SCOPED_TRACE(c.what);
         {
             SCOPED_TRACE("pasted by key");
