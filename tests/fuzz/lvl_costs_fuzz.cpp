@@ -1,6 +1,8 @@
 // The LVL price file reader on any bytes, as start-up reads "LVLCosts.txt": it never crashes or
-// hangs, and the file the program then writes reads back to the very same prices and bytes, with
-// no line it could not read (so that a copy of the user's file is never replaced by the program's).
+// hangs; a file is said to hold unread lines (and is kept before it is replaced) exactly when the
+// reader passed over it or over a line of it; and the file the program then writes reads back to the
+// very same prices and bytes, with no line it could not read (so that a copy of the user's file is
+// never replaced by the program's).
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -31,9 +33,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const fuzzing::CpuTimeLimit limit;
     ClearPrices();
-    if (!ReadLVLCostsLines(SplitTextLines(std::string_view(reinterpret_cast<const char*>(data), size))).read) return 0;
+    const auto lines = SplitTextLines(std::string_view(reinterpret_cast<const char*>(data), size));
+    const LVLCostsRead read = ReadLVLCostsLines(lines);
+    if (!lines.empty() &&
+        ListFileHoldsUnreadLines(lines, LVLCostsLineReadAsWritten) != (!read.read || read.skippedUnreadable))
+        std::abort();
+    if (!read.read) return 0;
     const auto prices = LVLPriceList.values();
     const auto written = LVLCostsLines();
+    if (ListFileHoldsUnreadLines(written, LVLCostsLineReadAsWritten)) std::abort();
 
     ClearPrices();
     const LVLCostsRead readBack = ReadLVLCostsLines(written);

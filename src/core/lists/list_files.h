@@ -1,6 +1,7 @@
 #pragma once
-// Reading and writing the type-list files ("otmt.txt", "ocmt.txt"): 8-bit text with CR LF lines,
-// the data-file signature on line 1, one entry a line after it.
+// Reading the type-list files ("otmt.txt", "ocmt.txt"): 8-bit text with CR LF lines, the data-file
+// signature on line 1, one entry a line after it. They are written, as the price file is, by
+// StoreListFile (util/files.h).
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,23 +22,5 @@ inline constexpr LengthPrefixedFormat kListTextFormat{CharacterUnit::Utf8Charact
 // The entry lines of a list file (every line after the signature); none when the file is missing,
 // cannot be read, is empty or does not begin with the signature line.
 std::vector<std::string> ListFileEntryLines(const std::filesystem::path& path);
-
-// Whether a reader of a list file takes an entry line as it was written: false for a line it skips,
-// and for one from which it could not read a value (the program writes such a line back without it).
-using EntryLineReadAsWritten = bool (*)(std::string_view line);
-
-// Whether the lines of a list file hold something of the user's that its reader passes over: the
-// whole file when its first line is not the signature, else each entry line the reader does not take
-// as written. An empty file holds nothing.
-bool ListFileHoldsUnreadLines(const std::vector<std::string>& lines, EntryLineReadAsWritten readAsWritten);
-
-// Replaces the file with the signature line and the entry lines, atomically: the old file stays
-// whole until the new one is complete. A file that is there but holds what its reader passes over
-// (it cannot be read, its first line is not the signature, or a line or a value of it cannot be read)
-// is kept as "<name>.bak" before it is overwritten, so that the user's lines survive in the copy. A
-// file the program wrote reads whole, so a copy once kept is never replaced by one. A failed write,
-// or a failed keeping, is answered, and the file is then not replaced.
-WriteResult StoreListFile(const std::filesystem::path& path, const std::vector<std::string>& entryLines,
-                          EntryLineReadAsWritten readAsWritten);
 
 } // namespace spanwright

@@ -10,10 +10,6 @@ namespace spanwright {
 
 namespace {
 
-// True while "LVLCosts.txt" exists but its content was not taken whole at start-up: it is kept
-// before the first overwrite.
-bool g_keepBeforeOverwrite = false;
-
 std::optional<int16_t> FieldOfFiveDigits(std::string_view field)
 {
     if (field.size() != 5) return std::nullopt;
@@ -33,6 +29,32 @@ std::string FiveDigits(int value)
     return digits;
 }
 
+// A price line read: its size and its price. Nothing when its first ten characters are not two
+// numbers of five digits, or what follows them is not a number.
+struct PriceLine {
+    int16_t breadth = 0;
+    int16_t depth = 0;
+    double price = 0;
+};
+std::optional<PriceLine> ReadPriceLine(std::string_view line)
+{
+    if (line.size() < 10) return std::nullopt;
+    const auto breadth = FieldOfFiveDigits(line.substr(0, 5));
+    const auto depth = FieldOfFiveDigits(line.substr(5, 5));
+    const auto price = ReadNumber(line.substr(10));
+    if (!breadth || !depth || !price) return std::nullopt;
+    return PriceLine{*breadth, *depth, *price};
+}
+
+// The price lines of the list as it stands, one per size.
+std::vector<std::string> PriceLines()
+{
+    std::vector<std::string> lines;
+    lines.reserve(LVLPriceList.size());
+    for (const auto& size : LVLPriceList) lines.push_back(LVLCostsLine(size.Breadth, size.Depth, size.CostPerMetre));
+    return lines;
+}
+
 } // namespace
 
 std::filesystem::path LVLCostsPath() { return ProgramFolder() / "LVLCosts.txt"; }
@@ -42,27 +64,22 @@ std::string LVLCostsLine(int16_t Breadth, int16_t Depth, double CostPerMetre)
     return FiveDigits(Breadth) + FiveDigits(Depth) + ShortestDecimal(CostPerMetre);
 }
 
+bool LVLCostsLineReadAsWritten(std::string_view line) { return ReadPriceLine(line).has_value(); }
+
 LVLCostsRead ReadLVLCostsLines(const std::vector<std::string>& lines)
 {
     LVLCostsRead read;
     if (lines.empty() || lines[0] != DataFileSignature) return read;
     read.read = true;
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        if (line.size() < 10) {
-            read.skippedUnreadable = true;
-            continue;
-        }
-        const auto breadth = FieldOfFiveDigits(std::string_view(line).substr(0, 5));
-        const auto depth = FieldOfFiveDigits(std::string_view(line).substr(5, 5));
-        const auto price = ReadNumber(std::string_view(line).substr(10));
-        if (!breadth || !depth || !price) {
+        const auto line = ReadPriceLine(lines[i]);
+        if (!line) {
             read.skippedUnreadable = true;
             continue;
         }
         for (auto& size : LVLPriceList) {
-            if (size.Breadth == *breadth && size.Depth == *depth) {
-                size.CostPerMetre = *price;
+            if (size.Breadth == line->breadth && size.Depth == line->depth) {
+                size.CostPerMetre = line->price;
                 break;
             }
         }
@@ -72,33 +89,16 @@ LVLCostsRead ReadLVLCostsLines(const std::vector<std::string>& lines)
 
 std::vector<std::string> LVLCostsLines()
 {
-    std::vector<std::string> lines{std::string(DataFileSignature)};
-    for (const auto& size : LVLPriceList) lines.push_back(LVLCostsLine(size.Breadth, size.Depth, size.CostPerMetre));
+    std::vector<std::string> lines = PriceLines();
+    lines.insert(lines.begin(), std::string(DataFileSignature));
     return lines;
 }
 
 void LoadLVLCosts()
 {
-    const auto path = LVLCostsPath();
-    std::error_code ec;
-    g_keepBeforeOverwrite = std::filesystem::exists(path, ec);
-    const auto lines = ReadTextFileLines(path);
-    if (!lines) return;
-    const LVLCostsRead read = ReadLVLCostsLines(*lines);
-    if (read.read && !read.skippedUnreadable) g_keepBeforeOverwrite = false;
+    if (const auto lines = ReadTextFileLines(LVLCostsPath())) ReadLVLCostsLines(*lines);
 }
 
-WriteResult StoreLVLCosts()
-{
-    const auto path = LVLCostsPath();
-    if (g_keepBeforeOverwrite) {
-        std::error_code ec;
-        if (std::filesystem::exists(path, ec)) {
-            if (auto kept = KeepBackupCopy(path); !kept) return kept;
-        }
-        g_keepBeforeOverwrite = false;
-    }
-    return WriteTextFileLines(path, LVLCostsLines());
-}
+WriteResult StoreLVLCosts() { return StoreListFile(LVLCostsPath(), PriceLines(), LVLCostsLineReadAsWritten); }
 
 } // namespace spanwright

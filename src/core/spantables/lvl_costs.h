@@ -1,7 +1,11 @@
 #pragma once
 // The price file "LVLCosts.txt" of the program folder: the signature line, then one line per size,
 // breadth and depth as five zero-padded digits each, then the price per lineal metre.
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/util/files.h"
 
@@ -14,12 +18,19 @@ std::filesystem::path LVLCostsPath();
 // name a size that is not listed are skipped. Never fails.
 void LoadLVLCosts();
 
-// Writes the whole list to the file, replacing it atomically. A file that existed but was not read
-// at start-up (foreign, unreadable), or from which start-up skipped a line it could not read (a
-// price "35,85", a size without a price), is first kept as "LVLCosts.txt.bak", once, so that nothing
-// the user had is lost; the file written then reads whole, so the copy is never replaced by it. A
-// failed write is reported to the caller; the list in memory is unchanged either way.
+// Writes the whole list to the file, replacing it atomically (StoreListFile). The file as it is on
+// disk then, whatever start-up read of it, is first kept as "LVLCosts.txt.bak" when the reader
+// would pass over something of it: a file that cannot be read or is foreign, or one with a line
+// LVLCostsLineReadAsWritten refuses (a price "35,85", a size without a price), also one the user
+// changed by hand while the program ran, so that nothing the user had is lost; the file written then
+// reads whole, so the copy is never replaced by it. A failed write is reported to the caller; the
+// list in memory is unchanged either way.
 WriteResult StoreLVLCosts();
+
+// Whether the reader takes a price line as it was written: its first ten characters are two numbers
+// of five digits and a number follows them. A line for a size the list does not have is read too
+// (it has no price to set); the other lines are skipped, and would be lost by a rewrite.
+bool LVLCostsLineReadAsWritten(std::string_view line);
 
 // What ReadLVLCostsLines took of a price file's lines.
 struct LVLCostsRead {

@@ -1,8 +1,8 @@
 #include "core/util/files.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <fcntl.h>
 #include <fstream>
 #include <system_error>
@@ -145,6 +145,39 @@ int SyncByName(const std::filesystem::path& path, int flags, FileSync what)
 // Syncs the folder, so that a rename in it survives a power failure: 0, or the errno of the failure.
 int SyncFolder(const std::filesystem::path& folder) { return SyncByName(folder, O_DIRECTORY, FileSync::Folder); }
 
+// A new, empty file of the program's own in a folder, open for writing: its descriptor and name, or
+// (descriptor -1) the errno of the failure. The name is short and of its own
+// ("<folder>/.spanwright-<process>-<serial>.tmp"), not the name of the file it will become with
+// something added, so that a file whose name is as long as the file system takes can still be written
+// through it. It is made with O_EXCL, so it is never a file that was there: a name that is taken
+// (left by an earlier run with the same process id) is passed over.
+struct TemporaryFile {
+    int descriptor = -1;
+    int error = 0;
+    std::filesystem::path path;
+};
+TemporaryFile CreateTemporaryFile(const std::filesystem::path& folder)
+{
+    static std::atomic<unsigned> serial{0};
+    // A folder full of taken names is no folder to write in: after so many the last failure stands.
+    constexpr int kAttempts = 100;
+    TemporaryFile made;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        made.path = folder / (".spanwright-" + std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".tmp");
+        made.descriptor = ::open(made.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (made.descriptor >= 0) return made;
+        made.error = errno;
+        if (made.error != EEXIST) break;
+    }
+    return made;
+}
+
+// The folder that holds a file, as a path that can be joined to and opened ("." for a bare name).
+std::filesystem::path FolderOf(const std::filesystem::path& file)
+{
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
 // Writes all the bytes to an open file: 0, or the errno of the failure.
 int WriteAll(int descriptor, std::string_view bytes)
 {
@@ -179,21 +212,20 @@ WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_v
         return WriteResult::Failed(named +
                                    " was not saved: its symbolic links lead in a circle or are too many to follow.");
     if (IsWriteProtected(*file)) return WriteResult::Failed(named + " is write-protected.");
-    static std::atomic<unsigned> serial{0};
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    std::filesystem::path temporary = *file;
-    temporary += ".tmp" + std::to_string(stamp) + "-" + std::to_string(serial++);
+    const std::filesystem::path folder = FolderOf(*file);
 
     // A failure is the user's file's, said with the system's reason: the file could not be created
-    // when it was not there, else (also when the folder does not let us see) not replaced; the
-    // temporary file is the program's own affair.
+    // when it was not there (a name too long to look up cannot be there either), else (also when the
+    // folder does not let us see) not replaced; the temporary file is the program's own affair.
     std::error_code ec;
     const auto old = std::filesystem::status(*file, ec);
-    const bool missing = old.type() == std::filesystem::file_type::not_found;
+    const bool missing = old.type() == std::filesystem::file_type::not_found || ec == std::errc::filename_too_long;
     const std::string notMade = named + (missing ? " could not be created: " : " could not be replaced: ");
 
-    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor < 0) return WriteResult::Failed(notMade + SystemError(errno) + ".");
+    const TemporaryFile made = CreateTemporaryFile(folder);
+    if (made.descriptor < 0) return WriteResult::Failed(notMade + SystemError(made.error) + ".");
+    const int descriptor = made.descriptor;
+    const std::filesystem::path& temporary = made.path;
     const auto fail = [&](std::string why) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
@@ -217,7 +249,6 @@ WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_v
     // The rename lives in the folder: synced, the new name survives a power failure too. A folder we
     // may not read cannot be synced by us, nor can one whose file system does not sync folders; the
     // file itself is on the disk, and at worst the old file comes back whole.
-    const std::filesystem::path folder = file->has_parent_path() ? file->parent_path() : ".";
     if (const int error = SyncFolder(folder); error != 0 && error != EACCES && error != EINVAL)
         return WriteResult::Failed(named + " was written, but the disk did not confirm it (" + SystemError(error) +
                                    "): it may be lost if the power fails. Save it again.");
@@ -246,24 +277,27 @@ WriteResult KeepBackupCopy(const std::filesystem::path& path)
     if (std::filesystem::is_regular_file(path, ec)) {
         // Copied to a temporary file, which is synced to the disk and then takes the backup's name,
         // as every write is: otherwise a power failure could leave an empty backup beside a file
-        // that already holds what replaced it.
-        std::filesystem::path temporary = backup;
-        temporary += ".tmp" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
-        const auto removeTemporary = [&temporary] {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-        };
-        if (std::filesystem::copy_file(path, temporary, std::filesystem::copy_options::overwrite_existing, ec)) {
-            if (const int error = SyncByName(temporary, 0, FileSync::NewFile); error != 0) {
-                removeTemporary();
-                return WriteResult::Failed("The file " + path.string() + " could not be kept as " + backup.string() +
-                                           ": the copy could not be written to the disk (" + SystemError(error) +
-                                           "); nothing was changed.");
+        // that already holds what replaced it. The temporary file is made under a short name of its
+        // own, and the copy fills it.
+        if (const TemporaryFile made = CreateTemporaryFile(FolderOf(backup)); made.descriptor >= 0) {
+            ::close(made.descriptor);
+            const std::filesystem::path& temporary = made.path;
+            const auto removeTemporary = [&temporary] {
+                std::error_code ignored;
+                std::filesystem::remove(temporary, ignored);
+            };
+            if (std::filesystem::copy_file(path, temporary, std::filesystem::copy_options::overwrite_existing, ec)) {
+                if (const int error = SyncByName(temporary, 0, FileSync::NewFile); error != 0) {
+                    removeTemporary();
+                    return WriteResult::Failed("The file " + path.string() + " could not be kept as " +
+                                               backup.string() + ": the copy could not be written to the disk (" +
+                                               SystemError(error) + "); nothing was changed.");
+                }
+                std::filesystem::rename(temporary, backup, ec);
+                if (!ec) return {};
             }
-            std::filesystem::rename(temporary, backup, ec);
-            if (!ec) return {};
+            removeTemporary();
         }
-        removeTemporary();
     }
     // A file we cannot read can still be moved aside, so that it is not lost by the overwrite.
     std::filesystem::rename(path, backup, ec);
@@ -271,6 +305,33 @@ WriteResult KeepBackupCopy(const std::filesystem::path& path)
         return WriteResult::Failed("The file " + path.string() + " could not be kept as " + backup.string() + ": " +
                                    ec.message() + ".");
     return {};
+}
+
+bool ListFileHoldsUnreadLines(const std::vector<std::string>& lines, EntryLineReadAsWritten readAsWritten)
+{
+    if (lines.empty()) return false;
+    if (lines[0] != DataFileSignature) return true;
+    return std::any_of(lines.begin() + 1, lines.end(),
+                       [readAsWritten](const std::string& line) { return !readAsWritten(line); });
+}
+
+WriteResult StoreListFile(const std::filesystem::path& path, const std::vector<std::string>& entryLines,
+                          EntryLineReadAsWritten readAsWritten)
+{
+    // Judged on the file as it is now, not as the program read it: a file changed by hand meanwhile
+    // is kept all the same.
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+        const auto lines = ReadTextFileLines(path);
+        if (!lines || ListFileHoldsUnreadLines(*lines, readAsWritten))
+            if (auto kept = KeepBackupCopy(path); !kept) return kept;
+    }
+    std::vector<std::string> lines;
+    lines.reserve(entryLines.size() + 1);
+    lines.emplace_back(DataFileSignature);
+    lines.insert(lines.end(), entryLines.begin(), entryLines.end());
+    return WriteTextFileLines(path, lines);
 }
 
 } // namespace spanwright

@@ -409,6 +409,60 @@ TEST_F(JobWindow, AFailedSaveChangesNoWindowAndTheNextSaveAsksAgain)
     EXPECT_NE(folder.Read("Unit 3-5 Main St.sjr").find("Client B"), std::string::npos);
 }
 
+// Every name the file system takes saves: a typed name of 240 characters (244 with ".sjr") is
+// written and opens again. A name longer than the file system takes is said not to have been created,
+// with the system's reason; nothing is written, and the job stays unsaved in its window as it was.
+TEST_F(JobWindow, ATypedNameAsLongAsTheFileSystemTakesSavesAndALongerOneIsNotCreated)
+{
+    const auto path = [&](const std::string& name) { return QString::fromStdString((folder / name).string()); };
+    const auto names = [&] {
+        std::set<std::string> listed;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            listed.insert(entry.path().filename().string());
+        return listed;
+    };
+    JR& job = NewJobWindow();
+    QTest::keyClicks(job.JobTitle, "Long Name");
+    const auto before = names();
+
+    const std::string tooLong(260, 'L');
+    window.dialogs.PresetFileName(path(tooLong));
+    job.cmdSaveJob->click();
+    ASSERT_EQ(window.messages.Shown().size(), 1u);
+    EXPECT_EQ(window.messages.Shown().back().text, "The Job Record Long Name could not be saved.\r\n\r\nThe file " +
+                                                       path(tooLong + ".sjr") +
+                                                       " could not be created: File name too long.");
+    EXPECT_EQ(job.windowTitle(), "New Job Record");
+    EXPECT_EQ(job.EditedJobRecordFileName(), "");
+    EXPECT_EQ(job.Tag(), "!");
+    EXPECT_TRUE(job.cmdSaveJob->isEnabled());
+    EXPECT_FALSE(job.cmdCopyJob->isEnabled());
+    EXPECT_FALSE(job.cmdRemoveJob->isEnabled());
+    EXPECT_EQ(names(), before) << "nothing written, nothing left behind";
+
+    const std::string longest(240, 'L');
+    window.dialogs.PresetFileName(path(longest));
+    job.cmdSaveJob->click();
+    EXPECT_EQ(window.messages.Shown().size(), 1u);
+    EXPECT_EQ(job.EditedJobRecordFileName(), path(longest + ".sjr"));
+    EXPECT_EQ(job.windowTitle(), "Modify Job Record " + QString::fromStdString(longest) + ".sjr");
+    EXPECT_EQ(job.Tag(), "");
+    auto expected = before;
+    expected.insert(longest + ".sjr");
+    EXPECT_EQ(names(), expected);
+    job.cmdClose->click();
+    Settle(0);
+
+    window.dialogs.PresetFileName(path(longest + ".sjr"));
+    window.mdi->OpenJobRecord();
+    ASSERT_EQ(window.mdi->ChildWindows<JR>().size(), 1);
+    JR& opened = *window.mdi->ChildWindows<JR>().first();
+    EXPECT_EQ(opened.JobTitle->text(), "Long Name");
+    EXPECT_EQ(opened.EditedJobRecordFileName(), path(longest + ".sjr"));
+    EXPECT_EQ(opened.Tag(), "");
+    EXPECT_EQ(window.messages.Shown().size(), 1u);
+}
+
 // A title is proposed as the file's name, its full stops kept and a "/" made "-" (it would name a
 // folder), and the job accepted so is saved as a job file that Open lists and reads.
 TEST_F(JobWindow, ATitleIsProposedAsANameThatIsSavedAsAJobFileOpenFinds)

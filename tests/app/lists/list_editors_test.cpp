@@ -358,7 +358,7 @@ TEST_F(ListEditorTest, APriceFileThatCannotBeWrittenIsReportedAndThePriceStaysIn
     EXPECT_FALSE(editor.InInputMode());
 }
 
-// A price file with lines start-up could not read (they read as no price) is kept, byte for byte, as
+// A price file with lines its reader could not read (they read as no price) is kept, byte for byte, as
 // "LVLCosts.txt.bak" before the first change replaces it; the next change keeps no copy, and the
 // copy made stays.
 TEST_F(ListEditorTest, APriceFileWithLinesThatCouldNotBeReadIsKeptBeforeAChangeReplacesIt)

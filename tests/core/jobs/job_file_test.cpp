@@ -383,6 +383,29 @@ TEST_F(JobFile, TwoPathsNameTheSameJobFileWhateverTheirSpelling)
     EXPECT_FALSE(SameJobFile(folder / "Missing.sjr", folder / "sub" / ".." / "Missing.sjr"));
 }
 
+TEST_F(JobFile, ANameAsLongAsTheFileSystemTakesIsSavedAndALongerOneIsNotCreated)
+{
+    // A name of 240 characters is 244 with ".sjr", under the 255 a file system takes: it saves and
+    // reopens, whatever the save writes first. One of 260 cannot be a file's name: it is said not to
+    // have been created, and nothing is left in the folder.
+    TempFolder folder;
+    const Job job = JobWithEveryKindOfRow();
+    const std::filesystem::path longest = folder / JobFileNameWithExtension(std::string(240, 'J'));
+    ASSERT_EQ(longest.filename().string().size(), 244u);
+    const WriteResult saved = SaveJobRecord(job, longest);
+    ASSERT_TRUE(saved) << saved.error;
+    const OpenedJob opened = OpenJobRecord(longest.string());
+    ASSERT_TRUE(opened.job) << opened.message;
+    EXPECT_TRUE(opened.job->SameContent(job));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+
+    const std::filesystem::path tooLong = folder / JobFileNameWithExtension(std::string(260, 'J'));
+    const WriteResult refused = SaveJobRecord(job, tooLong);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.error, "The file " + tooLong.string() + " could not be created: File name too long.");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "nothing else made";
+}
+
 TEST_F(JobFile, AFailedWriteAnswersFalseAndLeavesTheOldFile)
 {
     TempFolder folder;

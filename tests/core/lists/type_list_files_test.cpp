@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "core/lists/construction_material_types.h"
+#include "core/lists/list_editing.h"
 #include "core/lists/other_timber_member_types.h"
 #include "core/spantables/lvl_costs.h"
 #include "core/spantables/lvl_sections.h"
@@ -160,7 +162,6 @@ TEST(TypeListFiles, AForeignFileIsKeptBeforeItIsOverwritten)
          [] {
              return StoreConstructionMaterialTypes({{"Nails", "12.5"}});
          }},
-        // The price file is judged once, as start-up reads it, not at each store.
         {"LVLCosts.txt", SetUpLVLSections, StoreLVLCosts},
     };
     for (const auto& c : cases) {
@@ -269,6 +270,92 @@ TEST(TypeListFiles, AFileWithALineTheReaderCannotReadIsKeptBeforeItIsOverwritten
         ASSERT_TRUE(store(2)); // the file is the program's own now: the copy stays as it was
         EXPECT_EQ(folder.Read(name + ".bak"), c.kept ? original : "<missing>");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), c.kept ? 2 : 1);
+    }
+}
+
+// The three list files are judged as they are on disk when they are replaced, not as start-up or an
+// editor read them: a line the user adds by hand while the program runs is kept, with the rest of the
+// file byte for byte, before the next change replaces it; a file the user puts right by hand, or
+// replaces by another that its reader takes whole, keeps no copy.
+TEST(TypeListFiles, AFileChangedByHandWhileTheProgramRunsIsJudgedWhenItIsReplaced)
+{
+    const std::string signature = kSignatureLine;
+    struct List {
+        const char* name;
+        std::string clean, otherClean; // files the reader takes whole
+        std::string unreadLine;        // the user's line with a decimal comma, which the reader passes over
+        std::function<void()> startUp; // what the program reads of the file before the user changes it
+        std::function<WriteResult()> change;
+        std::function<bool(const std::vector<std::string>&)> readWhole; // by the list's own reader
+    };
+    const List lists[] = {
+        {"LVLCosts.txt",
+         signature + "0003600100"
+                     "10\r\n",
+         signature + "0003600100"
+                     "12\r\n"
+                     "0009000240"
+                     "99\r\n", // a size the list does not have is read
+         "0004500240"
+         "35,85",
+         SetUpLVLSections, [] { return ChangeLVLCost(3, "7.5"); },
+         [](const std::vector<std::string>& lines) {
+             const LVLCostsRead read = ReadLVLCostsLines(lines);
+             return read.read && !read.skippedUnreadable;
+         }},
+        {"otmt.txt", signature + "00011Stud Timber,0000590x45,7.85\r\n", signature + "00013Skirting, oak,00000,4.5\r\n",
+         "00007Battens,00000,35,85", LoadOtherTimberMemberTypes,
+         [] {
+             return StoreOtherTimberMemberTypes({{"Stud Timber", "90x45", "8"}});
+         },
+         [](const std::vector<std::string>& lines) {
+             return ReadOtherTimberMemberTypeLines(lines).size() == lines.size() - 1;
+         }},
+        {"ocmt.txt", signature + "00005Nails,12.5\r\n",
+         signature + "00005Bolts,abc\r\n", // the price text is kept as written
+         "Galvanised staples 35,85",       // read whole, its price lost to "0"
+         [] { ReadConstructionMaterialTypes(); },
+         [] {
+             return StoreConstructionMaterialTypes({{"Nails", "13"}});
+         },
+         [](const std::vector<std::string>& lines) {
+             return std::all_of(lines.begin() + 1, lines.end(), IsPrefixedMaterialLine);
+         }},
+    };
+    struct Change {
+        const char* what;
+        std::string List::*atStartUp; // none: no file at start-up
+        bool unreadAtStartUp;
+        std::string List::*byHand;
+        bool unreadByHand;
+    };
+    const Change changes[] = {
+        {"a line added by hand", &List::clean, false, &List::clean, true},
+        {"a file made by hand where there was none", nullptr, false, &List::clean, true},
+        {"a file put right by hand", &List::clean, true, &List::otherClean, false},
+        {"a file replaced by hand by another the reader takes whole", &List::clean, false, &List::otherClean, false},
+    };
+    for (const auto& list : lists) {
+        for (const auto& change : changes) {
+            SCOPED_TRACE(std::string(list.name) + ": " + change.what);
+            TempFolder folder;
+            ProgramFolderScope scope(folder.path());
+            const std::string name = list.name;
+            if (change.atStartUp)
+                folder.Write(name, list.*change.atStartUp + (change.unreadAtStartUp ? list.unreadLine + "\r\n" : ""));
+            SetUpLVLSections();
+            list.startUp();
+            const std::string byHand = list.*change.byHand + (change.unreadByHand ? list.unreadLine + "\r\n" : "");
+            folder.Write(name, byHand);
+
+            const WriteResult changed = list.change();
+            ASSERT_TRUE(changed) << changed.error;
+            EXPECT_EQ(folder.Read(name + ".bak"), change.unreadByHand ? byHand : "<missing>");
+            const auto written = ReadTextFileLines(folder / name);
+            ASSERT_TRUE(written);
+            EXPECT_EQ(written->at(0), DataFileSignature);
+            EXPECT_TRUE(list.readWhole(*written));
+        }
     }
 }
 

@@ -385,18 +385,17 @@ TEST(Files, AReadOnlyFolderReportsTheFailure)
 
 TEST(Files, AFailedSaveNamesTheChosenFileAndTheSystemsReason)
 {
-    // What fails first is the temporary file beside the chosen one; the message speaks of the
-    // chosen file all the same, "created" only when it was not there.
+    // What fails first may be the temporary file beside the chosen one, or its rename; the message
+    // speaks of the chosen file all the same, "created" only when it was not there. A name longer
+    // than the file system takes cannot even be looked up, and no file can have it.
     TempFolder folder;
-    const std::string longest(255, 'j'); // the longest name a file may have: its temporary one is longer
-    folder.Write(longest, "old");
     std::filesystem::create_directory(folder / "a folder");
     const struct {
         std::string name;
         std::string error; // after "The file <path>"
     } cases[] = {
         {"Unit 3/5 Main St.sjr", " could not be created: No such file or directory."},
-        {longest, " could not be replaced: File name too long."},
+        {std::string(256, 'j'), " could not be created: File name too long."},
         {"a folder", " could not be replaced: Is a directory."},
     };
     const auto before = Contents(folder.path());
@@ -406,6 +405,77 @@ TEST(Files, AFailedSaveNamesTheChosenFileAndTheSystemsReason)
         EXPECT_EQ(written.error, "The file " + (folder / c.name).string() + c.error);
         EXPECT_EQ(Contents(folder.path()), before) << c.name;
     }
+}
+
+TEST(Files, EveryNameTheFileSystemTakesIsSavedAndKept)
+{
+    // The temporary file of a save, and of a kept copy, has a short name of its own: a name made
+    // from the file's own with something added would be too long for a file whose name is as long
+    // as the file system takes, and such a file could never be saved. Nothing else is left behind.
+    const std::string longest(255, 'j');
+    const std::string longestKept(251, 'k'); // its copy "<name>.bak" is the longest name
+    const struct {
+        const char* what;
+        std::string name;
+        bool exists;
+    } cases[] = {
+        {"a new file of the longest name", longest, false},
+        {"a file of the longest name replaced", longest, true},
+        {"a job file's name with its extension", std::string(240, 'j') + ".sjr", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        if (c.exists) folder.Write(c.name, "old");
+        const WriteResult written = WriteFileAtomically(folder / c.name, "new");
+        EXPECT_TRUE(written) << written.error;
+        EXPECT_EQ(folder.Read(c.name), "new");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    }
+
+    TempFolder folder;
+    folder.Write(longestKept, "foreign content");
+    const WriteResult kept = KeepBackupCopy(folder / longestKept);
+    EXPECT_TRUE(kept) << kept.error;
+    EXPECT_EQ(folder.Read(longestKept + ".bak"), "foreign content");
+    EXPECT_EQ(folder.Read(longestKept), "foreign content");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+}
+
+TEST(Files, ATemporaryFileLeftByAnEarlierRunIsNeitherTakenNorTouched)
+{
+    // A run that ended in the middle of a save leaves its temporary file; a later run with the same
+    // process id would come to the same names. A save never writes into a file that is there: it
+    // takes the next name free, and what was left stays as it was.
+    TempFolder folder;
+    std::filesystem::path first;
+    {
+        const FileSyncTestScope syncs;
+        ASSERT_TRUE(WriteFileAtomically(folder / "job.sjr", "first"));
+        ASSERT_FALSE(syncs.Synced().empty());
+        first = syncs.Synced()[0].path;
+    }
+    // ".spanwright-<process>-<serial>.tmp": the names the next saves come to.
+    const std::string name = first.filename().string();
+    const std::size_t dash = name.rfind('-');
+    ASSERT_NE(dash, std::string::npos) << name;
+    const std::string prefix = name.substr(0, dash + 1);
+    const unsigned serial = static_cast<unsigned>(std::stoul(name.substr(dash + 1)));
+    for (unsigned next = serial + 1; next <= serial + 3; ++next)
+        folder.Write(prefix + std::to_string(next) + ".tmp", "left by run " + std::to_string(next));
+    const auto left = Contents(folder.path());
+
+    const FileSyncTestScope syncs;
+    const WriteResult written = WriteFileAtomically(folder / "job.sjr", "second");
+    EXPECT_TRUE(written) << written.error;
+    EXPECT_EQ(folder.Read("job.sjr"), "second");
+    ASSERT_FALSE(syncs.Synced().empty());
+    EXPECT_EQ(syncs.Synced()[0].path.filename().string(), prefix + std::to_string(serial + 4) + ".tmp");
+    auto after = Contents(folder.path());
+    auto expected = left;
+    after.erase("job.sjr");
+    expected.erase("job.sjr");
+    EXPECT_EQ(after, expected) << "what was left stays as it was";
 }
 
 TEST(Files, KeepsABackupCopy)
@@ -431,7 +501,8 @@ TEST(Files, ABackupCopyIsOnTheDiskBeforeItTakesItsName)
         EXPECT_EQ(syncs.Synced()[0].sync, FileSync::NewFile);
         const std::filesystem::path synced = syncs.Synced()[0].path;
         EXPECT_EQ(synced.parent_path(), folder.path());
-        EXPECT_EQ(synced.filename().string().rfind("list.txt.bak.tmp", 0), 0u) << synced;
+        EXPECT_NE(synced.filename(), "list.txt.bak");
+        EXPECT_FALSE(std::filesystem::exists(synced)) << synced << " has taken the backup's name";
     }
     EXPECT_EQ(folder.Read("list.txt.bak"), "foreign content");
 
