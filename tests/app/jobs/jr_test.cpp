@@ -338,6 +338,18 @@ TEST_F(JobWindow, AJobThatCannotBeWrittenStaysEditedAndTheOldFileStays)
     EXPECT_EQ(ReadFileBytes(path).value_or(""), "old job");
 }
 
+// A new job whose save failed: its window as it was, without a file, the job edited, so that the
+// next Save asks for a file again.
+void ExpectStillNewAndEdited(const JR& job)
+{
+    EXPECT_EQ(job.windowTitle(), "New Job Record");
+    EXPECT_EQ(job.EditedJobRecordFileName(), "");
+    EXPECT_EQ(job.Tag(), "!");
+    EXPECT_TRUE(job.cmdSaveJob->isEnabled());
+    EXPECT_FALSE(job.cmdCopyJob->isEnabled());
+    EXPECT_FALSE(job.cmdRemoveJob->isEnabled());
+}
+
 // A window takes the file a save dialog chose only once the file is written: a failed save leaves
 // it as it was, its job edited, and the next Save asks for a file again.
 TEST_F(JobWindow, AFailedSaveChangesNoWindowAndTheNextSaveAsksAgain)
@@ -347,12 +359,7 @@ TEST_F(JobWindow, AFailedSaveChangesNoWindowAndTheNextSaveAsksAgain)
     QTest::keyClicks(job.JobTitle, "Unit 3/5 Main St");
     const auto stillNew = [&](const char* after) {
         SCOPED_TRACE(after);
-        EXPECT_EQ(job.windowTitle(), "New Job Record");
-        EXPECT_EQ(job.EditedJobRecordFileName(), "");
-        EXPECT_EQ(job.Tag(), "!");
-        EXPECT_TRUE(job.cmdSaveJob->isEnabled());
-        EXPECT_FALSE(job.cmdCopyJob->isEnabled());
-        EXPECT_FALSE(job.cmdRemoveJob->isEnabled());
+        ExpectStillNewAndEdited(job);
     };
 
     // The name the user types names a file in a folder "Unit 3" that does not exist; the message says
@@ -432,12 +439,7 @@ TEST_F(JobWindow, ATypedNameAsLongAsTheFileSystemTakesSavesAndALongerOneIsNotCre
     EXPECT_EQ(window.messages.Shown().back().text, "The Job Record Long Name could not be saved.\r\n\r\nThe file " +
                                                        path(tooLong + ".sjr") +
                                                        " could not be created: File name too long.");
-    EXPECT_EQ(job.windowTitle(), "New Job Record");
-    EXPECT_EQ(job.EditedJobRecordFileName(), "");
-    EXPECT_EQ(job.Tag(), "!");
-    EXPECT_TRUE(job.cmdSaveJob->isEnabled());
-    EXPECT_FALSE(job.cmdCopyJob->isEnabled());
-    EXPECT_FALSE(job.cmdRemoveJob->isEnabled());
+    ExpectStillNewAndEdited(job);
     EXPECT_EQ(names(), before) << "nothing written, nothing left behind";
 
     const std::string longest(240, 'L');
