@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QScrollBar>
+
+#include "core/frame/frame_layout.h"
 
 namespace spanwright {
 
@@ -54,6 +57,7 @@ void ChildWindow::RestoreAndFocus()
     if (IsMinimised()) (frame ? static_cast<QWidget*>(frame) : this)->showNormal();
     if (!frame) activateWindow();
     ShowChild();
+    BringIntoSight(frame);
 }
 
 void ChildWindow::ActivateAndFocus()
@@ -122,6 +126,22 @@ bool ChildFrame::focusNextPrevChild(bool next)
     // sight: that happens only within a change of its state, after which it shows again.
     if (!isVisible()) return true;
     return QMdiSubWindow::focusNextPrevChild(next);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void BringIntoSight(QMdiSubWindow* frame)
+{
+    QMdiArea* area = frame != nullptr ? frame->mdiArea() : nullptr;
+    if (area == nullptr || frame->isHidden()) return;
+    const QRect at = frame->geometry();
+    const FrameMove move = MoveIntoSight({static_cast<double>(at.x()), static_cast<double>(at.y()),
+                                          static_cast<double>(at.width()), static_cast<double>(at.height())},
+                                         area->viewport()->width(), area->viewport()->height());
+    // A scroll bar's value is how far the area is scrolled: the windows move left, or up, as it grows.
+    if (move.X != 0)
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() - static_cast<int>(move.X));
+    if (move.Y != 0) area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() - static_cast<int>(move.Y));
 }
 
 } // namespace spanwright

@@ -30,7 +30,8 @@ public:
     // Shows the window (not modally), in front, active and focused.
     void ShowChild();
     // A minimised window goes back to the normal state (a maximised one stays so); then it is
-    // brought to the front, made active and focused.
+    // brought to the front, made active and focused, and scrolled into sight when it lies wholly
+    // outside the visible part of the main window's area (BringIntoSight).
     void RestoreAndFocus();
     // Made the active window (when its frame is still in the main window's area) and focused, as
     // the window that opened another is when that one closes; a minimised window stays minimised.
@@ -75,5 +76,11 @@ protected:
     // next control, which would then stay focused: the focus stays where it is instead.
     bool focusNextPrevChild(bool next) override;
 };
+
+// Scrolls the area that holds a child window's frame so that the window comes into sight, when the
+// window lies wholly outside the part of the area the user sees (left there when the main window
+// was made smaller): the whole window, or its top-left corner when it is larger than the area. A
+// window of which any part shows stays where it is, and so does every other window.
+void BringIntoSight(QMdiSubWindow* frame);
 
 } // namespace spanwright

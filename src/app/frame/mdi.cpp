@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolBar>
 
@@ -79,6 +80,10 @@ MDIBackground::MDIBackground(QWidget* parent)
     // A closed window hands activation back to the one that was active before it, as the user left
     // them: activating another, a job window say, would close that window's calculators.
     setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    // A child window outside the visible area is reached by scrolling, as in a desktop's own
+    // multiple-document windows; a maximised child fills the area and needs none.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     timer_.setObjectName(QStringLiteral("MDIResizeTimer"));
     timer_.setInterval(10);
     timer_.setSingleShot(true);
@@ -112,6 +117,61 @@ void MDIBackground::paintEvent(QPaintEvent* event)
     painter.fillRect(ToRect(layout_.GreenBand), QColor(kGreenBand));
     painter.fillRect(ToRect(layout_.GoldBand), QColor(kGoldBand));
     if (!logo_.isNull()) painter.drawPixmap(ToRect(layout_.Logo).topLeft(), logo_);
+}
+
+void MDIBackground::scrollContentsBy(int dx, int dy)
+{
+    if (windowsStay_) return;
+    scrolling_ = true;
+    QMdiArea::scrollContentsBy(dx, dy);
+    scrolling_ = false;
+    // The scroll carried the painted background along with the windows; it belongs to the visible
+    // area and is painted there afresh.
+    viewport()->update();
+}
+
+// A scrolled area keeps the place where it started within reach of its scroll bars, also when no
+// window lies there. Once every window of such an area is in sight, the bars lead only to empty
+// space, and the area, working them out for a size without bars while it goes on showing them,
+// would push the windows under a bar by the bar's width. So along an extent in which every window
+// is in sight the scroll is forgotten where the windows stand: nothing moves, and the bar goes. Not
+// while the area scrolls: no bar vanishes under the user's mouse.
+void MDIBackground::ForgetScrollWithEveryWindowInSight()
+{
+    if (scrolling_) return;
+    const QRect windows = viewport()->childrenRect();
+    const QRect visible = viewport()->rect();
+    windowsStay_ = true;
+    if (horizontalScrollBar()->value() != 0 && windows.left() >= visible.left() && windows.right() <= visible.right())
+        horizontalScrollBar()->setValue(0);
+    if (verticalScrollBar()->value() != 0 && windows.top() >= visible.top() && windows.bottom() <= visible.bottom())
+        verticalScrollBar()->setValue(0);
+    windowsStay_ = false;
+}
+
+bool MDIBackground::eventFilter(QObject* watched, QEvent* event)
+{
+    // Before the area works out its scroll bars anew for a window moved, resized, shown or hidden.
+    if (qobject_cast<QMdiSubWindow*>(watched) != nullptr) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            ForgetScrollWithEveryWindowInSight();
+            break;
+        default:
+            break;
+        }
+    }
+    return QMdiArea::eventFilter(watched, event);
+}
+
+bool MDIBackground::viewportEvent(QEvent* event)
+{
+    // Before it works them out for a visible area resized or a window closed.
+    if (event->type() == QEvent::Resize || event->type() == QEvent::ChildRemoved) ForgetScrollWithEveryWindowInSight();
+    return QMdiArea::viewportEvent(event);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -319,6 +379,7 @@ void MDI::FillWindowMenu()
         connect(action, &QAction::triggered, this, [this, frame] {
             if (frame->isMinimized()) frame->showNormal();
             area_->setActiveSubWindow(frame);
+            BringIntoSight(frame);
         });
     }
 }
@@ -518,13 +579,24 @@ QList<QMdiSubWindow*> ArrangedWindows(QMdiArea* area)
     return windows;
 }
 
+// Scrolls the area back to where it started and answers the room Tile and Cascade arrange the
+// windows in: so the arranged windows lie in the visible area from its top-left corner, and no
+// scroll bar is left over that leads to empty space. The room is the area without scroll bars,
+// which windows arranged inside it no longer need.
+QSize ScrollBackToArrange(QMdiArea* area)
+{
+    area->horizontalScrollBar()->setValue(0);
+    area->verticalScrollBar()->setValue(0);
+    return area->maximumViewportSize();
+}
+
 // One window after another along the area's height (one above the other) or its width (side by
 // side), each taking an equal share of that and the whole of the other extent.
 void Tile(QMdiArea* area, Qt::Orientation along)
 {
     const QList<QMdiSubWindow*> windows = ArrangedWindows(area);
     if (windows.isEmpty()) return;
-    const QSize client = area->viewport()->size();
+    const QSize client = ScrollBackToArrange(area);
     const int count = static_cast<int>(windows.size());
     const bool stacked = along == Qt::Vertical;
     const int share = (stacked ? client.height() : client.width()) / count;
@@ -551,7 +623,7 @@ void MDI::Cascade()
     // right, and the steps start again at the top left before a title bar would leave the area.
     const QList<QMdiSubWindow*> windows = ArrangedWindows(area_);
     if (windows.isEmpty()) return;
-    const QSize client = area_->viewport()->size();
+    const QSize client = ScrollBackToArrange(area_);
     const int step =
         std::max(1, windows.first()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.first()) + 4);
     int offset = 0;
@@ -567,7 +639,8 @@ void MDI::Cascade()
 
 void MDI::ArrangeIcons()
 {
-    // Minimised windows in a row along the bottom edge, from the left.
+    // Minimised windows in a row along the bottom edge of the visible area, from the left; the area
+    // does not scroll, and the other windows stay where they are.
     const QSize client = area_->viewport()->size();
     int left = 0;
     for (QMdiSubWindow* frame : area_->subWindowList(QMdiArea::CreationOrder)) {

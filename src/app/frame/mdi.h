@@ -30,7 +30,10 @@ MDI* MainWindow();
 // The main window's client area. It paints the background behind every child window: the cover
 // picture in the middle, the maker's small logo bottom right, a green band up the right edge and a
 // gold band along the bottom. After each resize the background disappears until the 10 ms timer
-// `MDIResizeTimer` ticks and lays it out again for the size of that moment.
+// `MDIResizeTimer` ticks and lays it out again for the size of that moment. A child window that
+// lies outside the visible area (left there when the main window was made smaller) is reached by
+// scroll bars, shown as they are needed; the windows scroll, the background stays with the visible
+// area.
 class MDIBackground : public QMdiArea {
     Q_OBJECT
 public:
@@ -43,15 +46,21 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void MDIResizeTimer_Timer();
+    void ForgetScrollWithEveryWindowInSight();
 
     QPixmap cover_;
     QPixmap logo_;
     BackgroundLayout layout_;
     bool visible_ = false;
     QTimer timer_;
+    bool scrolling_ = false;
+    bool windowsStay_ = false;
 };
 
 class MDI : public QMainWindow {
@@ -154,9 +163,10 @@ private:
     JobFolders jobFolders_;
 };
 
-// Moves a child window that has just loaded inside the main window's client area: up until its
-// bottom meets the area's bottom, then to the left edge when it reaches past the right edge. A
-// dialog, which stands on the screen, is kept so inside the part of the screen the area covers.
+// Moves a child window that has just loaded inside the main window's client area, the part of it
+// the user sees when it is scrolled: up until its bottom meets the area's bottom, then to the left
+// edge when it reaches past the right edge. A dialog, which stands on the screen, is kept so inside
+// the part of the screen the area covers.
 void KeepFormInsideMDI(QWidget* window);
 
 } // namespace spanwright

@@ -44,4 +44,25 @@ FrameBox KeepInside(FrameBox window, double clientWidth, double clientHeight)
     return window;
 }
 
+namespace {
+
+// Along one extent: the least move that brings [start, start + size) inside [0, client), or its start
+// to 0 when it is larger.
+double MoveAlong(double start, double size, double client)
+{
+    if (size > client || start < 0) return -start;
+    if (start + size > client) return client - (start + size);
+    return 0;
+}
+
+} // namespace
+
+FrameMove MoveIntoSight(FrameBox window, double clientWidth, double clientHeight)
+{
+    const bool partlyInSight = window.Left < clientWidth && window.Left + window.Width > 0 &&
+                               window.Top < clientHeight && window.Top + window.Height > 0;
+    if (partlyInSight) return {};
+    return {MoveAlong(window.Left, window.Width, clientWidth), MoveAlong(window.Top, window.Height, clientHeight)};
+}
+
 } // namespace spanwright

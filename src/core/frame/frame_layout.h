@@ -1,7 +1,8 @@
 #pragma once
-// Geometry of the main window: the background it paints behind its child windows, and the rule that
-// keeps a newly loaded child window inside its client area. Units are whatever the caller uses
-// (the windows use pixels); positions are in the client area's coordinates.
+// Geometry of the main window: the background it paints behind its child windows, the rule that
+// keeps a newly loaded child window inside its client area, and how far the area scrolls to bring a
+// child window into sight. Units are whatever the caller uses (the windows use pixels); positions
+// are in the coordinates of the client area the user sees.
 #include <cstdint>
 
 namespace spanwright {
@@ -37,6 +38,18 @@ void LayOutBackground(BackgroundLayout& layout, double clientWidth, double clien
 // bottom moves up until its bottom meets it (a window taller than the area gets a negative top);
 // then a window reaching past the right edge moves to the left edge.
 FrameBox KeepInside(FrameBox window, double clientWidth, double clientHeight);
+
+// How far a child window the user brings forward moves as the client area scrolls it into sight.
+// A window of which any part shows stays where it is: the user sees it, and moving every window
+// would lose the user's place. A window wholly outside comes whole into sight by the least move;
+// along an extent in which it is larger than the area, its near edge (its title bar, its left edge)
+// meets the area's edge.
+struct FrameMove {
+    double X = 0;
+    double Y = 0;
+    bool operator==(const FrameMove&) const = default;
+};
+FrameMove MoveIntoSight(FrameBox window, double clientWidth, double clientHeight);
 
 // The splash window stays until the whole-second clock reads at least 3 seconds more than when it
 // appeared; start-up work that took longer adds no wait.

@@ -6,6 +6,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTest>
 #include <QToolBar>
 
 #include "app/app_test_support.h"
@@ -20,6 +24,9 @@
 #include "app/platform/units.h"
 #include "core/util/text.h"
 #include "support/temp_folder.h"
+
+// A window's place in failure messages: left, top.
+static void PrintTo(const QPoint& point, std::ostream* out) { *out << point.x() << ", " << point.y(); }
 
 namespace spanwright {
 namespace {
@@ -728,6 +735,421 @@ TEST(MainWindow, KeepFormInsideMDIMovesANewWindowIntoTheClientArea)
     frame->setGeometry(client.width() - 50, client.height() - 50, 300, 200);
     KeepFormInsideMDI(editor);
     EXPECT_EQ(frame->geometry(), QRect(0, client.height() - 200, 300, 200));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The main window made smaller than the place of its child windows
+
+// The size the user restores the main window to: its area is smaller than the places of the
+// windows put there at the fixture's size.
+constexpr QSize kSmallMainWindow(640, 480);
+
+// A window's frame along one extent of the area, in the coordinates of the visible area.
+struct Along {
+    int nearEdge; // left or top
+    int farEdge;  // right or bottom, one past the last pixel
+    int visible;  // the visible area's width or height
+    bool Fits() const { return farEdge - nearEdge <= visible; }
+};
+
+Along FrameAlong(const QMdiSubWindow* frame, Qt::Orientation orientation)
+{
+    const QRect at = frame->geometry();
+    const QSize visible = frame->mdiArea()->viewport()->size();
+    if (orientation == Qt::Horizontal) return {at.left(), at.left() + at.width(), visible.width()};
+    return {at.top(), at.top() + at.height(), visible.height()};
+}
+
+QScrollBar* Bar(MDI& mdi, Qt::Orientation orientation)
+{
+    return orientation == Qt::Horizontal ? mdi.Area()->horizontalScrollBar() : mdi.Area()->verticalScrollBar();
+}
+
+std::string Named(Qt::Orientation orientation) { return orientation == Qt::Horizontal ? "across" : "down"; }
+
+bool LiesWhollyOutside(const QMdiSubWindow* frame)
+{
+    return !frame->geometry().intersects(frame->mdiArea()->viewport()->rect());
+}
+
+template <class Kind> QMdiSubWindow* FrameOf(MDI& mdi) { return mdi.ChildWindows<Kind>().first()->SubWindow(); }
+
+// Drags a scroll bar's handle with the mouse to the end of its groove (toEnd) or to its start.
+void DragScrollBar(QScrollBar* bar, bool toEnd)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    if (bar->orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    const QPoint handle =
+        bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar).center();
+    const QPoint groove = bar->orientation() == Qt::Horizontal ? QPoint(bar->width(), 0) : QPoint(0, bar->height());
+    const QPoint end = toEnd ? handle + groove : handle - groove;
+    QTest::mouseMove(bar, handle);
+    QTest::mousePress(bar, Qt::LeftButton, {}, handle);
+    QTest::mouseMove(bar, end);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, end);
+    Settle(0);
+}
+
+// The scroll bars reach every part of a window: along each extent it lies in sight, or a scroll bar
+// is shown that, dragged to its start, shows the window's near edge and, dragged to its end, its far
+// edge, and so everything between them on the way.
+void ExpectTheBarsReachTheWholeWindow(MDI& mdi, const QMdiSubWindow* frame, const std::string& what)
+{
+    for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+        SCOPED_TRACE(what + ", " + Named(orientation));
+        const Along before = FrameAlong(frame, orientation);
+        if (before.nearEdge >= 0 && before.farEdge <= before.visible) continue;
+        QScrollBar* bar = Bar(mdi, orientation);
+        ASSERT_TRUE(bar->isVisible()) << "the window lies from " << before.nearEdge << " to " << before.farEdge
+                                      << " of a visible extent of " << before.visible << ", and no scroll bar";
+        DragScrollBar(bar, false);
+        EXPECT_GE(FrameAlong(frame, orientation).nearEdge, 0);
+        DragScrollBar(bar, true);
+        const Along atEnd = FrameAlong(frame, orientation);
+        EXPECT_LE(atEnd.farEdge, atEnd.visible);
+        EXPECT_LT(atEnd.nearEdge, atEnd.visible);
+        DragScrollBar(bar, false);
+    }
+}
+
+TEST(MainWindowMadeSmaller, ScrollBarsReachHelpLeftOutsideTheArea)
+{
+    MainWindowFixture f;
+    Item(*f.mdi, "mnu_Help_Appl")->trigger();
+    QMdiSubWindow* help = FrameOf<AH>(*f.mdi);
+    f.mdi->resize(kSmallMainWindow);
+    Settle();
+    ExpectTheBarsReachTheWholeWindow(*f.mdi, help, "Help");
+}
+
+// Chooses the window of this title in the Window menu.
+void ChooseInWindowMenu(MDI& mdi, const QString& title)
+{
+    QMenu* menu = mdi.WindowMenu();
+    emit menu->aboutToShow();
+    for (QAction* action : menu->actions())
+        if (action->text().endsWith(QLatin1Char(' ') + title)) {
+            action->trigger();
+            Settle(0);
+            return;
+        }
+    ADD_FAILURE() << "the Window menu lists no " << title.toStdString();
+}
+
+// A window the user brings forward while it lies wholly outside the visible area comes into sight
+// by the least scroll: from the lower right, where it lay, its right and bottom edges meet the
+// area's; along an extent in which it is larger than the area, its near edge meets the area's.
+TEST(MainWindowMadeSmaller, AWindowBroughtForwardWhollyOutsideIsScrolledIntoSight)
+{
+    testing_support::TempFolder folder;
+    folder.Write("Garage Roof.sjr", JobFile("Garage Roof"));
+    const QString garage = QString::fromStdString((folder / "Garage Roof.sjr").string());
+    using Step = std::function<void(MainWindowFixture&)>;
+    const auto item = [](const char* name) -> Step {
+        return [name](MainWindowFixture& f) { Item(*f.mdi, name)->trigger(); };
+    };
+    const Step openGarage = [&garage](MainWindowFixture& f) {
+        f.dialogs.PresetFileName(garage);
+        f.mdi->OpenJobRecord();
+    };
+    struct Case {
+        const char* what;
+        Step show;  // shows the window the first time
+        Step again; // brings it forward
+        std::function<QMdiSubWindow*(MDI&)> frame;
+    };
+    const Case cases[] = {
+        {"Help", item("mnu_Help_Appl"), item("mnu_Help_Appl"), FrameOf<AH>},
+        {"the LVL prices", item("mnu_File_Costs"), item("mnu_File_Costs"), FrameOf<LVLCosts>},
+        {"the materials", item("mnu_File_MaterialTypes"), item("mnu_File_MaterialTypes"), FrameOf<MT>},
+        {"the timber types", item("mnu_File_OtherMemberTypes"), item("mnu_File_OtherMemberTypes"), FrameOf<OTMT>},
+        {"a calculator", item("mnu_MC_R1"), item("mnu_MC_R1"), FrameOf<MC>},
+        {"the job window holding its file", openGarage, openGarage, FrameOf<JR>},
+        {"the Window menu", item("mnu_File_Costs"),
+         [](MainWindowFixture& f) { ChooseInWindowMenu(*f.mdi, "LVL Lineal Metre Prices"); }, FrameOf<LVLCosts>},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MainWindowFixture f;
+        c.show(f);
+        QMdiSubWindow* frame = c.frame(*f.mdi);
+        frame->move(820, 500); // in the lower right of the large area
+        f.mdi->NewJobRecord(); // another window comes forward
+        f.mdi->resize(kSmallMainWindow);
+        Settle();
+        ASSERT_TRUE(LiesWhollyOutside(frame)) << frame->x() << "," << frame->y();
+
+        c.again(f);
+        Settle(0);
+        EXPECT_EQ(f.mdi->Area()->activeSubWindow(), frame);
+        for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+            const Along at = FrameAlong(frame, orientation);
+            if (at.Fits())
+                EXPECT_EQ(at.farEdge, at.visible) << Named(orientation);
+            else
+                EXPECT_EQ(at.nearEdge, 0) << Named(orientation);
+        }
+    }
+}
+
+// A window of which a part shows is where the user sees it: bringing it forward moves nothing.
+TEST(MainWindowMadeSmaller, AWindowPartlyInSightComesForwardWhereItIs)
+{
+    struct Case {
+        const char* what;
+        std::function<void(MDI&, QMdiSubWindow* help)> bringForward;
+    };
+    const Case cases[] = {
+        {"the Help command", [](MDI& mdi, QMdiSubWindow*) { Item(mdi, "mnu_Help_Appl")->trigger(); }},
+        {"the Window menu", [](MDI& mdi, QMdiSubWindow*) { ChooseInWindowMenu(mdi, "Spanwright Help"); }},
+        {"a click on its title bar",
+         [](MDI&, QMdiSubWindow* help) {
+             const QPoint title(45, help->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, help) / 2);
+             QTest::mouseMove(help, QPoint(help->width() / 2, help->height() / 2));
+             QTest::mouseMove(help, title);
+             QTest::mouseClick(help, Qt::LeftButton, {}, title);
+             Settle(0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MainWindowFixture f;
+        Item(*f.mdi, "mnu_Help_Appl")->trigger();
+        QMdiSubWindow* help = FrameOf<AH>(*f.mdi);
+        f.mdi->NewJobRecord();
+        QMdiSubWindow* job = FrameOf<JR>(*f.mdi);
+        f.mdi->resize(960, 480); // Help's left edge still shows at the right
+        Settle();
+        ASSERT_FALSE(LiesWhollyOutside(help));
+        ASSERT_GT(FrameAlong(help, Qt::Horizontal).farEdge, FrameAlong(help, Qt::Horizontal).visible);
+        const QPoint helpAt = help->pos();
+        const QPoint jobAt = job->pos();
+
+        c.bringForward(*f.mdi, help);
+        EXPECT_EQ(f.mdi->Area()->activeSubWindow(), help);
+        EXPECT_EQ(help->pos(), helpAt);
+        EXPECT_EQ(job->pos(), jobAt);
+        EXPECT_EQ(Bar(*f.mdi, Qt::Horizontal)->value(), 0);
+        EXPECT_EQ(Bar(*f.mdi, Qt::Vertical)->value(), 0);
+    }
+}
+
+// The background is painted for the visible area, whatever the windows' scroll: it is what the
+// screen shows, not what the scroll carried along.
+TEST(MainWindowMadeSmaller, TheBackgroundStaysWithTheVisibleAreaAsTheWindowsScroll)
+{
+    MainWindowFixture f;
+    f.mdi->resize(kSmallMainWindow);
+    f.mdi->ShowLVLCosts();
+    QMdiSubWindow* editor = FrameOf<LVLCosts>(*f.mdi);
+    editor->move(1500, 1200); // far outside the area
+    Settle();
+    ASSERT_TRUE(Bar(*f.mdi, Qt::Horizontal)->isVisible());
+    ASSERT_TRUE(Bar(*f.mdi, Qt::Vertical)->isVisible());
+    QWidget* viewport = f.mdi->Area()->viewport();
+    const auto shown = [&] {
+        const QPoint corner = viewport->mapTo(f.mdi.get(), QPoint(0, 0));
+        return f.mdi->screen()
+            ->grabWindow(f.mdi->winId(), corner.x(), corner.y(), viewport->width(), viewport->height())
+            .toImage();
+    };
+    // The green band (31 pixels, the logo's width) up the right edge and the gold band (21 pixels, the
+    // logo's height) along the bottom edge of the visible area, beside the scroll bars.
+    const QColor green(82, 165, 41);
+    const QColor gold(255, 165, 0);
+    const auto expectTheBandsAlongTheEdges = [&](const QImage& image, const char* when) {
+        SCOPED_TRACE(when);
+        const int w = viewport->width();
+        const int h = viewport->height();
+        ASSERT_EQ(image.size(), QSize(w, h));
+        EXPECT_EQ(image.pixelColor(w - 1, 0), green);
+        EXPECT_EQ(image.pixelColor(w - 31, 5), green);
+        EXPECT_NE(image.pixelColor(w - 32, 5), green);
+        EXPECT_EQ(image.pixelColor(0, h - 1), gold);
+        EXPECT_EQ(image.pixelColor(5, h - 21), gold);
+        EXPECT_NE(image.pixelColor(5, h - 22), gold);
+    };
+    const QImage before = shown();
+    expectTheBandsAlongTheEdges(before, "before the scroll");
+
+    // A few steps down and to the right, as the bars' arrows go; the editor is still outside.
+    for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical})
+        for (int step = 0; step < 3; ++step)
+            Bar(*f.mdi, orientation)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    Settle();
+    ASSERT_GT(Bar(*f.mdi, Qt::Horizontal)->value(), 0);
+    ASSERT_GT(Bar(*f.mdi, Qt::Vertical)->value(), 0);
+    ASSERT_TRUE(LiesWhollyOutside(editor));
+    EXPECT_TRUE(shown() == before) << "the scroll carried the background along";
+
+    // At the end of both bars the editor stands in the lower right corner, over the background.
+    DragScrollBar(Bar(*f.mdi, Qt::Horizontal), true);
+    DragScrollBar(Bar(*f.mdi, Qt::Vertical), true);
+    Settle();
+    EXPECT_EQ(editor->geometry().bottomRight(), viewport->rect().bottomRight());
+    expectTheBandsAlongTheEdges(shown(), "at the end of the bars");
+}
+
+TEST(MainWindowMadeSmaller, AMaximisedWindowShowsNoScrollBarsAndMinimisedOnesStayInSight)
+{
+    MainWindowFixture f;
+    Item(*f.mdi, "mnu_Help_Appl")->trigger();
+    f.mdi->NewJobRecord();
+    QMdiSubWindow* help = FrameOf<AH>(*f.mdi);
+    QMdiSubWindow* job = FrameOf<JR>(*f.mdi);
+    QWidget* viewport = f.mdi->Area()->viewport();
+    f.mdi->resize(kSmallMainWindow);
+    Settle();
+    ASSERT_TRUE(Bar(*f.mdi, Qt::Horizontal)->isVisible());
+    DragScrollBar(Bar(*f.mdi, Qt::Horizontal), true); // the user has gone over to Help
+
+    job->showMaximized();
+    Settle();
+    EXPECT_FALSE(Bar(*f.mdi, Qt::Horizontal)->isVisible());
+    EXPECT_FALSE(Bar(*f.mdi, Qt::Vertical)->isVisible());
+    EXPECT_EQ(job->geometry(), viewport->rect());
+    EXPECT_EQ(viewport->size(), f.mdi->Area()->size());
+
+    job->showNormal();
+    Settle();
+    ExpectTheBarsReachTheWholeWindow(*f.mdi, help, "Help, the job window restored");
+
+    // Minimised while the area is scrolled, and still after it scrolls back.
+    DragScrollBar(Bar(*f.mdi, Qt::Horizontal), true);
+    job->showMinimized();
+    Settle();
+    EXPECT_TRUE(viewport->rect().contains(job->geometry())) << "scrolled";
+    DragScrollBar(Bar(*f.mdi, Qt::Horizontal), false);
+    EXPECT_TRUE(viewport->rect().contains(job->geometry())) << "scrolled back";
+    Item(*f.mdi, "mnu_Window_ArrangeIcons")->trigger();
+    EXPECT_EQ(job->geometry().bottomLeft(), QPoint(0, viewport->height() - 1));
+}
+
+// Arranged, the windows lie in the visible area from its top-left corner, however far the user
+// had scrolled, and tiled they need no scroll bar.
+TEST(MainWindowMadeSmaller, ArrangingAScrolledAreaArrangesTheWindowsInSight)
+{
+    struct Case {
+        const char* item;
+        std::function<void(QMdiSubWindow* first, QMdiSubWindow* second, QSize visible)> expect;
+    };
+    const Case cases[] = {
+        {"mnu_Window_TileHorizontally",
+         [](QMdiSubWindow* first, QMdiSubWindow* second, QSize visible) {
+             const int half = visible.height() / 2;
+             EXPECT_EQ(first->geometry(), QRect(0, 0, visible.width(), half));
+             EXPECT_EQ(second->geometry(), QRect(0, half, visible.width(), half));
+         }},
+        {"mnu_Window_TileVertically",
+         [](QMdiSubWindow* first, QMdiSubWindow* second, QSize visible) {
+             const int half = visible.width() / 2;
+             EXPECT_EQ(first->geometry(), QRect(0, 0, half, visible.height()));
+             EXPECT_EQ(second->geometry(), QRect(half, 0, half, visible.height()));
+         }},
+        {"mnu_Window_Cascade",
+         [](QMdiSubWindow* first, QMdiSubWindow* second, QSize) {
+             EXPECT_EQ(first->pos(), QPoint(0, 0));
+             EXPECT_GT(second->x(), 0);
+             EXPECT_EQ(second->pos(), QPoint(second->x(), second->x()));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        MainWindowFixture f;
+        Item(*f.mdi, "mnu_Help_Appl")->trigger();
+        f.mdi->ShowLVLCosts();
+        QMdiSubWindow* help = FrameOf<AH>(*f.mdi);
+        QMdiSubWindow* editor = FrameOf<LVLCosts>(*f.mdi);
+        f.mdi->resize(kSmallMainWindow);
+        Settle();
+        DragScrollBar(Bar(*f.mdi, Qt::Horizontal), true);
+        DragScrollBar(Bar(*f.mdi, Qt::Vertical), true);
+        ASSERT_GT(Bar(*f.mdi, Qt::Horizontal)->value(), 0);
+
+        Item(*f.mdi, c.item)->trigger();
+        Settle();
+        c.expect(help, editor, f.mdi->Area()->viewport()->size());
+        const bool tiled = std::string(c.item) != "mnu_Window_Cascade";
+        if (tiled) {
+            EXPECT_FALSE(Bar(*f.mdi, Qt::Horizontal)->isVisible());
+            EXPECT_FALSE(Bar(*f.mdi, Qt::Vertical)->isVisible());
+        }
+    }
+}
+
+// Scrolled until every window is in sight, the area's scroll bars would lead only to empty space: a
+// window the user then drags goes where the mouse takes it, nothing else moves, and the bars go.
+TEST(MainWindowMadeSmaller, AWindowDraggedWithEveryWindowInSightMovesAlone)
+{
+    MainWindowFixture f;
+    f.mdi->resize(kSmallMainWindow);
+    f.mdi->ShowLVLCosts();
+    f.mdi->ShowMaterialTypes();
+    QMdiSubWindow* editor = FrameOf<LVLCosts>(*f.mdi);
+    QMdiSubWindow* materials = FrameOf<MT>(*f.mdi);
+    editor->move(1500, 1200);
+    // Beside the editor, their bottom edges in line.
+    materials->move(1500 - materials->width(), 1200 + editor->height() - materials->height());
+    Settle();
+    DragScrollBar(Bar(*f.mdi, Qt::Horizontal), true);
+    DragScrollBar(Bar(*f.mdi, Qt::Vertical), true);
+    ASSERT_TRUE(f.mdi->Area()->viewport()->rect().contains(f.mdi->Area()->viewport()->childrenRect()))
+        << materials->width() << "x" << materials->height();
+    const QPoint editorAt = editor->pos();
+    const QPoint materialsAt = materials->pos();
+
+    const QPoint title(editor->width() / 2,
+                       editor->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, editor) / 2);
+    const QPoint drag(-100, -20);
+    QTest::mouseMove(editor, title + QPoint(1, 0));
+    QTest::mouseMove(editor, title);
+    QTest::mousePress(editor, Qt::LeftButton, {}, title);
+    QTest::mouseMove(editor, title + drag);
+    QTest::mouseRelease(editor, Qt::LeftButton, {}, title + drag);
+    Settle();
+    EXPECT_EQ(editor->pos(), editorAt + drag);
+    EXPECT_EQ(materials->pos(), materialsAt);
+    EXPECT_FALSE(Bar(*f.mdi, Qt::Horizontal)->isVisible());
+    EXPECT_FALSE(Bar(*f.mdi, Qt::Vertical)->isVisible());
+}
+
+// The places given to windows opened while the area is scrolled are in the part the user sees:
+// Help against its right edge and as high as it, a job window kept inside it.
+TEST(MainWindowMadeSmaller, WindowsOpenedInAScrolledAreaArePlacedInTheVisiblePart)
+{
+    MainWindowFixture f;
+    f.mdi->resize(kSmallMainWindow);
+    f.mdi->ShowLVLCosts();
+    FrameOf<LVLCosts>(*f.mdi)->move(1500, 1200);
+    Settle();
+    DragScrollBar(Bar(*f.mdi, Qt::Horizontal), true);
+    DragScrollBar(Bar(*f.mdi, Qt::Vertical), true);
+    ASSERT_GT(Bar(*f.mdi, Qt::Horizontal)->value(), 0);
+    ASSERT_GT(Bar(*f.mdi, Qt::Vertical)->value(), 0);
+    const QSize visible = f.mdi->Area()->viewport()->size();
+
+    Item(*f.mdi, "mnu_Help_Appl")->trigger();
+    const QRect help = FrameOf<AH>(*f.mdi)->geometry();
+    EXPECT_EQ(help.right(), visible.width() - 1);
+    EXPECT_EQ(help.top(), 0);
+    EXPECT_EQ(help.height(), visible.height());
+
+    // Wider and higher than the visible area: at its left edge, its bottom on the area's bottom.
+    Item(*f.mdi, "mnu_File_NewJob")->trigger();
+    const QRect job = FrameOf<JR>(*f.mdi)->geometry();
+    ASSERT_GT(job.width(), visible.width());
+    ASSERT_GT(job.height(), visible.height());
+    EXPECT_EQ(job.left(), 0);
+    EXPECT_EQ(job.bottom(), visible.height() - 1);
 }
 
 } // namespace

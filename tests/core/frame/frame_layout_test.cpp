@@ -5,6 +5,9 @@
 #include "core/util/max_min.h"
 
 namespace spanwright {
+
+void PrintTo(const FrameMove& move, std::ostream* out) { *out << "move " << move.X << ", " << move.Y; }
+
 namespace {
 
 // Sizes in twips: the logo 465 x 315, the cover 6060 x 5340.
@@ -51,6 +54,35 @@ TEST(FrameLayout, KeepInsideMovesUpToTheBottomAndLeftToTheEdge)
         {{800, 800, 200, 200}, {800, 800, 200, 200}},  // touching the edges is inside
     };
     for (const auto& c : cases) EXPECT_EQ(KeepInside(c.window, 1000, 1000), c.expected);
+}
+
+TEST(FrameLayout, MoveIntoSightLeavesAWindowThatShowsAndBringsOneWhollyOutsideWholeIntoSight)
+{
+    struct Case {
+        const char* what;
+        FrameBox window;
+        FrameMove expected;
+    };
+    // A client area of 1000 x 600.
+    const Case cases[] = {
+        {"inside", {100, 100, 200, 200}, {0, 0}},
+        {"one pixel in at the right", {999, 100, 200, 200}, {0, 0}},
+        {"one pixel in at the bottom", {100, 599, 200, 200}, {0, 0}},
+        {"one pixel in at the left", {-199, 100, 200, 200}, {0, 0}},
+        {"one pixel in at the top", {100, -199, 200, 200}, {0, 0}},
+        {"one pixel in at a corner", {999, 599, 200, 200}, {0, 0}},
+        {"larger than the area, over it", {-50, -50, 2000, 2000}, {0, 0}},
+        {"touching the right edge from outside", {1000, 100, 200, 200}, {-200, 0}},
+        {"beyond the right edge", {1500, 100, 200, 200}, {-700, 0}},
+        {"below", {100, 900, 200, 200}, {0, -500}},
+        {"beyond the bottom-right corner", {1500, 900, 200, 200}, {-700, -500}},
+        {"left of the area", {-500, 100, 200, 200}, {500, 0}},
+        {"above the area", {100, -300, 200, 200}, {0, 300}},
+        {"beyond the right, reaching above the top", {1500, -100, 200, 200}, {-700, 100}},
+        {"beyond the right, taller than the area", {1500, -100, 200, 750}, {-700, 100}},
+        {"below, wider than the area", {300, 900, 1200, 200}, {-300, -500}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MoveIntoSight(c.window, 1000, 600), c.expected) << c.what;
 }
 
 TEST(FrameLayout, SplashTimeByTheWholeSecondClock)
