@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMimeData>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -69,6 +70,20 @@ inline QPoint TitleBarButton(const QMdiSubWindow* frame, QStyle::SubControl butt
 inline QPoint TitleBarGrip(const QMdiSubWindow* frame)
 {
     return {frame->width() / 3, TitleBarButton(frame, QStyle::SC_TitleBarMaxButton).y()};
+}
+
+// Chooses the window of this title in the Window menu.
+inline void ChooseInWindowMenu(MDI& mdi, const QString& title)
+{
+    QMenu* menu = mdi.WindowMenu();
+    emit menu->aboutToShow();
+    for (QAction* action : menu->actions())
+        if (action->text().endsWith(QLatin1Char(' ') + title)) {
+            action->trigger();
+            Settle(0);
+            return;
+        }
+    ADD_FAILURE() << "the Window menu lists no " << title.toStdString();
 }
 
 // What a widget answered a text dragged over it and dropped: whether it took the drag and the drop,

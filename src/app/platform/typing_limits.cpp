@@ -336,6 +336,12 @@ std::optional<QString> TypedTextEdit::KeptAt(int start, int end, const QString& 
     return KeptOfPut(PlainTextOf(this), start, end, typed, rules_);
 }
 
+void TypedTextEdit::PutInPlaceOfSelection(const QString& text, bool ownStep)
+{
+    const QTextCursor cursor = textCursor();
+    if (const auto kept = KeptAt(cursor.selectionStart(), cursor.selectionEnd(), text)) PutIn(cursor, *kept, ownStep);
+}
+
 void TypedTextEdit::PutIn(QTextCursor cursor, const QString& kept, bool ownStep)
 {
     // Qt's undo gathers inserts that follow each other into one step, unless one comes in an edit
@@ -362,8 +368,7 @@ void TypedTextEdit::keyPressEvent(QKeyEvent* event)
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
-    const QTextCursor cursor = textCursor();
-    if (const auto kept = KeptAt(cursor.selectionStart(), cursor.selectionEnd(), typed)) PutIn(cursor, *kept, false);
+    PutInPlaceOfSelection(typed, false);
     event->accept();
 }
 
@@ -371,10 +376,7 @@ void TypedTextEdit::inputMethodEvent(QInputMethodEvent* event)
 {
     // Text composed by an input method is typed text too; what it is still composing is not yet.
     if (!event->commitString().isEmpty()) {
-        const QTextCursor cursor = textCursor();
-        const QString committed = Pasted(event->commitString(), rules_);
-        if (const auto kept = KeptAt(cursor.selectionStart(), cursor.selectionEnd(), committed))
-            PutIn(cursor, *kept, false);
+        PutInPlaceOfSelection(Pasted(event->commitString(), rules_), false);
         QInputMethodEvent rest(event->preeditString(), event->attributes());
         QPlainTextEdit::inputMethodEvent(&rest);
         return;
@@ -387,18 +389,17 @@ void TypedTextEdit::insertFromMimeData(const QMimeData* source)
     // A paste: by key, through the menu or by a middle click. A drop from elsewhere is put in by
     // dropEvent.
     if (source == nullptr || !source->hasText()) return;
-    QTextCursor cursor = textCursor();
     if (movingWithin_) {
         // Text the user moves inside the box was already in it: it goes back whole, also into a text
         // the program wrote longer than the limit, where judging it after its removal would cut it.
         QString text = source->text();
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QTextCursor cursor = textCursor();
         cursor.insertText(text);
         setTextCursor(cursor);
         return;
     }
-    const auto kept = KeptAt(cursor.selectionStart(), cursor.selectionEnd(), Pasted(source->text(), rules_));
-    if (kept) PutIn(cursor, *kept, true);
+    PutInPlaceOfSelection(Pasted(source->text(), rules_), true);
 }
 
 void TypedTextEdit::dropEvent(QDropEvent* event)

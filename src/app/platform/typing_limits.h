@@ -45,6 +45,9 @@ private:
     // What the rule keeps of `typed` put in place of the positions [start, end); nothing when it
     // refuses it.
     std::optional<QString> KeptAt(int start, int end, const QString& typed) const;
+    // Puts what the rule keeps of `text` in place of the selection, as PutIn does; nothing when the
+    // rule refuses it.
+    void PutInPlaceOfSelection(const QString& text, bool ownStep);
     // Puts a text the rule kept in place of the cursor's selection: typed, as Qt types it, or pasted
     // or dropped (`ownStep`), as an undo step apart from the typing before and after it.
     void PutIn(QTextCursor cursor, const QString& kept, bool ownStep);

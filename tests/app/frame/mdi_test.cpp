@@ -31,6 +31,7 @@ static void PrintTo(const QPoint& point, std::ostream* out) { *out << point.x() 
 namespace spanwright {
 namespace {
 
+using testing_support::ChooseInWindowMenu;
 using testing_support::MainWindowFixture;
 using testing_support::Settle;
 
@@ -829,20 +830,6 @@ TEST(MainWindowMadeSmaller, ScrollBarsReachHelpLeftOutsideTheArea)
     f.mdi->resize(kSmallMainWindow);
     Settle();
     ExpectTheBarsReachTheWholeWindow(*f.mdi, help, "Help");
-}
-
-// Chooses the window of this title in the Window menu.
-void ChooseInWindowMenu(MDI& mdi, const QString& title)
-{
-    QMenu* menu = mdi.WindowMenu();
-    emit menu->aboutToShow();
-    for (QAction* action : menu->actions())
-        if (action->text().endsWith(QLatin1Char(' ') + title)) {
-            action->trigger();
-            Settle(0);
-            return;
-        }
-    ADD_FAILURE() << "the Window menu lists no " << title.toStdString();
 }
 
 // A window the user brings forward while it lies wholly outside the visible area comes into sight

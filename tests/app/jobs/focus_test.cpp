@@ -269,11 +269,7 @@ TEST_F(Focus, AWindowTakingTheFocusGivesItToItsControlNeverToItself)
     QWidget* width = Panel(calculator).TextBox("RB2_RoofLoadWidth");
     EXPECT_FOCUS(width);
 
-    QMenu* menu = window.mdi->WindowMenu();
-    emit menu->aboutToShow();
-    for (QAction* action : menu->actions())
-        if (action->text().endsWith(job.windowTitle())) action->trigger();
-    Settle(0);
+    ChooseInWindowMenu(*window.mdi, job.windowTitle());
     EXPECT_FOCUS(job.Designer);
     window.mdi->ShowMemberCalculator(4);
     Settle(0);
@@ -306,11 +302,7 @@ TEST_F(Focus, AFailedModifySearchFocusesItsBoxOnlyWhenTheCalculatorOpens)
     // The Window menu, from another calculator.
     Open(5);
     Settle(0);
-    QMenu* menu = window.mdi->WindowMenu();
-    emit menu->aboutToShow();
-    for (QAction* action : menu->actions())
-        if (action->text().endsWith(calculator.windowTitle())) action->trigger();
-    Settle(0);
+    ChooseInWindowMenu(*window.mdi, calculator.windowTitle());
     EXPECT_FOCUS(span);
 }
 
