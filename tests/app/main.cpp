@@ -5,12 +5,15 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/platform/desktop_conventions.h"
 #include "core/util/files.h"
 
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The keys and the focus as the program sets them up.
+    spanwright::KeepDesktopConventions(app);
     // The program folder of the tests is the build folder that holds the copied program files.
     QDir folder(QCoreApplication::applicationDirPath());
     for (int up = 0; up < 3 && !QFileInfo::exists(folder.filePath(QStringLiteral("AH.rtf"))); ++up) folder.cdUp();

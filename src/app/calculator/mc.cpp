@@ -24,6 +24,7 @@
 #include "app/frame/decorations.h"
 #include "app/frame/program_pictures.h"
 #include "app/frame/window_identity.h"
+#include "app/platform/desktop_conventions.h"
 #include "app/platform/dialog_font.h"
 #include "app/platform/drag_end.h"
 #include "app/platform/fixed_grid.h"
@@ -88,10 +89,9 @@ QFont HeadingFont(const QTableWidget* grid, int stretch)
 
 QTableWidget* Grid(int columns, const QString& name, QWidget* parent, bool emphasisedHeadings)
 {
-    auto* grid = new QTableWidget(0, columns, parent);
+    auto* grid = new FixedGrid(0, columns, TwipsToPixels(kRowHeightTwips), parent);
     grid->setObjectName(name);
     grid->verticalHeader()->setMinimumSectionSize(1);
-    SetUpFixedGrid(grid, TwipsToPixels(kRowHeightTwips));
     FixColumnHeadings(grid->horizontalHeader());
     grid->setWordWrap(true);
     grid->setProperty(kEmphasisedHeadings, emphasisedHeadings);
@@ -217,7 +217,7 @@ void MC::BuildConstructionNotes()
     Place(ConstructionDetailsLabel, kPictureLeft, 5115, kPanelWidth, 255);
     ConstructionDetails = new QTextEdit(this);
     ConstructionDetails->setObjectName(QStringLiteral("ConstructionDetails"));
-    ConstructionDetails->setReadOnly(true);
+    ReadByKeys(ConstructionDetails);
     EndDragsWhenDroppedOrCancelled(ConstructionDetails);
     Place(ConstructionDetails, kPictureLeft, 5400, kPanelWidth, 1190);
     ConstructionDetailsNone = new QLabel(QStringLiteral("None."), this);
@@ -524,7 +524,8 @@ QList<QWidget*> MC::TabChain() const
     }
     for (QWidget* widget :
          {static_cast<QWidget*>(cmdCancel), static_cast<QWidget*>(ShowCosts), static_cast<QWidget*>(MemberListGrid),
-          static_cast<QWidget*>(cmdShowTable), static_cast<QWidget*>(cmdPrint), static_cast<QWidget*>(cmdUpdateJob),
+          static_cast<QWidget*>(ConstructionDetails), static_cast<QWidget*>(cmdShowTable),
+          static_cast<QWidget*>(cmdPrint), static_cast<QWidget*>(cmdUpdateJob),
           static_cast<QWidget*>(cmdConstructionDets), static_cast<QWidget*>(cmdPrintTable)})
         if (canTakeFocus(widget)) chain << widget;
     return chain;

@@ -12,6 +12,7 @@
 #include "app/frame/decorations.h"
 #include "app/frame/mdi.h"
 #include "app/frame/program_pictures.h"
+#include "app/platform/desktop_conventions.h"
 #include "app/platform/dialog_font.h"
 #include "app/platform/drag_end.h"
 #include "app/platform/fixed_grid.h"
@@ -44,10 +45,9 @@ CD::CD(QWidget* parent) : ChildWindow(parent)
     setFont(DialogFont(font(), kWindowFontPixels));
     resize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
 
-    TOC = new QTableWidget(1, 1, this);
+    TOC = new FixedGrid(1, 1, TwipsToPixels(255), this);
     TOC->setObjectName(QStringLiteral("TOC"));
     TOC->horizontalHeader()->hide();
-    SetUpFixedGrid(TOC, TwipsToPixels(255));
     TOC->setShowGrid(false);
     SelectSingleRows(TOC);
     TOC->horizontalHeader()->setStretchLastSection(true); // the column as wide as the list
@@ -70,7 +70,7 @@ CD::CD(QWidget* parent) : ChildWindow(parent)
 
     CD_Text = new QPlainTextEdit(this);
     CD_Text->setObjectName(QStringLiteral("CD_Text"));
-    CD_Text->setReadOnly(true);
+    ReadByKeys(CD_Text);
     EndDragsWhenDroppedOrCancelled(CD_Text);
     CD_Text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Place(CD_Text, 5160, 5520, 4815, 855);

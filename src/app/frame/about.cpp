@@ -4,6 +4,7 @@
 #include <QTextEdit>
 
 #include "app/frame/program_pictures.h"
+#include "app/platform/desktop_conventions.h"
 #include "app/platform/drag_end.h"
 #include "app/platform/rich_text.h"
 #include "app/platform/units.h"
@@ -17,7 +18,7 @@ About::About(QWidget* parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setSizeGripEnabled(true);
     AboutText->setObjectName(QStringLiteral("AboutText"));
-    AboutText->setReadOnly(true);
+    ReadByKeys(AboutText);
     EndDragsWhenDroppedOrCancelled(AboutText);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     AboutText->move(0, 0);

@@ -7,6 +7,7 @@
 
 #include "app/frame/mdi.h"
 #include "app/frame/program_pictures.h"
+#include "app/platform/desktop_conventions.h"
 #include "app/platform/drag_end.h"
 #include "app/platform/messages.h"
 #include "app/platform/rich_text.h"
@@ -22,7 +23,7 @@ AH::AH(QWidget* parent)
     MenuBar->setObjectName(QStringLiteral("MenuBar"));
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     RTB->setObjectName(QStringLiteral("RTB"));
-    RTB->setReadOnly(true);
+    ReadByKeys(RTB);
     EndDragsWhenDroppedOrCancelled(RTB);
     MenuBar->setGeometry(0, 0, width(), TwipsToPixels(495));
     cmdPrint->setGeometry(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(855), TwipsToPixels(255));

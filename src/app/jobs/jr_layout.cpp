@@ -20,6 +20,7 @@
 #include "app/frame/decorations.h"
 #include "app/frame/mdi.h"
 #include "app/jobs/jr.h"
+#include "app/platform/desktop_conventions.h"
 #include "app/platform/dialog_font.h"
 #include "app/platform/fixed_grid.h"
 #include "app/platform/start_shown_box.h"
@@ -68,10 +69,9 @@ QLabel* Label(const QString& text, QWidget* parent, int left, int top, int width
 template <std::size_t N>
 QTableWidget* ListGrid(const QString& name, QWidget* parent, const JobGridColumn (&columns)[N], bool doubleHeading)
 {
-    auto* grid = new QTableWidget(0, static_cast<int>(N), parent);
+    auto* grid = new FixedGrid(0, static_cast<int>(N), TwipsToPixels(kRowHeightTwips), parent);
     grid->setObjectName(name);
     grid->verticalHeader()->setMinimumSectionSize(1);
-    SetUpFixedGrid(grid, TwipsToPixels(kRowHeightTwips));
     QHeaderView* header = grid->horizontalHeader();
     FixColumnHeadings(header);
     header->setFixedHeight(TwipsToPixels(kRowHeightTwips * (doubleHeading ? 2 : 1)));
@@ -198,6 +198,7 @@ void JR::BuildPages()
     BuildMemberTotals(members, stripHeight);
     BuildDesignRecordPage(design, stripHeight);
     BuildMaterialsPage(materials, stripHeight);
+    TurnPagesFromAnywhereIn(this, JRTab);
 }
 
 // "Members": the LVL member grid and the other timber member grid, each with its commands.
@@ -264,16 +265,11 @@ void JR::BuildMemberTotals(QWidget* members, int stripHeight)
 // "Veltora LVL Member Design Record": one grid of labels and values.
 void JR::BuildDesignRecordPage(QWidget* design, int stripHeight)
 {
-    MDRGrid = new QTableWidget(0, 2, design);
+    MDRGrid = new FixedGrid(0, 2, TwipsToPixels(kRowHeightTwips), design);
     MDRGrid->setObjectName(QStringLiteral("MDRGrid"));
     MDRGrid->horizontalHeader()->hide();
-    MDRGrid->verticalHeader()->hide();
-    MDRGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    MDRGrid->verticalHeader()->setDefaultSectionSize(TwipsToPixels(kRowHeightTwips));
     MDRGrid->verticalHeader()->setMinimumSectionSize(1);
-    MDRGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MDRGrid->setWordWrap(true);
-    MDRGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PlaceOnPage(MDRGrid, stripHeight, 120, 360, 10215, 4215);
     const int labels = static_cast<int>(std::lround(10215 * 0.27));
     MDRGrid->setColumnWidth(0, TwipsToPixels(labels));

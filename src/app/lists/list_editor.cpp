@@ -78,15 +78,15 @@ void ListEditor::WidenPriceBoxAndSetDesignSize(int widthTwips, int heightTwips, 
 QTableWidget* ListEditor::MakeGrid(const QString& name, int columns, std::vector<int> amountColumns, int left, int top,
                                    int width, int height)
 {
-    auto* grid = new QTableWidget(1, columns, this);
+    auto* grid = new FixedGrid(1, columns, TwipsToPixels(kRowHeightTwips), this);
     grid->setObjectName(name);
     Place(grid, left, top, width, height);
     QHeaderView* header = grid->horizontalHeader();
-    // Headings in the window's font, not the desktop's font for headings.
+    // Headings in the window's font, not the desktop's font for headings; the rows as high as they.
     header->setFont(font());
     const int rowHeight = StandardRowHeight(header);
     grid->verticalHeader()->setMinimumSectionSize(0);
-    SetUpFixedGrid(grid, rowHeight);
+    grid->verticalHeader()->setDefaultSectionSize(rowHeight);
     FixColumnHeadings(header);
     header->setFixedHeight(rowHeight);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

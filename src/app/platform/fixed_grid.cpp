@@ -7,7 +7,9 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QPainter>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -150,15 +152,52 @@ private:
 
 } // namespace
 
-void SetUpFixedGrid(QTableWidget* grid, int rowHeight)
+FixedGrid::FixedGrid(int rows, int columns, int rowHeight, QWidget* parent) : QTableWidget(rows, columns, parent)
 {
-    QHeaderView* rows = grid->verticalHeader();
-    rows->hide();
-    rows->setDefaultSectionSize(rowHeight);
-    rows->setSectionResizeMode(QHeaderView::Fixed);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setTabKeyNavigation(false);
+    QHeaderView* rowHeadings = verticalHeader();
+    rowHeadings->hide();
+    rowHeadings->setDefaultSectionSize(rowHeight);
+    rowHeadings->setSectionResizeMode(QHeaderView::Fixed);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabKeyNavigation(false);
+}
+
+void FixedGrid::keyboardSearch(const QString& /*search*/)
+{
+    // The desktop's grid has no search by typing: a typed letter or digit moves nothing.
+}
+
+bool FixedGrid::CurrentRowShown() const
+{
+    const int row = currentRow();
+    return row >= 0 && row < rowCount() && !isRowHidden(row) && rowHeight(row) > 0;
+}
+
+void FixedGrid::paintEvent(QPaintEvent* event)
+{
+    QTableWidget::paintEvent(event);
+    // A grid shows its focus on its current row; one without a row in sight (an empty list, whose
+    // first row has no height) shows it as a frame inside its edge, as the style draws focus.
+    if (!hasFocus() || CurrentRowShown()) return;
+    QPainter painter(viewport());
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = viewport()->rect().adjusted(1, 1, -1, -1);
+    focus.backgroundColor = palette().color(QPalette::Base);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+}
+
+void FixedGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableWidget::focusInEvent(event);
+    viewport()->update();
+}
+
+void FixedGrid::focusOutEvent(QFocusEvent* event)
+{
+    QTableWidget::focusOutEvent(event);
+    viewport()->update();
 }
 
 void FixColumnHeadings(QHeaderView* header)

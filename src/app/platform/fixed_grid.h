@@ -1,23 +1,41 @@
 #pragma once
-// The set-up the windows' fixed grids share, and the room a cell gives its text. The grids are laid
-// out in twips and show the core's rows; the user reads and selects them but neither edits nor
-// resizes them. What differs from grid to grid (headings, selection, word wrap, scroll bars) each
-// window sets itself.
+// The windows' fixed grids, and the room a cell gives its text. The grids are laid out in twips and
+// show the core's rows; the user reads and selects them but neither edits nor resizes them. What
+// differs from grid to grid (headings, selection, word wrap, scroll bars) each window sets itself.
 #include <vector>
+
+#include <QTableWidget>
 
 class QHeaderView;
 class QString;
-class QTableWidget;
 
 namespace spanwright {
 
 // The smallest font, in pixels, in which a grid paints an amount to show it whole.
 inline constexpr int kSmallestAmountPixels = 7;
 
-// No row headings; rows `rowHeight` pixels high that the user cannot resize; cells that are not
-// edited; no horizontal scroll bar; Tab leaves the grid instead of moving between its cells. A
-// grid with a least row height of its own sets it before this.
-void SetUpFixedGrid(QTableWidget* grid, int rowHeight);
+// Every grid of the program is one of these, and behaves as the desktop's grid control: no row
+// headings; rows `rowHeight` pixels high that the user cannot resize; cells that are not edited; no
+// horizontal scroll bar. Tab and Shift+Tab leave it for the next or the previous control instead of
+// moving between its cells; letters and digits typed into it leave its selection where it is (Qt
+// would jump to a row that starts with them); and it shows that it holds the focus when no row
+// shows it, an empty grid with a focus frame inside its edge. A grid with a least row height of its
+// own sets it after this.
+class FixedGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    FixedGrid(int rows, int columns, int rowHeight, QWidget* parent);
+
+    void keyboardSearch(const QString& search) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool CurrentRowShown() const;
+};
 
 // Column headings the user cannot resize or click, which do not light up with the selection, and
 // whose columns may be as narrow as nothing.

@@ -1,7 +1,8 @@
 #pragma once
 // Enter and Escape in a child window of the main window, which has no default and cancel buttons as
-// a dialog has: Enter presses the window's focused button, or else does `onEnter` (the window's
-// default command); Escape does `onEscape`. Either may be left out.
+// a dialog has: Enter does `onEnter` (the window's default command) while the focus is on anything
+// but a button, which Enter presses itself in every window (platform/desktop_conventions.h); Escape
+// does `onEscape`. Either may be left out.
 #include <functional>
 
 class QWidget;

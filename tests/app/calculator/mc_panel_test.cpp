@@ -403,15 +403,15 @@ TEST_F(CalculatorPanel, TabAndShiftTabWalkOneChainThroughTheWholeWindowBothWays)
         }
         return names;
     };
-    const QStringList forward = walk(Qt::Key_Tab, 14);
+    const QStringList forward = walk(Qt::Key_Tab, 15);
     // The panel from the span box (an option group is one stop: its chosen option), then the window.
     EXPECT_EQ(forward,
               (QStringList{"R1_SpanType_0", "R1_Overhang", "R1_OverhangSpan", "R1_RafterSpacing_1", "R1_RoofWeight_1",
-                           "R1_WindZone_0", "FindMembers1", "cmdCancel", "ShowCosts", "MemberListGrid", "cmdShowTable",
-                           "cmdPrint", "cmdUpdateJob", "cmdConstructionDets"}));
+                           "R1_WindZone_0", "FindMembers1", "cmdCancel", "ShowCosts", "MemberListGrid",
+                           "ConstructionDetails", "cmdShowTable", "cmdPrint", "cmdUpdateJob", "cmdConstructionDets"}));
     EXPECT_EQ(walk(Qt::Key_Tab, 1), QStringList{"Span1"}); // round again
     // Back from the span box: the same stops in the opposite order.
-    QStringList backward = walk(Qt::Key_Backtab, 14);
+    QStringList backward = walk(Qt::Key_Backtab, 15);
     std::reverse(backward.begin(), backward.end());
     EXPECT_EQ(backward, forward);
 }

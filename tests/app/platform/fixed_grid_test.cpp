@@ -94,9 +94,8 @@ TEST(FixedGrid, ACellWhoseLinesAreCutInHeightShowsItsWholeTextAsItsTooltip)
     // says or where its words wrap, is cut below though each line fits the column's width, and only
     // its tooltip shows it whole. A text on one line shows none.
     QWidget window;
-    auto* grid = new QTableWidget(1, 1, &window);
+    auto* grid = new FixedGrid(1, 1, TwipsToPixels(kRowHeightTwips), &window);
     grid->setFont(DialogFont(grid->font(), kWindowFontPixels));
-    SetUpFixedGrid(grid, TwipsToPixels(kRowHeightTwips));
     ShowCellsWhole(grid, {});
     grid->setGeometry(0, 0, 600, 100);
     // A column that holds "over deck" on a line with room to spare, but not "Beam over deck".

@@ -1,0 +1,188 @@
+#include "app/platform/desktop_conventions.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStyleOptionButton>
+#include <QStyleOptionMenuItem>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+
+namespace spanwright {
+
+namespace {
+
+// The style of the desktop, with the focus shown where it leaves it out.
+class FocusShowingStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_MenuBarItem && KeyboardIsOn(option, widget)) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                // Drawn as the menu the user pressed: the desktop's own highlight of a menu.
+                QStyleOptionMenuItem highlighted(*item);
+                highlighted.state |= State_Sunken;
+                QProxyStyle::drawControl(element, &highlighted, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_PushButton) DrawButtonFocus(option, painter, widget);
+    }
+
+private:
+    // The menu bar's item the keyboard is on: the current item of a menu bar that holds the focus,
+    // which it does only while the keyboard is on it (the mouse over an item leaves the focus where
+    // it was).
+    static bool KeyboardIsOn(const QStyleOption* option, const QWidget* widget)
+    {
+        return option->state.testFlag(State_Selected) && !option->state.testFlag(State_Sunken) &&
+               qobject_cast<const QMenuBar*>(widget) != nullptr && widget->hasFocus();
+    }
+
+    // A dotted frame inside a focused button's edge, as the desktop marks the button that Enter and
+    // Space press: the default button's own frame no longer looks like the focus.
+    void DrawButtonFocus(const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+    {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (button == nullptr || !button->state.testFlag(State_HasFocus) ||
+            !button->state.testFlag(State_KeyboardFocusChange))
+            return;
+        const QRect frame = subElementRect(SE_PushButtonFocusRect, button, widget).adjusted(0, 0, -1, -1);
+        if (frame.width() < 2 || frame.height() < 2) return;
+        painter->save();
+        QPen dots(button->palette.color(QPalette::ButtonText), 1, Qt::DotLine);
+        painter->setPen(dots);
+        painter->setBrush(Qt::NoBrush);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->drawRect(frame);
+        painter->restore();
+    }
+};
+
+// Whether a key event is Enter, or the keypad's Enter, pressed alone.
+bool IsEnter(const QKeyEvent* key)
+{
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// The button a key event given to `watched` presses as Enter: the focused button itself, shown and
+// enabled; null for any other key or control.
+QPushButton* ButtonEnterPresses(QObject* watched, const QKeyEvent* key)
+{
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button == nullptr || button != QApplication::focusWidget() || !IsEnter(key)) return nullptr;
+    return button->isVisible() && button->isEnabled() ? button : nullptr;
+}
+
+// Puts the keyboard on the menu bar of `window`, on its first menu, as Alt pressed and let go alone
+// does: the menu is highlighted, the arrows go from menu to menu, Down or Enter opens it and Escape
+// gives the keyboard back to the control that had it. When the keyboard is on the menu bar already,
+// it goes back, as with Alt. A style that keeps no keyboard on the menu bar opens the first menu.
+void PutKeyboardOnMenuBar(QMainWindow* window)
+{
+    QMenuBar* bar = window->menuBar();
+    if (bar == nullptr || !bar->isVisible() || bar->actions().isEmpty()) return;
+    const bool wasOn = bar->hasFocus();
+    // Qt's menu bar watches its window for an Alt that is pressed and let go with no other key.
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(window, &override);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(window, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &release);
+    if (!wasOn && !bar->hasFocus()) bar->setActiveAction(bar->actions().constFirst());
+}
+
+// The keys of the conventions, and every window showing its focus from the start.
+class DesktopKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+            // Qt shows where the focus is only once the keyboard has moved it in a window; the user
+            // who opened a window from the keyboard needs to see it at once, and so does any other.
+            if (auto* widget = qobject_cast<QWidget*>(watched); widget != nullptr && widget->isWindow())
+                widget->setAttribute(Qt::WA_KeyboardFocusChange);
+            break;
+        case QEvent::ShortcutOverride:
+            // Enter on a focused button is the button's: no Enter of its window's takes it first.
+            if (ButtonEnterPresses(watched, static_cast<QKeyEvent*>(event)) != nullptr) {
+                event->accept();
+                return true;
+            }
+            break;
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (QPushButton* button = ButtonEnterPresses(watched, key)) {
+                // Once for a key held down, as a click.
+                if (!key->isAutoRepeat()) button->click();
+                return true;
+            }
+            if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {
+                auto* widget = qobject_cast<QWidget*>(watched);
+                auto* window = widget != nullptr ? qobject_cast<QMainWindow*>(widget->window()) : nullptr;
+                if (window != nullptr && (widget == QApplication::focusWidget() || widget == window)) {
+                    PutKeyboardOnMenuBar(window);
+                    return true;
+                }
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+template <class Box> void MakeReadByKeys(Box* box)
+{
+    box->setReadOnly(true);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+} // namespace
+
+void KeepDesktopConventions(QApplication& application)
+{
+    QApplication::setStyle(new FocusShowingStyle);
+    application.installEventFilter(new DesktopKeys(&application));
+}
+
+void ReadByKeys(QTextEdit* box) { MakeReadByKeys(box); }
+void ReadByKeys(QPlainTextEdit* box) { MakeReadByKeys(box); }
+
+void TurnPagesFromAnywhereIn(QWidget* window, QTabWidget* pages)
+{
+    const auto turn = [pages](int by) {
+        const int count = pages->count();
+        if (count < 2) return;
+        // A control of the page that goes out of sight hands the keyboard to the page control, on the
+        // tab of the page that comes: the user sees where it is, and Tab leads into that page.
+        const QWidget* focus = QApplication::focusWidget();
+        const bool onPage = focus != nullptr && pages->isAncestorOf(focus);
+        pages->setCurrentIndex((pages->currentIndex() + by + count) % count);
+        if (onPage && !pages->tabBar()->hasFocus()) pages->tabBar()->setFocus(Qt::ShortcutFocusReason);
+    };
+    new QShortcut(
+        QKeySequence(Qt::CTRL | Qt::Key_PageDown), window, [turn] { turn(1); }, Qt::WidgetWithChildrenShortcut);
+    new QShortcut(
+        QKeySequence(Qt::CTRL | Qt::Key_PageUp), window, [turn] { turn(-1); }, Qt::WidgetWithChildrenShortcut);
+}
+
+} // namespace spanwright

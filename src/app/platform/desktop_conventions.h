@@ -1,0 +1,34 @@
+#pragma once
+// The keyboard and focus conventions of the desktop the program was designed for, which Qt keeps
+// only in part, set up once for the whole program:
+// - Enter (and the keypad's Enter) presses the focused button in every window and dialog, as Space
+//   does; a dialog's default button is still pressed by Enter while the focus is on anything else.
+// - F10 puts the keyboard on the main window's menu bar, on its first menu, as Alt does.
+// - Every control that holds the focus shows it, from the moment its window opens: a window shows
+//   its focus as it does after a Tab; a focused button, a default button too, carries a dotted frame
+//   inside its edge; the menu of the menu bar that the keyboard is on is highlighted.
+// A grid shows its focus itself (platform/fixed_grid.h); a read-only text that the keys read shows a
+// caret (ReadByKeys).
+class QApplication;
+class QPlainTextEdit;
+class QTabWidget;
+class QTextEdit;
+class QWidget;
+
+namespace spanwright {
+
+// Sets the conventions up for the application: its style and a filter of its events. Once, before
+// the first window shows.
+void KeepDesktopConventions(QApplication& application);
+
+// A read-only text the user reads by the keys (help, notes): the arrows, Page Up and Page Down move
+// a caret through it, which shows where the focus is, and select with Shift; nothing can be typed.
+void ReadByKeys(QTextEdit* box);
+void ReadByKeys(QPlainTextEdit* box);
+
+// Ctrl+Page Down and Ctrl+Page Up turn the pages of `pages` from wherever the focus is in `window`,
+// the next or the previous page, round from the last to the first and back. Ctrl+Tab is left to the
+// main window, whose key for the next window it is.
+void TurnPagesFromAnywhereIn(QWidget* window, QTabWidget* pages);
+
+} // namespace spanwright

@@ -1,0 +1,481 @@
+// A user who works from the keyboard alone: Tab leaves every grid and typing in one moves nothing,
+// Enter presses the focused button in every window and dialog, F10 and Alt reach the menus, Ctrl+Page
+// Down turns the job window's pages, and every control that holds the focus shows it. The keys go to
+// the focused widget, as the user's keys do; what a control shows is read from what Qt paints.
+#include <functional>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include "app/details/cd.h"
+#include "app/frame/about.h"
+#include "app/frame/ah.h"
+#include "app/jobs/job_window_fixture.h"
+#include "app/lists/list_editors.h"
+#include "app/platform/fixed_grid.h"
+#include "core/spantables/lvl_sections.h"
+#include "core/util/numbered.h"
+
+namespace spanwright {
+namespace {
+
+using namespace testing_support;
+
+QString Described(const QWidget* widget)
+{
+    return widget == nullptr
+               ? QStringLiteral("nothing")
+               : QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName();
+}
+
+// A key as the user presses it: to the widget that holds the focus.
+void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "no widget holds the focus";
+    QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+    Settle(0);
+}
+
+// Tab until `target` holds the focus, as the user tabs to a control; fails after a round of 60.
+void TabTo(const QWidget* target)
+{
+    for (int i = 0; i < 60 && QApplication::focusWidget() != target; ++i) Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), target) << "Tab never reached " << Described(target).toStdString();
+}
+
+// What a widget paints, as the user sees it.
+QImage Painted(QWidget* widget) { return widget->grab().toImage(); }
+
+class Keyboard : public JobWindow {
+protected:
+    // A job window with a member of each kind, so that every grid, the design record's too, has rows.
+    JR& JobWithMembers()
+    {
+        JR& job = NewJobWindow();
+        AddCalculatorMember(job, 14, "3.6", "2", "12.5");
+        AddOtherTimberMember(job, "Stud Timber", nullptr, "2.4", "4");
+        AddMaterial(job, "Nails", "3");
+        return job;
+    }
+
+    // Every grid of every window the program shows: a job window with members on all its pages, a
+    // calculator with its found members and span table, the construction details and the three
+    // list editors.
+    QList<QTableWidget*> EveryGrid(JR& job)
+    {
+        window.mdi->ShowMemberCalculator(14);
+        MC& calculator = *window.mdi->ChildWindows<MC>().last();
+        Enter(calculator, SearchOf(14).inputs);
+        PressFindMembers(calculator);
+        calculator.cmdShowTable->click();
+        ShowConstructionDetails(0, Qt::WindowNoState, nullptr);
+        window.mdi->ShowLVLCosts();
+        window.mdi->ShowOtherTimberMemberTypes();
+        window.mdi->ShowMaterialTypes();
+        Settle(0);
+        QList<QTableWidget*> grids = job.findChildren<QTableWidget*>();
+        for (ChildWindow* child : window.mdi->AllChildWindows())
+            if (child != &job) grids += child->findChildren<QTableWidget*>();
+        return grids;
+    }
+
+    // Brings the grid into sight in its window (its page of the job window), its window forward, and
+    // gives it the focus as Tab does.
+    void FocusAsByTab(QTableWidget* grid)
+    {
+        for (QWidget* up = grid; up != nullptr; up = up->parentWidget())
+            if (auto* pages = qobject_cast<QTabWidget*>(up))
+                for (int page = 0; page < pages->count(); ++page)
+                    if (pages->widget(page)->isAncestorOf(grid)) pages->setCurrentIndex(page);
+        for (ChildWindow* child : window.mdi->AllChildWindows())
+            if (child->isAncestorOf(grid)) child->RestoreAndFocus();
+        grid->setFocus(Qt::TabFocusReason);
+        Settle(0);
+    }
+};
+
+TEST_F(Keyboard, TabAndShiftTabLeaveEveryGridForTheNextControl)
+{
+    // The design record grid kept Qt's cell-by-cell Tab: Tab and Shift+Tab went round its cells.
+    JR& job = JobWithMembers();
+    const QList<QTableWidget*> grids = EveryGrid(job);
+    ASSERT_EQ(grids.size(), 10) << "the job window's four, the calculator's two, the details' list, the editors' three";
+    for (QTableWidget* grid : grids) {
+        SCOPED_TRACE(Described(grid).toStdString());
+        EXPECT_NE(qobject_cast<FixedGrid*>(grid), nullptr) << "a grid set up apart from the others";
+        for (const auto modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+            FocusAsByTab(grid);
+            ASSERT_EQ(QApplication::focusWidget(), grid);
+            if (grid->rowCount() > 0) grid->setCurrentCell(0, 0);
+            Press(Qt::Key_Tab, modifiers);
+            EXPECT_NE(QApplication::focusWidget(), grid)
+                << (modifiers == Qt::NoModifier ? "Tab" : "Shift+Tab") << " stayed in the grid";
+        }
+    }
+    // Twenty Tabs through the design record page come round to the grid and pass it again.
+    FocusAsByTab(job.MDRGrid);
+    ASSERT_GT(job.MDRGrid->rowCount(), 1);
+    int inGrid = 0;
+    for (int i = 0; i < 20; ++i) {
+        Press(Qt::Key_Tab);
+        inGrid += QApplication::focusWidget() == job.MDRGrid ? 1 : 0;
+    }
+    EXPECT_LT(inGrid, 10) << "the focus stayed in the design record grid";
+}
+
+TEST_F(Keyboard, LettersAndDigitsTypedIntoAGridLeaveItsSelectionWhereItIs)
+{
+    JR& job = JobWithMembers();
+    for (QTableWidget* grid : EveryGrid(job)) {
+        // Rows a typed text would find: the last one, picked, and others starting with other texts.
+        int shown = 0;
+        for (int row = 0; row < grid->rowCount(); ++row) shown += grid->isRowHidden(row) ? 0 : 1;
+        if (shown < 2) continue;
+        SCOPED_TRACE(Described(grid).toStdString());
+        FocusAsByTab(grid);
+        const int picked = grid->rowCount() - 1;
+        grid->setCurrentCell(picked, 0);
+        const auto selected = grid->selectedRanges();
+        for (const char* typed : {"2", "22", "a", "S", "1", "R", " "}) {
+            QTest::keyClicks(grid, QString::fromLatin1(typed));
+            Settle(0);
+            EXPECT_EQ(grid->currentRow(), picked) << "after \"" << typed << "\"";
+            EXPECT_EQ(grid->selectedRanges(), selected) << "after \"" << typed << "\"";
+        }
+    }
+}
+
+TEST_F(Keyboard, APriceTypedIntoThePriceListChangesTheRowTheUserPicked)
+{
+    // The user picks 170x45, presses Enter, which does nothing in the list, and types "22" into the
+    // grid: Qt jumped to a row starting with "2", and Modify then changed that row's price.
+    for (LVLPrice& size : LVLPriceList.values())
+        if (size.Depth == 170 && size.Breadth == 45) size.CostPerMetre = 21.07;
+    window.mdi->ShowLVLCosts();
+    LVLCosts& prices = *window.mdi->ChildWindows<LVLCosts>().last();
+    QTableWidget* grid = prices.LVLCostGrid;
+    int row170x45 = -1;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        if (grid->item(row, 0) != nullptr && grid->item(row, 0)->text() == QStringLiteral("170x45")) row170x45 = row;
+    ASSERT_GE(row170x45, 0);
+    TabTo(grid);
+    grid->setCurrentCell(row170x45, 0);
+    Press(Qt::Key_Return);
+    for (const char* key : {"2", "2"}) QTest::keyClicks(grid, QString::fromLatin1(key));
+    EXPECT_EQ(grid->currentRow(), row170x45);
+    TabTo(prices.cmdModify);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(prices.Cost->text(), QStringLiteral("21.07")) << "Modify took another row";
+}
+
+// A button of a window, reached by Tab, and what Enter on it must do.
+struct ButtonCase {
+    const char* what;
+    std::function<QPushButton*(Keyboard&, JR&)> open; // opens the window and answers the button
+    std::function<void(Keyboard&, JR&)> check;        // what the press did
+};
+
+TEST_F(Keyboard, EnterAndTheKeypadsEnterPressTheFocusedButtonInEveryWindowAndDialog)
+{
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key == Qt::Key_Return ? "Enter" : "the keypad's Enter");
+        const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        JR& job = NewJobWindow();
+
+        // The member type chooser: the member type whose button has the focus, not the first one.
+        std::optional<int16_t> chosen;
+        window.modals.PresetAnswer<MTS>([&](MTS& dialog) {
+            TabTo(dialog.cmdMemberType[14]);
+            Press(key, modifiers);
+            chosen = dialog.Choice();
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        TabTo(job.cmdLVLAdd);
+        Press(key, modifiers);
+        EXPECT_EQ(chosen, std::optional<int16_t>(14));
+        ASSERT_EQ(window.mdi->ChildWindows<MC>().size(), 1);
+        MC& calculator = *window.mdi->ChildWindows<MC>().last();
+        EXPECT_EQ(calculator.MC_MemberType(), 14);
+        // The calculator's Cancel closes it.
+        TabTo(calculator.cmdCancel);
+        Press(key, modifiers);
+        EXPECT_TRUE(window.mdi->ChildWindows<MC>().isEmpty());
+
+        // A dialog's Cancel, which is not its default button: the entry is dropped, not taken by Ok.
+        job.RestoreAndFocus();
+        window.modals.PresetAnswer<JR_Materials>([&](JR_Materials& dialog) {
+            dialog.Description->setEditText(QStringLiteral("Nails"));
+            dialog.Qty->setText(QStringLiteral("3"));
+            TabTo(dialog.cmdCancel);
+            Press(key, modifiers);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        TabTo(job.JobTitle);
+        Press(Qt::Key_PageUp, Qt::ControlModifier); // the materials' page
+        TabTo(job.cmdMaterialAdd);
+        Press(key, modifiers);
+        EXPECT_TRUE(job.TheJob().Materials().empty()) << "Enter on Cancel pressed Ok";
+        // And its Ok, focused, takes it.
+        window.modals.PresetAnswer<JR_Materials>([&](JR_Materials& dialog) {
+            dialog.Description->setEditText(QStringLiteral("Nails"));
+            dialog.Qty->setText(QStringLiteral("3"));
+            TabTo(dialog.cmdOk);
+            Press(key, modifiers);
+        });
+        TabTo(job.cmdMaterialAdd);
+        Press(key, modifiers);
+        EXPECT_EQ(job.TheJob().Materials().size(), 1u);
+
+        // The job window's other commands: Save asks for a file, Close closes the window.
+        TabTo(job.JobTitle);
+        QTest::keyClicks(job.JobTitle, QStringLiteral("Garage"));
+        window.dialogs.PresetCancel();
+        const std::size_t asked = window.dialogs.Asked().size();
+        TabTo(job.cmdSaveJob);
+        Press(key, modifiers);
+        EXPECT_EQ(window.dialogs.Asked().size(), asked + 1);
+        window.messages.PresetAnswer(MessageAnswer::No);
+        TabTo(job.cmdClose);
+        Press(key, modifiers);
+        Settle(0);
+        EXPECT_TRUE(window.mdi->ChildWindows<JR>().isEmpty());
+
+        // The toolbar's chooser, then the list editor's and the details viewer's buttons.
+        window.modals.PresetAnswer<MTS>([&](MTS& dialog) {
+            TabTo(dialog.cmdMemberType[8]);
+            Press(key, modifiers);
+        });
+        window.mdi->MemberCalculatorButton();
+        ASSERT_EQ(window.mdi->ChildWindows<MC>().size(), 1);
+        EXPECT_EQ(window.mdi->ChildWindows<MC>().last()->MC_MemberType(), 8);
+        window.mdi->ChildWindows<MC>().last()->Discard();
+        window.mdi->ShowMaterialTypes();
+        MT& materials = *window.mdi->ChildWindows<MT>().last();
+        TabTo(materials.cmdAdd);
+        Press(key, modifiers);
+        EXPECT_TRUE(materials.Description->isVisible()) << "Add opened no entry";
+        TabTo(materials.cmdCancel);
+        Press(key, modifiers);
+        EXPECT_FALSE(materials.Description->isVisible());
+        TabTo(materials.cmdClose);
+        Press(key, modifiers);
+        Settle(0);
+        EXPECT_TRUE(window.mdi->ChildWindows<MT>().isEmpty());
+        ShowConstructionDetails(0, Qt::WindowNoState, nullptr);
+        CD& details = *window.mdi->ChildWindows<CD>().last();
+        TabTo(details.cmdClose);
+        Press(key, modifiers);
+        Settle(0);
+        EXPECT_TRUE(window.mdi->ChildWindows<CD>().isEmpty());
+    }
+}
+
+TEST_F(Keyboard, EnterInABoxPressesNoButtonOfTheJobWindow)
+{
+    // No button of the job window is a default that Enter presses from elsewhere.
+    JR& job = NewJobWindow();
+    TabTo(job.JobTitle);
+    QTest::keyClicks(job.JobTitle, QStringLiteral("Garage"));
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(QApplication::focusWidget(), job.JobTitle);
+    EXPECT_EQ(job.JobTitle->text(), QStringLiteral("Garage"));
+    EXPECT_EQ(window.mdi->ChildWindows<JR>().size(), 1);
+    EXPECT_TRUE(window.dialogs.Asked().empty());
+}
+
+TEST_F(Keyboard, F10AndAltPutTheKeyboardOnTheFirstMenuAndShowItHighlighted)
+{
+    JR& job = NewJobWindow();
+    TabTo(job.ClientName);
+    QMenuBar* bar = window.mdi->menuBar();
+    QAction* file = bar->actions().constFirst();
+    const QRect fileItem = bar->actionGeometry(file);
+    const QImage normal = Painted(bar).copy(fileItem);
+
+    for (const auto way : {Qt::Key_F10, Qt::Key_Alt}) {
+        SCOPED_TRACE(way == Qt::Key_F10 ? "F10" : "Alt");
+        if (way == Qt::Key_F10) {
+            Press(Qt::Key_F10);
+        } else {
+            QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt, Qt::NoModifier);
+            Settle(0);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), bar) << Described(QApplication::focusWidget()).toStdString();
+        EXPECT_EQ(bar->activeAction(), file);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu opens only when the user asks";
+        EXPECT_NE(Painted(bar).copy(fileItem), normal) << "the menu the keyboard is on looks as any other";
+        // Right goes to the next menu, Down opens it; Escape twice gives the keyboard back.
+        Press(Qt::Key_Right);
+        EXPECT_EQ(bar->activeAction(), bar->actions().at(1));
+        Press(Qt::Key_Down);
+        EXPECT_EQ(QApplication::activePopupWidget(), bar->actions().at(1)->menu());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        Settle(0);
+        Press(Qt::Key_Escape);
+        EXPECT_EQ(QApplication::focusWidget(), job.ClientName);
+        EXPECT_EQ(Painted(bar).copy(fileItem), normal);
+    }
+    // F10 again while on the menu bar leaves it, as Alt does.
+    Press(Qt::Key_F10);
+    ASSERT_EQ(QApplication::focusWidget(), bar);
+    Press(Qt::Key_F10);
+    EXPECT_EQ(QApplication::focusWidget(), job.ClientName);
+}
+
+TEST_F(Keyboard, CtrlPageDownAndUpTurnTheJobWindowsPagesFromAnywhereInIt)
+{
+    JR& job = JobWithMembers();
+    // From a detail box, the focus stays in it while the pages turn, round and back.
+    TabTo(job.JobTitle);
+    const int pages[] = {1, 2, 0};
+    for (const int page : pages) {
+        Press(Qt::Key_PageDown, Qt::ControlModifier);
+        EXPECT_EQ(job.JRTab->currentIndex(), page);
+        EXPECT_EQ(QApplication::focusWidget(), job.JobTitle);
+    }
+    Press(Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(job.JRTab->currentIndex(), 2);
+    Press(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(job.JRTab->currentIndex(), 0);
+    // From a grid of the page, and from a box with lines: the pages' tab gets the focus when the
+    // grid goes out of sight.
+    TabTo(job.LVLMemberGrid);
+    Press(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(job.JRTab->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), job.JRTab->tabBar());
+    TabTo(job.MDRGrid);
+    Press(Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(job.JRTab->currentIndex(), 0);
+    TabTo(job.Comments);
+    Press(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(job.JRTab->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), job.Comments);
+    EXPECT_TRUE(job.Comments->toPlainText().isEmpty());
+    // Ctrl+Tab stays the main window's key for the next window.
+    window.mdi->ShowLVLCosts();
+    job.RestoreAndFocus();
+    TabTo(job.JobTitle);
+    Press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(job.JRTab->currentIndex(), 1);
+    EXPECT_NE(window.mdi->Area()->activeSubWindow(), job.SubWindow());
+}
+
+// The focus shown: what a control paints while it holds the focus differs from what it paints
+// without it. The caret does not blink, so that a picture taken any time shows it.
+class FocusShown : public Keyboard {
+protected:
+    void SetUp() override
+    {
+        Keyboard::SetUp();
+        flashTime_ = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+    }
+    void TearDown() override
+    {
+        QApplication::setCursorFlashTime(flashTime_);
+        Keyboard::TearDown();
+    }
+
+    // What `control` paints focused by Tab and after Tab took the focus on, in its window.
+    void ExpectFocusShown(QWidget* control, const char* what)
+    {
+        SCOPED_TRACE(what);
+        TabTo(control);
+        const QImage focused = Painted(control);
+        Press(Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), control);
+        EXPECT_NE(Painted(control), focused) << what << " looks the same with and without the focus";
+    }
+
+private:
+    int flashTime_ = 0;
+};
+
+TEST_F(FocusShown, OnAnEmptyGrid)
+{
+    JR& job = NewJobWindow();
+    ExpectFocusShown(job.LVLMemberGrid, "a new job's LVL member grid");
+    ExpectFocusShown(job.OtherMemberGrid, "a new job's other timber member grid");
+    job.JRTab->setCurrentIndex(2);
+    ExpectFocusShown(job.MaterialsGrid, "a new job's materials grid");
+    window.mdi->ShowOtherTimberMemberTypes();
+    OTMT& types = *window.mdi->ChildWindows<OTMT>().last();
+    ASSERT_EQ(types.MemberTypeGrid->rowHeight(0), 0) << "the list is empty";
+    ExpectFocusShown(types.MemberTypeGrid, "the other timber member types' empty list");
+    window.mdi->ShowMaterialTypes();
+    MT& materials = *window.mdi->ChildWindows<MT>().last();
+    ExpectFocusShown(materials.MaterialTypeGrid, "the materials' empty list");
+}
+
+TEST_F(FocusShown, AsACaretInAReadOnlyTextThatTheKeysRead)
+{
+    ShowConstructionDetails(0, Qt::WindowNoState, nullptr);
+    CD& details = *window.mdi->ChildWindows<CD>().last();
+    ExpectFocusShown(details.CD_Text, "the construction details' note");
+    // The keys move the caret through the text and select with it; nothing is typed.
+    TabTo(details.CD_Text);
+    const QString note = details.CD_Text->toPlainText();
+    Press(Qt::Key_End, Qt::ControlModifier);
+    Press(Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_FALSE(details.CD_Text->textCursor().selectedText().isEmpty() && !note.isEmpty());
+    QTest::keyClicks(details.CD_Text, QStringLiteral("x"));
+    EXPECT_EQ(details.CD_Text->toPlainText(), note);
+
+    // Help, in a program folder that holds its document.
+    std::filesystem::copy_file(programFiles / "AH.rtf", folder / "AH.rtf");
+    window.mdi->SpanwrightHelp();
+    AH& help = *window.mdi->ChildWindows<AH>().last();
+    ExpectFocusShown(help.RTB, "the help text");
+
+    // A calculator's construction notes.
+    MC& calculator = Open(14);
+    Enter(calculator, SearchOf(14).inputs);
+    PressFindMembers(calculator);
+    ASSERT_TRUE(calculator.ConstructionDetails->isVisible());
+    ExpectFocusShown(calculator.ConstructionDetails, "a calculator's construction notes");
+}
+
+TEST_F(FocusShown, OnAFocusedDefaultButtonApartFromTheUnfocusedOne)
+{
+    // Price, Tab, Ok: the dialog's default button showed no change.
+    JR& job = NewJobWindow();
+    job.JRTab->setCurrentIndex(2);
+    window.modals.PresetAnswer<JR_Materials>([&](JR_Materials& dialog) {
+        ASSERT_TRUE(dialog.cmdOk->isDefault());
+        ExpectFocusShown(dialog.cmdOk, "the materials dialog's Ok");
+        ExpectFocusShown(dialog.cmdCancel, "the materials dialog's Cancel");
+        dialog.cmdCancel->click();
+    });
+    TabTo(job.cmdMaterialAdd);
+    Press(Qt::Key_Space);
+}
+
+TEST_F(FocusShown, AtOnceInADialogOpenedFromTheKeyboard)
+{
+    // Add, then Space: the chooser opens with the focus on its first button, which showed no frame.
+    JR& job = NewJobWindow();
+    window.modals.PresetAnswer<MTS>([&](MTS& dialog) {
+        QPushButton* first = dialog.cmdMemberType[1];
+        ASSERT_EQ(QApplication::focusWidget(), first);
+        const QImage focused = Painted(first);
+        first->clearFocus();
+        EXPECT_NE(Painted(first), focused) << "the first button shows no focus as the chooser opens";
+        dialog.cmdCancel->click();
+    });
+    TabTo(job.cmdLVLAdd);
+    Press(Qt::Key_Space);
+}
+
+} // namespace
+} // namespace spanwright
