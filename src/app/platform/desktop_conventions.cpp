@@ -27,7 +27,7 @@ public:
                      const QWidget* widget) const override
     {
         if (element == CE_MenuBarItem && KeyboardIsOn(option, widget)) {
-            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option); item != nullptr) {
                 // Drawn as the menu the user pressed: the desktop's own highlight of a menu.
                 QStyleOptionMenuItem highlighted(*item);
                 highlighted.state |= State_Sunken;
@@ -57,17 +57,26 @@ private:
         if (button == nullptr || !button->state.testFlag(State_HasFocus) ||
             !button->state.testFlag(State_KeyboardFocusChange))
             return;
-        const QRect frame = subElementRect(SE_PushButtonFocusRect, button, widget).adjusted(0, 0, -1, -1);
-        if (frame.width() < 2 || frame.height() < 2) return;
-        painter->save();
-        QPen dots(button->palette.color(QPalette::ButtonText), 1, Qt::DotLine);
-        painter->setPen(dots);
-        painter->setBrush(Qt::NoBrush);
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        painter->drawRect(frame);
-        painter->restore();
+        DrawFocusFrame(*painter, subElementRect(SE_PushButtonFocusRect, button, widget));
     }
 };
+
+} // namespace
+
+void DrawFocusFrame(QPainter& painter, const QRect& frame)
+{
+    const QRect line = frame.adjusted(0, 0, -1, -1);
+    if (line.width() < 2 || line.height() < 2) return;
+    painter.save();
+    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.drawRect(line);
+    painter.restore();
+}
+
+namespace {
 
 // Whether a key event is Enter, or the keypad's Enter, pressed alone.
 bool IsEnter(const QKeyEvent* key)

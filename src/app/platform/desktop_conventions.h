@@ -10,7 +10,9 @@
 // A grid shows its focus itself (platform/fixed_grid.h); a read-only text that the keys read shows a
 // caret (ReadByKeys).
 class QApplication;
+class QPainter;
 class QPlainTextEdit;
+class QRect;
 class QTabWidget;
 class QTextEdit;
 class QWidget;
@@ -20,6 +22,11 @@ namespace spanwright {
 // Sets the conventions up for the application: its style and a filter of its events. Once, before
 // the first window shows.
 void KeepDesktopConventions(QApplication& application);
+
+// The frame that marks a control, or the part of it, that holds the focus: a dotted line just inside
+// `frame`, in the inverse of whatever lies under it, so that it shows on every colour (a button's
+// face, a picture, a grid's coloured rows), as the desktop marks the focus.
+void DrawFocusFrame(QPainter& painter, const QRect& frame);
 
 // A read-only text the user reads by the keys (help, notes): the arrows, Page Up and Page Down move
 // a caret through it, which shows where the focus is, and select with Shift; nothing can be typed.

@@ -9,7 +9,6 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -17,6 +16,8 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <QToolTip>
+
+#include "app/platform/desktop_conventions.h"
 
 namespace spanwright {
 
@@ -177,15 +178,19 @@ bool FixedGrid::CurrentRowShown() const
 void FixedGrid::paintEvent(QPaintEvent* event)
 {
     QTableWidget::paintEvent(event);
-    // A grid shows its focus on its current row; one without a row in sight (an empty list, whose
-    // first row has no height) shows it as a frame inside its edge, as the style draws focus.
-    if (!hasFocus() || CurrentRowShown()) return;
+    if (!hasFocus()) return;
+    // The focus is shown on the current row, whatever colours the rows have; a grid without a row in
+    // sight (an empty list, whose first row has no height) shows it inside its edge.
+    QRect frame = viewport()->rect();
+    if (CurrentRowShown()) {
+        const int row = currentRow();
+        frame =
+            QRect(0, rowViewportPosition(row), std::min(frame.width(), horizontalHeader()->length()), rowHeight(row));
+    } else {
+        frame.adjust(1, 1, -1, -1);
+    }
     QPainter painter(viewport());
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = viewport()->rect().adjusted(1, 1, -1, -1);
-    focus.backgroundColor = palette().color(QPalette::Base);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    DrawFocusFrame(painter, frame);
 }
 
 void FixedGrid::focusInEvent(QFocusEvent* event)

@@ -2,6 +2,8 @@
 // Enter presses the focused button in every window and dialog, F10 and Alt reach the menus, Ctrl+Page
 // Down turns the job window's pages, and every control that holds the focus shows it. The keys go to
 // the focused widget, as the user's keys do; what a control shows is read from what Qt paints.
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -53,7 +55,28 @@ void TabTo(const QWidget* target)
 }
 
 // What a widget paints, as the user sees it.
-QImage Painted(QWidget* widget) { return widget->grab().toImage(); }
+QImage Painted(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// The pixels of two pictures of a widget that differ so that the user sees it: by a quarter of the
+// range in a colour at least, not the faint tint of a focus that hardly shows.
+int PlainlyDifferentPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size()) return a.width() * a.height();
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q))}) >= 64)
+                ++count;
+        }
+    return count;
+}
+
+// A focus the user sees: a frame of a few dozen pixels at least, or a caret as high as a line.
+constexpr int kFocusShownPixels = 24;
+constexpr int kCaretShownPixels = 8;
 
 class Keyboard : public JobWindow {
 protected:
@@ -314,7 +337,8 @@ TEST_F(Keyboard, F10AndAltPutTheKeyboardOnTheFirstMenuAndShowItHighlighted)
         EXPECT_EQ(QApplication::focusWidget(), bar) << Described(QApplication::focusWidget()).toStdString();
         EXPECT_EQ(bar->activeAction(), file);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu opens only when the user asks";
-        EXPECT_NE(Painted(bar).copy(fileItem), normal) << "the menu the keyboard is on looks as any other";
+        EXPECT_GE(PlainlyDifferentPixels(Painted(bar).copy(fileItem), normal), kFocusShownPixels)
+            << "the menu the keyboard is on looks as any other";
         // Right goes to the next menu, Down opens it; Escape twice gives the keyboard back.
         Press(Qt::Key_Right);
         EXPECT_EQ(bar->activeAction(), bar->actions().at(1));
@@ -324,7 +348,7 @@ TEST_F(Keyboard, F10AndAltPutTheKeyboardOnTheFirstMenuAndShowItHighlighted)
         Settle(0);
         Press(Qt::Key_Escape);
         EXPECT_EQ(QApplication::focusWidget(), job.ClientName);
-        EXPECT_EQ(Painted(bar).copy(fileItem), normal);
+        EXPECT_EQ(PlainlyDifferentPixels(Painted(bar).copy(fileItem), normal), 0);
     }
     // F10 again while on the menu bar leaves it, as Alt does.
     Press(Qt::Key_F10);
@@ -388,14 +412,15 @@ protected:
     }
 
     // What `control` paints focused by Tab and after Tab took the focus on, in its window.
-    void ExpectFocusShown(QWidget* control, const char* what)
+    void ExpectFocusShown(QWidget* control, const char* what, int pixels = kFocusShownPixels)
     {
         SCOPED_TRACE(what);
         TabTo(control);
         const QImage focused = Painted(control);
         Press(Qt::Key_Tab);
         ASSERT_NE(QApplication::focusWidget(), control);
-        EXPECT_NE(Painted(control), focused) << what << " looks the same with and without the focus";
+        EXPECT_GE(PlainlyDifferentPixels(Painted(control), focused), pixels)
+            << what << " looks the same with and without the focus";
     }
 
 private:
@@ -418,11 +443,24 @@ TEST_F(FocusShown, OnAnEmptyGrid)
     ExpectFocusShown(materials.MaterialTypeGrid, "the materials' empty list");
 }
 
+TEST_F(FocusShown, OnTheCurrentRowOfEveryGridWhateverColoursItsRowsHave)
+{
+    // The selected row looked the same with and without the focus, and the calculator's found
+    // members, in colours of their own, showed no focus at all.
+    JR& job = JobWithMembers();
+    for (QTableWidget* grid : EveryGrid(job)) {
+        if (grid->focusPolicy() == Qt::NoFocus) continue; // the span table, which the user only reads
+        FocusAsByTab(grid);
+        if (grid->rowCount() > 0) grid->setCurrentCell(0, 0);
+        ExpectFocusShown(grid, qPrintable(Described(grid)));
+    }
+}
+
 TEST_F(FocusShown, AsACaretInAReadOnlyTextThatTheKeysRead)
 {
     ShowConstructionDetails(0, Qt::WindowNoState, nullptr);
     CD& details = *window.mdi->ChildWindows<CD>().last();
-    ExpectFocusShown(details.CD_Text, "the construction details' note");
+    ExpectFocusShown(details.CD_Text, "the construction details' note", kCaretShownPixels);
     // The keys move the caret through the text and select with it; nothing is typed.
     TabTo(details.CD_Text);
     const QString note = details.CD_Text->toPlainText();
@@ -436,14 +474,14 @@ TEST_F(FocusShown, AsACaretInAReadOnlyTextThatTheKeysRead)
     std::filesystem::copy_file(programFiles / "AH.rtf", folder / "AH.rtf");
     window.mdi->SpanwrightHelp();
     AH& help = *window.mdi->ChildWindows<AH>().last();
-    ExpectFocusShown(help.RTB, "the help text");
+    ExpectFocusShown(help.RTB, "the help text", kCaretShownPixels);
 
     // A calculator's construction notes.
     MC& calculator = Open(14);
     Enter(calculator, SearchOf(14).inputs);
     PressFindMembers(calculator);
     ASSERT_TRUE(calculator.ConstructionDetails->isVisible());
-    ExpectFocusShown(calculator.ConstructionDetails, "a calculator's construction notes");
+    ExpectFocusShown(calculator.ConstructionDetails, "a calculator's construction notes", kCaretShownPixels);
 }
 
 TEST_F(FocusShown, OnAFocusedDefaultButtonApartFromTheUnfocusedOne)
@@ -470,7 +508,8 @@ TEST_F(FocusShown, AtOnceInADialogOpenedFromTheKeyboard)
         ASSERT_EQ(QApplication::focusWidget(), first);
         const QImage focused = Painted(first);
         first->clearFocus();
-        EXPECT_NE(Painted(first), focused) << "the first button shows no focus as the chooser opens";
+        EXPECT_GE(PlainlyDifferentPixels(Painted(first), focused), kFocusShownPixels)
+            << "the first button shows no focus as the chooser opens";
         dialog.cmdCancel->click();
     });
     TabTo(job.cmdLVLAdd);
