@@ -479,7 +479,8 @@ TEST_F(Typing, TheRuleJudgesEveryTextWholeHoweverItComesAndAnUndoIsAlwaysTaken)
     dialog.close();
 }
 
-TEST_F(Typing, APasteIsAnUndoStepOfItsOwnInEveryBox)
+// A paste, and a drop, which is a paste where it lands, are each an undo step of their own.
+TEST_F(Typing, APasteOrADropIsAnUndoStepOfItsOwnInEveryBox)
 {
     JR& job = NewJobWindow();
     const QString xyz = QStringLiteral("XYZ");
@@ -513,6 +514,17 @@ TEST_F(Typing, APasteIsAnUndoStepOfItsOwnInEveryBox)
         cases.push_back({b.what,
                          b.box,
                          b.box,
+                         QString(),
+                         {{"\"abc\" typed", typed("abc"), "abc"},
+                          {"\"XYZ\" dropped at the end", [b, xyz] { DropAtTheEnd(b.box, xyz); }, "abcXYZ"},
+                          {"Ctrl+Z", undo, "abc"},
+                          {"Ctrl+Shift+Z", redo, "abcXYZ"},
+                          {"\"de\" typed after the drop", typed("de"), "abcXYZde"},
+                          {"Ctrl+Z after the typing", undo, "abcXYZ"},
+                          {"Ctrl+Z again", undo, "abc"}}});
+        cases.push_back({b.what,
+                         b.box,
+                         b.box,
                          nearlyFull,
                          {{"Ctrl+End", [] { KeyInto(Qt::Key_End, Qt::ControlModifier); }, nearlyFull},
                           {"\"de\" typed", typed("de"), nearlyFull + "de"},
@@ -523,11 +535,14 @@ TEST_F(Typing, APasteIsAnUndoStepOfItsOwnInEveryBox)
     for (const Steps& c : cases) Follow(c);
 }
 
-// What a copied text brings into a box, pasted (by key) or dropped at the end of its text.
+// What a copied text brings into a box, pasted (by key), dropped at the end of its text, or committed
+// there by an input method (which may bring what the user pasted into it).
 TEST_F(Typing, ACopiedLineGoesIntoAOneLineBoxWithoutItsLineBreakAndATabBecomesABlank)
 {
     JR& job = NewJobWindow();
     const CopiedText cases[] = {
+        {"a tab between two words", job.ClientName, "", "a\tb", "a b", Answer::Copy},
+        {"two short lines", job.ClientName, "", "x\ny", "x", Answer::Copy},
         {"a line with its line break", job.ClientName, "", "Smith Builders\n", "Smith Builders", Answer::Copy},
         {"a line copied with CR LF", job.ClientName, "", "Smith Builders\r\n", "Smith Builders", Answer::Copy},
         {"a line after what the box holds", job.ClientName, "J.", " Smith\r\n", "J. Smith", Answer::Copy},
@@ -539,6 +554,8 @@ TEST_F(Typing, ACopiedLineGoesIntoAOneLineBoxWithoutItsLineBreakAndATabBecomesAB
         {"a line that does not fit", job.JobTitle, "Beach Road", "Deliver to the rear lane\n", "Beach RoadDeliver to",
          Answer::Copy},
         {"a line the box takes as it is", job.ClientName, "J.", " Smith", "J. Smith", Answer::Move},
+        {"a tab into Comments", job.Comments, "", "a\tb", "a b", Answer::Copy},
+        {"two short lines into Comments", job.Comments, "", "x\ny", "x\ny", Answer::Move},
         {"two cells into Comments", job.Comments, "Call", "\n90x45\t3.6", "Call\n90x45 3.6", Answer::Copy},
         {"two lines copied with CR LF into Comments", job.Comments, "", "line one\r\nline two", "line one\nline two",
          Answer::Copy},
@@ -560,6 +577,14 @@ TEST_F(Typing, ACopiedLineGoesIntoAOneLineBoxWithoutItsLineBreakAndATabBecomesAB
             (c.box == job.Designer ? job.Company : job.Designer)->setFocus();
             Settle(0);
             EXPECT_STREQ(Named(DropAtTheEnd(c.box, c.copied)), Named(c.dropped));
+            EXPECT_EQ(TextOf(c.box).toStdString(), c.kept.toStdString());
+        }
+        {
+            SCOPED_TRACE("committed by an input method");
+            Write(c.box, c.held);
+            c.box->setFocus();
+            KeyInto(Qt::Key_End, Qt::ControlModifier);
+            Commit(c.copied);
             EXPECT_EQ(TextOf(c.box).toStdString(), c.kept.toStdString());
         }
     }
