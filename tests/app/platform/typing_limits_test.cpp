@@ -8,11 +8,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include "app/jobs/job_window_fixture.h"
 #include "app/lists/list_editors.h"
@@ -533,6 +537,110 @@ TEST_F(Typing, APasteOrADropIsAnUndoStepOfItsOwnInEveryBox)
                           {"Ctrl+Z again", undo, nearlyFull}}});
     }
     for (const Steps& c : cases) Follow(c);
+}
+
+// Qt's offscreen platform, on which the window tests run, ends a drag the program starts the moment
+// it starts, dropping nothing; the minimal platform runs it as a desktop does, taking the moves and
+// the release that follow. A test of such a drag asks this first: on the offscreen platform it runs
+// the test again in a process of its own on the minimal platform, and judges by that run (true:
+// the test is done); there it answers false, and the test goes on.
+bool RunAgainWhereDragsDrop()
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) return false;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SPANWRIGHT_TEST_PLATFORM"), QStringLiteral("minimal:enable_fonts"));
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=%1.%2")
+                   .arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()))});
+    EXPECT_TRUE(run.waitForFinished(-1)) << "the test could not run again";
+    const std::string output = run.readAll().toStdString();
+    EXPECT_TRUE(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0 &&
+                output.find("[  PASSED  ] 1 test.") != std::string::npos)
+        << "on the minimal platform:\n"
+        << output;
+    return true;
+}
+
+// The user's hand on a box with lines: it presses the mouse on the box's selection and moves it
+// away, which starts a drag; once the drag runs, it moves on to `to` and lets go there. Positions are
+// in the box's viewport, delivered through the window it is in, as the window system delivers them.
+class DragWithinTheBox : public QObject {
+public:
+    DragWithinTheBox(QPlainTextEdit& box, QPoint from, QPoint to) : box_(box), to_(to)
+    {
+        box.viewport()->installEventFilter(this);
+        QTest::mousePress(Window(), Qt::LeftButton, {}, InWindow(from));
+        QTest::mouseMove(Window(), InWindow(from + QPoint(3 * QApplication::startDragDistance(), 0)));
+        box.viewport()->removeEventFilter(this);
+    }
+    bool started = false; // the box started a drag
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // The box makes its drag on its viewport and runs it at once: what the hand does next comes
+        // while it runs, once the drag is made whole.
+        if (event->type() == QEvent::ChildAdded && !waiting_) {
+            waiting_ = true;
+            QTimer::singleShot(0, this, [this] {
+                waiting_ = false;
+                if (started || box_.viewport()->findChild<QDrag*>() == nullptr) return;
+                started = true;
+                QTest::mouseMove(Window(), InWindow(to_));
+                QTest::mouseRelease(Window(), Qt::LeftButton, {}, InWindow(to_));
+            });
+        }
+        return false;
+    }
+
+private:
+    QWindow* Window() const { return box_.window()->windowHandle(); }
+    QPoint InWindow(QPoint at) const { return box_.viewport()->mapTo(box_.window(), at); }
+
+    QPlainTextEdit& box_;
+    QPoint to_;
+    bool waiting_ = false;
+};
+
+// Text the user moves with the mouse within a box with lines is one undo step, and the typing after
+// it another: Ctrl+Z takes back the typing, the next Ctrl+Z the move.
+TEST_F(Typing, TextMovedWithinABoxWithLinesIsAnUndoStepOfItsOwn)
+{
+    if (RunAgainWhereDragsDrop()) return;
+    JR& job = NewJobWindow();
+    QPlainTextEdit& comments = *job.Comments;
+    job.window()->activateWindow();
+    Settle(0);
+    comments.setFocus();
+    ASSERT_TRUE(comments.hasFocus());
+    TypeKeys(QStringLiteral("abc def"));
+    // "abc" selected by keys, then gripped with the mouse and dropped at the end of the text.
+    KeyInto(Qt::Key_Home);
+    for (int i = 0; i < 3; ++i) KeyInto(Qt::Key_Right, Qt::ShiftModifier);
+    ASSERT_EQ(comments.textCursor().selectedText(), "abc");
+    const auto pointAt = [&](int position) {
+        QTextCursor at = comments.textCursor();
+        at.setPosition(position);
+        return comments.cursorRect(at).center();
+    };
+    const DragWithinTheBox drag(comments, pointAt(1), pointAt(7) + QPoint(4, 0));
+    ASSERT_TRUE(drag.started) << "the box started no drag";
+    // The minimal platform gives the keyboard to the picture the drag carries; a desktop leaves it
+    // with the program, whose window has it back when the drag ends.
+    job.window()->activateWindow();
+    Settle(0);
+    ASSERT_EQ(QApplication::focusWidget(), &comments);
+    EXPECT_EQ(PlainTextOf(&comments).toStdString(), " defabc");
+    TypeKeys(QStringLiteral("x"));
+    EXPECT_EQ(PlainTextOf(&comments).toStdString(), " defabcx");
+    KeyInto(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(PlainTextOf(&comments).toStdString(), " defabc");
+    KeyInto(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(PlainTextOf(&comments).toStdString(), "abc def");
 }
 
 // What a copied text brings into a box, pasted (by key), dropped at the end of its text, or committed
