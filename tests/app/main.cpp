@@ -10,7 +10,10 @@
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A test of a drag the program starts runs again in a process of its own, on a platform that
+    // drops what is dragged (RunAgainWhereDragsDrop); it names the platform here.
+    const QByteArray platform = qgetenv("SPANWRIGHT_TEST_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
     QApplication app(argc, argv);
     // The keys and the focus as the program sets them up.
     spanwright::KeepDesktopConventions(app);

@@ -42,8 +42,9 @@ const LastFocusedControl* Tracker()
 
 } // namespace
 
-bool FocusLeavesOnlyInPassing()
+bool FocusLeavesOnlyInPassing(Qt::FocusReason reason)
 {
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) return false;
     // Qt tells the control that loses the focus after it has given the focus to the next one.
     return HoldsTheFocusInPassing(QApplication::focusWidget());
 }

@@ -22,7 +22,7 @@ void StartShownBox::focusOutEvent(QFocusEvent* event)
 {
     // Qt's box keeps its selection only when the focus leaves with its window or for a popup.
     const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && FocusLeavesOnlyInPassing()) {
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && FocusLeavesOnlyInPassing(reason)) {
         QFocusEvent passing(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
         QLineEdit::focusOutEvent(&passing);
         return;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -281,6 +282,55 @@ TEST_F(ListEditorTest, APriceTypedAfterModifyReplacesTheOldOneAndTheKeysStillEdi
         EXPECT_EQ(Cell(opened.LVLCostGrid, row, 1).toStdString(), c.shown);
         EXPECT_EQ(ReadTextFileLines(folder / "LVLCosts.txt")->at(row),
                   LVLCostsLine(LVLPriceList[row].Breadth, LVLPriceList[row].Depth, c.stored));
+    }
+}
+
+// Whether Qt paints a selection in the box: a selected text is painted again, in the selection's
+// colours, over where it was painted.
+bool PaintsASelection(QLineEdit* box)
+{
+    const auto runs = testing_support::PaintedTexts(box, QRegion(box->rect()));
+    for (auto run = runs.begin(); run != runs.end(); ++run)
+        if (std::any_of(runs.begin(), run, [&](const testing_support::PaintedText& before) {
+                return !run->text.isEmpty() && before.glyphs.intersects(run->glyphs);
+            }))
+            return true;
+    return false;
+}
+
+// The price Modify puts in is selected, so that a price typed replaces it, and stays selected while
+// the focus only passes through the window's frame (a click on its title). A user who moves on to
+// another control by the keys leaves the price box showing no selection, as any box the focus leaves
+// for another control: also by Shift+Tab, which goes round through the frame to Cancel.
+TEST_F(ListEditorTest, ThePriceBoxLeftForAnotherControlShowsNoSelection)
+{
+    LVLPriceList[1].CostPerMetre = 15.12;
+    LVLCosts& editor = OpenPrices();
+    const struct {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QWidget* next;
+    } cases[] = {
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, editor.cmdOk},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, editor.cmdCancel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTest::mouseClick(editor.LVLCostGrid->viewport(), Qt::LeftButton, {},
+                          editor.LVLCostGrid->visualRect(editor.LVLCostGrid->model()->index(0, 0)).center());
+        Click(editor.cmdModify);
+        ASSERT_EQ(QApplication::focusWidget(), editor.Cost);
+        ASSERT_EQ(editor.Cost->selectedText(), "15.12");
+        ASSERT_TRUE(PaintsASelection(editor.Cost)) << "no selection is seen painted";
+
+        QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), c.next) << QApplication::focusWidget()->objectName().toStdString();
+        EXPECT_EQ(editor.Cost->selectedText().toStdString(), "");
+        EXPECT_FALSE(PaintsASelection(editor.Cost));
+        EXPECT_EQ(testing_support::BoxNotShownWhole(editor.Cost), "") << "the price is not painted";
+        Click(editor.cmdCancel);
+        ASSERT_FALSE(editor.InInputMode());
     }
 }
 

@@ -8,11 +8,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include "app/jobs/job_window_fixture.h"
 #include "app/lists/list_editors.h"
@@ -479,7 +483,8 @@ TEST_F(Typing, TheRuleJudgesEveryTextWholeHoweverItComesAndAnUndoIsAlwaysTaken)
     dialog.close();
 }
 
-TEST_F(Typing, APasteIsAnUndoStepOfItsOwnInEveryBox)
+// A paste, and a drop, which is a paste where it lands, are each an undo step of their own.
+TEST_F(Typing, APasteOrADropIsAnUndoStepOfItsOwnInEveryBox)
 {
     JR& job = NewJobWindow();
     const QString xyz = QStringLiteral("XYZ");
@@ -513,6 +518,17 @@ TEST_F(Typing, APasteIsAnUndoStepOfItsOwnInEveryBox)
         cases.push_back({b.what,
                          b.box,
                          b.box,
+                         QString(),
+                         {{"\"abc\" typed", typed("abc"), "abc"},
+                          {"\"XYZ\" dropped at the end", [b, xyz] { DropAtTheEnd(b.box, xyz); }, "abcXYZ"},
+                          {"Ctrl+Z", undo, "abc"},
+                          {"Ctrl+Shift+Z", redo, "abcXYZ"},
+                          {"\"de\" typed after the drop", typed("de"), "abcXYZde"},
+                          {"Ctrl+Z after the typing", undo, "abcXYZ"},
+                          {"Ctrl+Z again", undo, "abc"}}});
+        cases.push_back({b.what,
+                         b.box,
+                         b.box,
                          nearlyFull,
                          {{"Ctrl+End", [] { KeyInto(Qt::Key_End, Qt::ControlModifier); }, nearlyFull},
                           {"\"de\" typed", typed("de"), nearlyFull + "de"},
@@ -523,11 +539,118 @@ TEST_F(Typing, APasteIsAnUndoStepOfItsOwnInEveryBox)
     for (const Steps& c : cases) Follow(c);
 }
 
-// What a copied text brings into a box, pasted (by key) or dropped at the end of its text.
+// Qt's offscreen platform, on which the window tests run, ends a drag the program starts the moment
+// it starts, dropping nothing; the minimal platform runs it as a desktop does, taking the moves and
+// the release that follow. A test of such a drag asks this first: on the offscreen platform it runs
+// the test again in a process of its own on the minimal platform, and judges by that run (true:
+// the test is done); there it answers false, and the test goes on.
+bool RunAgainWhereDragsDrop()
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) return false;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SPANWRIGHT_TEST_PLATFORM"), QStringLiteral("minimal:enable_fonts"));
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=%1.%2")
+                   .arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()))});
+    EXPECT_TRUE(run.waitForFinished(-1)) << "the test could not run again";
+    const std::string output = run.readAll().toStdString();
+    EXPECT_TRUE(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0 &&
+                output.find("[  PASSED  ] 1 test.") != std::string::npos)
+        << "on the minimal platform:\n"
+        << output;
+    return true;
+}
+
+// The user's hand on a box with lines: it presses the mouse on the box's selection and moves it
+// away, which starts a drag; once the drag runs, it moves on to `to` and lets go there. Positions are
+// in the box's viewport, delivered through the window it is in, as the window system delivers them.
+class DragWithinTheBox : public QObject {
+public:
+    DragWithinTheBox(QPlainTextEdit& box, QPoint from, QPoint to) : box_(box), to_(to)
+    {
+        box.viewport()->installEventFilter(this);
+        QTest::mousePress(Window(), Qt::LeftButton, {}, InWindow(from));
+        QTest::mouseMove(Window(), InWindow(from + QPoint(3 * QApplication::startDragDistance(), 0)));
+        box.viewport()->removeEventFilter(this);
+    }
+    bool started = false; // the box started a drag
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // The box makes its drag on its viewport and runs it at once: what the hand does next comes
+        // while it runs, once the drag is made whole.
+        if (event->type() == QEvent::ChildAdded && !waiting_) {
+            waiting_ = true;
+            QTimer::singleShot(0, this, [this] {
+                waiting_ = false;
+                if (started || box_.viewport()->findChild<QDrag*>() == nullptr) return;
+                started = true;
+                QTest::mouseMove(Window(), InWindow(to_));
+                QTest::mouseRelease(Window(), Qt::LeftButton, {}, InWindow(to_));
+            });
+        }
+        return false;
+    }
+
+private:
+    QWindow* Window() const { return box_.window()->windowHandle(); }
+    QPoint InWindow(QPoint at) const { return box_.viewport()->mapTo(box_.window(), at); }
+
+    QPlainTextEdit& box_;
+    QPoint to_;
+    bool waiting_ = false;
+};
+
+// Text the user moves with the mouse within a box with lines is one undo step, and the typing after
+// it another: Ctrl+Z takes back the typing, the next Ctrl+Z the move.
+TEST_F(Typing, TextMovedWithinABoxWithLinesIsAnUndoStepOfItsOwn)
+{
+    if (RunAgainWhereDragsDrop()) return;
+    JR& job = NewJobWindow();
+    QPlainTextEdit& comments = *job.Comments;
+    job.window()->activateWindow();
+    Settle(0);
+    comments.setFocus();
+    ASSERT_TRUE(comments.hasFocus());
+    TypeKeys(QStringLiteral("abc def"));
+    // "abc" selected by keys, then gripped with the mouse and dropped at the end of the text.
+    KeyInto(Qt::Key_Home);
+    for (int i = 0; i < 3; ++i) KeyInto(Qt::Key_Right, Qt::ShiftModifier);
+    ASSERT_EQ(comments.textCursor().selectedText(), "abc");
+    const auto pointAt = [&](int position) {
+        QTextCursor at = comments.textCursor();
+        at.setPosition(position);
+        return comments.cursorRect(at).center();
+    };
+    const DragWithinTheBox drag(comments, pointAt(1), pointAt(7) + QPoint(4, 0));
+    ASSERT_TRUE(drag.started) << "the box started no drag";
+    // The minimal platform gives the keyboard to the picture the drag carries; a desktop leaves it
+    // with the program, whose window has it back when the drag ends.
+    job.window()->activateWindow();
+    Settle(0);
+    ASSERT_EQ(QApplication::focusWidget(), &comments);
+    EXPECT_EQ(PlainTextOf(&comments).toStdString(), " defabc");
+    TypeKeys(QStringLiteral("x"));
+    EXPECT_EQ(PlainTextOf(&comments).toStdString(), " defabcx");
+    KeyInto(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(PlainTextOf(&comments).toStdString(), " defabc");
+    KeyInto(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(PlainTextOf(&comments).toStdString(), "abc def");
+}
+
+// What a copied text brings into a box, pasted (by key), dropped at the end of its text, or committed
+// there by an input method (which may bring what the user pasted into it).
 TEST_F(Typing, ACopiedLineGoesIntoAOneLineBoxWithoutItsLineBreakAndATabBecomesABlank)
 {
     JR& job = NewJobWindow();
     const CopiedText cases[] = {
+        {"a tab between two words", job.ClientName, "", "a\tb", "a b", Answer::Copy},
+        {"two short lines", job.ClientName, "", "x\ny", "x", Answer::Copy},
         {"a line with its line break", job.ClientName, "", "Smith Builders\n", "Smith Builders", Answer::Copy},
         {"a line copied with CR LF", job.ClientName, "", "Smith Builders\r\n", "Smith Builders", Answer::Copy},
         {"a line after what the box holds", job.ClientName, "J.", " Smith\r\n", "J. Smith", Answer::Copy},
@@ -539,6 +662,8 @@ TEST_F(Typing, ACopiedLineGoesIntoAOneLineBoxWithoutItsLineBreakAndATabBecomesAB
         {"a line that does not fit", job.JobTitle, "Beach Road", "Deliver to the rear lane\n", "Beach RoadDeliver to",
          Answer::Copy},
         {"a line the box takes as it is", job.ClientName, "J.", " Smith", "J. Smith", Answer::Move},
+        {"a tab into Comments", job.Comments, "", "a\tb", "a b", Answer::Copy},
+        {"two short lines into Comments", job.Comments, "", "x\ny", "x\ny", Answer::Move},
         {"two cells into Comments", job.Comments, "Call", "\n90x45\t3.6", "Call\n90x45 3.6", Answer::Copy},
         {"two lines copied with CR LF into Comments", job.Comments, "", "line one\r\nline two", "line one\nline two",
          Answer::Copy},
@@ -560,6 +685,14 @@ TEST_F(Typing, ACopiedLineGoesIntoAOneLineBoxWithoutItsLineBreakAndATabBecomesAB
             (c.box == job.Designer ? job.Company : job.Designer)->setFocus();
             Settle(0);
             EXPECT_STREQ(Named(DropAtTheEnd(c.box, c.copied)), Named(c.dropped));
+            EXPECT_EQ(TextOf(c.box).toStdString(), c.kept.toStdString());
+        }
+        {
+            SCOPED_TRACE("committed by an input method");
+            Write(c.box, c.held);
+            c.box->setFocus();
+            KeyInto(Qt::Key_End, Qt::ControlModifier);
+            Commit(c.copied);
             EXPECT_EQ(TextOf(c.box).toStdString(), c.kept.toStdString());
         }
     }
