@@ -102,8 +102,11 @@ WriteResult WriteTextFileLines(const std::filesystem::path& path, const std::vec
 // Keeps an existing file as `<name>.bak` beside it (replacing an older copy): copied when it can be
 // read (whatever its size: it is copied, not read into memory), else moved aside. The copy is made
 // in a temporary file (a short name of its own, as a write's) that is synced to the disk before it
-// takes the backup's name; when that sync fails the keep fails, the temporary file is removed and the
-// file and its older copy stay as they were, so the caller must not replace the file.
+// takes the backup's name; when that sync fails the keep fails and the file and its older copy stay
+// as they were, so the caller must not replace the file. A copy that cannot be made or cannot take
+// the backup's name is given up for the move; when that fails too (a folder has taken the backup's
+// name), the keep fails and the file and what has the backup's name stay as they were. No temporary
+// file is left behind.
 WriteResult KeepBackupCopy(const std::filesystem::path& path);
 
 } // namespace spanwright
