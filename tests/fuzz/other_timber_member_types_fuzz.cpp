@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "core/lists/list_files.h"
 #include "core/lists/other_timber_member_types.h"
 #include "core/util/files.h"
+#include "core/util/list_files.h"
 #include "core/util/numbers.h"
 #include "core/util/text.h"
 #include "cpu_time_limit.h"
@@ -20,10 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const fuzzing::CpuTimeLimit limit;
     const auto lines = SplitTextLines(std::string_view(reinterpret_cast<const char*>(data), size));
     const auto types = ReadOtherTimberMemberTypeLines(lines);
-    const bool isListFile = !lines.empty() && lines[0] == DataFileSignature;
-    const bool skipped = !isListFile || types.size() != lines.size() - 1;
+    const auto entries = ListFileEntryLines(lines);
+    const bool skipped = entries ? types.size() != entries->size() : !lines.empty();
     const auto readAsWritten = [](std::string_view line) { return ReadOtherTimberMemberTypeLine(line).has_value(); };
-    if (!lines.empty() && ListFileHoldsUnreadLines(lines, readAsWritten) != skipped) std::abort();
+    if (ListFileHoldsUnreadLines(lines, readAsWritten) != skipped) std::abort();
     for (const auto& type : types) {
         if (!IsNumeric(type.Price)) std::abort();
         if (!IsCp1252Text(type.Description) || !IsCp1252Text(type.Dimension)) std::abort();

@@ -1,6 +1,6 @@
 #include "core/lists/construction_material_types.h"
 
-#include "core/lists/list_files.h"
+#include "core/util/list_files.h"
 #include "core/util/text.h"
 
 namespace spanwright {
@@ -32,7 +32,7 @@ bool IsPrefixedMaterialLine(std::string_view line) { return ReadPrefixedMaterial
 std::vector<ConstructionMaterialType> ReadConstructionMaterialTypes()
 {
     std::vector<ConstructionMaterialType> types;
-    for (const auto& line : ListFileEntryLines(ConstructionMaterialTypesPath()))
+    for (const auto& line : ReadListFileEntryLines(ConstructionMaterialTypesPath()))
         types.push_back(ReadConstructionMaterialTypeLine(line));
     return types;
 }
@@ -55,7 +55,7 @@ WriteResult StoreConstructionMaterialTypes(const std::vector<ConstructionMateria
                                        "(32,767 characters).");
         lines.push_back(std::move(*line));
     }
-    return StoreListFile(ConstructionMaterialTypesPath(), lines, IsPrefixedMaterialLine);
+    return StoreListFile(ConstructionMaterialTypesPath(), ListFileContent(std::move(lines)), IsPrefixedMaterialLine);
 }
 
 } // namespace spanwright

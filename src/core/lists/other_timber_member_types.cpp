@@ -1,7 +1,7 @@
 #include "core/lists/other_timber_member_types.h"
 
-#include "core/lists/list_files.h"
 #include "core/util/files.h"
+#include "core/util/list_files.h"
 #include "core/util/numbers.h"
 #include "core/util/text.h"
 
@@ -26,16 +26,17 @@ std::optional<OtherTimberMemberType> ReadOtherTimberMemberTypeLine(std::string_v
 std::vector<OtherTimberMemberType> ReadOtherTimberMemberTypeLines(const std::vector<std::string>& lines)
 {
     std::vector<OtherTimberMemberType> types;
-    if (lines.empty() || lines[0] != DataFileSignature) return types;
-    for (std::size_t i = 1; i < lines.size(); ++i)
-        if (auto type = ReadOtherTimberMemberTypeLine(lines[i])) types.push_back(std::move(*type));
+    const auto entries = ListFileEntryLines(lines);
+    if (!entries) return types;
+    for (const auto& line : *entries)
+        if (auto type = ReadOtherTimberMemberTypeLine(line)) types.push_back(std::move(*type));
     return types;
 }
 
 std::vector<OtherTimberMemberType> ReadOtherTimberMemberTypesFile()
 {
     std::vector<OtherTimberMemberType> types;
-    for (const auto& line : ListFileEntryLines(OtherTimberMemberTypesPath()))
+    for (const auto& line : ReadListFileEntryLines(OtherTimberMemberTypesPath()))
         if (auto type = ReadOtherTimberMemberTypeLine(line)) types.push_back(std::move(*type));
     return types;
 }
@@ -59,7 +60,7 @@ WriteResult StoreOtherTimberMemberTypes(const std::vector<OtherTimberMemberType>
                                        "hold (32,767 characters).");
         lines.push_back(std::move(*line));
     }
-    return StoreListFile(OtherTimberMemberTypesPath(), lines,
+    return StoreListFile(OtherTimberMemberTypesPath(), ListFileContent(std::move(lines)),
                          [](std::string_view line) { return ReadOtherTimberMemberTypeLine(line).has_value(); });
 }
 

@@ -2,9 +2,7 @@
 
 #include <limits>
 
-#include "core/spantables/lvl_sections.h"
 #include "core/util/numbers.h"
-#include "core/util/text.h"
 
 namespace spanwright {
 
@@ -31,28 +29,14 @@ std::string FiveDigits(int value)
 
 // A price line read: its size and its price. Nothing when its first ten characters are not two
 // numbers of five digits, or what follows them is not a number.
-struct PriceLine {
-    int16_t breadth = 0;
-    int16_t depth = 0;
-    double price = 0;
-};
-std::optional<PriceLine> ReadPriceLine(std::string_view line)
+std::optional<LVLPrice> ReadPriceLine(std::string_view line)
 {
     if (line.size() < 10) return std::nullopt;
     const auto breadth = FieldOfFiveDigits(line.substr(0, 5));
     const auto depth = FieldOfFiveDigits(line.substr(5, 5));
     const auto price = ReadNumber(line.substr(10));
     if (!breadth || !depth || !price) return std::nullopt;
-    return PriceLine{*breadth, *depth, *price};
-}
-
-// The price lines of the list as it stands, one per size.
-std::vector<std::string> PriceLines()
-{
-    std::vector<std::string> lines;
-    lines.reserve(LVLPriceList.size());
-    for (const auto& size : LVLPriceList) lines.push_back(LVLCostsLine(size.Breadth, size.Depth, size.CostPerMetre));
-    return lines;
+    return LVLPrice{*breadth, *depth, *price};
 }
 
 } // namespace
@@ -66,39 +50,41 @@ std::string LVLCostsLine(int16_t Breadth, int16_t Depth, double CostPerMetre)
 
 bool LVLCostsLineReadAsWritten(std::string_view line) { return ReadPriceLine(line).has_value(); }
 
-LVLCostsRead ReadLVLCostsLines(const std::vector<std::string>& lines)
+std::vector<LVLPrice> ReadLVLCostsLines(const std::vector<std::string>& lines)
 {
-    LVLCostsRead read;
-    if (lines.empty() || lines[0] != DataFileSignature) return read;
-    read.read = true;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const auto line = ReadPriceLine(lines[i]);
-        if (!line) {
-            read.skippedUnreadable = true;
-            continue;
-        }
+    std::vector<LVLPrice> read;
+    const auto entries = ListFileEntryLines(lines);
+    if (!entries) return read;
+    for (const auto& line : *entries)
+        if (const auto price = ReadPriceLine(line)) read.push_back(*price);
+    return read;
+}
+
+void SetLVLCosts(const std::vector<LVLPrice>& read)
+{
+    for (const auto& price : read) {
         for (auto& size : LVLPriceList) {
-            if (size.Breadth == line->breadth && size.Depth == line->depth) {
-                size.CostPerMetre = line->price;
+            if (size.Breadth == price.Breadth && size.Depth == price.Depth) {
+                size.CostPerMetre = price.CostPerMetre;
                 break;
             }
         }
     }
-    return read;
 }
 
-std::vector<std::string> LVLCostsLines()
+ListFileContent LVLCostsFile()
 {
-    std::vector<std::string> lines = PriceLines();
-    lines.insert(lines.begin(), std::string(DataFileSignature));
-    return lines;
+    std::vector<std::string> lines;
+    lines.reserve(LVLPriceList.size());
+    for (const auto& size : LVLPriceList) lines.push_back(LVLCostsLine(size.Breadth, size.Depth, size.CostPerMetre));
+    return ListFileContent(std::move(lines));
 }
 
 void LoadLVLCosts()
 {
-    if (const auto lines = ReadTextFileLines(LVLCostsPath())) ReadLVLCostsLines(*lines);
+    if (const auto lines = ReadTextFileLines(LVLCostsPath())) SetLVLCosts(ReadLVLCostsLines(*lines));
 }
 
-WriteResult StoreLVLCosts() { return StoreListFile(LVLCostsPath(), PriceLines(), LVLCostsLineReadAsWritten); }
+WriteResult StoreLVLCosts() { return StoreListFile(LVLCostsPath(), LVLCostsFile(), LVLCostsLineReadAsWritten); }
 
 } // namespace spanwright

@@ -7,18 +7,20 @@
 #include <string_view>
 #include <vector>
 
+#include "core/spantables/lvl_sections.h"
 #include "core/util/files.h"
+#include "core/util/list_files.h"
 
 namespace spanwright {
 
 std::filesystem::path LVLCostsPath();
 
-// Sets the prices of the list from the file. A missing or unreadable file, an empty file and a file
-// whose first line is not the signature leave the prices as they are; lines that are malformed or
-// name a size that is not listed are skipped. Never fails.
+// Sets the prices of the list from the file (ReadLVLCostsLines, SetLVLCosts). A missing or unreadable
+// file, an empty file and a file whose first line is not the signature leave the prices as they are;
+// lines that are malformed or name a size that is not listed are skipped. Never fails.
 void LoadLVLCosts();
 
-// Writes the whole list to the file, replacing it atomically (StoreListFile). The file as it is on
+// Writes the whole list to the file (LVLCostsFile), replacing it atomically (StoreListFile). The file as it is on
 // disk then, whatever start-up read of it, is first kept as "LVLCosts.txt.bak" when the reader
 // would pass over something of it: a file that cannot be read or is foreign, or one with a line
 // LVLCostsLineReadAsWritten refuses (a price "35,85", a size without a price), also one the user
@@ -32,20 +34,18 @@ WriteResult StoreLVLCosts();
 // (it has no price to set); the other lines are skipped, and would be lost by a rewrite.
 bool LVLCostsLineReadAsWritten(std::string_view line);
 
-// What ReadLVLCostsLines took of a price file's lines.
-struct LVLCostsRead {
-    bool read = false;              // the first line is the signature: the prices were set from the file
-    bool skippedUnreadable = false; // a line whose size or price could not be read was passed over
-};
+// The price lines the reader takes from the lines of a price file, in file order: every entry line
+// LVLCostsLineReadAsWritten takes, also one for a size the list does not have; the other lines are
+// skipped. None when the file is no list file (its first line is not the signature).
+std::vector<LVLPrice> ReadLVLCostsLines(const std::vector<std::string>& lines);
 
-// Sets the prices of the list from the lines of a price file, the first being the signature; lines
-// that are malformed or name a size that is not listed are skipped (only the malformed ones count as
-// unreadable: a size the list does not have is read, and has no price to take). Nothing is set when
-// the first line is not the signature.
-LVLCostsRead ReadLVLCostsLines(const std::vector<std::string>& lines);
+// Sets the prices of the list from the price lines read, in their order: a later line of a size wins,
+// and a size the list does not have has no price to take.
+void SetLVLCosts(const std::vector<LVLPrice>& read);
 
-// The lines of the file for the list as it stands: the signature, then one line per size.
-std::vector<std::string> LVLCostsLines();
+// The price file as the program writes it for the list as it stands: one line per size, in list
+// order, after the signature.
+ListFileContent LVLCostsFile();
 
 // One price line, as it is written: "0004500240" followed by the shortest text of the price.
 std::string LVLCostsLine(int16_t Breadth, int16_t Depth, double CostPerMetre);

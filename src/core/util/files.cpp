@@ -1,6 +1,5 @@
 #include "core/util/files.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
@@ -305,33 +304,6 @@ WriteResult KeepBackupCopy(const std::filesystem::path& path)
         return WriteResult::Failed("The file " + path.string() + " could not be kept as " + backup.string() + ": " +
                                    ec.message() + ".");
     return {};
-}
-
-bool ListFileHoldsUnreadLines(const std::vector<std::string>& lines, EntryLineReadAsWritten readAsWritten)
-{
-    if (lines.empty()) return false;
-    if (lines[0] != DataFileSignature) return true;
-    return std::any_of(lines.begin() + 1, lines.end(),
-                       [readAsWritten](const std::string& line) { return !readAsWritten(line); });
-}
-
-WriteResult StoreListFile(const std::filesystem::path& path, const std::vector<std::string>& entryLines,
-                          EntryLineReadAsWritten readAsWritten)
-{
-    // Judged on the file as it is now, not as the program read it: a file changed by hand meanwhile
-    // is kept all the same.
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
-        const auto lines = ReadTextFileLines(path);
-        if (!lines || ListFileHoldsUnreadLines(*lines, readAsWritten))
-            if (auto kept = KeepBackupCopy(path); !kept) return kept;
-    }
-    std::vector<std::string> lines;
-    lines.reserve(entryLines.size() + 1);
-    lines.emplace_back(DataFileSignature);
-    lines.insert(lines.end(), entryLines.begin(), entryLines.end());
-    return WriteTextFileLines(path, lines);
 }
 
 } // namespace spanwright

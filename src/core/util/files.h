@@ -102,32 +102,11 @@ WriteResult WriteTextFileLines(const std::filesystem::path& path, const std::vec
 // Keeps an existing file as `<name>.bak` beside it (replacing an older copy): copied when it can be
 // read (whatever its size: it is copied, not read into memory), else moved aside. The copy is made
 // in a temporary file (a short name of its own, as a write's) that is synced to the disk before it
-// takes the backup's name; when that sync fails the keep fails, the temporary file is removed and the
-// file and its older copy stay as they were, so the caller must not replace the file.
+// takes the backup's name; when that sync fails the keep fails and the file and its older copy stay
+// as they were, so the caller must not replace the file. A copy that cannot be made or cannot take
+// the backup's name is given up for the move; when that fails too (a folder has taken the backup's
+// name), the keep fails and the file and what has the backup's name stay as they were. No temporary
+// file is left behind.
 WriteResult KeepBackupCopy(const std::filesystem::path& path);
-
-// The three list files of the program folder (the LVL prices, the other timber member types, the
-// construction materials) are 8-bit text with CR LF lines, the data-file signature on line 1 and one
-// entry a line after it. Each list reads a line in its own way; this says whether its reader takes
-// an entry line as it was written: false for a line it skips, and for one from which it could not
-// read a value (the program writes such a line back without it).
-using EntryLineReadAsWritten = bool (*)(std::string_view line);
-
-// Whether the lines of a list file hold something of the user's that its reader passes over: the
-// whole file when its first line is not the signature, else each entry line the reader does not take
-// as written. An empty file holds nothing.
-bool ListFileHoldsUnreadLines(const std::vector<std::string>& lines, EntryLineReadAsWritten readAsWritten);
-
-// Replaces a list file with the signature line and the entry lines, atomically: the old file stays
-// whole until the new one is complete. The file is judged as it is on disk now, not as the program
-// read it at start-up or in its editor, so that a line the user added by hand meanwhile counts too:
-// a file that is there but holds what its reader passes over (it cannot be read, its first line is not
-// the signature, or a line or a value of it cannot be read) is kept as "<name>.bak" before it is
-// overwritten, so that the user's lines survive in the copy. A file the program wrote reads whole, so
-// a copy once kept is never replaced by one. A folder that has taken the file's name holds no lines:
-// it is left where it is, and the write fails. A failed write, or a failed keeping, is answered, and
-// the file is then not replaced.
-WriteResult StoreListFile(const std::filesystem::path& path, const std::vector<std::string>& entryLines,
-                          EntryLineReadAsWritten readAsWritten);
 
 } // namespace spanwright

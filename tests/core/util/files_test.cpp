@@ -517,6 +517,25 @@ TEST(Files, ABackupCopyIsOnTheDiskBeforeItTakesItsName)
     EXPECT_EQ(Contents(folder.path()), before) << "the file and its older copy as they were, no temporary file left";
 }
 
+TEST(Files, ABackupCopyThatCannotTakeItsNameLeavesNothingBehind)
+{
+    // A folder that has taken the backup's name, with an older copy in it: the copy is made and synced
+    // but cannot take the name, nor can the file be moved aside, whoever runs the program. The keep
+    // fails, the file and the folder with what it holds stay as they were, and the copy is gone.
+    TempFolder folder;
+    folder.Write("list.txt", "foreign content");
+    std::filesystem::create_directory(folder / "list.txt.bak");
+    folder.Write("list.txt.bak/list.txt", "an older copy");
+    const auto before = Contents(folder.path());
+    const FileSyncTestScope syncs;
+    const WriteResult kept = KeepBackupCopy(folder / "list.txt");
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(kept.error, "The file " + (folder / "list.txt").string() + " could not be kept as " +
+                              (folder / "list.txt.bak").string() + ": Is a directory.");
+    ASSERT_EQ(syncs.Synced().size(), 1u) << "the copy was made before its rename failed";
+    EXPECT_EQ(Contents(folder.path()), before) << "the file and the folder as they were, no temporary file left";
+}
+
 TEST(Files, AFileLargerThanAnyListIsNotRead)
 {
     // Reading a file takes about twice its size in memory, so that a list file of hundreds of
