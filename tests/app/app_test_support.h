@@ -72,6 +72,14 @@ inline QPoint TitleBarGrip(const QMdiSubWindow* frame)
     return {frame->width() / 3, TitleBarButton(frame, QStyle::SC_TitleBarMaxButton).y()};
 }
 
+// A widget named for a message: its class and its object name, or "nothing".
+inline QString Described(const QWidget* widget)
+{
+    return widget == nullptr
+               ? QStringLiteral("nothing")
+               : QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName();
+}
+
 // Chooses the window of this title in the Window menu.
 inline void ChooseInWindowMenu(MDI& mdi, const QString& title)
 {

@@ -31,13 +31,6 @@ namespace {
 
 using namespace testing_support;
 
-QString Described(const QWidget* widget)
-{
-    return widget == nullptr
-               ? QStringLiteral("nothing")
-               : QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName();
-}
-
 // A key as the user presses it: to the widget that holds the focus.
 void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {

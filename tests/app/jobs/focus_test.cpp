@@ -28,13 +28,6 @@ namespace {
 
 using namespace testing_support;
 
-QString Described(const QWidget* widget)
-{
-    return widget == nullptr
-               ? QStringLiteral("nothing")
-               : QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName();
-}
-
 #define EXPECT_FOCUS(expected)                                                                                         \
     EXPECT_EQ(QApplication::focusWidget(), expected)                                                                   \
         << "focused: " << Described(QApplication::focusWidget()).toStdString()                                         \
