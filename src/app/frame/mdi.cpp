@@ -376,10 +376,8 @@ void MDI::FillWindowMenu()
         QAction* action = windowMenu_->addAction(QStringLiteral("&%1 %2").arg(number).arg(title));
         action->setCheckable(true);
         action->setChecked(frame == area_->activeSubWindow());
-        connect(action, &QAction::triggered, this, [this, frame] {
-            if (frame->isMinimized()) frame->showNormal();
-            area_->setActiveSubWindow(frame);
-            BringIntoSight(frame);
+        connect(action, &QAction::triggered, this, [frame] {
+            if (auto* window = qobject_cast<ChildWindow*>(frame->widget())) window->RestoreAndFocus();
         });
     }
 }
