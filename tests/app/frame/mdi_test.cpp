@@ -1109,6 +1109,29 @@ TEST(MainWindowMadeSmaller, AWindowDraggedWithEveryWindowInSightMovesAlone)
     EXPECT_FALSE(Bar(*f.mdi, Qt::Vertical)->isVisible());
 }
 
+// Scrolled over to a window, the user enlarges the main window until every window is in sight: the
+// windows stay where the user sees them, and the bars, which would lead only to empty space, go.
+TEST(MainWindowMadeSmaller, EnlargedWhileScrolledTheWindowsStayWhereTheUserSeesThem)
+{
+    MainWindowFixture f;
+    f.mdi->ShowLVLCosts();
+    QMdiSubWindow* editor = FrameOf<LVLCosts>(*f.mdi);
+    editor->move(900, 500);
+    f.mdi->resize(kSmallMainWindow);
+    Settle();
+    DragScrollBar(Bar(*f.mdi, Qt::Horizontal), true);
+    DragScrollBar(Bar(*f.mdi, Qt::Vertical), true);
+    ASSERT_GT(Bar(*f.mdi, Qt::Horizontal)->value(), 0);
+    ASSERT_GT(Bar(*f.mdi, Qt::Vertical)->value(), 0);
+    const QPoint seen = editor->pos();
+
+    f.mdi->resize(1200, 800);
+    Settle();
+    EXPECT_EQ(editor->pos(), seen);
+    EXPECT_FALSE(Bar(*f.mdi, Qt::Horizontal)->isVisible());
+    EXPECT_FALSE(Bar(*f.mdi, Qt::Vertical)->isVisible());
+}
+
 // The places given to windows opened while the area is scrolled are in the part the user sees:
 // Help against its right edge and as high as it, a job window larger than it from its top-left
 // corner.
