@@ -42,10 +42,6 @@ MessageAnswer EscapeAnswer(MessageButtons buttons)
 
 QString WithLineBreaks(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
-} // namespace
-
-namespace {
-
 // A text copied from a message (its text can be selected and copied) loses the zero-width spaces
 // added where its long runs may break: the user copies the message as it was written. Only a copy
 // taken from this message is changed, never one that another program made meanwhile.
