@@ -18,6 +18,24 @@ bool TakesFocus(const QWidget* window, const QWidget* control)
            control->isEnabled() && control->focusPolicy() != Qt::NoFocus;
 }
 
+// Scrolls the area that holds a child window's frame so that the window comes into sight, when the
+// window lies wholly outside the part of the area the user sees (left there when the main window
+// was made smaller): the whole window, or its top-left corner when it is larger than the area. A
+// window of which any part shows stays where it is, and so does every other window.
+void BringIntoSight(QMdiSubWindow* frame)
+{
+    QMdiArea* area = frame != nullptr ? frame->mdiArea() : nullptr;
+    if (area == nullptr || frame->isHidden()) return;
+    const QRect at = frame->geometry();
+    const FrameMove move = MoveIntoSight({static_cast<double>(at.x()), static_cast<double>(at.y()),
+                                          static_cast<double>(at.width()), static_cast<double>(at.height())},
+                                         area->viewport()->width(), area->viewport()->height());
+    // A scroll bar's value is how far the area is scrolled: the windows move left, or up, as it grows.
+    if (move.X != 0)
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() - static_cast<int>(move.X));
+    if (move.Y != 0) area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() - static_cast<int>(move.Y));
+}
+
 } // namespace
 
 // The frame window that holds a child in the main window's area deletes itself, and the child with
@@ -57,14 +75,15 @@ void ChildWindow::RestoreAndFocus()
     if (IsMinimised()) (frame ? static_cast<QWidget*>(frame) : this)->showNormal();
     if (!frame) activateWindow();
     ShowChild();
-    BringIntoSight(frame);
 }
 
 void ChildWindow::ActivateAndFocus()
 {
     if (QMdiSubWindow* frame = SubWindow();
-        frame && frame->mdiArea() && frame->mdiArea()->subWindowList().contains(frame))
+        frame && frame->mdiArea() && frame->mdiArea()->subWindowList().contains(frame)) {
+        BringIntoSight(frame);
         frame->mdiArea()->setActiveSubWindow(frame);
+    }
     FocusControl();
 }
 
@@ -126,22 +145,6 @@ bool ChildFrame::focusNextPrevChild(bool next)
     // sight: that happens only within a change of its state, after which it shows again.
     if (!isVisible()) return true;
     return QMdiSubWindow::focusNextPrevChild(next);
-}
-
-// ---------------------------------------------------------------------------------------------
-
-void BringIntoSight(QMdiSubWindow* frame)
-{
-    QMdiArea* area = frame != nullptr ? frame->mdiArea() : nullptr;
-    if (area == nullptr || frame->isHidden()) return;
-    const QRect at = frame->geometry();
-    const FrameMove move = MoveIntoSight({static_cast<double>(at.x()), static_cast<double>(at.y()),
-                                          static_cast<double>(at.width()), static_cast<double>(at.height())},
-                                         area->viewport()->width(), area->viewport()->height());
-    // A scroll bar's value is how far the area is scrolled: the windows move left, or up, as it grows.
-    if (move.X != 0)
-        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() - static_cast<int>(move.X));
-    if (move.Y != 0) area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() - static_cast<int>(move.Y));
 }
 
 } // namespace spanwright

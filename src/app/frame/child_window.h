@@ -27,14 +27,16 @@ public:
 
     // The frame window that holds this window in the main window's area (null before it is added).
     QMdiSubWindow* SubWindow() const;
-    // Shows the window (not modally), in front, active and focused.
+    // Shows the window (not modally), in front, active and focused (ActivateAndFocus).
     void ShowChild();
     // A minimised window goes back to the normal state (a maximised one stays so); then it is
-    // brought to the front, made active and focused, and scrolled into sight when it lies wholly
-    // outside the visible part of the main window's area (BringIntoSight).
+    // shown in front, active and focused (ShowChild), as a command or the Window menu brings it.
     void RestoreAndFocus();
     // Made the active window (when its frame is still in the main window's area) and focused, as
     // the window that opened another is when that one closes; a minimised window stays minimised.
+    // Every way a window comes forward ends here, and here it is scrolled into sight when it lies
+    // wholly outside the visible part of the main window's area (left there when the main window
+    // was made smaller): the whole window, or its top-left corner when it is larger than that part.
     void ActivateAndFocus();
     bool IsMinimised() const;
 
@@ -76,11 +78,5 @@ protected:
     // next control, which would then stay focused: the focus stays where it is instead.
     bool focusNextPrevChild(bool next) override;
 };
-
-// Scrolls the area that holds a child window's frame so that the window comes into sight, when the
-// window lies wholly outside the part of the area the user sees (left there when the main window
-// was made smaller): the whole window, or its top-left corner when it is larger than the area. A
-// window of which any part shows stays where it is, and so does every other window.
-void BringIntoSight(QMdiSubWindow* frame);
 
 } // namespace spanwright

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolBar>
@@ -36,6 +37,7 @@
 #include "core/calculator/member_type_keys.h"
 #include "core/jobs/job_file.h"
 #include "core/util/files.h"
+#include "core/util/text.h"
 
 namespace spanwright {
 
@@ -358,6 +360,12 @@ void MDI::BuildMenus()
 void MDI::FillWindowMenu()
 {
     // Below its four commands the Window menu lists the open child windows; choosing one activates it.
+    // A caption wider than two thirds of the screen (a job's long file name) is shortened in its
+    // middle, so that the menu keeps within the screen and shows the start and the end of every
+    // caption; the item shows the whole caption as its tip, broken over lines where the tip would be
+    // wider than the screen.
+    windowMenu_->setToolTipsVisible(true);
+    const int widest = screen()->availableGeometry().width() * 2 / 3;
     const auto actions = windowMenu_->actions();
     for (qsizetype i = 4; i < actions.size(); ++i) {
         windowMenu_->removeAction(actions[i]);
@@ -371,15 +379,16 @@ void MDI::FillWindowMenu()
         if (first) windowMenu_->addSeparator();
         first = false;
         ++number;
-        QString title = frame->windowTitle();
+        const QString caption = frame->windowTitle();
+        QString title = windowMenu_->fontMetrics().elidedText(caption, Qt::ElideMiddle, widest);
+        const bool shortened = title != caption;
         title.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* action = windowMenu_->addAction(QStringLiteral("&%1 %2").arg(number).arg(title));
+        if (shortened) action->setToolTip(QString::fromStdString(WithBreaksInLongRuns(caption.toStdString())));
         action->setCheckable(true);
         action->setChecked(frame == area_->activeSubWindow());
-        connect(action, &QAction::triggered, this, [this, frame] {
-            if (frame->isMinimized()) frame->showNormal();
-            area_->setActiveSubWindow(frame);
-            BringIntoSight(frame);
+        connect(action, &QAction::triggered, this, [frame] {
+            if (auto* window = qobject_cast<ChildWindow*>(frame->widget())) window->RestoreAndFocus();
         });
     }
 }

@@ -164,9 +164,11 @@ private:
 };
 
 // Moves a child window that has just loaded inside the main window's client area, the part of it
-// the user sees when it is scrolled: up until its bottom meets the area's bottom, then to the left
-// edge when it reaches past the right edge. A dialog, which stands on the screen, is kept so inside
-// the part of the screen the area covers.
+// the user sees when it is scrolled, its title bar and first box always in that part (KeepInside):
+// up until its bottom meets the area's bottom but no higher than the area's top, then to the left
+// edge when it reaches past the right edge; a window larger than the visible part passes its bottom
+// or right edge, reached by the scroll bars. A dialog, which stands on the screen, is kept so
+// inside the part of the screen the area covers.
 void KeepFormInsideMDI(QWidget* window);
 
 } // namespace spanwright

@@ -1,7 +1,12 @@
 #include "app/platform/messages.h"
 
+#include <memory>
+
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
+
+#include "core/util/text.h"
 
 namespace spanwright {
 
@@ -12,6 +17,7 @@ struct TestState {
     std::deque<MessageAnswer> answers;
     std::vector<ShownMessage> shown;
     std::function<void(const ShownMessage&)> whenShown;
+    std::function<void(QMessageBox&)> lookAtBox;
 };
 
 TestState& State()
@@ -36,6 +42,64 @@ MessageAnswer EscapeAnswer(MessageButtons buttons)
 
 QString WithLineBreaks(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
+// A text copied from a message (its text can be selected and copied) loses the zero-width spaces
+// added where its long runs may break: the user copies the message as it was written. Only a copy
+// taken from this message is changed, never one that another program made meanwhile.
+void CopiesWithoutTheBreaks(QMessageBox& box, const QString& written)
+{
+    const QString zeroWidth = QString::fromStdString(std::string(kZeroWidthSpace));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QObject::connect(clipboard, &QClipboard::changed, &box, [clipboard, zeroWidth, written](QClipboard::Mode mode) {
+        QString copied = clipboard->text(mode);
+        if (!copied.contains(zeroWidth)) return;
+        copied.remove(zeroWidth);
+        if (written.contains(copied)) clipboard->setText(copied, mode);
+    });
+}
+
+// The box the user sees for a message: a long file name in it may break over lines.
+std::unique_ptr<QMessageBox> MessageBox(QWidget* parent, MessageIcon icon, const QString& title, const QString& text,
+                                        MessageButtons buttons)
+{
+    auto box = std::make_unique<QMessageBox>(parent ? parent : QApplication::activeWindow());
+    switch (icon) {
+    case MessageIcon::None:
+        box->setIcon(QMessageBox::NoIcon);
+        break;
+    case MessageIcon::Information:
+        box->setIcon(QMessageBox::Information);
+        break;
+    case MessageIcon::Exclamation:
+        box->setIcon(QMessageBox::Warning);
+        break;
+    case MessageIcon::Question:
+        box->setIcon(QMessageBox::Question);
+        break;
+    case MessageIcon::Critical:
+        box->setIcon(QMessageBox::Critical);
+        break;
+    }
+    box->setWindowTitle(title);
+    const QString written = WithLineBreaks(text);
+    box->setText(QString::fromStdString(WithBreaksInLongRuns(written.toStdString())));
+    CopiesWithoutTheBreaks(*box, written);
+    switch (buttons) {
+    case MessageButtons::Ok:
+        box->setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageButtons::OkCancel:
+        box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case MessageButtons::YesNo:
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case MessageButtons::YesNoCancel:
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    return box;
+}
+
 } // namespace
 
 MessageAnswer Messages::Show(QWidget* parent, MessageIcon icon, const QString& title, const QString& text,
@@ -45,47 +109,20 @@ MessageAnswer Messages::Show(QWidget* parent, MessageIcon icon, const QString& t
     if (state.active) {
         state.shown.push_back({icon, title, text, buttons});
         if (state.whenShown) state.whenShown(state.shown.back());
+        if (state.lookAtBox) {
+            const auto box = MessageBox(parent, icon, title, text, buttons);
+            box->show();
+            QApplication::processEvents();
+            state.lookAtBox(*box);
+        }
         if (state.answers.empty()) return EscapeAnswer(buttons);
         const MessageAnswer answer = state.answers.front();
         state.answers.pop_front();
         return answer;
     }
 
-    QMessageBox box(parent ? parent : QApplication::activeWindow());
-    switch (icon) {
-    case MessageIcon::None:
-        box.setIcon(QMessageBox::NoIcon);
-        break;
-    case MessageIcon::Information:
-        box.setIcon(QMessageBox::Information);
-        break;
-    case MessageIcon::Exclamation:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case MessageIcon::Question:
-        box.setIcon(QMessageBox::Question);
-        break;
-    case MessageIcon::Critical:
-        box.setIcon(QMessageBox::Critical);
-        break;
-    }
-    box.setWindowTitle(title);
-    box.setText(WithLineBreaks(text));
-    switch (buttons) {
-    case MessageButtons::Ok:
-        box.setStandardButtons(QMessageBox::Ok);
-        break;
-    case MessageButtons::OkCancel:
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        break;
-    case MessageButtons::YesNo:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        break;
-    case MessageButtons::YesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        break;
-    }
-    const int pressed = box.exec();
+    const auto box = MessageBox(parent, icon, title, text, buttons);
+    const int pressed = box->exec();
     switch (pressed) {
     case QMessageBox::Ok:
         return MessageAnswer::Ok;
@@ -110,7 +147,7 @@ MessageAnswer Messages::Question(QWidget* parent, const QString& title, const QS
     return Show(parent, MessageIcon::Question, title, text, buttons);
 }
 
-MessagesTestScope::MessagesTestScope() { State() = TestState{true, {}, {}, {}}; }
+MessagesTestScope::MessagesTestScope() { State() = TestState{true, {}, {}, {}, {}}; }
 MessagesTestScope::~MessagesTestScope() { State() = TestState{}; }
 void MessagesTestScope::PresetAnswer(MessageAnswer answer) { State().answers.push_back(answer); }
 const std::vector<ShownMessage>& MessagesTestScope::Shown() const { return State().shown; }
@@ -118,6 +155,7 @@ void MessagesTestScope::WhenShown(std::function<void(const ShownMessage&)> look)
 {
     State().whenShown = std::move(look);
 }
+void MessagesTestScope::LookAtBoxes(std::function<void(QMessageBox&)> look) { State().lookAtBox = std::move(look); }
 void MessagesTestScope::Clear()
 {
     State().shown.clear();

@@ -12,12 +12,15 @@
 //     EXPECT_EQ(messages.Shown().at(0).title, "Save Job Record?");
 //
 // Texts use CR LF between paragraphs as the program's texts do; the box shows them as line breaks.
+// A long run without a blank (a file name) is shown whole, broken over lines where the box is
+// narrower than it; a text copied from the box is the text as written.
 #include <deque>
 #include <functional>
 #include <vector>
 
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 namespace spanwright {
@@ -62,6 +65,9 @@ public:
     const std::vector<ShownMessage>& Shown() const;
     // Runs at each message as it is shown, to look at the windows as the user sees them then.
     void WhenShown(std::function<void(const ShownMessage&)> look);
+    // Shows each message also in the box the user would see, not modally and laid out as Qt lays
+    // it out, and runs `look` at it before the box closes and the message is answered.
+    void LookAtBoxes(std::function<void(QMessageBox&)> look);
     void Clear();
 };
 

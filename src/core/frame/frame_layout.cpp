@@ -1,5 +1,7 @@
 #include "core/frame/frame_layout.h"
 
+#include <algorithm>
+
 namespace spanwright {
 
 BackgroundLayout MakeBackgroundLayout(double logoWidth, double logoHeight, double coverWidth, double coverHeight)
@@ -41,6 +43,8 @@ FrameBox KeepInside(FrameBox window, double clientWidth, double clientHeight)
 {
     if (window.Top + window.Height > clientHeight) window.Top = clientHeight - window.Height;
     if (window.Left + window.Width > clientWidth) window.Left = 0;
+    window.Top = std::max(0.0, window.Top);
+    window.Left = std::max(0.0, window.Left);
     return window;
 }
 

@@ -34,9 +34,11 @@ BackgroundLayout MakeBackgroundLayout(double logoWidth, double logoHeight, doubl
 // negative: a cover larger than the client area is cut equally on both sides.
 void LayOutBackground(BackgroundLayout& layout, double clientWidth, double clientHeight);
 
-// Where a child window goes so that it lies inside the client area: a window reaching below the
-// bottom moves up until its bottom meets it (a window taller than the area gets a negative top);
-// then a window reaching past the right edge moves to the left edge.
+// Where a child window goes so that it lies inside the client area, its top-left corner (its title
+// bar and its first box) always in it: a window reaching below the bottom moves up until its bottom
+// meets it, but no higher than the area's top, so a window taller than the area passes the bottom;
+// a window reaching past the right edge moves to the left edge, and a wider one passes the right
+// edge. A window whose top or left edge lies outside the area comes to that edge of the area.
 FrameBox KeepInside(FrameBox window, double clientWidth, double clientHeight);
 
 // How far a child window the user brings forward moves as the client area scrolls it into sight.

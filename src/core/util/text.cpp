@@ -158,6 +158,50 @@ std::string WithCrLf(std::string_view text)
 
 namespace {
 
+// Where a run ends: a blank, a line break, or a "/" after which a line breaks already.
+bool EndsRun(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/'; }
+
+// Whether the character that starts at `at` is a combining mark (U+0300 to U+036F), which belongs
+// to the character before it.
+bool IsCombiningMark(std::string_view utf8, std::size_t at)
+{
+    const auto lead = static_cast<unsigned char>(utf8[at]);
+    if (lead == 0xCC) return true;
+    return lead == 0xCD && at + 1 < utf8.size() && static_cast<unsigned char>(utf8[at + 1]) <= 0xAF;
+}
+
+bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+} // namespace
+
+std::string WithBreaksInLongRuns(std::string_view utf8)
+{
+    if (utf8.find(kZeroWidthSpace) != std::string_view::npos) return std::string(utf8);
+    std::string result;
+    std::size_t at = 0;
+    while (at < utf8.size()) {
+        if (EndsRun(utf8[at])) {
+            result += utf8[at++];
+            continue;
+        }
+        std::size_t end = at;
+        while (end < utf8.size() && !EndsRun(utf8[end])) ++end;
+        const std::string_view run = utf8.substr(at, end - at);
+        if (CharCount(run) <= kLongestUnbrokenRun) {
+            result += run;
+        } else {
+            for (std::size_t i = 0; i < run.size(); ++i) {
+                if (i > 0 && StartsCharacter(run[i]) && !IsCombiningMark(run, i)) result += kZeroWidthSpace;
+                result += run[i];
+            }
+        }
+        at = end;
+    }
+    return result;
+}
+
+namespace {
+
 // The capital of a character a file can hold; the character itself when it has none ("ß", whose
 // capitals are two letters, is handled by UpperCase).
 char32_t CapitalOf(char32_t c)

@@ -61,6 +61,20 @@ bool ListsBefore(std::string_view a, std::string_view b);
 // over a lone LF).
 std::string WithCrLf(std::string_view text);
 
+// The zero-width space: a place where a line may break, shown as nothing.
+inline constexpr std::string_view kZeroWidthSpace = "\u200B";
+
+// A run of characters without a blank, a line break or a "/" that is longer than this has no place
+// where a line of text can break, and a box narrower than it cuts it: a long file name.
+inline constexpr std::size_t kLongestUnbrokenRun = 20;
+
+// The text with a zero-width space after each character of every run longer than
+// kLongestUnbrokenRun, save its last and before a combining mark, so that a box of limited width
+// shows the run whole, broken over lines where it must be. Taking the zero-width spaces out gives
+// the text back; a text that holds one already, which says itself where it breaks, is answered as
+// it is.
+std::string WithBreaksInLongRuns(std::string_view utf8);
+
 // The data-file signature: the first line of every data text file and the first 39 characters of
 // every job file. Readers compare it exactly.
 inline constexpr std::string_view DataFileSignature = "5B7A2C1-E90D4F3-A6C8B05-1F3E7D9-C42A86E";

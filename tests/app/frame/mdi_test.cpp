@@ -1109,8 +1109,32 @@ TEST(MainWindowMadeSmaller, AWindowDraggedWithEveryWindowInSightMovesAlone)
     EXPECT_FALSE(Bar(*f.mdi, Qt::Vertical)->isVisible());
 }
 
+// Scrolled over to a window, the user enlarges the main window until every window is in sight: the
+// windows stay where the user sees them, and the bars, which would lead only to empty space, go.
+TEST(MainWindowMadeSmaller, EnlargedWhileScrolledTheWindowsStayWhereTheUserSeesThem)
+{
+    MainWindowFixture f;
+    f.mdi->ShowLVLCosts();
+    QMdiSubWindow* editor = FrameOf<LVLCosts>(*f.mdi);
+    editor->move(900, 500);
+    f.mdi->resize(kSmallMainWindow);
+    Settle();
+    DragScrollBar(Bar(*f.mdi, Qt::Horizontal), true);
+    DragScrollBar(Bar(*f.mdi, Qt::Vertical), true);
+    ASSERT_GT(Bar(*f.mdi, Qt::Horizontal)->value(), 0);
+    ASSERT_GT(Bar(*f.mdi, Qt::Vertical)->value(), 0);
+    const QPoint seen = editor->pos();
+
+    f.mdi->resize(1200, 800);
+    Settle();
+    EXPECT_EQ(editor->pos(), seen);
+    EXPECT_FALSE(Bar(*f.mdi, Qt::Horizontal)->isVisible());
+    EXPECT_FALSE(Bar(*f.mdi, Qt::Vertical)->isVisible());
+}
+
 // The places given to windows opened while the area is scrolled are in the part the user sees:
-// Help against its right edge and as high as it, a job window kept inside it.
+// Help against its right edge and as high as it, a job window larger than it from its top-left
+// corner.
 TEST(MainWindowMadeSmaller, WindowsOpenedInAScrolledAreaArePlacedInTheVisiblePart)
 {
     MainWindowFixture f;
@@ -1130,13 +1154,56 @@ TEST(MainWindowMadeSmaller, WindowsOpenedInAScrolledAreaArePlacedInTheVisiblePar
     EXPECT_EQ(help.top(), 0);
     EXPECT_EQ(help.height(), visible.height());
 
-    // Wider and higher than the visible area: at its left edge, its bottom on the area's bottom.
+    // Wider and higher than the visible area: at its top-left corner, passing its bottom and right.
     Item(*f.mdi, "mnu_File_NewJob")->trigger();
     const QRect job = FrameOf<JR>(*f.mdi)->geometry();
     ASSERT_GT(job.width(), visible.width());
     ASSERT_GT(job.height(), visible.height());
-    EXPECT_EQ(job.left(), 0);
-    EXPECT_EQ(job.bottom(), visible.height() - 1);
+    EXPECT_EQ(job.topLeft(), QPoint(0, 0));
+}
+
+// A window opened in a small main window whose area the user has scrolled down comes up with its
+// title bar and the box that takes what the user types in the part of the area the user sees,
+// however much larger than that part the window is.
+TEST(MainWindowMadeSmaller, AWindowOpenedInASmallScrolledAreaShowsItsTitleAndFocusedBox)
+{
+    struct Case {
+        const char* item;
+        std::function<QMdiSubWindow*(MDI&)> frame;
+    };
+    const Case cases[] = {
+        {"mnu_MC_R1", FrameOf<MC>},
+        {"mnu_File_NewJob", FrameOf<JR>},
+        {"mnu_File_OtherMemberTypes", FrameOf<OTMT>},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        MainWindowFixture f;
+        f.mdi->ShowLVLCosts();
+        FrameOf<LVLCosts>(*f.mdi)->move(300, 1200); // far down: the area scrolls
+        // Restored small on a laptop's screen.
+        f.mdi->resize(800, 450);
+        Settle();
+        DragScrollBar(Bar(*f.mdi, Qt::Vertical), true);
+        ASSERT_GT(Bar(*f.mdi, Qt::Vertical)->value(), 0);
+
+        Item(*f.mdi, c.item)->trigger();
+        Settle(0);
+        QMdiSubWindow* frame = c.frame(*f.mdi);
+        QWidget* viewport = f.mdi->Area()->viewport();
+        const QRect visible = viewport->rect();
+        const int titleHeight = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame);
+        const QRect title(frame->pos(), QSize(std::min(frame->width(), visible.width()), titleHeight));
+        EXPECT_TRUE(visible.contains(title))
+            << "the title bar lies at " << frame->x() << ", " << frame->y() << " (" << frame->width() << " x "
+            << frame->height() << ") of a visible area of " << visible.width() << " x " << visible.height();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        ASSERT_TRUE(frame->isAncestorOf(focus)) << focus->objectName().toStdString();
+        const QRect box(focus->mapTo(viewport, QPoint(0, 0)), focus->size());
+        EXPECT_TRUE(visible.contains(box)) << focus->objectName().toStdString() << " lies at " << box.x() << ", "
+                                           << box.y() << " (" << box.width() << " x " << box.height() << ")";
+    }
 }
 
 } // namespace

@@ -7,6 +7,10 @@
 namespace spanwright {
 
 void PrintTo(const FrameMove& move, std::ostream* out) { *out << "move " << move.X << ", " << move.Y; }
+void PrintTo(const FrameBox& box, std::ostream* out)
+{
+    *out << box.Left << ", " << box.Top << " (" << box.Width << " x " << box.Height << ")";
+}
 
 namespace {
 
@@ -41,19 +45,31 @@ TEST(FrameLayout, AClientAreaSmallerThanTheLogoKeepsTheBandsPreviousSizes)
     EXPECT_DOUBLE_EQ(layout.GoldBand.Top, -165);
 }
 
-TEST(FrameLayout, KeepInsideMovesUpToTheBottomAndLeftToTheEdge)
+// A window the program opens comes up with its top-left corner (its title bar and its first box) in
+// the area: one that fits lies whole in it, one larger than the area passes its bottom or right edge.
+TEST(FrameLayout, KeepInsideKeepsTheTopLeftCornerInTheAreaAndAWindowThatFitsWhole)
 {
     struct Case {
+        const char* what;
         FrameBox window, expected;
     };
+    // A client area of 1000 x 1000.
     const Case cases[] = {
-        {{100, 100, 200, 200}, {100, 100, 200, 200}},  // inside: unchanged
-        {{100, 900, 200, 200}, {100, 800, 200, 200}},  // bottom meets the client's bottom
-        {{900, 100, 200, 200}, {0, 100, 200, 200}},    // to the left edge, not just inside
-        {{50, 50, 1200, 1500}, {0, -500, 1200, 1500}}, // larger than the area
-        {{800, 800, 200, 200}, {800, 800, 200, 200}},  // touching the edges is inside
+        {"inside: unchanged", {100, 100, 200, 200}, {100, 100, 200, 200}},
+        {"touching the edges is inside", {800, 800, 200, 200}, {800, 800, 200, 200}},
+        {"below: its bottom meets the area's", {100, 900, 200, 200}, {100, 800, 200, 200}},
+        {"past the right: to the left edge, not just inside", {900, 100, 200, 200}, {0, 100, 200, 200}},
+        {"past the bottom-right corner", {900, 900, 200, 200}, {0, 800, 200, 200}},
+        {"as tall as the area", {100, 50, 200, 1000}, {100, 0, 200, 1000}},
+        {"taller than the area: its top at the area's, its bottom passes", {100, 50, 200, 1500}, {100, 0, 200, 1500}},
+        {"taller, from far below", {100, 2000, 200, 1500}, {100, 0, 200, 1500}},
+        {"wider than the area: at the left edge, passing the right", {300, 100, 1200, 200}, {0, 100, 1200, 200}},
+        {"larger both ways", {50, 50, 1200, 1500}, {0, 0, 1200, 1500}},
+        {"above the area: to its top", {100, -50, 200, 200}, {100, 0, 200, 200}},
+        {"left of the area: to its left edge", {-50, 100, 200, 200}, {0, 100, 200, 200}},
+        {"above and taller", {100, -50, 200, 1500}, {100, 0, 200, 1500}},
     };
-    for (const auto& c : cases) EXPECT_EQ(KeepInside(c.window, 1000, 1000), c.expected);
+    for (const auto& c : cases) EXPECT_EQ(KeepInside(c.window, 1000, 1000), c.expected) << c.what;
 }
 
 TEST(FrameLayout, MoveIntoSightLeavesAWindowThatShowsAndBringsOneWhollyOutsideWholeIntoSight)

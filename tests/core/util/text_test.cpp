@@ -86,6 +86,54 @@ TEST(Text, ListsSortInAnyLetterCaseCapitalsFirst)
     for (const auto& c : cases) EXPECT_EQ(ListsBefore(c.a, c.b), c.before) << c.a << " / " << c.b;
 }
 
+// A long run (a file name) gets a place to break after each of its characters; words, a path's
+// folders and a text that says itself where it breaks stay as they are. Taking the breaks out again
+// gives the text back.
+TEST(Text, ALongRunMayBreakAfterEachCharacter)
+{
+    const auto shown = [](std::string text) { // "|" for each zero-width space
+        for (std::size_t at; (at = text.find(kZeroWidthSpace)) != std::string::npos;)
+            text.replace(at, kZeroWidthSpace.size(), "|");
+        return text;
+    };
+    // A character `count` times, joined by `between`.
+    const auto times = [](const std::string& character, int count, const std::string& between = "") {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += (i > 0 ? between : "") + character;
+        return text;
+    };
+    const std::string combined = "e\u0301"; // e and a combining acute accent
+    const std::string zeroWidth(kZeroWidthSpace);
+    struct Case {
+        const char* what;
+        std::string text, expected;
+    };
+    const Case cases[] = {
+        {"words", "The file could not be created: File name too long.",
+         "The file could not be created: File name too long."},
+        {"a run as long as kept whole", "at " + times("L", 20) + " end", "at " + times("L", 20) + " end"},
+        {"one longer", "at " + times("L", 21) + " end", "at " + times("L", 21, "|") + " end"},
+        {"a path's long name, its folders kept", "The file /tmp/folder/" + times("L", 25) + ".sjr could",
+         "The file /tmp/folder/" + times("L", 25, "|") + "|.|s|j|r could"},
+        {"runs end at tabs and line breaks", times("L", 20) + "\t" + times("L", 20) + "\r\n" + times("L", 20),
+         times("L", 20) + "\t" + times("L", 20) + "\r\n" + times("L", 20)},
+        {"characters of two bytes", times("\u00e9", 21), times("\u00e9", 21, "|")},
+        {"no break before a combining mark", times(combined, 11), times(combined, 11, "|")},
+        {"a text with a zero-width space of its own", times("L", 25) + zeroWidth + times("L", 25),
+         times("L", 25) + "|" + times("L", 25)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string broken = WithBreaksInLongRuns(c.text);
+        EXPECT_EQ(shown(broken), c.expected);
+        if (c.text.find(kZeroWidthSpace) != std::string::npos) continue;
+        std::string without = broken;
+        for (std::size_t at; (at = without.find(kZeroWidthSpace)) != std::string::npos;)
+            without.erase(at, kZeroWidthSpace.size());
+        EXPECT_EQ(without, c.text);
+    }
+}
+
 TEST(Text, SignatureHasTheFixedShape)
 {
     ASSERT_EQ(DataFileSignature.size(), 39u);
