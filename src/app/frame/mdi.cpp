@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextDocument>
 #include <QToolBar>
 
 #include "app/calculator/mc.h"
@@ -384,7 +385,10 @@ void MDI::FillWindowMenu()
         const bool shortened = title != caption;
         title.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* action = windowMenu_->addAction(QStringLiteral("&%1 %2").arg(number).arg(title));
-        if (shortened) action->setToolTip(QString::fromStdString(WithBreaksInLongRuns(caption.toStdString())));
+        // As plain text, whatever the caption holds.
+        if (shortened)
+            action->setToolTip(Qt::convertFromPlainText(
+                QString::fromStdString(WithBreaksInLongRuns(caption.toStdString())), Qt::WhiteSpaceNormal));
         action->setCheckable(true);
         action->setChecked(frame == area_->activeSubWindow());
         connect(action, &QAction::triggered, this, [frame] {

@@ -80,6 +80,8 @@ std::unique_ptr<QMessageBox> MessageBox(QWidget* parent, MessageIcon icon, const
         break;
     }
     box->setWindowTitle(title);
+    // A message is plain text, whatever a name in it holds ("<b>Shed</b>" is a job title as typed).
+    box->setTextFormat(Qt::PlainText);
     const QString written = WithLineBreaks(text);
     box->setText(QString::fromStdString(WithBreaksInLongRuns(written.toStdString())));
     CopiesWithoutTheBreaks(*box, written);

@@ -147,5 +147,46 @@ TEST_F(JobWindow, TheWindowMenuShortensALongCaptionInItsMiddleAndShowsItWholeAsI
     EXPECT_TRUE(job.isAncestorOf(QApplication::focusWidget()));
 }
 
+// A job title and a file name that look like markup are shown as the user typed them, in the message
+// of a failed save and in the Window menu's tip, not as bold or italic text.
+TEST_F(JobWindow, ANameThatLooksLikeMarkupIsShownAsTyped)
+{
+    JR& job = NewJobWindow();
+    QTest::keyClicks(job.JobTitle, "<b>Shed</b>");
+    const std::string name = "<i> " + std::string(240, 'L');
+    QString painted;
+    window.messages.LookAtBoxes([&](QMessageBox& box) {
+        auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        painted = Characters(TextPaintedIn(label, label->rect()));
+    });
+    window.dialogs.PresetFileName(QString::fromStdString((folder / (name + std::string(20, 'L'))).string()));
+    job.cmdSaveJob->click();
+    EXPECT_TRUE(painted.startsWith("TheJobRecord<b>Shed</b>couldnotbesaved.")) << painted.toStdString();
+
+    window.dialogs.PresetFileName(QString::fromStdString((folder / name).string()));
+    job.cmdSaveJob->click();
+    const QString caption = "Modify Job Record " + QString::fromStdString(name) + ".sjr";
+    ASSERT_EQ(job.windowTitle(), caption);
+    NewJobWindow();
+    QMenuBar* bar = window.mdi->menuBar();
+    QMenu* menu = window.mdi->WindowMenu();
+    ClickAt(bar, bar->actionGeometry(menu->menuAction()).center());
+    QAction* item = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().startsWith("&1 ")) item = action;
+    ASSERT_NE(item, nullptr);
+    const QRect itemRoom = menu->actionGeometry(item);
+    QHelpEvent rest(QEvent::ToolTip, itemRoom.center(), menu->mapToGlobal(itemRoom.center()));
+    QApplication::sendEvent(menu, &rest);
+    QWidget* tip = nullptr;
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        if (shown->inherits("QTipLabel") && shown->isVisible()) tip = shown;
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(Characters(TextPaintedIn(tip, tip->rect())).toStdString(), Characters(caption).toStdString());
+    tip->close();
+    menu->close();
+}
+
 } // namespace
 } // namespace spanwright
