@@ -1,11 +1,14 @@
 #pragma once
 // Helpers of the window tests: a main window with every seam answered, and what they look up in
 // its windows.
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
@@ -70,6 +73,19 @@ inline QPoint TitleBarButton(const QMdiSubWindow* frame, QStyle::SubControl butt
 inline QPoint TitleBarGrip(const QMdiSubWindow* frame)
 {
     return {frame->width() / 3, TitleBarButton(frame, QStyle::SC_TitleBarMaxButton).y()};
+}
+
+// What keeps a child window's title bar from showing in the visible part of the main window's area
+// (as much of it as the area is wide); empty when it shows.
+inline std::string TitleBarOutOfSight(const QMdiSubWindow* frame)
+{
+    const QRect visible = frame->mdiArea()->viewport()->rect();
+    const int titleHeight = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame);
+    const QRect title(frame->pos(), QSize(std::min(frame->width(), visible.width()), titleHeight));
+    if (visible.contains(title)) return {};
+    return "the title bar lies at " + std::to_string(frame->x()) + ", " + std::to_string(frame->y()) + " (" +
+           std::to_string(frame->width()) + " x " + std::to_string(frame->height()) + ") of a visible area of " +
+           std::to_string(visible.width()) + " x " + std::to_string(visible.height());
 }
 
 // A widget named for a message: its class and its object name, or "nothing".

@@ -193,18 +193,6 @@ void FixedGrid::paintEvent(QPaintEvent* event)
     DrawFocusFrame(painter, frame);
 }
 
-void FixedGrid::focusInEvent(QFocusEvent* event)
-{
-    QTableWidget::focusInEvent(event);
-    viewport()->update();
-}
-
-void FixedGrid::focusOutEvent(QFocusEvent* event)
-{
-    QTableWidget::focusOutEvent(event);
-    viewport()->update();
-}
-
 void FixColumnHeadings(QHeaderView* header)
 {
     header->setSectionResizeMode(QHeaderView::Fixed);

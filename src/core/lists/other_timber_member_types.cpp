@@ -35,10 +35,8 @@ std::vector<OtherTimberMemberType> ReadOtherTimberMemberTypeLines(const std::vec
 
 std::vector<OtherTimberMemberType> ReadOtherTimberMemberTypesFile()
 {
-    std::vector<OtherTimberMemberType> types;
-    for (const auto& line : ReadListFileEntryLines(OtherTimberMemberTypesPath()))
-        if (auto type = ReadOtherTimberMemberTypeLine(line)) types.push_back(std::move(*type));
-    return types;
+    const auto lines = ReadTextFileLines(OtherTimberMemberTypesPath());
+    return lines ? ReadOtherTimberMemberTypeLines(*lines) : std::vector<OtherTimberMemberType>();
 }
 
 std::optional<std::string> OtherTimberMemberTypeLine(const OtherTimberMemberType& type)

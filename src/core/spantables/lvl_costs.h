@@ -20,13 +20,13 @@ std::filesystem::path LVLCostsPath();
 // lines that are malformed or name a size that is not listed are skipped. Never fails.
 void LoadLVLCosts();
 
-// Writes the whole list to the file (LVLCostsFile), replacing it atomically (StoreListFile). The file as it is on
-// disk then, whatever start-up read of it, is first kept as "LVLCosts.txt.bak" when the reader
-// would pass over something of it: a file that cannot be read or is foreign, or one with a line
-// LVLCostsLineReadAsWritten refuses (a price "35,85", a size without a price), also one the user
-// changed by hand while the program ran, so that nothing the user had is lost; the file written then
-// reads whole, so the copy is never replaced by it. A failed write is reported to the caller; the
-// list in memory is unchanged either way.
+// Writes the whole list to the file (LVLCostsFile), replacing it atomically (StoreListFile). The
+// file as it is on disk then, whatever start-up read of it, is first kept as "LVLCosts.txt.bak" when
+// the reader would pass over something of it: a file that cannot be read or is foreign, or one with
+// a line LVLCostsLineReadAsWritten refuses (a price "35,85", a size without a price), also one the
+// user changed by hand while the program ran, so that nothing the user had is lost; the file written
+// then reads whole, so the copy is never replaced by it. A failed write is reported to the caller;
+// the list in memory is unchanged either way.
 WriteResult StoreLVLCosts();
 
 // Whether the reader takes a price line as it was written: its first ten characters are two numbers

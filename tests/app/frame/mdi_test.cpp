@@ -34,6 +34,7 @@ namespace {
 using testing_support::ChooseInWindowMenu;
 using testing_support::MainWindowFixture;
 using testing_support::Settle;
+using testing_support::TitleBarOutOfSight;
 
 struct MenuEntry {
     int depth;
@@ -1190,19 +1191,15 @@ TEST(MainWindowMadeSmaller, AWindowOpenedInASmallScrolledAreaShowsItsTitleAndFoc
         Item(*f.mdi, c.item)->trigger();
         Settle(0);
         QMdiSubWindow* frame = c.frame(*f.mdi);
-        QWidget* viewport = f.mdi->Area()->viewport();
-        const QRect visible = viewport->rect();
-        const int titleHeight = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame);
-        const QRect title(frame->pos(), QSize(std::min(frame->width(), visible.width()), titleHeight));
-        EXPECT_TRUE(visible.contains(title))
-            << "the title bar lies at " << frame->x() << ", " << frame->y() << " (" << frame->width() << " x "
-            << frame->height() << ") of a visible area of " << visible.width() << " x " << visible.height();
+        EXPECT_EQ(TitleBarOutOfSight(frame), "");
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
         ASSERT_TRUE(frame->isAncestorOf(focus)) << focus->objectName().toStdString();
+        QWidget* viewport = f.mdi->Area()->viewport();
         const QRect box(focus->mapTo(viewport, QPoint(0, 0)), focus->size());
-        EXPECT_TRUE(visible.contains(box)) << focus->objectName().toStdString() << " lies at " << box.x() << ", "
-                                           << box.y() << " (" << box.width() << " x " << box.height() << ")";
+        EXPECT_TRUE(viewport->rect().contains(box))
+            << focus->objectName().toStdString() << " lies at " << box.x() << ", " << box.y() << " (" << box.width()
+            << " x " << box.height() << ")";
     }
 }
 

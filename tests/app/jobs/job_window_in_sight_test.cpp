@@ -60,12 +60,7 @@ TEST_F(JobWindow, AJobWindowOutOfSightComesIntoSightWhenItsCalculatorBringsItFor
         Settle(0);
         EXPECT_TRUE(window.mdi->ChildWindows<MC>().isEmpty());
         EXPECT_EQ(window.mdi->Area()->activeSubWindow(), frame);
-        const QRect visible = viewport->rect();
-        const int titleHeight = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame);
-        const QRect title(frame->pos(), QSize(std::min(frame->width(), visible.width()), titleHeight));
-        EXPECT_TRUE(visible.contains(title))
-            << "the job window lies at " << frame->x() << ", " << frame->y() << " (" << frame->width() << " x "
-            << frame->height() << ") of a visible area of " << visible.width() << " x " << visible.height();
+        EXPECT_EQ(TitleBarOutOfSight(frame), "");
         EXPECT_TRUE(job.isAncestorOf(QApplication::focusWidget()));
         job.Discard();
         Settle(0);
