@@ -57,19 +57,19 @@ private:
         if (button == nullptr || !button->state.testFlag(State_HasFocus) ||
             !button->state.testFlag(State_KeyboardFocusChange))
             return;
-        DrawFocusFrame(*painter, subElementRect(SE_PushButtonFocusRect, button, widget));
+        DrawFocusFrame(*painter, subElementRect(SE_PushButtonFocusRect, button, widget),
+                       button->palette.color(QPalette::ButtonText));
     }
 };
 
 } // namespace
 
-void DrawFocusFrame(QPainter& painter, const QRect& frame)
+void DrawFocusFrame(QPainter& painter, const QRect& frame, const QColor& colour)
 {
     const QRect line = frame.adjusted(0, 0, -1, -1);
     if (line.width() < 2 || line.height() < 2) return;
     painter.save();
-    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.setPen(QPen(colour, 1, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.drawRect(line);

@@ -10,6 +10,7 @@
 // A grid shows its focus itself (platform/fixed_grid.h); a read-only text that the keys read shows a
 // caret (ReadByKeys).
 class QApplication;
+class QColor;
 class QPainter;
 class QPlainTextEdit;
 class QRect;
@@ -24,9 +25,10 @@ namespace spanwright {
 void KeepDesktopConventions(QApplication& application);
 
 // The frame that marks a control, or the part of it, that holds the focus: a dotted line just inside
-// `frame`, in the inverse of whatever lies under it, so that it shows on every colour (a button's
-// face, a picture, a grid's coloured rows), as the desktop marks the focus.
-void DrawFocusFrame(QPainter& painter, const QRect& frame);
+// `frame`, as the desktop marks the focus, in `colour`: the colour of the text it frames, which
+// shows on whatever lies under it (a button's face, a grid's coloured rows). Drawn the same however
+// often, so a part of it painted again matches the rest.
+void DrawFocusFrame(QPainter& painter, const QRect& frame, const QColor& colour);
 
 // A read-only text the user reads by the keys (help, notes): the arrows, Page Up and Page Down move
 // a caret through it, which shows where the focus is, and select with Shift; nothing can be typed.

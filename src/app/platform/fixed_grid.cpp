@@ -175,22 +175,48 @@ bool FixedGrid::CurrentRowShown() const
     return row >= 0 && row < rowCount() && !isRowHidden(row) && rowHeight(row) > 0;
 }
 
+void FixedGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableWidget::currentChanged(current, previous);
+    // The focus frame goes round the whole current row: the row it leaves and the row it comes to
+    // are painted again whole, grid lines and every cell, where Qt would paint only the two cells.
+    for (const QModelIndex& index : {previous, current})
+        if (index.isValid())
+            viewport()->update(QRect(0, rowViewportPosition(index.row()), viewport()->width(), rowHeight(index.row())));
+}
+
+QColor FixedGrid::TextColourOfCell(int row, int column) const
+{
+    const QTableWidgetItem* cell = item(row, column);
+    if (cell != nullptr && cell->isSelected()) return palette().color(QPalette::Active, QPalette::HighlightedText);
+    if (cell != nullptr && cell->foreground().style() != Qt::NoBrush) return cell->foreground().color();
+    return palette().color(QPalette::Active, QPalette::Text);
+}
+
 void FixedGrid::paintEvent(QPaintEvent* event)
 {
     QTableWidget::paintEvent(event);
     if (!hasFocus()) return;
-    // The focus is shown on the current row, whatever colours the rows have; a grid without a row in
-    // sight (an empty list, whose first row has no height) shows it inside its edge.
-    QRect frame = viewport()->rect();
-    if (CurrentRowShown()) {
-        const int row = currentRow();
-        frame =
-            QRect(0, rowViewportPosition(row), std::min(frame.width(), horizontalHeader()->length()), rowHeight(row));
-    } else {
-        frame.adjust(1, 1, -1, -1);
-    }
     QPainter painter(viewport());
-    DrawFocusFrame(painter, frame);
+    if (!CurrentRowShown()) {
+        // A grid without a row in sight (an empty list, whose first row has no height) shows the
+        // focus inside its edge.
+        DrawFocusFrame(painter, viewport()->rect().adjusted(1, 1, -1, -1),
+                       palette().color(QPalette::Active, QPalette::Text));
+        return;
+    }
+    // The focus is shown around the current row, whatever colours its cells have: over each cell in
+    // the colour of its text.
+    const int row = currentRow();
+    const QRect frame(0, rowViewportPosition(row), std::min(viewport()->width(), horizontalHeader()->length()),
+                      rowHeight(row));
+    for (int column = 0; column < columnCount(); ++column) {
+        if (isColumnHidden(column) || columnWidth(column) <= 0) continue;
+        painter.save();
+        painter.setClipRect(QRect(columnViewportPosition(column), frame.top(), columnWidth(column), frame.height()));
+        DrawFocusFrame(painter, frame, TextColourOfCell(row, column));
+        painter.restore();
+    }
 }
 
 void FixColumnHeadings(QHeaderView* header)

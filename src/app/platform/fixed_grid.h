@@ -30,9 +30,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     bool CurrentRowShown() const;
+    QColor TextColourOfCell(int row, int column) const;
 };
 
 // Column headings the user cannot resize or click, which do not light up with the selection, and

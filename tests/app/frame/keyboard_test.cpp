@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -431,8 +432,10 @@ TEST_F(FocusShown, OnAnEmptyGrid)
     OTMT& types = *window.mdi->ChildWindows<OTMT>().last();
     ASSERT_EQ(types.MemberTypeGrid->rowHeight(0), 0) << "the list is empty";
     ExpectFocusShown(types.MemberTypeGrid, "the other timber member types' empty list");
+    folder.Write("ocmt.txt", std::string(DataFileSignature) + "\r\n"); // no material yet
     window.mdi->ShowMaterialTypes();
     MT& materials = *window.mdi->ChildWindows<MT>().last();
+    ASSERT_EQ(materials.MaterialTypeGrid->rowHeight(0), 0) << "the list is empty";
     ExpectFocusShown(materials.MaterialTypeGrid, "the materials' empty list");
 }
 
@@ -446,6 +449,41 @@ TEST_F(FocusShown, OnTheCurrentRowOfEveryGridWhateverColoursItsRowsHave)
         FocusAsByTab(grid);
         if (grid->rowCount() > 0) grid->setCurrentCell(0, 0);
         ExpectFocusShown(grid, qPrintable(Described(grid)));
+    }
+}
+
+// What the screen shows of a widget: what its window last painted there, part by part as Qt
+// repainted it, not a picture painted afresh.
+QImage OnTheScreen(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    const QPoint corner = widget->mapTo(window, QPoint(0, 0));
+    return window->screen()
+        ->grabWindow(window->winId(), corner.x(), corner.y(), widget->width(), widget->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(FocusShown, TheFrameMovesWithTheCurrentRowAsTheScreenShowsIt)
+{
+    // Qt paints again only the cells a move touches: the frame left parts of itself on rows the
+    // current row had left, and showed none round the row it came to.
+    JR& job = JobWithMembers();
+    AddCalculatorMember(job, 14, "2.4", "1", "10");
+    window.mdi->ShowLVLCosts();
+    LVLCosts& prices = *window.mdi->ChildWindows<LVLCosts>().last();
+    for (QTableWidget* grid : {prices.LVLCostGrid, job.MDRGrid}) {
+        SCOPED_TRACE(Described(grid).toStdString());
+        FocusAsByTab(grid);
+        grid->setCurrentCell(0, 0);
+        Settle();
+        for (const int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_Home}) {
+            Press(key);
+            Settle();
+            ASSERT_EQ(QApplication::focusWidget(), grid);
+            EXPECT_EQ(PlainlyDifferentPixels(OnTheScreen(grid->viewport()), Painted(grid->viewport())), 0)
+                << "at row " << grid->currentRow() + 1;
+        }
     }
 }
 
