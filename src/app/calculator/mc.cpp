@@ -69,7 +69,6 @@ QPushButton* Button(const QString& caption, const QString& name, QWidget* parent
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setAutoDefault(false);
     return button;
 }
 

@@ -205,7 +205,6 @@ int MemberPanel::BuildMainColumn(int width)
 
     findMembers_ = new QPushButton(QStringLiteral("Find Members"), this);
     findMembers_->setObjectName(QStringLiteral("FindMembers%1").arg(typeDescription_.memberType));
-    findMembers_->setAutoDefault(false);
     Watch(findMembers_, nullptr);
     if (lastWasGroup && lastFrame.right() + 3 * kGap + kButtonWidth <= width) {
         // Beside the last frame, level with its bottom.

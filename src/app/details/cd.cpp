@@ -77,11 +77,9 @@ CD::CD(QWidget* parent) : ChildWindow(parent)
 
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setAutoDefault(false);
     Place(cmdClose, 2160, 6480, 855, 375);
     cmdPrint = new QPushButton(QStringLiteral("Print"), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdPrint->setAutoDefault(false);
     Place(cmdPrint, 7080, 6480, 735, 375);
 
     Decorations = MakeWindowDecorations(this);

@@ -159,7 +159,6 @@ void JobDialog::AddButtons(int top, int okLeft, int cancelLeft)
     Place(cmdOk, okLeft, top, 975, 375);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
     Place(cmdCancel, cancelLeft, top, 975, 375);
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });

@@ -53,7 +53,6 @@ QPushButton* Button(const QString& caption, const QString& name, QWidget* parent
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setAutoDefault(false);
     Place(button, left, top, width, height);
     return button;
 }

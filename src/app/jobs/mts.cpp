@@ -85,7 +85,6 @@ MTS::MTS(QWidget* parent) : QDialog(parent)
         button->setObjectName(QStringLiteral("cmdMemberType%1").arg(k));
         button->setIcon(QIcon(green));
         button->setIconSize(QSize(32, 32));
-        button->setAutoDefault(false);
         Place(button, kButtonLeft[place.column], place.top, kButtonWidth, kButtonHeight);
         connect(button, &QPushButton::clicked, this, [this, k] { Choose(static_cast<int16_t>(k)); });
         cmdMemberType[static_cast<std::size_t>(k)] = button;
@@ -118,7 +117,6 @@ MTS::MTS(QWidget* parent) : QDialog(parent)
 
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
     Place(cmdCancel, 9720, 6840, 1215, 375);
     connect(cmdCancel, &QPushButton::clicked, this, [this] { Choose(std::nullopt); });
 

@@ -120,7 +120,6 @@ QPushButton* ListEditor::MakeButton(const QString& name, const QString& text, in
 {
     auto* button = new QPushButton(text, this);
     button->setObjectName(name);
-    button->setAutoDefault(false);
     Place(button, left, top, width, height);
     return button;
 }

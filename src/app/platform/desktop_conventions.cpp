@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -97,23 +98,42 @@ QPushButton* ButtonEnterPresses(QObject* watched, const QKeyEvent* key)
 // Puts the keyboard on the menu bar of `window`, on its first menu, as Alt pressed and let go alone
 // does: the menu is highlighted, the arrows go from menu to menu, Down or Enter opens it and Escape
 // gives the keyboard back to the control that had it. When the keyboard is on the menu bar already,
-// it goes back, as with Alt. A style that keeps no keyboard on the menu bar opens the first menu.
-void PutKeyboardOnMenuBar(QMainWindow* window)
+// it goes back, as with Alt. Qt's menu bar watches its window for an Alt that is pressed and let go
+// with no other key; it learns of the press from the shortcut override Qt sends ahead of every key
+// press the program sends.
+void PutKeyboardOnMenuBar(QWidget* window)
 {
-    QMenuBar* bar = window->menuBar();
-    if (bar == nullptr || !bar->isVisible() || bar->actions().isEmpty()) return;
-    const bool wasOn = bar->hasFocus();
-    // Qt's menu bar watches its window for an Alt that is pressed and let go with no other key.
-    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-    QCoreApplication::sendEvent(window, &override);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
     QCoreApplication::sendEvent(window, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &release);
-    if (!wasOn && !bar->hasFocus()) bar->setActiveAction(bar->actions().constFirst());
 }
 
-// The keys of the conventions, and every window showing its focus from the start.
+// The menu bar that `watched` is an open menu of, a menu dropped from the bar or a submenu of one;
+// null for anything else (a box's own menu).
+QMenuBar* MenuBarOfOpenMenu(QObject* watched)
+{
+    const auto* menu = qobject_cast<QMenu*>(watched);
+    if (menu == nullptr || !menu->isVisible()) return nullptr;
+    for (QWidget* up = menu->parentWidget(); up != nullptr; up = up->parentWidget()) {
+        if (auto* bar = qobject_cast<QMenuBar*>(up)) return bar;
+        if (qobject_cast<QMenu*>(up) == nullptr) return nullptr;
+    }
+    return nullptr;
+}
+
+// Closes the menus open over `bar` and takes the keyboard off the bar, as Escape pressed until the
+// bar is left does: the control that had the keyboard before the bar took it has it again. A menu
+// the mouse opened leaves the keyboard where it was.
+void LeaveMenuBar(QMenuBar* bar)
+{
+    while (QWidget* open = QApplication::activePopupWidget())
+        if (!open->close()) break;
+    if (bar->hasFocus()) PutKeyboardOnMenuBar(bar->window());
+}
+
+// The keys of the conventions, the buttons that are no default, and every window showing its focus
+// from the start.
 class DesktopKeys : public QObject {
 public:
     using QObject::QObject;
@@ -122,6 +142,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         switch (event->type()) {
+        case QEvent::Polish:
+            // Qt makes a dialog's first button its default as the dialog shows, and any button the
+            // default while it has the focus, unless the button is told otherwise. The desktop has
+            // only the default its window names, which that window sets itself; a button is polished
+            // before it first shows.
+            if (auto* button = qobject_cast<QPushButton*>(watched)) button->setAutoDefault(false);
+            break;
         case QEvent::Show:
             // Qt shows where the focus is only once the keyboard has moved it in a window; the user
             // who opened a window from the keyboard needs to see it at once, and so does any other.
@@ -143,6 +170,11 @@ protected:
                 return true;
             }
             if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {
+                // With a menu open the keys go to the menu: F10 closes it and leaves the menu bar.
+                if (QMenuBar* bar = MenuBarOfOpenMenu(watched)) {
+                    LeaveMenuBar(bar);
+                    return true;
+                }
                 auto* widget = qobject_cast<QWidget*>(watched);
                 auto* window = widget != nullptr ? qobject_cast<QMainWindow*>(widget->window()) : nullptr;
                 if (window != nullptr && (widget == QApplication::focusWidget() || widget == window)) {

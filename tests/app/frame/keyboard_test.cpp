@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -17,6 +18,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 #include "app/details/cd.h"
 #include "app/frame/about.h"
@@ -32,10 +34,11 @@ namespace {
 
 using namespace testing_support;
 
-// A key as the user presses it: to the widget that holds the focus.
+// A key as the user presses it: to the menu that is open, else to the widget that holds the focus.
 void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = QApplication::activePopupWidget();
+    if (focus == nullptr) focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr) << "no widget holds the focus";
     QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
     Settle(0);
@@ -310,6 +313,91 @@ TEST_F(Keyboard, EnterInABoxPressesNoButtonOfTheJobWindow)
     EXPECT_TRUE(window.dialogs.Asked().empty());
 }
 
+// The push buttons of a dialog that are its default, which Enter presses from a box and the style
+// draws apart.
+QList<QPushButton*> Defaults(const QDialog& dialog)
+{
+    QList<QPushButton*> defaults;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->isDefault()) defaults << button;
+    return defaults;
+}
+
+TEST_F(Keyboard, NoButtonOfADialogIsADefaultUnlessTheDialogNamesOne)
+{
+    // Qt makes a dialog's first button its default as the dialog shows, and a button the default
+    // while it holds the focus: Enter in a box pressed a button no one named, and a job dialog's
+    // Cancel was drawn as the default while focused.
+
+    // The member type chooser names none.
+    JR& job = NewJobWindow();
+    window.modals.PresetAnswer<MTS>([&](MTS& dialog) {
+        SCOPED_TRACE("the member type chooser");
+        for (int stop = 0; stop < 21; ++stop) {
+            EXPECT_EQ(Defaults(dialog), QList<QPushButton*>())
+                << "at " << Described(QApplication::focusWidget()).toStdString();
+            Press(Qt::Key_Tab);
+        }
+        dialog.cmdCancel->click();
+    });
+    TabTo(job.cmdLVLAdd);
+    Press(Qt::Key_Space);
+
+    // A job dialog names its Ok, which stays its default wherever the focus is, and looks the same
+    // wherever else the focus is; Enter in a box presses it.
+    job.JRTab->setCurrentIndex(2);
+    window.modals.PresetAnswer<JR_Materials>([&](JR_Materials& dialog) {
+        SCOPED_TRACE("the materials dialog");
+        dialog.Description->setEditText(QStringLiteral("Nails"));
+        dialog.Qty->setText(QStringLiteral("3"));
+        TabTo(dialog.Qty);
+        const QImage ok = Painted(dialog.cmdOk);
+        for (QWidget* control : {static_cast<QWidget*>(dialog.Cost), static_cast<QWidget*>(dialog.cmdOk),
+                                 static_cast<QWidget*>(dialog.cmdCancel), static_cast<QWidget*>(dialog.Qty)}) {
+            TabTo(control);
+            EXPECT_EQ(Defaults(dialog), QList<QPushButton*>{dialog.cmdOk}) << "at " << Described(control).toStdString();
+            if (control != dialog.cmdOk) {
+                EXPECT_EQ(PlainlyDifferentPixels(Painted(dialog.cmdOk), ok), 0)
+                    << "Ok is drawn otherwise with the focus on " << Described(control).toStdString();
+            }
+        }
+        Press(Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    TabTo(job.cmdMaterialAdd);
+    Press(Qt::Key_Space);
+    EXPECT_EQ(job.TheJob().Materials().size(), 1u) << "Enter in the quantity box did not press Ok";
+
+    // A dialog made anew, which names no default: Enter in its box presses nothing.
+    {
+        SCOPED_TRACE("a dialog that names no default");
+        QDialog dialog(window.mdi.get());
+        auto* box = new QLineEdit(&dialog);
+        auto* first = new QPushButton(QStringLiteral("One"), &dialog);
+        auto* second = new QPushButton(QStringLiteral("Two"), &dialog);
+        auto* layout = new QVBoxLayout(&dialog);
+        for (QWidget* control :
+             {static_cast<QWidget*>(box), static_cast<QWidget*>(first), static_cast<QWidget*>(second)})
+            layout->addWidget(control);
+        int pressed = 0;
+        for (QPushButton* button : {first, second})
+            QObject::connect(button, &QPushButton::clicked, [&pressed] { ++pressed; });
+        box->setFocus();
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        Settle(0);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        for (QWidget* control :
+             {static_cast<QWidget*>(first), static_cast<QWidget*>(second), static_cast<QWidget*>(box)}) {
+            TabTo(control);
+            EXPECT_EQ(Defaults(dialog), QList<QPushButton*>()) << "at " << Described(control).toStdString();
+        }
+        Press(Qt::Key_Return);
+        EXPECT_EQ(pressed, 0) << "Enter in the box pressed a button";
+        EXPECT_TRUE(dialog.isVisible());
+    }
+}
+
 TEST_F(Keyboard, F10AndAltPutTheKeyboardOnTheFirstMenuAndShowItHighlighted)
 {
     JR& job = NewJobWindow();
@@ -338,8 +426,7 @@ TEST_F(Keyboard, F10AndAltPutTheKeyboardOnTheFirstMenuAndShowItHighlighted)
         EXPECT_EQ(bar->activeAction(), bar->actions().at(1));
         Press(Qt::Key_Down);
         EXPECT_EQ(QApplication::activePopupWidget(), bar->actions().at(1)->menu());
-        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-        Settle(0);
+        Press(Qt::Key_Escape);
         Press(Qt::Key_Escape);
         EXPECT_EQ(QApplication::focusWidget(), job.ClientName);
         EXPECT_EQ(PlainlyDifferentPixels(Painted(bar).copy(fileItem), normal), 0);
@@ -349,6 +436,67 @@ TEST_F(Keyboard, F10AndAltPutTheKeyboardOnTheFirstMenuAndShowItHighlighted)
     ASSERT_EQ(QApplication::focusWidget(), bar);
     Press(Qt::Key_F10);
     EXPECT_EQ(QApplication::focusWidget(), job.ClientName);
+}
+
+TEST_F(Keyboard, F10WithAMenuOpenClosesItAndGivesTheKeyboardBack)
+{
+    // F10, Down, F10: the menu stayed open and the keyboard went back to the box beneath it.
+    JR& job = NewJobWindow();
+    TabTo(job.ClientName);
+    QMenuBar* bar = window.mdi->menuBar();
+    const QRect fileItem = bar->actionGeometry(bar->actions().constFirst());
+    const QImage normal = Painted(bar);
+    // The first menu that holds a submenu, and the item that opens it.
+    QAction* holder = nullptr;
+    for (QAction* menu : bar->actions())
+        for (QAction* item : menu->menu()->actions())
+            if (holder == nullptr && item->menu() != nullptr) holder = menu;
+    ASSERT_NE(holder, nullptr);
+    // Down to the item of the open menu that opens a submenu, then Right.
+    const auto openItsSubmenu = [&] {
+        QMenu* menu = holder->menu();
+        ASSERT_EQ(QApplication::activePopupWidget(), menu);
+        for (int i = 0; i < 20 && (menu->activeAction() == nullptr || menu->activeAction()->menu() == nullptr); ++i)
+            Press(Qt::Key_Down);
+        Press(Qt::Key_Right);
+        ASSERT_NE(QApplication::activePopupWidget(), menu) << "no submenu opened";
+    };
+    const struct {
+        const char* what;
+        std::function<void()> open;
+    } ways[] = {
+        {"a menu opened by F10 and Down",
+         [&] {
+             Press(Qt::Key_F10);
+             Press(Qt::Key_Down);
+         }},
+        {"a submenu opened by the keys",
+         [&] {
+             Press(Qt::Key_F10);
+             for (int i = 0; i < 10 && bar->activeAction() != holder; ++i) Press(Qt::Key_Right);
+             Press(Qt::Key_Down);
+             openItsSubmenu();
+         }},
+        {"a menu the mouse opened", [&] { ClickAt(bar, fileItem.center()); }},
+        {"a submenu of a menu the mouse opened",
+         [&] {
+             ClickAt(bar, bar->actionGeometry(holder).center());
+             openItsSubmenu();
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        const QString typed = job.ClientName->text();
+        way.open();
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "no menu opened";
+        Press(Qt::Key_F10);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu stays open";
+        EXPECT_EQ(QApplication::focusWidget(), job.ClientName) << Described(QApplication::focusWidget()).toStdString();
+        EXPECT_EQ(PlainlyDifferentPixels(Painted(bar), normal), 0) << "the keyboard is left on a menu";
+        // What the user types goes into the box.
+        Press(Qt::Key_K);
+        EXPECT_EQ(job.ClientName->text().toUpper(), (typed + QStringLiteral("K")).toUpper());
+    }
 }
 
 TEST_F(Keyboard, CtrlPageDownAndUpTurnTheJobWindowsPagesFromAnywhereInIt)
