@@ -1,13 +1,14 @@
-// The other construction material list reader on any bytes, line by line as "ocmt.txt" is read:
-// it never crashes or hangs, and the line the program writes for a material it read is in the file's
-// form (no file the program writes is kept as one with unread lines) and reads back to the very same
-// material.
+// The other construction material list reader on any bytes, as "ocmt.txt" is read: it never
+// crashes or hangs, every line after the signature gives a material, and the line the program writes
+// for a material it read is in the file's form (no file the program writes is kept as one with unread
+// lines) and reads back to the very same material.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include "core/lists/construction_material_types.h"
 #include "core/util/files.h"
+#include "core/util/list_files.h"
 #include "core/util/text.h"
 #include "cpu_time_limit.h"
 
@@ -17,9 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const fuzzing::CpuTimeLimit limit;
     const auto lines = SplitTextLines(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (lines.empty() || lines[0] != DataFileSignature) return 0;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const ConstructionMaterialType material = ReadConstructionMaterialTypeLine(lines[i]);
+    const auto materials = ReadConstructionMaterialTypeLines(lines);
+    const auto entries = ListFileEntryLines(lines);
+    if (materials.size() != (entries ? entries->size() : 0)) std::abort();
+    for (const ConstructionMaterialType& material : materials) {
         if (!IsCp1252Text(material.Description) || !IsCp1252Text(material.Price)) std::abort();
         const auto line = ConstructionMaterialTypeLine(material);
         if (!line) continue; // a description longer than its length field: never written

@@ -1,5 +1,6 @@
 #include "core/lists/construction_material_types.h"
 
+#include "core/util/files.h"
 #include "core/util/list_files.h"
 #include "core/util/text.h"
 
@@ -29,12 +30,19 @@ ConstructionMaterialType ReadConstructionMaterialTypeLine(std::string_view line)
 
 bool IsPrefixedMaterialLine(std::string_view line) { return ReadPrefixedMaterialLine(line).has_value(); }
 
-std::vector<ConstructionMaterialType> ReadConstructionMaterialTypes()
+std::vector<ConstructionMaterialType> ReadConstructionMaterialTypeLines(const std::vector<std::string>& lines)
 {
     std::vector<ConstructionMaterialType> types;
-    for (const auto& line : ReadListFileEntryLines(ConstructionMaterialTypesPath()))
-        types.push_back(ReadConstructionMaterialTypeLine(line));
+    const auto entries = ListFileEntryLines(lines);
+    if (!entries) return types;
+    for (const auto& line : *entries) types.push_back(ReadConstructionMaterialTypeLine(line));
     return types;
+}
+
+std::vector<ConstructionMaterialType> ReadConstructionMaterialTypes()
+{
+    const auto lines = ReadTextFileLines(ConstructionMaterialTypesPath());
+    return lines ? ReadConstructionMaterialTypeLines(*lines) : std::vector<ConstructionMaterialType>();
 }
 
 std::optional<std::string> ConstructionMaterialTypeLine(const ConstructionMaterialType& type)

@@ -33,6 +33,10 @@ ConstructionMaterialType ReadConstructionMaterialTypeLine(std::string_view line)
 // whole as a description, and whatever price it held becomes "0".
 bool IsPrefixedMaterialLine(std::string_view line);
 
+// The materials of the lines of a list file, one for each line after the signature, in file order;
+// none when the lines do not begin with the signature line.
+std::vector<ConstructionMaterialType> ReadConstructionMaterialTypeLines(const std::vector<std::string>& lines);
+
 // The materials of "ocmt.txt" in file order; none when the file is missing, unreadable, empty or
 // does not begin with the signature line. Never fails.
 std::vector<ConstructionMaterialType> ReadConstructionMaterialTypes();

@@ -13,15 +13,6 @@ std::optional<std::span<const std::string>> ListFileEntryLines(const std::vector
     return std::span<const std::string>(lines).subspan(1);
 }
 
-std::vector<std::string> ReadListFileEntryLines(const std::filesystem::path& path)
-{
-    const auto lines = ReadTextFileLines(path);
-    if (!lines) return {};
-    const auto entries = ListFileEntryLines(*lines);
-    if (!entries) return {};
-    return {entries->begin(), entries->end()};
-}
-
 bool ListFileHoldsUnreadLines(const std::vector<std::string>& lines, EntryLineReadAsWritten readAsWritten)
 {
     if (lines.empty()) return false;

@@ -25,12 +25,10 @@ inline constexpr LengthPrefixedFormat kListTextFormat{CharacterUnit::Utf8Charact
                                                       true};
 
 // The entry lines of a list file's lines: every line after the signature. Nothing when the file is
-// empty or its first line is not the signature: it is then no list file, and holds no entries.
+// empty or its first line is not the signature: it is then no list file, and holds no entries. The
+// entry lines are a view of `lines`, which a temporary would not outlive: it is not taken.
 std::optional<std::span<const std::string>> ListFileEntryLines(const std::vector<std::string>& lines);
-
-// The entry lines of the list file at `path`; none when the file is missing, cannot be read, is
-// larger than kLargestTextFile or is no list file.
-std::vector<std::string> ReadListFileEntryLines(const std::filesystem::path& path);
+std::optional<std::span<const std::string>> ListFileEntryLines(const std::vector<std::string>&& lines) = delete;
 
 // Whether a list's reader takes an entry line as it was written: false for a line it skips, and for
 // one from which it could not read a value (the program writes such a line back without it).

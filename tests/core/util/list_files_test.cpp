@@ -5,6 +5,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <utility>
 
 #include "core/lists/construction_material_types.h"
 #include "core/lists/list_editing.h"
@@ -12,6 +13,7 @@
 #include "core/spantables/lvl_costs.h"
 #include "core/spantables/lvl_sections.h"
 #include "core/util/files.h"
+#include "core/util/list_files.h"
 #include "core/util/text.h"
 #include "support/temp_folder.h"
 
@@ -23,9 +25,20 @@ using testing_support::TempFolder;
 
 const std::string kSignatureLine = std::string(DataFileSignature) + "\r\n";
 
+// The entry lines are a view of the lines they are taken from, which a temporary would not outlive:
+// lines held by the caller are taken, a temporary is refused when the program is built.
+template <class Lines> constexpr bool EntryLinesAreTakenFrom = requires(Lines&& lines)
+{
+    ListFileEntryLines(std::forward<Lines>(lines));
+};
+static_assert(EntryLinesAreTakenFrom<const std::vector<std::string>&>);
+static_assert(EntryLinesAreTakenFrom<std::vector<std::string>&>);
+static_assert(!EntryLinesAreTakenFrom<std::vector<std::string>>);
+static_assert(!EntryLinesAreTakenFrom<const std::vector<std::string>>);
+
 // The three list files: a file the program did not write is kept as "<name>.bak" before it is
-// replaced, once, and is not replaced while it cannot be kept; a file it wrote is replaced without a
-// copy.
+// replaced, once, and is not replaced while it cannot be kept; a file it wrote, and an empty one, is
+// replaced without a copy.
 TEST(ListFiles, AForeignFileIsKeptBeforeItIsOverwritten)
 {
     TempFolder folder;
@@ -75,6 +88,11 @@ TEST(ListFiles, AForeignFileIsKeptBeforeItIsOverwritten)
         std::filesystem::remove(folder / c.name);
         ASSERT_TRUE(c.store()) << c.name; // none there: nothing to keep
         EXPECT_FALSE(std::filesystem::exists(folder / backup)) << c.name;
+
+        folder.Write(c.name, ""); // an empty file holds nothing of the user's either
+        ASSERT_TRUE(c.store()) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(folder / backup)) << c.name;
+        EXPECT_EQ(ReadTextFileLines(folder / c.name)->at(0), DataFileSignature) << c.name;
     }
 }
 
