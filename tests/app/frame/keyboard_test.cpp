@@ -9,9 +9,11 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTabBar>
@@ -299,6 +301,37 @@ TEST_F(Keyboard, EnterAndTheKeypadsEnterPressTheFocusedButtonInEveryWindowAndDia
     }
 }
 
+TEST_F(Keyboard, EnterPressesTheFocusedButtonAloneAndOnceHoweverLongItIsHeld)
+{
+    // Enter held down pressed Show Span Table at every repeat of the key, four times in all, and Enter
+    // with Ctrl, Shift or Alt pressed it as Enter alone.
+    MC& calculator = Open(14);
+    Enter(calculator, SearchOf(14).inputs);
+    PressFindMembers(calculator);
+    TabTo(calculator.cmdShowTable);
+    ASSERT_FALSE(calculator.SpanTable->isVisible());
+    for (const auto modifiers : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::ShiftModifier),
+                                 Qt::KeyboardModifiers(Qt::AltModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
+        Press(Qt::Key_Return, modifiers);
+        EXPECT_FALSE(calculator.SpanTable->isVisible()) << "pressed by Enter with modifiers " << modifiers.toInt();
+        EXPECT_EQ(QApplication::focusWidget(), calculator.cmdShowTable);
+    }
+    // Held down: the key's press, then its repeats as the keyboard sends them, then let go.
+    const auto send = [](QEvent::Type type, bool repeat) {
+        QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+        QApplication::sendEvent(QApplication::focusWidget(), &key);
+    };
+    send(QEvent::KeyPress, false);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    send(QEvent::KeyRelease, false);
+    Settle(0);
+    EXPECT_TRUE(calculator.SpanTable->isVisible());
+    EXPECT_EQ(calculator.cmdShowTable->text(), QStringLiteral("Hide Span Table"));
+}
+
 TEST_F(Keyboard, EnterInABoxPressesNoButtonOfTheJobWindow)
 {
     // No button of the job window is a default that Enter presses from elsewhere.
@@ -435,6 +468,33 @@ TEST_F(Keyboard, F10AndAltPutTheKeyboardOnTheFirstMenuAndShowItHighlighted)
     Press(Qt::Key_F10);
     ASSERT_EQ(QApplication::focusWidget(), bar);
     Press(Qt::Key_F10);
+    EXPECT_EQ(QApplication::focusWidget(), job.ClientName);
+
+    // F10 with Shift, Ctrl or Alt is another key, which leaves the keyboard where it is.
+    for (const auto modifiers : {Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::ControlModifier),
+                                 Qt::KeyboardModifiers(Qt::AltModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
+        Press(Qt::Key_F10, modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), job.ClientName) << "F10 with modifiers " << modifiers.toInt();
+        EXPECT_EQ(bar->activeAction(), nullptr);
+    }
+}
+
+TEST_F(Keyboard, TheMenuTheMouseRestsOnIsNotDrawnAsTheOneTheKeyboardIsOn)
+{
+    JR& job = NewJobWindow();
+    TabTo(job.ClientName);
+    QMenuBar* bar = window.mdi->menuBar();
+    QAction* file = bar->actions().constFirst();
+    const QRect fileItem = bar->actionGeometry(file);
+    const QImage normal = Painted(bar).copy(fileItem);
+    // The mouse comes to rest on the menu. A move made by QTest is marked as made by Qt, which the
+    // menu bar passes over as a touch; the mouse's own moves are not.
+    QMouseEvent move(QEvent::MouseMove, fileItem.center(), bar->mapToGlobal(fileItem.center()), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+    Settle(0);
+    ASSERT_EQ(bar->activeAction(), file) << "the menu bar took no notice of the mouse";
+    EXPECT_EQ(PlainlyDifferentPixels(Painted(bar).copy(fileItem), normal), 0);
     EXPECT_EQ(QApplication::focusWidget(), job.ClientName);
 }
 

@@ -54,7 +54,7 @@ QString TextPaintedIn(QWidget* widget, const QRect& room)
 
 // A save whose file name is longer than the file system takes: its message names the file whole,
 // broken over lines inside the box, which stands inside the screen; what the user copies of it is
-// the message as written.
+// the message as written, and what another program puts on the clipboard meanwhile stays its own.
 TEST_F(JobWindow, AFailedSaveShowsALongFileNameWholeInItsMessage)
 {
     JR& job = NewJobWindow();
@@ -83,6 +83,12 @@ TEST_F(JobWindow, AFailedSaveShowsALongFileNameWholeInItsMessage)
         ASSERT_TRUE(label->hasSelectedText());
         QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(QApplication::clipboard()->text().toStdString(), written.toStdString());
+        // Another program puts a text of its own with zero-width spaces on the clipboard meanwhile:
+        // it stays as that program put it.
+        const QString theirs = "Zero" + kZeroWidth + "width" + kZeroWidth + "spaces";
+        QApplication::clipboard()->setText(theirs);
+        Settle(0);
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), theirs.toStdString());
     });
     window.dialogs.PresetFileName(QString::fromStdString((folder / name).string()));
     job.cmdSaveJob->click();

@@ -300,20 +300,24 @@ bool PaintsASelection(QLineEdit* box)
 
 // The price Modify puts in is selected, so that a price typed replaces it, and stays selected while
 // the focus only passes through the window's frame (a click on its title). A user who moves on to
-// another control by the keys leaves the price box showing no selection, as any box the focus leaves
-// for another control: also by Shift+Tab, which goes round through the frame to Cancel.
+// another control by the keys or the mouse leaves the price box showing no selection, as any box the
+// focus leaves for another control: also by Shift+Tab, which goes round through the frame to Cancel,
+// and by a click into a box of another window.
 TEST_F(ListEditorTest, ThePriceBoxLeftForAnotherControlShowsNoSelection)
 {
     LVLPriceList[1].CostPerMetre = 15.12;
+    window.mdi->ShowMemberCalculator(14);
+    QLineEdit* span = window.mdi->ChildWindows<MC>().first()->MemberParameters(14)->TextBox("Span");
     LVLCosts& editor = OpenPrices();
     const struct {
         const char* what;
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
+        std::function<void()> leave;
         QWidget* next;
     } cases[] = {
-        {"Tab", Qt::Key_Tab, Qt::NoModifier, editor.cmdOk},
-        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, editor.cmdCancel},
+        {"Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }, editor.cmdOk},
+        {"Shift+Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier); },
+         editor.cmdCancel},
+        {"a click into a box of another window", [span] { QTest::mouseClick(span, Qt::LeftButton); }, span},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -324,7 +328,7 @@ TEST_F(ListEditorTest, ThePriceBoxLeftForAnotherControlShowsNoSelection)
         ASSERT_EQ(editor.Cost->selectedText(), "15.12");
         ASSERT_TRUE(PaintsASelection(editor.Cost)) << "no selection is seen painted";
 
-        QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+        c.leave();
         EXPECT_EQ(QApplication::focusWidget(), c.next) << QApplication::focusWidget()->objectName().toStdString();
         EXPECT_EQ(editor.Cost->selectedText().toStdString(), "");
         EXPECT_FALSE(PaintsASelection(editor.Cost));
