@@ -332,7 +332,8 @@ void MC::ConnectCommands()
         widget->installEventFilter(this);
 }
 
-// Escape closes the window as Close does; Enter presses the focused button or Find Members.
+// Escape closes the window as Close does; Enter presses Find Members, unless the focus is on a button,
+// which takes its Enter itself (the desktop conventions).
 void MC::ConnectKeys()
 {
     ConnectWindowKeys(

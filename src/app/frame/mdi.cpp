@@ -330,7 +330,11 @@ void MDI::BuildMenus()
             menus[1] = menuBar()->addMenu(shown);
             menus[1]->setObjectName(name);
             menus[1]->menuAction()->setObjectName(name);
-            if (name == QLatin1String("mnu_Window")) windowMenu_ = menus[1];
+            if (name == QLatin1String("mnu_Window")) {
+                windowMenu_ = menus[1];
+                // A window's item shows a shortened caption whole as its tip.
+                windowMenu_->setToolTipsVisible(true);
+            }
             continue;
         }
         QMenu* holder = menus[item.depth];
@@ -365,7 +369,6 @@ void MDI::FillWindowMenu()
     // middle, so that the menu keeps within the screen and shows the start and the end of every
     // caption; the item shows the whole caption as its tip, broken over lines where the tip would be
     // wider than the screen.
-    windowMenu_->setToolTipsVisible(true);
     const int widest = screen()->availableGeometry().width() * 2 / 3;
     const auto actions = windowMenu_->actions();
     for (qsizetype i = 4; i < actions.size(); ++i) {
