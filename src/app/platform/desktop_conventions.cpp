@@ -109,12 +109,12 @@ void PutKeyboardOnMenuBar(QWidget* window)
     QCoreApplication::sendEvent(window, &release);
 }
 
-// The menu bar that `watched` is an open menu of, a menu dropped from the bar or a submenu of one;
-// null for anything else (a box's own menu).
+// The menu bar that `watched`, a menu that is open as it takes a key, belongs to: a menu dropped from
+// the bar or a submenu of one; null for anything else (a box's own menu).
 QMenuBar* MenuBarOfOpenMenu(QObject* watched)
 {
     const auto* menu = qobject_cast<QMenu*>(watched);
-    if (menu == nullptr || !menu->isVisible()) return nullptr;
+    if (menu == nullptr) return nullptr;
     for (QWidget* up = menu->parentWidget(); up != nullptr; up = up->parentWidget()) {
         if (auto* bar = qobject_cast<QMenuBar*>(up)) return bar;
         if (qobject_cast<QMenu*>(up) == nullptr) return nullptr;

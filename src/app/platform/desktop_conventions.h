@@ -6,8 +6,8 @@
 //   by Enter while the focus is on anything else.
 // - No button is a default of itself, as Qt makes a dialog's first button and the button that holds
 //   the focus: a dialog's only default is the button it names (setDefault).
-// - F10 puts the keyboard on the main window's menu bar, on its first menu, as Alt does; F10 again,
-//   also with a menu of the bar open, closes the menu and gives the keyboard back.
+// - F10 pressed alone puts the keyboard on the main window's menu bar, on its first menu, as Alt
+//   does; F10 again, also with a menu of the bar open, closes the menu and gives the keyboard back.
 // - Every control that holds the focus shows it, from the moment its window opens: a window shows
 //   its focus as it does after a Tab; a focused button, a default button too, carries a dotted frame
 //   inside its edge; the menu of the menu bar that the keyboard is on is highlighted.
