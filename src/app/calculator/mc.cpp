@@ -200,6 +200,8 @@ void MC::BuildResultsGrid()
     QPalette palette = MemberListGrid->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::Base, kResultsBack);
+        // The grid lines the style draws from the window colour, as on the desktop it was designed on.
+        palette.setColor(group, QPalette::Window, QColor(kDesignedButtonFace));
         palette.setColor(group, QPalette::Text, kResultsText);
         palette.setColor(group, QPalette::Highlight, kResultsText);
         palette.setColor(group, QPalette::HighlightedText, kResultsBack);
@@ -294,6 +296,9 @@ void MC::BuildSpanTableGrid()
     QPalette palette = SpanTableGrid->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::Base, QColor(kDesignedWindow));
+        // Its grid lines too, which the style draws from the window colour: the rows between the
+        // families stand apart from them.
+        palette.setColor(group, QPalette::Window, QColor(kDesignedButtonFace));
         palette.setColor(group, QPalette::Text, Qt::black);
         palette.setColor(group, QPalette::Highlight, QColor(kDesignedWindow));
         palette.setColor(group, QPalette::HighlightedText, Qt::black);

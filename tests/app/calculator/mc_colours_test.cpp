@@ -201,6 +201,21 @@ TEST_P(CalculatorColours, TheSpanTableHeadingsRowsAndSeparatorsRead)
     const QRgb between = Background(picture, InPicture(cell, ratio, 0).adjusted(2, 0, -2, 0));
     const QRgb section = Background(picture, InPicture(grid->visualRect(grid->model()->index(plain, 0)), ratio, 2));
     EXPECT_GE(Contrast(between, section), 3.0) << "the separator row does not stand apart from the sections";
+    // And from the grid line between two sections of a family: the darkest the grid paints across
+    // each, beside the texts of the first column.
+    ASSERT_FALSE(grid->item(plain + 1, 0)->text().isEmpty()) << "two sections of a family";
+    const auto darkestAcross = [&](int above, int below) {
+        const int x = static_cast<int>((grid->columnViewportPosition(0) + grid->columnWidth(0) - 4) * ratio);
+        const auto middle = [&](int row) {
+            return static_cast<int>((grid->rowViewportPosition(row) + grid->rowHeight(row) / 2) * ratio);
+        };
+        QRgb darkest = qRgb(255, 255, 255);
+        for (int y = middle(above); y <= middle(below); ++y)
+            if (Luminance(picture.pixel(x, y)) < Luminance(darkest)) darkest = picture.pixel(x, y);
+        return darkest;
+    };
+    EXPECT_GE(Contrast(darkestAcross(separator - 1, separator + 1), darkestAcross(plain, plain + 1)), 3.0)
+        << "the separator row looks like the grid line between two sections";
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, CalculatorColours, ::testing::Values(false, true),
