@@ -146,6 +146,21 @@ std::string FrameDescribed(const std::vector<std::string>& faults, const QRect& 
     return described;
 }
 
+// The pixels of a button's caption: what it paints with its caption and without.
+QRect CaptionInk(QPushButton* button)
+{
+    const QString caption = button->text();
+    const QImage with = Painted(button);
+    button->setText(QString());
+    const QImage without = Painted(button);
+    button->setText(caption);
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y)) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 class FocusFrame : public JobWindow {
 protected:
     // A job window with a member of each kind, so that every grid of it has rows.
@@ -196,6 +211,23 @@ protected:
             EXPECT_DOUBLE_EQ(ratio, asked.toDouble()) << "the screen is not scaled as asked";
         }
         return ratio;
+    }
+
+    // The frame of `button`, focused by Tab, whole, one device pixel wide, inside the button and
+    // clear of its caption.
+    void ExpectButtonFrameWhole(QPushButton* button)
+    {
+        const auto [focused, unfocused] = FocusedAndNot(button, button);
+        const qreal ratio = Ratio(button);
+        // Only the dots, in the colour of the caption: the style lights the button's edge too.
+        const Frame frame = FrameBetween(unfocused, focused, button->palette().color(QPalette::ButtonText));
+        const auto faults = FaultsOf(frame, InDevicePixels(button->rect(), ratio));
+        EXPECT_TRUE(faults.empty()) << FrameDescribed(faults, frame.box);
+        const QRect ink = CaptionInk(button);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_TRUE(frame.box.adjusted(1, 1, -1, -1).contains(ink))
+            << "the caption at " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height()
+            << " meets the " << FrameDescribed({}, frame.box);
     }
 };
 
@@ -349,21 +381,6 @@ TEST_F(FocusFrame, OnASelectedRowIsInTheColourOfItsText)
     }
 }
 
-// The pixels of a button's caption: what it paints with its caption and without.
-QRect CaptionInk(QPushButton* button)
-{
-    const QString caption = button->text();
-    const QImage with = Painted(button);
-    button->setText(QString());
-    const QImage without = Painted(button);
-    button->setText(caption);
-    QRect ink;
-    for (int y = 0; y < with.height(); ++y)
-        for (int x = 0; x < with.width(); ++x)
-            if (with.pixel(x, y) != without.pixel(x, y)) ink |= QRect(x, y, 1, 1);
-    return ink;
-}
-
 TEST_F(FocusFrame, IsWholeOnePixelWideInsideEveryButtonClearOfItsCaption)
 {
     // The help window's Print, 855 x 255 twips, drew its frame through the word "Print": the window
@@ -392,18 +409,18 @@ TEST_F(FocusFrame, IsWholeOnePixelWideInsideEveryButtonClearOfItsCaption)
     };
     for (const auto& b : buttons) {
         SCOPED_TRACE(b.what);
-        const auto [focused, unfocused] = FocusedAndNot(b.button, b.button);
-        const qreal ratio = Ratio(b.button);
-        // Only the dots, in the colour of the caption: the style lights the button's edge too.
-        const Frame frame = FrameBetween(unfocused, focused, b.button->palette().color(QPalette::ButtonText));
-        const auto faults = FaultsOf(frame, InDevicePixels(b.button->rect(), ratio));
-        EXPECT_TRUE(faults.empty()) << FrameDescribed(faults, frame.box);
-        const QRect ink = CaptionInk(b.button);
-        ASSERT_FALSE(ink.isEmpty());
-        EXPECT_TRUE(frame.box.adjusted(1, 1, -1, -1).contains(ink))
-            << "the caption at " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height()
-            << " meets the " << FrameDescribed({}, frame.box);
+        ExpectButtonFrameWhole(b.button);
     }
+    // A dialog's default button, which the style draws apart.
+    job.JRTab->setCurrentIndex(2);
+    window.modals.PresetAnswer<JR_Materials>([&](JR_Materials& dialog) {
+        SCOPED_TRACE("the materials dialog's Ok");
+        ASSERT_TRUE(dialog.cmdOk->isDefault());
+        ExpectButtonFrameWhole(dialog.cmdOk);
+        dialog.cmdCancel->click();
+    });
+    job.cmdMaterialAdd->click();
+    Settle(0);
 }
 
 } // namespace
