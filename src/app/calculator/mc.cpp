@@ -22,6 +22,7 @@
 #include "app/calculator/member_panel.h"
 #include "app/details/details_owner.h"
 #include "app/frame/decorations.h"
+#include "app/frame/program_colours.h"
 #include "app/frame/program_pictures.h"
 #include "app/frame/window_identity.h"
 #include "app/platform/desktop_conventions.h"
@@ -198,14 +199,25 @@ void MC::BuildResultsGrid()
     QPalette palette = MemberListGrid->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::Base, kResultsBack);
+        // The grid lines the style draws from the window colour, as on the desktop it was designed on.
+        palette.setColor(group, QPalette::Window, QColor(kDesignedButtonFace));
         palette.setColor(group, QPalette::Text, kResultsText);
         palette.setColor(group, QPalette::Highlight, kResultsText);
         palette.setColor(group, QPalette::HighlightedText, kResultsBack);
     }
     MemberListGrid->setPalette(palette);
+    // The headings in the dark blue of the rows, on the button face of the desktop the grid was
+    // designed on: the desktop's own may be as dark.
+    const QColor face(kDesignedButtonFace);
     MemberListGrid->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background-color: palette(button); color: rgb(19, 0, 72);"
-                       " border: 0px; border-right: 1px solid gray; border-bottom: 1px solid gray; }"));
+        QStringLiteral("QHeaderView::section { background-color: rgb(%1, %2, %3); color: rgb(%4, %5, %6);"
+                       " border: 0px; border-right: 1px solid gray; border-bottom: 1px solid gray; }")
+            .arg(face.red())
+            .arg(face.green())
+            .arg(face.blue())
+            .arg(kResultsBack.red())
+            .arg(kResultsBack.green())
+            .arg(kResultsBack.blue()));
 }
 
 // The construction notes of the selected member, or "None." for a member without any.
@@ -271,7 +283,9 @@ void MC::BuildSpanTableParameterLabels()
     }
 }
 
-// Black on white under green headings; nothing in it can be selected or take the focus.
+// Black on white under green headings; nothing in it can be selected or take the focus. The white
+// is the window colour of the desktop the grid was designed on, not the desktop's own, which may be
+// as dark as the text and the rows between the families.
 void MC::BuildSpanTableGrid()
 {
     SpanTableGrid = Grid(kSpanTableColumns, QStringLiteral("SpanTableGrid"), SpanTable, true);
@@ -280,8 +294,12 @@ void MC::BuildSpanTableGrid()
     SpanTableGrid->setFocusPolicy(Qt::NoFocus);
     QPalette palette = SpanTableGrid->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, QColor(kDesignedWindow));
+        // Its grid lines too, which the style draws from the window colour: the rows between the
+        // families stand apart from them.
+        palette.setColor(group, QPalette::Window, QColor(kDesignedButtonFace));
         palette.setColor(group, QPalette::Text, Qt::black);
-        palette.setColor(group, QPalette::Highlight, palette.color(group, QPalette::Base));
+        palette.setColor(group, QPalette::Highlight, QColor(kDesignedWindow));
         palette.setColor(group, QPalette::HighlightedText, Qt::black);
     }
     SpanTableGrid->setPalette(palette);

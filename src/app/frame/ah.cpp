@@ -8,10 +8,12 @@
 #include "app/frame/mdi.h"
 #include "app/frame/program_pictures.h"
 #include "app/platform/desktop_conventions.h"
+#include "app/platform/dialog_font.h"
 #include "app/platform/drag_end.h"
 #include "app/platform/messages.h"
 #include "app/platform/rich_text.h"
 #include "app/platform/units.h"
+#include "app/platform/window_helpers.h"
 
 namespace spanwright {
 
@@ -21,6 +23,9 @@ AH::AH(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Spanwright Help"));
     MenuBar->setObjectName(QStringLiteral("MenuBar"));
+    // The bar's twips were measured for the windows' font: in a larger one the caption fills the
+    // button, under its focus frame. The document keeps the fonts it is written in.
+    MenuBar->setFont(DialogFont(font(), kWindowFontPixels));
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     RTB->setObjectName(QStringLiteral("RTB"));
     ReadByKeys(RTB);

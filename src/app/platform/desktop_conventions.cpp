@@ -1,5 +1,8 @@
 #include "app/platform/desktop_conventions.h"
 
+#include <cmath>
+#include <utility>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -20,6 +23,14 @@
 namespace spanwright {
 
 namespace {
+
+// The first and the last device pixel a painter fills for a rectangle's span that it maps to
+// [start, end) on its device: from its start to its end, each rounded to the nearest pixel edge, as
+// Qt fills a cell. Spans side by side share no pixel and leave none between them.
+std::pair<int, int> DevicePixels(qreal start, qreal end)
+{
+    return {static_cast<int>(std::floor(start + 0.5)), static_cast<int>(std::floor(end + 0.5)) - 1};
+}
 
 // The style of the desktop, with the focus shown where it leaves it out.
 class FocusShowingStyle : public QProxyStyle {
@@ -51,13 +62,12 @@ private:
     }
 
     // A dotted frame inside a focused button's edge, as the desktop marks the button that Enter and
-    // Space press: the default button's own frame no longer looks like the focus.
+    // Space press: the default button's own frame no longer looks like the focus. Shown however the
+    // focus came, as every window shows its focus from the start.
     void DrawButtonFocus(const QStyleOption* option, QPainter* painter, const QWidget* widget) const
     {
         const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
-        if (button == nullptr || !button->state.testFlag(State_HasFocus) ||
-            !button->state.testFlag(State_KeyboardFocusChange))
-            return;
+        if (button == nullptr || !button->state.testFlag(State_HasFocus)) return;
         DrawFocusFrame(*painter, subElementRect(SE_PushButtonFocusRect, button, widget),
                        button->palette.color(QPalette::ButtonText));
     }
@@ -65,15 +75,37 @@ private:
 
 } // namespace
 
-void DrawFocusFrame(QPainter& painter, const QRect& frame, const QColor& colour)
+void DrawFocusFrame(QPainter& painter, const QRect& frame, const QColor& colour, const QRect& part)
 {
-    const QRect line = frame.adjusted(0, 0, -1, -1);
-    if (line.width() < 2 || line.height() < 2) return;
+    // In device pixels, whatever the scaling: one logical unit is one and a half device pixels on a
+    // screen scaled to 150 %, and a line of it would be one pixel wide on two sides and two on the
+    // others, or fall outside the part it is drawn in.
+    const QTransform toDevice = painter.deviceTransform();
+    const QRectF device = toDevice.mapRect(QRectF(frame));
+    const auto [left, right] = DevicePixels(device.left(), device.right());
+    const auto [top, bottom] = DevicePixels(device.top(), device.bottom());
+    if (right - left < 1 || bottom - top < 1) return;
+    const QRectF devicePart = toDevice.mapRect(QRectF(part.isNull() ? frame : part));
+    const auto [partLeft, partRight] = DevicePixels(devicePart.left(), devicePart.right());
+    const auto [partTop, partBottom] = DevicePixels(devicePart.top(), devicePart.bottom());
     painter.save();
-    painter.setPen(QPen(colour, 1, Qt::DotLine));
-    painter.setBrush(Qt::NoBrush);
+    // What is drawn from here on is in the device's pixels.
+    painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.drawRect(line);
+    // Every other pixel, counted from the top left corner, as the desktop dots its focus frame; the
+    // same pixels however the frame is drawn in parts.
+    const auto dot = [&](int x, int y) {
+        if (x >= partLeft && x <= partRight && y >= partTop && y <= partBottom && (x - left + y - top) % 2 == 0)
+            painter.fillRect(QRect(x, y, 1, 1), colour);
+    };
+    for (int x = std::max(left, partLeft); x <= std::min(right, partRight); ++x) {
+        dot(x, top);
+        dot(x, bottom);
+    }
+    for (int y = std::max(top + 1, partTop); y <= std::min(bottom - 1, partBottom); ++y) {
+        dot(left, y);
+        dot(right, y);
+    }
     painter.restore();
 }
 

@@ -13,11 +13,12 @@
 //   inside its edge; the menu of the menu bar that the keyboard is on is highlighted.
 // A grid shows its focus itself (platform/fixed_grid.h); a read-only text that the keys read shows a
 // caret (ReadByKeys).
+#include <QRect>
+
 class QApplication;
 class QColor;
 class QPainter;
 class QPlainTextEdit;
-class QRect;
 class QTabWidget;
 class QTextEdit;
 class QWidget;
@@ -28,11 +29,13 @@ namespace spanwright {
 // the first window shows.
 void KeepDesktopConventions(QApplication& application);
 
-// The frame that marks a control, or the part of it, that holds the focus: a dotted line just inside
-// `frame`, as the desktop marks the focus, in `colour`: the colour of the text it frames, which
-// shows on whatever lies under it (a button's face, a grid's coloured rows). Drawn the same however
-// often, so a part of it painted again matches the rest.
-void DrawFocusFrame(QPainter& painter, const QRect& frame, const QColor& colour);
+// The frame that marks a control, or the part of it, that holds the focus: a dotted line along the
+// edge of `frame`, inside it, as the desktop marks the focus, in `colour`: the colour of the text it
+// frames, which shows on whatever lies under it (a button's face, a grid's coloured rows). Its dots
+// are device pixels, every side one pixel wide at any scaling of the screen. Only the part of the
+// frame inside `part` is drawn, where one is given: the pieces of a frame drawn part by part, each
+// in its own colour, meet without a gap or an overlap, and a part painted again matches the rest.
+void DrawFocusFrame(QPainter& painter, const QRect& frame, const QColor& colour, const QRect& part = QRect());
 
 // A read-only text the user reads by the keys (help, notes): the arrows, Page Up and Page Down move
 // a caret through it, which shows where the focus is, and select with Shift; nothing can be typed.

@@ -205,17 +205,17 @@ void FixedGrid::paintEvent(QPaintEvent* event)
                        palette().color(QPalette::Active, QPalette::Text));
         return;
     }
-    // The focus is shown around the current row, whatever colours its cells have: over each cell in
-    // the colour of its text.
+    // The focus is shown around the current row, whatever colours its cells have: inside its cells,
+    // off the grid lines, each piece over a cell in the colour of its text.
     const int row = currentRow();
-    const QRect frame(0, rowViewportPosition(row), std::min(viewport()->width(), horizontalHeader()->length()),
-                      rowHeight(row));
+    const int gridLine = showGrid() ? 1 : 0;
+    const QRect frame(0, rowViewportPosition(row),
+                      std::min(viewport()->width(), horizontalHeader()->length()) - gridLine,
+                      rowHeight(row) - gridLine);
     for (int column = 0; column < columnCount(); ++column) {
         if (isColumnHidden(column) || columnWidth(column) <= 0) continue;
-        painter.save();
-        painter.setClipRect(QRect(columnViewportPosition(column), frame.top(), columnWidth(column), frame.height()));
-        DrawFocusFrame(painter, frame, TextColourOfCell(row, column));
-        painter.restore();
+        DrawFocusFrame(painter, frame, TextColourOfCell(row, column),
+                       QRect(columnViewportPosition(column), frame.top(), columnWidth(column), frame.height()));
     }
 }
 

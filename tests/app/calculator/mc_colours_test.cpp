@@ -1,0 +1,225 @@
+// The calculator's grids keep their texts readable whatever colours the desktop gives: a text whose
+// colour the program fixes stands on a background the program fixes too. Judged by what Qt paints,
+// on the light palette the tests run with and on a dark one as a dark desktop gives it.
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <map>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QPalette>
+
+#include "app/calculator/calculator_test_support.h"
+
+namespace spanwright {
+namespace {
+
+using namespace testing_support;
+
+// The palette a dark desktop gives Qt (GTK's Adwaita dark, as Qt's GTK theme reads it).
+QPalette DarkDesktop()
+{
+    QPalette dark;
+    const QColor text(255, 255, 255);
+    const std::pair<QPalette::ColorRole, QColor> roles[] = {
+        {QPalette::Window, QColor(36, 36, 36)},
+        {QPalette::WindowText, text},
+        {QPalette::Base, QColor(36, 36, 36)},
+        {QPalette::AlternateBase, QColor(45, 45, 45)},
+        {QPalette::Button, QColor(50, 50, 50)},
+        {QPalette::ButtonText, text},
+        {QPalette::Text, text},
+        {QPalette::Highlight, QColor(21, 83, 158)},
+        {QPalette::HighlightedText, text},
+        {QPalette::Light, QColor(70, 70, 70)},
+        {QPalette::Midlight, QColor(60, 60, 60)},
+        {QPalette::Mid, QColor(40, 40, 40)},
+        {QPalette::Dark, QColor(20, 20, 20)},
+        {QPalette::Shadow, QColor(0, 0, 0)},
+    };
+    for (const auto& [role, colour] : roles) dark.setColor(role, colour);
+    return dark;
+}
+
+QImage Painted(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// A colour's relative luminance, as the contrast of texts on screens is measured.
+double Luminance(QRgb colour)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+double Contrast(QRgb a, QRgb b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most pixels of `part` of `image` have: what a text there is painted on.
+QRgb Background(const QImage& image, const QRect& part)
+{
+    std::map<QRgb, int> counts;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x) ++counts[image.pixel(x, y) & RGB_MASK];
+    return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+}
+
+// The contrast of a text painted in `part` of `image` against what is painted around it: of the
+// pixel of the text that stands out most (a stroke of a letter painted whole) on the background.
+double TextContrast(const QImage& image, const QRect& part)
+{
+    const QRgb background = Background(image, part);
+    double best = 1;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x)
+            best = std::max(best, Contrast(image.pixel(x, y), background));
+    return best;
+}
+
+// A logical rectangle of a widget in the device pixels of its picture, less `margin` logical
+// pixels all round (the grid lines and borders at a cell's edge).
+QRect InPicture(const QRect& logical, qreal ratio, int margin)
+{
+    const QRect inner = logical.adjusted(margin, margin, -margin, -margin);
+    return QRect(static_cast<int>(std::ceil(inner.left() * ratio)), static_cast<int>(std::ceil(inner.top() * ratio)),
+                 static_cast<int>(std::floor(inner.width() * ratio)),
+                 static_cast<int>(std::floor(inner.height() * ratio)));
+}
+
+class CalculatorColours : public CalculatorTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        saved_ = QApplication::palette();
+        if (GetParam()) QApplication::setPalette(DarkDesktop());
+        CalculatorTest::SetUp();
+    }
+    void TearDown() override
+    {
+        CalculatorTest::TearDown();
+        QApplication::setPalette(saved_);
+    }
+
+    // A calculator with found members and its span table shown.
+    MC& WithResultsAndSpanTable()
+    {
+        MC& calculator = Open(14);
+        Enter(calculator,
+              {{"Span", "3.2"}, {"FJ_JoistSpacing", "0"}, {"FJ_FloorWeight", "1"}, {"FJ_FloorLiveLoad", "0"}});
+        PressFindMembers(calculator);
+        Click(calculator.cmdShowTable);
+        Settle(0);
+        EXPECT_TRUE(calculator.SpanTableGrid->isVisible());
+        return calculator;
+    }
+
+private:
+    QPalette saved_;
+};
+
+constexpr double kReadable = 4.5;
+
+// Every heading of a grid that shows reads on what its heading row paints around it.
+void ExpectHeadingsRead(QTableWidget* grid, const char* what)
+{
+    QHeaderView* header = grid->horizontalHeader();
+    const QImage picture = Painted(header->viewport());
+    const qreal ratio = header->devicePixelRatioF();
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        const QTableWidgetItem* heading = grid->horizontalHeaderItem(column);
+        if (grid->isColumnHidden(column) || header->sectionSize(column) == 0 || heading == nullptr ||
+            heading->text().trimmed().isEmpty())
+            continue;
+        const QRect section(header->sectionViewportPosition(column), 0, header->sectionSize(column), header->height());
+        EXPECT_GE(TextContrast(picture, InPicture(section, ratio, 3)), kReadable)
+            << what << " heading " << column << " \"" << heading->text().toStdString() << "\"";
+    }
+}
+
+// Every cell of `row` that holds a text reads on what its cell paints around it.
+void ExpectRowReads(QTableWidget* grid, int row, const char* what)
+{
+    const QImage picture = Painted(grid->viewport());
+    const qreal ratio = grid->devicePixelRatioF();
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        if (grid->isColumnHidden(column) || grid->columnWidth(column) == 0 || grid->item(row, column)->text().isEmpty())
+            continue;
+        const QRect cell = grid->visualRect(grid->model()->index(row, column));
+        EXPECT_GE(TextContrast(picture, InPicture(cell, ratio, 2)), kReadable)
+            << what << " row " << row + 1 << " column " << column << " \""
+            << grid->item(row, column)->text().toStdString() << "\"";
+    }
+}
+
+TEST_P(CalculatorColours, TheFoundMembersHeadingsAndRowsRead)
+{
+    // On a dark desktop the headings were dark blue on the desktop's dark button face.
+    MC& calculator = WithResultsAndSpanTable();
+    QTableWidget* grid = calculator.MemberListGrid;
+    ASSERT_GT(grid->rowCount(), 1);
+    ExpectHeadingsRead(grid, "found members");
+    ASSERT_EQ(grid->currentRow(), 0);
+    ExpectRowReads(grid, 0, "the selected found member");
+    ExpectRowReads(grid, 1, "a found member");
+}
+
+TEST_P(CalculatorColours, TheSpanTableHeadingsRowsAndSeparatorsRead)
+{
+    // On a dark desktop the sections were black on the desktop's dark window colour, and the dark
+    // rows between the families vanished.
+    MC& calculator = WithResultsAndSpanTable();
+    QTableWidget* grid = calculator.SpanTableGrid;
+    ExpectHeadingsRead(grid, "span table");
+    int plain = -1, found = -1, separator = -1;
+    for (int row = 0;
+         row < grid->rowCount() && grid->rowViewportPosition(row) + grid->rowHeight(row) <= grid->viewport()->height();
+         ++row) {
+        if (grid->item(row, 0)->text().isEmpty()) {
+            if (separator < 0) separator = row;
+        } else if (grid->item(row, 0)->font().bold()) {
+            if (found < 0) found = row;
+        } else if (plain < 0) {
+            plain = row;
+        }
+    }
+    ASSERT_TRUE(plain >= 0 && found >= 0 && separator >= 0) << "a plain, a found and a separator row in sight";
+    ExpectRowReads(grid, plain, "a section");
+    ExpectRowReads(grid, found, "a found section");
+
+    // A separator row stands apart from the sections around it.
+    const QImage picture = Painted(grid->viewport());
+    const qreal ratio = grid->devicePixelRatioF();
+    // What its first cell fills, off the grid lines.
+    const QRect cell = grid->visualRect(grid->model()->index(separator, 0));
+    ASSERT_GT(cell.height(), 0);
+    const QRgb between = Background(picture, InPicture(cell, ratio, 0).adjusted(2, 0, -2, 0));
+    const QRgb section = Background(picture, InPicture(grid->visualRect(grid->model()->index(plain, 0)), ratio, 2));
+    EXPECT_GE(Contrast(between, section), 3.0) << "the separator row does not stand apart from the sections";
+    // And from the grid line between two sections of a family: the darkest the grid paints across
+    // each, beside the texts of the first column.
+    ASSERT_FALSE(grid->item(plain + 1, 0)->text().isEmpty()) << "two sections of a family";
+    const auto darkestAcross = [&](int above, int below) {
+        const int x = static_cast<int>((grid->columnViewportPosition(0) + grid->columnWidth(0) - 4) * ratio);
+        const auto middle = [&](int row) {
+            return static_cast<int>((grid->rowViewportPosition(row) + grid->rowHeight(row) / 2) * ratio);
+        };
+        QRgb darkest = qRgb(255, 255, 255);
+        for (int y = middle(above); y <= middle(below); ++y)
+            if (Luminance(picture.pixel(x, y)) < Luminance(darkest)) darkest = picture.pixel(x, y);
+        return darkest;
+    };
+    EXPECT_GE(Contrast(darkestAcross(separator - 1, separator + 1), darkestAcross(plain, plain + 1)), 3.0)
+        << "the separator row looks like the grid line between two sections";
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, CalculatorColours, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Dark" : "Light"; });
+
+} // namespace
+} // namespace spanwright
