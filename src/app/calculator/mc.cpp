@@ -501,27 +501,9 @@ void MC::FindMembers_Click(int Index)
 QList<QWidget*> MC::TabChain() const
 {
     const auto canTakeFocus = [](QWidget* widget) {
-        return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus);
+        return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) != 0;
     };
-    QList<QWidget*> chain;
-    if (panel_ != nullptr) {
-        // The panel's inputs in the order they were made, which is the order of its description.
-        QList<const QButtonGroup*> groupsSeen;
-        for (QWidget* widget = panel_->nextInFocusChain(); widget != panel_ && panel_->isAncestorOf(widget);
-             widget = widget->nextInFocusChain()) {
-            if (!canTakeFocus(widget)) continue;
-            if (auto* option = qobject_cast<QRadioButton*>(widget); option && option->group()) {
-                const QButtonGroup* group = option->group();
-                if (groupsSeen.contains(group)) continue;
-                groupsSeen << group;
-                QAbstractButton* stop = group->checkedButton();
-                if (stop == nullptr || !canTakeFocus(stop)) stop = option;
-                chain << stop;
-                continue;
-            }
-            chain << widget;
-        }
-    }
+    QList<QWidget*> chain = panel_ != nullptr ? panel_->TabStops() : QList<QWidget*>();
     for (QWidget* widget :
          {static_cast<QWidget*>(cmdCancel), static_cast<QWidget*>(ShowCosts), static_cast<QWidget*>(MemberListGrid),
           static_cast<QWidget*>(ConstructionDetails), static_cast<QWidget*>(cmdShowTable),
@@ -535,17 +517,26 @@ QWidget* MC::FirstControl() const { return panel_ != nullptr ? panel_->TextBox("
 
 bool MC::focusNextPrevChild(bool next)
 {
-    const QList<QWidget*> chain = TabChain();
+    QList<QWidget*> chain = TabChain();
     if (chain.isEmpty()) return ChildWindow::focusNextPrevChild(next);
-    const qsizetype count = chain.size();
     // A focused option stands for its group's stop.
     QWidget* focused = QApplication::focusWidget();
     qsizetype at = chain.indexOf(focused);
     if (at < 0)
         if (auto* option = qobject_cast<QRadioButton*>(focused); option && option->group())
-            for (qsizetype i = 0; i < count; ++i)
+            for (qsizetype i = 0; i < chain.size(); ++i)
                 if (auto* stop = qobject_cast<QRadioButton*>(chain[i]); stop && stop->group() == option->group())
                     at = i;
+    // Back from the input after a width or area box, whose focus closed the box's frame: into the
+    // frame's last control, the frame open again as the box's focus opens it.
+    if (!next && at >= 0 && panel_ != nullptr) {
+        QWidget* stop = chain[at];
+        if (panel_->OpenCalculatorFrameOf(chain[(at + chain.size() - 1) % chain.size()])) {
+            chain = TabChain();
+            at = chain.indexOf(stop);
+        }
+    }
+    const qsizetype count = chain.size();
     const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
     chain[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
