@@ -272,13 +272,14 @@ void MC::BuildSpanTableParameterLabels()
     }
 }
 
-// Black on white under green headings; nothing in it can be selected or take the focus.
+// Black on white under green headings; nothing in it can be selected, but it takes the focus, by
+// Tab and by a click, so that the keys scroll it.
 void MC::BuildSpanTableGrid()
 {
     SpanTableGrid = Grid(kSpanTableColumns, QStringLiteral("SpanTableGrid"), SpanTable, true);
     Place(SpanTableGrid, kSpanTableGridLeft, kSpanTableGridTop, kSpanTableGridWidth, kSpanTableGridHeight);
     SpanTableGrid->setSelectionMode(QAbstractItemView::NoSelection);
-    SpanTableGrid->setFocusPolicy(Qt::NoFocus);
+    SpanTableGrid->setFocusPolicy(Qt::StrongFocus);
     QPalette palette = SpanTableGrid->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::Text, Qt::black);
@@ -500,17 +501,24 @@ void MC::FindMembers_Click(int Index)
 
 QList<QWidget*> MC::TabChain() const
 {
-    const auto canTakeFocus = [](QWidget* widget) {
-        return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) != 0;
+    const auto canTakeFocus = [this](QWidget* widget) {
+        return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) != 0 &&
+               !CoveredBySpanTable(widget);
     };
     QList<QWidget*> chain = panel_ != nullptr ? panel_->TabStops() : QList<QWidget*>();
     for (QWidget* widget :
          {static_cast<QWidget*>(cmdCancel), static_cast<QWidget*>(ShowCosts), static_cast<QWidget*>(MemberListGrid),
           static_cast<QWidget*>(ConstructionDetails), static_cast<QWidget*>(cmdShowTable),
-          static_cast<QWidget*>(cmdPrint), static_cast<QWidget*>(cmdUpdateJob),
-          static_cast<QWidget*>(cmdConstructionDets), static_cast<QWidget*>(cmdPrintTable)})
+          static_cast<QWidget*>(SpanTableGrid), static_cast<QWidget*>(cmdPrintTable), static_cast<QWidget*>(cmdPrint),
+          static_cast<QWidget*>(cmdUpdateJob), static_cast<QWidget*>(cmdConstructionDets)})
         if (canTakeFocus(widget)) chain << widget;
     return chain;
+}
+
+bool MC::CoveredBySpanTable(const QWidget* widget) const
+{
+    return spanTableShown_ && widget->parentWidget() == this && widget != SpanTable &&
+           SpanTable->geometry().intersects(widget->geometry());
 }
 
 QWidget* MC::FirstControl() const { return panel_ != nullptr ? panel_->TextBox("Span") : ChildWindow::FirstControl(); }
@@ -700,7 +708,11 @@ void MC::SetUpSpanTable()
         for (int column = 0; column < kSpanTableColumns; ++column) {
             auto* item = new QTableWidgetItem(Q(data.cells[static_cast<std::size_t>(column)]));
             item->setTextAlignment((column == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-            if (data.separator) item->setBackground(ColourFromNumber(kSeparatorRowBackColour));
+            if (data.separator) {
+                item->setBackground(ColourFromNumber(kSeparatorRowBackColour));
+                // A line between the families, not a row the keys or the mouse stand on.
+                item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+            }
             if (data.found) {
                 item->setBackground(ColourFromNumber(kFoundRowBackColour));
                 QFont bold = SpanTableGrid->font();
@@ -710,8 +722,10 @@ void MC::SetUpSpanTable()
             SpanTableGrid->setItem(row, column, item);
         }
     }
+    // Nothing is selected; the first section is the current row, where the keys start and the
+    // focus frame shows, and the table is shown from its top.
     SpanTableGrid->clearSelection();
-    SpanTableGrid->setCurrentItem(nullptr);
+    SpanTableGrid->setCurrentCell(0, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
