@@ -463,7 +463,8 @@ QList<QWidget*> MemberPanel::TabStops() const
         QWidget* stop = TextBox(name);
         if (stop == nullptr) stop = CheckBox(name);
         if (const auto group = groups_.find(name); group != groups_.end()) {
-            // Its chosen option, else the first that can take the focus.
+            // Its chosen option, else the first Tab may reach: once the focus has been in a group,
+            // Qt leaves Tab only the option it was on.
             stop = group->second.group->checkedButton();
             for (QRadioButton* option : group->second.options)
                 if (!canTakeFocus(stop)) stop = option;

@@ -82,7 +82,8 @@ public:
     // The controls Tab reaches now, in their order: the inputs down the panel, then Find Members;
     // after a width or area box the controls of its calculator frame while the frame is open (its
     // option group, then the span boxes it shows). An option group is one stop, its chosen option or
-    // else its first. Only what can take the focus now is in it: a closed frame's controls never are.
+    // else the first Tab may reach. Only what can take the focus now is in it: a closed frame's
+    // controls never are.
     QList<QWidget*> TabStops() const;
     // Opens the calculator frame of a width or area box as the box's focus opens it (the box's
     // picture, the type's other frames closed), when `box` is such a box and its frame is closed:
