@@ -283,15 +283,16 @@ void MC::BuildSpanTableParameterLabels()
     }
 }
 
-// Black on white under green headings; nothing in it can be selected or take the focus. The white
-// is the window colour of the desktop the grid was designed on, not the desktop's own, which may be
-// as dark as the text and the rows between the families.
+// Black on white under green headings; nothing in it can be selected, but it takes the focus, by
+// Tab and by a click, so that the keys scroll it. The white is the window colour of the desktop the
+// grid was designed on, not the desktop's own, which may be as dark as the text and the rows between
+// the families.
 void MC::BuildSpanTableGrid()
 {
     SpanTableGrid = Grid(kSpanTableColumns, QStringLiteral("SpanTableGrid"), SpanTable, true);
     Place(SpanTableGrid, kSpanTableGridLeft, kSpanTableGridTop, kSpanTableGridWidth, kSpanTableGridHeight);
     SpanTableGrid->setSelectionMode(QAbstractItemView::NoSelection);
-    SpanTableGrid->setFocusPolicy(Qt::NoFocus);
+    SpanTableGrid->setFocusPolicy(Qt::StrongFocus);
     QPalette palette = SpanTableGrid->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::Base, QColor(kDesignedWindow));
@@ -518,52 +519,50 @@ void MC::FindMembers_Click(int Index)
 
 QList<QWidget*> MC::TabChain() const
 {
-    const auto canTakeFocus = [](QWidget* widget) {
-        return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus);
+    const auto canTakeFocus = [this](QWidget* widget) {
+        return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) != 0 &&
+               !CoveredBySpanTable(widget);
     };
-    QList<QWidget*> chain;
-    if (panel_ != nullptr) {
-        // The panel's inputs in the order they were made, which is the order of its description.
-        QList<const QButtonGroup*> groupsSeen;
-        for (QWidget* widget = panel_->nextInFocusChain(); widget != panel_ && panel_->isAncestorOf(widget);
-             widget = widget->nextInFocusChain()) {
-            if (!canTakeFocus(widget)) continue;
-            if (auto* option = qobject_cast<QRadioButton*>(widget); option && option->group()) {
-                const QButtonGroup* group = option->group();
-                if (groupsSeen.contains(group)) continue;
-                groupsSeen << group;
-                QAbstractButton* stop = group->checkedButton();
-                if (stop == nullptr || !canTakeFocus(stop)) stop = option;
-                chain << stop;
-                continue;
-            }
-            chain << widget;
-        }
-    }
+    QList<QWidget*> chain = panel_ != nullptr ? panel_->TabStops() : QList<QWidget*>();
     for (QWidget* widget :
          {static_cast<QWidget*>(cmdCancel), static_cast<QWidget*>(ShowCosts), static_cast<QWidget*>(MemberListGrid),
           static_cast<QWidget*>(ConstructionDetails), static_cast<QWidget*>(cmdShowTable),
-          static_cast<QWidget*>(cmdPrint), static_cast<QWidget*>(cmdUpdateJob),
-          static_cast<QWidget*>(cmdConstructionDets), static_cast<QWidget*>(cmdPrintTable)})
+          static_cast<QWidget*>(SpanTableGrid), static_cast<QWidget*>(cmdPrintTable), static_cast<QWidget*>(cmdPrint),
+          static_cast<QWidget*>(cmdUpdateJob), static_cast<QWidget*>(cmdConstructionDets)})
         if (canTakeFocus(widget)) chain << widget;
     return chain;
+}
+
+bool MC::CoveredBySpanTable(const QWidget* widget) const
+{
+    return spanTableShown_ && widget->parentWidget() == this && widget != SpanTable &&
+           SpanTable->geometry().intersects(widget->geometry());
 }
 
 QWidget* MC::FirstControl() const { return panel_ != nullptr ? panel_->TextBox("Span") : ChildWindow::FirstControl(); }
 
 bool MC::focusNextPrevChild(bool next)
 {
-    const QList<QWidget*> chain = TabChain();
+    QList<QWidget*> chain = TabChain();
     if (chain.isEmpty()) return ChildWindow::focusNextPrevChild(next);
-    const qsizetype count = chain.size();
     // A focused option stands for its group's stop.
     QWidget* focused = QApplication::focusWidget();
     qsizetype at = chain.indexOf(focused);
     if (at < 0)
         if (auto* option = qobject_cast<QRadioButton*>(focused); option && option->group())
-            for (qsizetype i = 0; i < count; ++i)
+            for (qsizetype i = 0; i < chain.size(); ++i)
                 if (auto* stop = qobject_cast<QRadioButton*>(chain[i]); stop && stop->group() == option->group())
                     at = i;
+    // Back from the input after a width or area box, whose focus closed the box's frame: into the
+    // frame's last control, the frame open again as the box's focus opens it.
+    if (!next && at >= 0 && panel_ != nullptr) {
+        QWidget* stop = chain[at];
+        if (panel_->OpenCalculatorFrameOf(chain[(at + chain.size() - 1) % chain.size()])) {
+            chain = TabChain();
+            at = chain.indexOf(stop);
+        }
+    }
+    const qsizetype count = chain.size();
     const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
     chain[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
@@ -727,7 +726,11 @@ void MC::SetUpSpanTable()
         for (int column = 0; column < kSpanTableColumns; ++column) {
             auto* item = new QTableWidgetItem(Q(data.cells[static_cast<std::size_t>(column)]));
             item->setTextAlignment((column == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-            if (data.separator) item->setBackground(ColourFromNumber(kSeparatorRowBackColour));
+            if (data.separator) {
+                item->setBackground(ColourFromNumber(kSeparatorRowBackColour));
+                // A line between the families, not a row the keys or the mouse stand on.
+                item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+            }
             if (data.found) {
                 item->setBackground(ColourFromNumber(kFoundRowBackColour));
                 QFont bold = SpanTableGrid->font();
@@ -737,8 +740,10 @@ void MC::SetUpSpanTable()
             SpanTableGrid->setItem(row, column, item);
         }
     }
+    // Nothing is selected; the first section is the current row, where the keys start and the
+    // focus frame shows, and the table is shown from its top.
     SpanTableGrid->clearSelection();
-    SpanTableGrid->setCurrentItem(nullptr);
+    SpanTableGrid->setCurrentCell(0, 0);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -121,11 +121,13 @@ public:
     QString ParameterImageTag() const { return imageTag_; }
 
     // Tab and Shift+Tab walk one chain through the whole window, the same both ways: the input
-    // panel from the span box to Find Members and the open calculator frame, then Close, Show
-    // Lineal Cost, the found members, their construction notes, Show Span Table, Print, Add To Job
-    // or Update Job, Show Construction Details and Print Span Table, and round again. Only what can
-    // take the focus at that moment is in it; an option group is one stop, its chosen option (or
-    // its first).
+    // panel from the span box to Find Members (MemberPanel::TabStops: a width or area box leads into
+    // its open calculator frame, and Shift+Tab from the input after the box opens the frame again
+    // and goes back into it), then Close, Show Lineal Cost, the found members, their construction
+    // notes, Show or Hide Span Table, the shown span table's grid and Print Span Table, Print, Add To
+    // Job or Update Job and Show Construction Details, and round again. Only what can take the focus
+    // at that moment is in it, nothing the shown span table covers; an option group is one stop,
+    // its chosen option (or its first).
     QList<QWidget*> TabChain() const;
     // The first input of the panel, the span box, once the window is prepared.
     QWidget* FirstControl() const override;
@@ -138,6 +140,8 @@ private:
     void Unload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    // A control of the window that the shown span table lies over (the construction notes).
+    bool CoveredBySpanTable(const QWidget* widget) const;
 
     // The window as it opens, part by part.
     void Form_Load();

@@ -451,6 +451,39 @@ void MemberPanel::CloseCalculatorFrames()
     for (auto& calculator : calculators_) CloseCalculatorFrame(calculator);
 }
 
+QList<QWidget*> MemberPanel::TabStops() const
+{
+    const auto canTakeFocus = [](const QWidget* widget) {
+        return widget != nullptr && widget->isVisible() && widget->isEnabled() &&
+               (widget->focusPolicy() & Qt::TabFocus) != 0;
+    };
+    QList<QWidget*> stops;
+    for (const auto& name : TabOrder(typeDescription_)) {
+        QWidget* stop = TextBox(name);
+        if (stop == nullptr) stop = CheckBox(name);
+        if (const auto group = groups_.find(name); group != groups_.end()) {
+            // Its chosen option, else the first Tab may reach: once the focus has been in a group,
+            // Qt leaves Tab only the option it was on.
+            stop = group->second.group->checkedButton();
+            for (QRadioButton* option : group->second.options)
+                if (!canTakeFocus(stop)) stop = option;
+        }
+        if (canTakeFocus(stop)) stops << stop;
+    }
+    if (canTakeFocus(findMembers_)) stops << findMembers_;
+    return stops;
+}
+
+bool MemberPanel::OpenCalculatorFrameOf(const QWidget* box)
+{
+    const auto it = watched_.find(box);
+    if (it == watched_.end() || it->second == nullptr || it->second->opensCalculator.empty()) return false;
+    const CalculatorWidgets* calculator = CalculatorOf(it->second->opensCalculator);
+    if (calculator == nullptr || !calculator->frame->isHidden()) return false;
+    OnFocus(*it->second);
+    return true;
+}
+
 MemberPanel::CalculatorWidgets* MemberPanel::CalculatorOf(const std::string& name)
 {
     for (auto& calculator : calculators_)

@@ -79,6 +79,17 @@ public:
     // Closes (disables and hides) every open calculator frame of the panel.
     void CloseCalculatorFrames();
 
+    // The controls Tab reaches now, in their order: the inputs down the panel, then Find Members;
+    // after a width or area box the controls of its calculator frame while the frame is open (its
+    // option group, then the span boxes it shows). An option group is one stop, its chosen option or
+    // else the first Tab may reach. Only what can take the focus now is in it: a closed frame's
+    // controls never are.
+    QList<QWidget*> TabStops() const;
+    // Opens the calculator frame of a width or area box as the box's focus opens it (the box's
+    // picture, the type's other frames closed), when `box` is such a box and its frame is closed:
+    // Shift+Tab from the input after the box goes back into the frame. Answers whether it opened one.
+    bool OpenCalculatorFrameOf(const QWidget* box);
+
     // The window's reactions that the panel calls: a picture for a key (empty: only hide the span
     // table and select the focused text), and the focus of the span box and of Find Members.
     std::function<void(const QString& key)> showParameterImage;
@@ -129,7 +140,7 @@ private:
     std::map<std::string, OptionGroupWidgets, std::less<>> groups_;
     std::map<std::string, QLabel*, std::less<>> labels_;
     std::vector<CalculatorWidgets> calculators_;
-    std::map<QObject*, const ControlDescription*> watched_;
+    std::map<const QObject*, const ControlDescription*> watched_;
     QPushButton* findMembers_ = nullptr;
 };
 

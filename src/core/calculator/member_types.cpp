@@ -44,6 +44,19 @@ const ControlDescription* MemberTypeDescription::FindControl(std::string_view na
     return nullptr;
 }
 
+std::vector<std::string> TabOrder(const MemberTypeDescription& typeDescription)
+{
+    std::vector<std::string> order;
+    for (const auto& control : typeDescription.controls) {
+        if (!control.calculator.empty()) continue; // reached through its box
+        order.push_back(control.name);
+        if (control.opensCalculator.empty()) continue;
+        for (const auto& inFrame : typeDescription.controls)
+            if (inFrame.calculator == control.opensCalculator) order.push_back(inFrame.name);
+    }
+    return order;
+}
+
 const MemberTypeDescription& MemberTypeDescriptionOf(int memberType)
 {
     if (memberType < 1 || memberType > kMemberTypeCount)

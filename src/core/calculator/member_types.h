@@ -173,6 +173,12 @@ struct MemberTypeDescription {
     const ControlDescription* FindControl(std::string_view name) const;
 };
 
+// The order in which Tab walks the controls of a member type's panel (its Find Members button, no
+// control of the description, follows them): the inputs down the panel, each width or area box
+// followed by the controls of the calculator frame it opens, in the frame's order, so that the keys
+// reach a frame while its box holds it open.
+std::vector<std::string> TabOrder(const MemberTypeDescription& typeDescription);
+
 // Member type 1 to 19; other numbers throw std::out_of_range.
 const MemberTypeDescription& MemberTypeDescriptionOf(int memberType);
 

@@ -23,6 +23,21 @@ QString Text(MC& calculator, const char* box)
     return calculator.MemberParameters(calculator.MC_MemberType())->TextBox(box)->text();
 }
 
+// A key as the user presses it: to the widget that holds the focus.
+void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "no widget holds the focus";
+    QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+}
+
+// The name of the widget that holds the focus.
+std::string Focused()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus->objectName().toStdString() : std::string("(nothing)");
+}
+
 TEST_F(CalculatorPanel, BoxesTakeFourCharactersAndNoComma)
 {
     MC& calculator = Open(3);
@@ -163,6 +178,122 @@ TEST_F(CalculatorPanel, AWidthBoxOpensItsFrameAndEveryOtherInputClosesIt)
     Choose(ridge, "RB1_WindZone", 1);
     EXPECT_FALSE(open(Panel(ridge).Frame("RB1_RoofLoadWidthCalculator")));
     EXPECT_EQ(ridge.ParameterImageTag(), "Frame 9");
+}
+
+struct FrameByKeys {
+    int type;
+    const char* box;                // the width or area box
+    std::vector<const char*> spans; // typed into the frame's span boxes, in their order
+    const char* written;            // what the box then holds
+    const char* next;               // the input after the box
+};
+
+TEST_F(CalculatorPanel, TabGoesFromAWidthOrAreaBoxIntoItsFrameAndShiftTabGoesBackIntoIt)
+{
+    // Tab from the box went on to the next input, whose focus closed the frame: no key ever reached
+    // a span box or a bearer type.
+    // Spans 3 and 4.5 give a mean of 3.75, and half the first plus the second 6.
+    const FrameByKeys cases[] = {
+        {3, "RB1_RoofLoadWidth", {"3", "4.5"}, "3.75", "RB1_RoofWeight_0"},
+        {4, "RB2_RoofLoadWidth", {"3", "4.5"}, "3.75", "RB2_RoofWeight_0"},
+        {5, "RB3_RoofAreaSupported", {"3", "5", "4", "6"}, "20", "RB3_RoofWeight_0"},
+        {6, "RB4_RoofAreaSupported", {"3", "5", "4", "6"}, "20", "RB4_CeilingLoadWidth"},
+        {6, "RB4_CeilingLoadWidth", {"3", "4.5"}, "3.75", "RB4_RoofWeight_0"},
+        {7, "RB5_RoofAreaSupported", {"3", "5", "4", "6"}, "20", "RB5_CeilingLoadWidth"},
+        {7, "RB5_CeilingLoadWidth", {"3", "4.5"}, "3.75", "RB5_RoofWeight_0"},
+        {8, "CB1_CeilingLoadWidth", {"3", "4.5"}, "3.75", "FindMembers8"},
+        {9, "CB2_CeilingLoadWidth", {"3", "4.5"}, "3.75", "FindMembers9"},
+        {11, "VBM_RoofLoadWidth", {"3", "4.5"}, "6", "VBM_RoofWeight_0"},
+        {12, "L1_RoofLoadWidth", {"3", "4.5"}, "6", "L1_RoofWeight_0"},
+        {13, "L2_RoofLoadWidth", {"3", "4.5"}, "6", "L2_FloorLoadWidth"},
+        {13, "L2_FloorLoadWidth", {"3", "4.5"}, "6", "L2_RoofWeight_0"},
+        // A bearer type is chosen on the way: Joist Both Sides, the mean of the two joist spans.
+        {15, "B1_FloorLoadWidth", {"3.6", "3"}, "3.3", "B1_FloorWeight_0"},
+        {16, "B2_RoofLoadWidth", {"3", "4.5"}, "6", "B2_FloorLoadWidth"},
+        {16, "B2_FloorLoadWidth", {"3.6", "3"}, "3.3", "B2_RoofWeight_0"},
+        {17, "B3_RoofLoadWidth", {"3", "4.5"}, "6", "B3_FloorLoadWidth_L2"},
+        {17, "B3_FloorLoadWidth_L2", {"3.6", "3"}, "3.3", "B3_FloorLoadWidth_L1"},
+        {17, "B3_FloorLoadWidth_L1", {"3.6", "3"}, "3.3", "B3_RoofWeight_0"},
+        {18, "B4_FloorLoadWidth", {"3.6", "3"}, "3.3", "B4_FloorWeight_0"},
+        {19, "B5_RoofLoadWidth", {"3", "4.5"}, "6", "B5_FloorLoadWidth"},
+        {19, "B5_FloorLoadWidth", {"3.6", "3"}, "3.3", "B5_RoofWeight_0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        MC& calculator = Open(c.type);
+        MemberPanel& panel = Panel(calculator);
+        const auto& calculators = panel.TypeDescription().calculators;
+        const auto description = std::find_if(calculators.begin(), calculators.end(),
+                                              [&](const CalculatorDescription& d) { return d.target == c.box; });
+        ASSERT_NE(description, calculators.end());
+        const std::vector<std::string>& spans = description->spanBoxes;
+        ASSERT_EQ(spans.size(), c.spans.size());
+        const std::string group = description->bearerTypeGroup;
+        QGroupBox* frame = panel.Frame(description->name);
+        const auto option = [&](int index) { return group + "_" + std::to_string(index); };
+
+        // From the span box, where the window opens, to the width or area box: its frame opens.
+        ASSERT_EQ(Focused(), "Span" + std::to_string(c.type));
+        for (int i = 0; i < 20 && Focused() != c.box; ++i) Press(Qt::Key_Tab);
+        ASSERT_EQ(Focused(), c.box);
+        EXPECT_TRUE(frame->isVisible());
+
+        // Into the frame: its bearer type options, where it has them, then its span boxes.
+        Press(Qt::Key_Tab);
+        if (!group.empty()) {
+            // No bearer type is chosen yet, so the first is the stop; the arrows move to another
+            // and Space chooses it, which shows the joist spans and goes on to the first.
+            EXPECT_EQ(Focused(), option(0));
+            Press(Qt::Key_Down);
+            EXPECT_EQ(Focused(), option(1));
+            Press(Qt::Key_Space);
+            EXPECT_EQ(panel.SelectedOption(group), 1);
+        }
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            if (i > 0) Press(Qt::Key_Tab);
+            EXPECT_EQ(Focused(), spans[i]);
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.spans[i]));
+        }
+        EXPECT_EQ(Text(calculator, c.box), c.written);
+        EXPECT_TRUE(frame->isVisible());
+
+        // On to the input after the box, which closes the frame.
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Focused(), c.next);
+        EXPECT_FALSE(frame->isVisible());
+
+        // Back into the frame's last control, the frame open again, and on back through it.
+        Press(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(Focused(), spans.back());
+        EXPECT_TRUE(frame->isVisible());
+        for (std::size_t i = spans.size() - 1; i-- > 0;) {
+            Press(Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_EQ(Focused(), spans[i]);
+        }
+        if (!group.empty()) {
+            Press(Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_EQ(Focused(), option(1)); // the chosen option is the stop
+            // The arrows choose among the options, as in every other group, and stay there: Joist
+            // One Side Only hides the second span, which Tab then passes.
+            Press(Qt::Key_Up);
+            EXPECT_EQ(Focused(), option(0));
+            EXPECT_EQ(panel.SelectedOption(group), 0);
+            EXPECT_EQ(Text(calculator, c.box), "1.8");
+            Press(Qt::Key_Tab);
+            EXPECT_EQ(Focused(), spans[0]);
+            Press(Qt::Key_Tab);
+            EXPECT_EQ(Focused(), c.next);
+            Press(Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_EQ(Focused(), spans[0]);
+            Press(Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_EQ(Focused(), option(0));
+        }
+        Press(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(Focused(), c.box);
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_EQ(Text(calculator, c.box), group.empty() ? c.written : "1.8");
+        calculator.Discard();
+    }
 }
 
 TEST_F(CalculatorPanel, ABearerTypeShowsTheJoistSpansItNeedsAndAWidthEditClearsIt)
@@ -387,13 +518,6 @@ TEST_F(CalculatorPanel, EveryPictureKeyOfThePanelsHasItsPicture)
 TEST_F(CalculatorPanel, TabAndShiftTabWalkOneChainThroughTheWholeWindowBothWays)
 {
     JobRecordDouble& job = NewJob();
-    MC& calculator = OpenForJob(job, 1, 0);
-    Enter(calculator, TypicalSearches().front().inputs);
-    PressFindMembers(calculator);
-    ASSERT_GT(calculator.MemberListGrid->rowCount(), 0);
-    Panel(calculator).TextBox("Span")->setFocus(Qt::OtherFocusReason);
-    ASSERT_EQ(QApplication::focusWidget(), Panel(calculator).TextBox("Span"));
-
     const auto walk = [](Qt::Key key, int presses) {
         QStringList names;
         for (int i = 0; i < presses; ++i) {
@@ -403,17 +527,41 @@ TEST_F(CalculatorPanel, TabAndShiftTabWalkOneChainThroughTheWholeWindowBothWays)
         }
         return names;
     };
-    const QStringList forward = walk(Qt::Key_Tab, 15);
-    // The panel from the span box (an option group is one stop: its chosen option), then the window.
-    EXPECT_EQ(forward,
-              (QStringList{"R1_SpanType_0", "R1_Overhang", "R1_OverhangSpan", "R1_RafterSpacing_1", "R1_RoofWeight_1",
-                           "R1_WindZone_0", "FindMembers1", "cmdCancel", "ShowCosts", "MemberListGrid",
-                           "ConstructionDetails", "cmdShowTable", "cmdPrint", "cmdUpdateJob", "cmdConstructionDets"}));
-    EXPECT_EQ(walk(Qt::Key_Tab, 1), QStringList{"Span1"}); // round again
-    // Back from the span box: the same stops in the opposite order.
-    QStringList backward = walk(Qt::Key_Backtab, 15);
-    std::reverse(backward.begin(), backward.end());
-    EXPECT_EQ(backward, forward);
+    const struct {
+        int type;
+        QStringList forward; // from the span box
+    } cases[] = {
+        // The panel from the span box (an option group is one stop: its chosen option), then the window.
+        {1,
+         {"R1_SpanType_0", "R1_Overhang", "R1_OverhangSpan", "R1_RafterSpacing_1", "R1_RoofWeight_1", "R1_WindZone_0",
+          "FindMembers1", "cmdCancel", "ShowCosts", "MemberListGrid", "ConstructionDetails", "cmdShowTable", "cmdPrint",
+          "cmdUpdateJob", "cmdConstructionDets"}},
+        // Each width box leads into its calculator frame, which its focus opens: the roof load width's
+        // two rafter spans, the floor load width's bearer type and the joist spans the type shows.
+        {16,
+         {"B2_SpanType_0", "B2_RoofLoadWidth", "B2_RLW_R1", "B2_RLW_R2", "B2_FloorLoadWidth", "B2_FLW_BearerType_0",
+          "B2_RoofWeight_0", "FindMembers16", "cmdCancel", "ShowCosts", "MemberListGrid", "cmdShowTable", "cmdPrint",
+          "cmdUpdateJob", "cmdConstructionDets"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        MC& calculator = OpenForJob(job, c.type, 0);
+        for (const auto& search : TypicalSearches())
+            if (search.type == c.type) Enter(calculator, search.inputs);
+        PressFindMembers(calculator);
+        ASSERT_GT(calculator.MemberListGrid->rowCount(), 0);
+        Panel(calculator).TextBox("Span")->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), Panel(calculator).TextBox("Span"));
+
+        const QStringList forward = walk(Qt::Key_Tab, static_cast<int>(c.forward.size()));
+        EXPECT_EQ(forward, c.forward);
+        EXPECT_EQ(walk(Qt::Key_Tab, 1), QStringList{QStringLiteral("Span%1").arg(c.type)}); // round again
+        // Back from the span box: the same stops in the opposite order, into every frame too.
+        QStringList backward = walk(Qt::Key_Backtab, static_cast<int>(c.forward.size()));
+        std::reverse(backward.begin(), backward.end());
+        EXPECT_EQ(backward, forward);
+        calculator.Discard();
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextList>
@@ -24,6 +25,37 @@ namespace {
 using namespace testing_support;
 
 class CalculatorWindow : public CalculatorTest {};
+
+// A key as the user presses it: to the widget that holds the focus.
+void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "no widget holds the focus";
+    QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+}
+
+// Tab until `target` holds the focus, as the user tabs to a control; fails after a round of 40.
+void TabTo(const QWidget* target)
+{
+    for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i) Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), target) << "Tab never reached " << Described(target).toStdString();
+}
+
+// A row of a grid wholly in sight, as its viewport shows it.
+bool RowInSight(const QTableWidget* grid, int row)
+{
+    const QRect shown(0, grid->rowViewportPosition(row), grid->viewport()->width(), grid->rowHeight(row));
+    return grid->viewport()->rect().contains(shown);
+}
+
+// The rows of the span table grid that hold a section, not the separators between the families.
+std::vector<int> SectionRows(const QTableWidget* grid)
+{
+    std::vector<int> rows;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        if (!grid->item(row, 0)->text().isEmpty()) rows.push_back(row);
+    return rows;
+}
 
 TEST_F(CalculatorWindow, PreparationShowsThePanelTitlesAndCommandsOfTheMemberType)
 {
@@ -230,6 +262,134 @@ TEST_F(CalculatorWindow, TheSpanTableShowsOnRequestAndGivesWayToThePicture)
     Click(calculator.cmdShowTable);
     Choose(calculator, "RB2_WindZone", 1);
     EXPECT_FALSE(calculator.SpanTable->isHidden());
+}
+
+TEST_F(CalculatorWindow, TheShownSpanTableIsScrolledAndPrintedFromTheKeys)
+{
+    // Its grid took no focus, so the rows below its first screen could not be scrolled from the
+    // keys; Print Span Table came last in the chain, and Shift+Tab from Hide Span Table went to the
+    // construction notes the table covers, where nothing showed the focus.
+    MC& calculator = Open(3); // the largest cells: 43 sections in five families
+    Enter(calculator, TypicalSearches()[2].inputs);
+    PressFindMembers(calculator);
+    ASSERT_TRUE(calculator.ConstructionDetails->isVisible());
+    QTableWidget* grid = calculator.SpanTableGrid;
+
+    TabTo(calculator.cmdShowTable);
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(calculator.SpanTable->isVisible());
+    EXPECT_EQ(calculator.cmdShowTable->text(), "Hide Span Table");
+
+    // Tab: the grid, on its first row; its focus leaves the table shown.
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_TRUE(calculator.SpanTable->isVisible());
+    EXPECT_EQ(grid->currentRow(), 0);
+    EXPECT_TRUE(grid->selectedItems().isEmpty());
+
+    // Down walks every section in its order, past the separators, to the last, which comes into
+    // sight; there it stays.
+    const std::vector<int> sections = SectionRows(grid);
+    ASSERT_GT(grid->rowViewportPosition(sections.back()), grid->viewport()->height()) << "the rows fit the grid";
+    std::vector<int> visited{grid->currentRow()};
+    for (std::size_t i = 1; i <= sections.size(); ++i) {
+        Press(Qt::Key_Down);
+        visited.push_back(grid->currentRow());
+    }
+    visited.pop_back();
+    EXPECT_EQ(visited, sections);
+    EXPECT_EQ(grid->currentRow(), grid->rowCount() - 1);
+    EXPECT_GT(grid->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(RowInSight(grid, grid->currentRow()));
+
+    // Page Up to the first row and Page Down back to the last, a screen at a time.
+    for (const auto& [key, row] : {std::pair{Qt::Key_PageUp, sections.front()}, {Qt::Key_PageDown, sections.back()}}) {
+        int presses = 0;
+        for (; presses < 10 && grid->currentRow() != row; ++presses) Press(key);
+        EXPECT_EQ(grid->currentRow(), row);
+        EXPECT_GT(presses, 1);
+        EXPECT_TRUE(RowInSight(grid, row));
+    }
+    EXPECT_EQ(grid->verticalScrollBar()->value(), grid->verticalScrollBar()->maximum());
+
+    // The focus shows as a frame round the current row: what the grid paints with the focus and
+    // without it differs there and nowhere else.
+    const auto painted = [grid] { return grid->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const QImage focused = painted();
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), calculator.cmdPrintTable);
+    EXPECT_TRUE(calculator.SpanTable->isVisible());
+    const QImage unfocused = painted();
+    const int current = grid->currentRow();
+    const QRect row(0, grid->rowViewportPosition(current), grid->viewport()->width(), grid->rowHeight(current));
+    int inRow = 0;
+    int elsewhere = 0;
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x)
+            if (focused.pixel(x, y) != unfocused.pixel(x, y)) ++(row.contains(x, y) ? inRow : elsewhere);
+    EXPECT_GE(inRow, 2 * row.width()) << "no frame round the current row";
+    EXPECT_EQ(elsewhere, 0);
+
+    // Enter on Print Span Table prints the table.
+    TempFolder folder;
+    const QString pdf = QString::fromStdString((folder / "table.pdf").string());
+    qputenv("SPANWRIGHT_PRINT_TO_PDF", pdf.toLocal8Bit());
+    Press(Qt::Key_Return);
+    qunsetenv("SPANWRIGHT_PRINT_TO_PDF");
+    EXPECT_TRUE(window.messages.Shown().empty());
+    EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Span Table For Roof Beams")));
+    EXPECT_EQ(QApplication::focusWidget(), calculator.cmdPrintTable);
+
+    // Back: the grid, Hide Span Table, then the found members, whose focus hides the table; never
+    // the notes under it.
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), calculator.cmdShowTable);
+    EXPECT_TRUE(calculator.SpanTable->isVisible());
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), calculator.MemberListGrid);
+    EXPECT_FALSE(calculator.SpanTable->isVisible());
+
+    // Hidden, the table's grid and Print Span Table are out of the chain.
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), calculator.ConstructionDetails);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), calculator.cmdShowTable);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), calculator.cmdPrint);
+
+    // A click on a row gives the grid the focus and makes the row current; the table stays.
+    TabTo(calculator.cmdShowTable);
+    Press(Qt::Key_Space);
+    ASSERT_TRUE(calculator.SpanTable->isVisible());
+    const int clicked = sections[sections.size() - 2];
+    ASSERT_TRUE(RowInSight(grid, clicked));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      QPoint(20, grid->rowViewportPosition(clicked) + grid->rowHeight(clicked) / 2));
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(grid->currentRow(), clicked);
+    EXPECT_TRUE(calculator.SpanTable->isVisible());
+    EXPECT_EQ(calculator.cmdShowTable->text(), "Hide Span Table");
+}
+
+TEST_F(CalculatorWindow, EveryMemberTypesSpanTableIsScrolledToItsLastRowByTheArrows)
+{
+    for (const TypicalSearch& search : TypicalSearches()) {
+        SCOPED_TRACE(search.type);
+        MC& calculator = Open(search.type);
+        Enter(calculator, search.inputs);
+        PressFindMembers(calculator);
+        TabTo(calculator.cmdShowTable);
+        Press(Qt::Key_Space);
+        Press(Qt::Key_Tab);
+        QTableWidget* grid = calculator.SpanTableGrid;
+        ASSERT_EQ(QApplication::focusWidget(), grid);
+        for (int row = 0; row < grid->rowCount(); ++row) Press(Qt::Key_Down);
+        EXPECT_EQ(grid->currentRow(), grid->rowCount() - 1);
+        EXPECT_TRUE(RowInSight(grid, grid->currentRow()));
+        calculator.Discard();
+    }
 }
 
 TEST_F(CalculatorWindow, ClosingClosesItsOwnConstructionDetailsAndRefocusesItsJob)

@@ -110,18 +110,23 @@ protected:
         return grids;
     }
 
-    // Brings the grid into sight in its window (its page of the job window), its window forward, and
-    // gives it the focus as Tab does.
+    // Brings the grid's window forward, the grid into sight in it (its page of the job window, a
+    // calculator's span table shown), and gives it the focus as Tab does.
     void FocusAsByTab(QTableWidget* grid)
     {
-        for (QWidget* up = grid; up != nullptr; up = up->parentWidget())
+        for (ChildWindow* child : window.mdi->AllChildWindows())
+            if (child->isAncestorOf(grid)) child->RestoreAndFocus();
+        for (QWidget* up = grid; up != nullptr; up = up->parentWidget()) {
             if (auto* pages = qobject_cast<QTabWidget*>(up))
                 for (int page = 0; page < pages->count(); ++page)
                     if (pages->widget(page)->isAncestorOf(grid)) pages->setCurrentIndex(page);
-        for (ChildWindow* child : window.mdi->AllChildWindows())
-            if (child->isAncestorOf(grid)) child->RestoreAndFocus();
+            if (auto* calculator = qobject_cast<MC*>(up);
+                calculator && calculator->SpanTable->isAncestorOf(grid) && calculator->SpanTable->isHidden())
+                calculator->cmdShowTable->click();
+        }
         grid->setFocus(Qt::TabFocusReason);
         Settle(0);
+        ASSERT_TRUE(grid->isVisible()) << "a grid out of sight took the focus";
     }
 };
 
@@ -653,7 +658,6 @@ TEST_F(FocusShown, OnTheCurrentRowOfEveryGridWhateverColoursItsRowsHave)
     // members, in colours of their own, showed no focus at all.
     JR& job = JobWithMembers();
     for (QTableWidget* grid : EveryGrid(job)) {
-        if (grid->focusPolicy() == Qt::NoFocus) continue; // the span table, which the user only reads
         FocusAsByTab(grid);
         if (grid->rowCount() > 0) grid->setCurrentCell(0, 0);
         ExpectFocusShown(grid, qPrintable(Described(grid)));
@@ -680,7 +684,12 @@ TEST_F(FocusShown, TheFrameMovesWithTheCurrentRowAsTheScreenShowsIt)
     AddCalculatorMember(job, 14, "2.4", "1", "10");
     window.mdi->ShowLVLCosts();
     LVLCosts& prices = *window.mdi->ChildWindows<LVLCosts>().last();
-    for (QTableWidget* grid : {prices.LVLCostGrid, job.MDRGrid}) {
+    // A calculator's span table, its families parted by rows the keys pass.
+    window.mdi->ShowMemberCalculator(14);
+    MC& calculator = *window.mdi->ChildWindows<MC>().last();
+    Enter(calculator, SearchOf(14).inputs);
+    PressFindMembers(calculator);
+    for (QTableWidget* grid : {prices.LVLCostGrid, job.MDRGrid, calculator.SpanTableGrid}) {
         SCOPED_TRACE(Described(grid).toStdString());
         FocusAsByTab(grid);
         grid->setCurrentCell(0, 0);

@@ -148,6 +148,45 @@ TEST(MemberTypes, SpanBoxesAndCalculatorFramesAreTheTypesOwn)
     }
 }
 
+// A calculator frame is open only while its width or area box or a control of its own holds the
+// focus, so the keys reach the frame's controls from the box, not after the other inputs.
+TEST(MemberTypes, TabGoesFromAWidthOrAreaBoxIntoItsCalculatorFrame)
+{
+    const struct {
+        int type;
+        std::vector<std::string> order;
+    } cases[] = {
+        {1,
+         {"Span", "R1_SpanType", "R1_Overhang", "R1_OverhangSpan", "R1_RafterSpacing", "R1_RoofWeight", "R1_WindZone"}},
+        {5,
+         {"Span", "RB3_RoofAreaSupported", "RB3_RAS_L1", "RB3_RAS_L2", "RB3_RAS_R1", "RB3_RAS_R2", "RB3_RoofWeight",
+          "RB3_WindZone"}},
+        {16,
+         {"Span", "B2_SpanType", "B2_RoofLoadWidth", "B2_RLW_R1", "B2_RLW_R2", "B2_FloorLoadWidth", "B2_FLW_BearerType",
+          "B2_FLW_J1", "B2_FLW_J2", "B2_RoofWeight"}},
+        // The upper floor's box comes before the lower one's, and each box leads into its own frame.
+        {17,
+         {"Span", "B3_SpanType", "B3_RoofLoadWidth", "B3_RLW_R1", "B3_RLW_R2", "B3_FloorLoadWidth_L2",
+          "B3_FLW2_BearerType", "B3_FLW2_J1", "B3_FLW2_J2", "B3_FloorLoadWidth_L1", "B3_FLW1_BearerType", "B3_FLW1_J1",
+          "B3_FLW1_J2", "B3_RoofWeight"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(TabOrder(MemberTypeDescriptionOf(c.type)), c.order);
+    }
+    // No control of any panel is left out of the walk or walked twice.
+    for (int type = 1; type <= kMemberTypeCount; ++type) {
+        const MemberTypeDescription& typeDescription = MemberTypeDescriptionOf(type);
+        SCOPED_TRACE(typeDescription.code);
+        std::vector<std::string> walked = TabOrder(typeDescription);
+        std::vector<std::string> controls;
+        for (const auto& control : typeDescription.controls) controls.push_back(control.name);
+        std::sort(walked.begin(), walked.end());
+        std::sort(controls.begin(), controls.end());
+        EXPECT_EQ(walked, controls);
+    }
+}
+
 TEST(MemberTypes, CaptionsAndRoutinesAreThePanelsOwn)
 {
     const ControlDescription& wind = *MemberTypeDescriptionOf(1).FindControl("R1_WindZone");
