@@ -273,11 +273,18 @@ TEST_F(FocusFrame, IsWholeOnePixelWideAtTheEdgeOfTheCurrentRowOfEveryGrid)
     Settle(0);
     auto& details = *window.mdi->ChildWindows<CD>().last();
     details.SubWindow()->showNormal();
+    // The span table, shown from the keyboard: Show Span Table pressed, its grid follows it.
+    TabTo(calculator.cmdShowTable);
+    QTest::keyClick(calculator.cmdShowTable, Qt::Key_Space);
+    Settle(0);
+    ASSERT_TRUE(calculator.SpanTable->isVisible());
     const struct {
         const char* what;
         QTableWidget* grid;
         int row; // from 0
     } grids[] = {
+        // First, while it shows: the found members' focus hides it.
+        {"the calculator's span table", calculator.SpanTableGrid, 1},
         {"the calculator's found members", calculator.MemberListGrid, 1},
         {"the job's LVL members", job.LVLMemberGrid, 1},
         {"the job's other timber members", job.OtherMemberGrid, 0},
