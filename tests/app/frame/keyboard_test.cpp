@@ -406,6 +406,19 @@ TEST_F(Keyboard, NoButtonOfADialogIsADefaultUnlessTheDialogNamesOne)
     Press(Qt::Key_Space);
     EXPECT_EQ(job.TheJob().Materials().size(), 1u) << "Enter in the quantity box did not press Ok";
 
+    // The About box names none either: Enter in its text, which the keys read, closes nothing.
+    window.modals.PresetAnswer<About>([&](About& dialog) {
+        SCOPED_TRACE("the About box");
+        for (QWidget* control : {static_cast<QWidget*>(dialog.cmdOk), static_cast<QWidget*>(dialog.AboutText)}) {
+            TabTo(control);
+            EXPECT_EQ(Defaults(dialog), QList<QPushButton*>()) << "at " << Described(control).toStdString();
+        }
+        Press(Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible()) << "Enter in the About text closed the box";
+        dialog.cmdOk->click();
+    });
+    window.mdi->ShowAbout();
+
     // A dialog made anew, which names no default: Enter in its box presses nothing.
     {
         SCOPED_TRACE("a dialog that names no default");
