@@ -8,6 +8,7 @@
 #include "app/platform/drag_end.h"
 #include "app/platform/rich_text.h"
 #include "app/platform/units.h"
+#include "app/platform/window_helpers.h"
 
 namespace spanwright {
 
@@ -15,7 +16,7 @@ About::About(QWidget* parent)
     : QDialog(parent), AboutText(new QTextEdit(this)), cmdOk(new QPushButton(QStringLiteral("Ok"), this))
 {
     setWindowTitle(QStringLiteral("About Spanwright"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setWindowFlags(kDialogFrame);
     setSizeGripEnabled(true);
     AboutText->setObjectName(QStringLiteral("AboutText"));
     ReadByKeys(AboutText);

@@ -80,7 +80,7 @@ JobDialog::JobDialog(QWidget* parent, int clientWidth, int clientHeight)
     : QDialog(parent ? parent : static_cast<QWidget*>(MainWindow()))
 {
     setFont(DialogFont(font(), kWindowFontPixels));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kDialogFrame);
     setFixedSize(TwipsToPixels(clientWidth), TwipsToPixels(clientHeight));
     if (MDI* mdi = MainWindow(); mdi && windowIcon().isNull()) setWindowIcon(mdi->windowIcon());
 }

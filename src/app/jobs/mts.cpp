@@ -71,7 +71,7 @@ MTS::MTS(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("MTS"));
     setWindowTitle(QStringLiteral("Member Calculator - Select Member Type"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kDialogFrame);
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
     setFont(DialogFont(font(), kWindowFontPixels));
 

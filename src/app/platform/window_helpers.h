@@ -18,6 +18,12 @@ constexpr int kWindowFontPixels = 11;
 // A grid's standard row, and a row of labels, in twips: one line of that font with its margins.
 constexpr int kRowHeightTwips = 240;
 
+// The frame of the program's own dialogs: a title bar with its system menu and close button, no
+// minimise or maximise button. Without CustomizeWindowHint the window manager of an X11 desktop is
+// asked for every button of its default frame, whatever else the flags say.
+inline constexpr Qt::WindowFlags kDialogFrame =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
 inline QString Q(const std::string& text) { return QString::fromStdString(text); }
 inline std::string S(const QString& text) { return text.toStdString(); }
 
