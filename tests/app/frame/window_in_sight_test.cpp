@@ -277,8 +277,7 @@ TEST_F(WindowInSight, AWindowClickedWithTheMouseStaysWhereItIs)
         std::function<QWidget*(JR&)> focused;
     };
     const Click clicks[] = {
-        {"on its title bar", kPlaces[2],
-         [](JR& job) { ClickAt(job.SubWindow(), QPoint(job.SubWindow()->width() / 3, 8)); },
+        {"on its title bar", kPlaces[2], [](JR& job) { ClickAt(job.SubWindow(), TitleBarGrip(job.SubWindow())); },
          [](JR& job) -> QWidget* { return job.JobTitle; }},
         {"into its member grid", kPlaces[1], [](JR& job) { ClickAt(job.LVLMemberGrid->viewport(), QPoint(20, 10)); },
          [](JR& job) -> QWidget* { return job.LVLMemberGrid; }},
