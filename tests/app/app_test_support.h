@@ -88,6 +88,22 @@ inline std::string TitleBarOutOfSight(const QMdiSubWindow* frame)
            std::to_string(visible.width()) + " x " + std::to_string(visible.height());
 }
 
+// What keeps a control of a child window from lying whole in the visible part of the main window's
+// area; empty when it does.
+inline std::string BoxOutOfSight(const QWidget* control)
+{
+    const QMdiSubWindow* frame = nullptr;
+    for (const QWidget* widget = control; widget != nullptr && frame == nullptr; widget = widget->parentWidget())
+        frame = qobject_cast<const QMdiSubWindow*>(widget);
+    if (frame == nullptr || frame->mdiArea() == nullptr) return "no window of the area holds it";
+    const QWidget* viewport = frame->mdiArea()->viewport();
+    const QRect box(control->mapTo(viewport, QPoint(0, 0)), control->size());
+    if (viewport->rect().contains(box)) return {};
+    return control->objectName().toStdString() + " lies at " + std::to_string(box.x()) + ", " +
+           std::to_string(box.y()) + " (" + std::to_string(box.width()) + " x " + std::to_string(box.height()) +
+           ") of a visible area of " + std::to_string(viewport->width()) + " x " + std::to_string(viewport->height());
+}
+
 // A widget named for a message: its class and its object name, or "nothing".
 inline QString Described(const QWidget* widget)
 {

@@ -18,24 +18,6 @@ bool TakesFocus(const QWidget* window, const QWidget* control)
            control->isEnabled() && control->focusPolicy() != Qt::NoFocus;
 }
 
-// Scrolls the area that holds a child window's frame so that the window comes into sight, when the
-// window lies wholly outside the part of the area the user sees (left there when the main window
-// was made smaller): the whole window, or its top-left corner when it is larger than the area. A
-// window of which any part shows stays where it is, and so does every other window.
-void BringIntoSight(QMdiSubWindow* frame)
-{
-    QMdiArea* area = frame != nullptr ? frame->mdiArea() : nullptr;
-    if (area == nullptr || frame->isHidden()) return;
-    const QRect at = frame->geometry();
-    const FrameMove move = MoveIntoSight({static_cast<double>(at.x()), static_cast<double>(at.y()),
-                                          static_cast<double>(at.width()), static_cast<double>(at.height())},
-                                         area->viewport()->width(), area->viewport()->height());
-    // A scroll bar's value is how far the area is scrolled: the windows move left, or up, as it grows.
-    if (move.X != 0)
-        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() - static_cast<int>(move.X));
-    if (move.Y != 0) area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() - static_cast<int>(move.Y));
-}
-
 } // namespace
 
 // The frame window that holds a child in the main window's area deletes itself, and the child with
@@ -79,12 +61,12 @@ void ChildWindow::RestoreAndFocus()
 
 void ChildWindow::ActivateAndFocus()
 {
-    if (QMdiSubWindow* frame = SubWindow();
-        frame && frame->mdiArea() && frame->mdiArea()->subWindowList().contains(frame)) {
-        BringIntoSight(frame);
-        frame->mdiArea()->setActiveSubWindow(frame);
-    }
+    auto* frame = qobject_cast<ChildFrame*>(SubWindow());
+    const bool inArea = frame && frame->mdiArea() && frame->mdiArea()->subWindowList().contains(frame);
+    if (inArea) frame->mdiArea()->setActiveSubWindow(frame);
     FocusControl();
+    // A window that was the active one already had no activation to bring it into sight.
+    if (inArea) frame->ComeIntoSight();
 }
 
 QWidget* ChildWindow::FirstControl() const
@@ -137,6 +119,26 @@ ChildFrame::ChildFrame(ChildWindow* window)
     // Qt would focus the frame's first control, or keep the focus on the frame itself, before the
     // window had a say; the window's own control is focused first, and Qt then leaves it.
     connect(this, &QMdiSubWindow::aboutToActivate, window, &ChildWindow::FocusControl);
+}
+
+void ChildFrame::ComeIntoSight()
+{
+    QMdiArea* area = mdiArea();
+    if (area == nullptr || isHidden()) return;
+    QWidget* viewport = area->viewport();
+    // The control the window focuses, which FocusControl has chosen by now; none, the window itself.
+    QWidget* control = focusWidget();
+    if (control == nullptr || !isAncestorOf(control) || !control->isVisibleTo(this)) control = this;
+    const auto box = [viewport](const QWidget* widget) {
+        const QPoint at = widget->mapTo(viewport, QPoint(0, 0));
+        return FrameBox{static_cast<double>(at.x()), static_cast<double>(at.y()), static_cast<double>(widget->width()),
+                        static_cast<double>(widget->height())};
+    };
+    const FrameMove move = MoveIntoSight(box(this), box(control), viewport->width(), viewport->height());
+    // A scroll bar's value is how far the area is scrolled: the windows move left, or up, as it grows.
+    if (move.X != 0)
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() - static_cast<int>(move.X));
+    if (move.Y != 0) area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() - static_cast<int>(move.Y));
 }
 
 bool ChildFrame::focusNextPrevChild(bool next)

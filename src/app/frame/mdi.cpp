@@ -91,6 +91,18 @@ MDIBackground::MDIBackground(QWidget* parent)
     timer_.setInterval(10);
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &MDIBackground::MDIResizeTimer_Timer);
+    // A window made the active one by the keys or a command (Ctrl+Tab, the Window menu, a window
+    // closed over it) comes into sight, the control it has focused by now with it: what the user
+    // types goes there. Made active by a click of the mouse on it, held while the activation
+    // happens, it is where the user sees it, and stays. The area gives up its active window while
+    // the main window is not the active one (a dialog over it, another program) and takes it up
+    // again after: the same window, which the user may have scrolled away from meanwhile, stays.
+    connect(this, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* frame) {
+        if (frame == nullptr || frame == lastActive_) return;
+        lastActive_ = frame;
+        if (auto* child = qobject_cast<ChildFrame*>(frame); child && QApplication::mouseButtons() == Qt::NoButton)
+            child->ComeIntoSight();
+    });
 }
 
 void MDIBackground::resizeEvent(QResizeEvent* event)
@@ -639,6 +651,9 @@ void MDI::Cascade()
     // right, and the steps start again at the top left before a title bar would leave the area.
     const QList<QMdiSubWindow*> windows = ArrangedWindows(area_);
     if (windows.isEmpty()) return;
+    // The last comes in front, active, before the arrangement: made active by a command, a window
+    // comes into sight, which would scroll the arranged windows from where they are put.
+    area_->setActiveSubWindow(windows.last());
     const QSize client = ScrollBackToArrange(area_);
     const int step =
         std::max(1, windows.first()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.first()) + 4);
@@ -650,7 +665,6 @@ void MDI::Cascade()
         frame->raise();
         offset += step;
     }
-    area_->setActiveSubWindow(windows.last());
 }
 
 void MDI::ArrangeIcons()

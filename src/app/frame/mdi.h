@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 
 #include "app/frame/child_window.h"
@@ -61,6 +62,8 @@ private:
     QTimer timer_;
     bool scrolling_ = false;
     bool windowsStay_ = false;
+    // The window the area last made active.
+    QPointer<QMdiSubWindow> lastActive_;
 };
 
 class MDI : public QMainWindow {

@@ -50,23 +50,38 @@ FrameBox KeepInside(FrameBox window, double clientWidth, double clientHeight)
 
 namespace {
 
-// Along one extent: the least move that brings [start, start + size) inside [0, client), or its start
-// to 0 when it is larger.
-double MoveAlong(double start, double size, double client)
+// Along one extent: the least move that brings [from, to), no longer than the area, inside [0, client).
+double LeastMove(double from, double to, double client)
 {
-    if (size > client || start < 0) return -start;
-    if (start + size > client) return client - (start + size);
+    if (from < 0) return -from;
+    if (to > client) return client - to;
     return 0;
+}
+
+// Along one extent: the window [start, start + size), its title bar the first titleSize of it, and its
+// control [controlStart, controlEnd).
+double MoveAlong(double start, double size, double titleSize, double controlStart, double controlEnd, double client)
+{
+    if (size <= client) return LeastMove(start, start + size, client);
+    // What must show: the title bar, as much of it as the area holds, and the control; of a control
+    // longer than the area, as much as the area holds after the window's near edge, or from its own
+    // near edge when it begins further from that than the area is long.
+    if (controlEnd - controlStart > client)
+        controlEnd = controlStart - start < client ? start + client : controlStart + client;
+    const double end = std::max(start + std::min(titleSize, client), controlEnd);
+    if (end - start <= client) return LeastMove(start, end, client);
+    // Further apart than the area is long: the control, its far edge at the area's, with as much of
+    // the window before it as the area holds.
+    return client - controlEnd;
 }
 
 } // namespace
 
-FrameMove MoveIntoSight(FrameBox window, double clientWidth, double clientHeight)
+FrameMove MoveIntoSight(FrameBox window, FrameBox control, double clientWidth, double clientHeight)
 {
-    const bool partlyInSight = window.Left < clientWidth && window.Left + window.Width > 0 &&
-                               window.Top < clientHeight && window.Top + window.Height > 0;
-    if (partlyInSight) return {};
-    return {MoveAlong(window.Left, window.Width, clientWidth), MoveAlong(window.Top, window.Height, clientHeight)};
+    // The title bar runs along the window's top edge, as wide as the window; the control lies below it.
+    return {MoveAlong(window.Left, window.Width, window.Width, control.Left, control.Left + control.Width, clientWidth),
+            MoveAlong(window.Top, window.Height, 0, control.Top, control.Top + control.Height, clientHeight)};
 }
 
 } // namespace spanwright

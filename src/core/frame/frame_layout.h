@@ -41,17 +41,23 @@ void LayOutBackground(BackgroundLayout& layout, double clientWidth, double clien
 // edge. A window whose top or left edge lies outside the area comes to that edge of the area.
 FrameBox KeepInside(FrameBox window, double clientWidth, double clientHeight);
 
-// How far a child window the user brings forward moves as the client area scrolls it into sight.
-// A window of which any part shows stays where it is: the user sees it, and moving every window
-// would lose the user's place. A window wholly outside comes whole into sight by the least move;
-// along an extent in which it is larger than the area, its near edge (its title bar, its left edge)
-// meets the area's edge.
+// How far a child window that becomes the active one moves as the client area scrolls it into sight,
+// also when a part of it shows already: what the user types goes into its focused control, and the
+// user sees where it goes. Along each extent in which the window fits the area, the least move that
+// shows it whole. Along an extent in which it is larger, the least move that shows its title bar (as
+// much of it as the area holds: a window wider than the area meets the area's left edge) and the
+// control that takes the typing. When these lie further apart than the area is long, the control
+// shows whole, its far edge at the area's, with as much of the window before it as the area holds.
+// Of a control longer than the area, as much shows as the area holds after the window's near edge,
+// or from its own near edge when it begins further from that than the area is long. A window with
+// no such control passes its own box as the control: its near edge then meets the area's. Control
+// and window are in the same coordinates.
 struct FrameMove {
     double X = 0;
     double Y = 0;
     bool operator==(const FrameMove&) const = default;
 };
-FrameMove MoveIntoSight(FrameBox window, double clientWidth, double clientHeight);
+FrameMove MoveIntoSight(FrameBox window, FrameBox control, double clientWidth, double clientHeight);
 
 // The splash window stays until the whole-second clock reads at least 3 seconds more than when it
 // appeared; start-up work that took longer adds no wait.

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolBar>
 
 #include "app/app_test_support.h"
@@ -31,9 +32,13 @@ static void PrintTo(const QPoint& point, std::ostream* out) { *out << point.x() 
 namespace spanwright {
 namespace {
 
+using testing_support::BoxOutOfSight;
 using testing_support::ChooseInWindowMenu;
+using testing_support::ClickAt;
+using testing_support::Described;
 using testing_support::MainWindowFixture;
 using testing_support::Settle;
+using testing_support::TitleBarGrip;
 using testing_support::TitleBarOutOfSight;
 
 struct MenuEntry {
@@ -835,7 +840,9 @@ TEST(MainWindowMadeSmaller, ScrollBarsReachHelpLeftOutsideTheArea)
 
 // A window the user brings forward while it lies wholly outside the visible area comes into sight
 // by the least scroll: from the lower right, where it lay, its right and bottom edges meet the
-// area's; along an extent in which it is larger than the area, its near edge meets the area's.
+// area's; along an extent in which it is larger than the area, its title bar and the control that
+// takes the typing show, the control's far edge, or of a control longer than the area the window's
+// near edge, at the area's edge.
 TEST(MainWindowMadeSmaller, AWindowBroughtForwardWhollyOutsideIsScrolledIntoSight)
 {
     testing_support::TempFolder folder;
@@ -879,56 +886,104 @@ TEST(MainWindowMadeSmaller, AWindowBroughtForwardWhollyOutsideIsScrolledIntoSigh
         c.again(f);
         Settle(0);
         EXPECT_EQ(f.mdi->Area()->activeSubWindow(), frame);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus != nullptr && frame->isAncestorOf(focus)) << Described(focus).toStdString();
+        EXPECT_EQ(TitleBarOutOfSight(frame), "");
+        EXPECT_EQ(BoxOutOfSight(focus), "");
+        const QRect control(focus->mapTo(f.mdi->Area()->viewport(), QPoint(0, 0)), focus->size());
         for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
             const Along at = FrameAlong(frame, orientation);
+            const int controlFarEdge = orientation == Qt::Horizontal ? control.right() + 1 : control.bottom() + 1;
             if (at.Fits())
                 EXPECT_EQ(at.farEdge, at.visible) << Named(orientation);
             else
-                EXPECT_EQ(at.nearEdge, 0) << Named(orientation);
+                EXPECT_TRUE(controlFarEdge == at.visible || at.nearEdge == 0)
+                    << Named(orientation) << ": the window lies from " << at.nearEdge << ", its "
+                    << Described(focus).toStdString() << " ends at " << controlFarEdge << " of " << at.visible;
         }
     }
 }
 
-// A window of which a part shows is where the user sees it: bringing it forward moves nothing.
-TEST(MainWindowMadeSmaller, AWindowPartlyInSightComesForwardWhereItIs)
+// A window of which a part shows comes whole into sight when a command or the Window menu brings it
+// forward, by the least scroll, every window moving with the scroll and none apart from it; clicked
+// with the mouse, on its title bar or into its text, it is where the user sees it, and nothing moves.
+TEST(MainWindowMadeSmaller, AWindowPartlyInSightComesIntoSightUnlessTheMouseClicksIt)
 {
     struct Case {
         const char* what;
-        std::function<void(MDI&, QMdiSubWindow* help)> bringForward;
+        std::function<void(MDI&, AH& help)> bringForward;
+        bool moves;
     };
     const Case cases[] = {
-        {"the Help command", [](MDI& mdi, QMdiSubWindow*) { Item(mdi, "mnu_Help_Appl")->trigger(); }},
-        {"the Window menu", [](MDI& mdi, QMdiSubWindow*) { ChooseInWindowMenu(mdi, "Spanwright Help"); }},
+        {"the Help command", [](MDI& mdi, AH&) { Item(mdi, "mnu_Help_Appl")->trigger(); }, true},
+        {"the Window menu", [](MDI& mdi, AH&) { ChooseInWindowMenu(mdi, "Spanwright Help"); }, true},
         {"a click on its title bar",
-         [](MDI&, QMdiSubWindow* help) {
-             const QPoint title(45, help->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, help) / 2);
-             QTest::mouseMove(help, QPoint(help->width() / 2, help->height() / 2));
-             QTest::mouseMove(help, title);
-             QTest::mouseClick(help, Qt::LeftButton, {}, title);
-             Settle(0);
-         }},
+         [](MDI&, AH& help) { ClickAt(help.SubWindow(), QPoint(45, TitleBarGrip(help.SubWindow()).y())); }, false},
+        {"a click into its text", [](MDI&, AH& help) { ClickAt(help.RTB->viewport(), QPoint(10, 10)); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MainWindowFixture f;
         Item(*f.mdi, "mnu_Help_Appl")->trigger();
-        QMdiSubWindow* help = FrameOf<AH>(*f.mdi);
+        AH& help = *f.mdi->ChildWindows<AH>().first();
+        QMdiSubWindow* helpFrame = help.SubWindow();
         f.mdi->NewJobRecord();
         QMdiSubWindow* job = FrameOf<JR>(*f.mdi);
         f.mdi->resize(960, 480); // Help's left edge still shows at the right
         Settle();
-        ASSERT_FALSE(LiesWhollyOutside(help));
-        ASSERT_GT(FrameAlong(help, Qt::Horizontal).farEdge, FrameAlong(help, Qt::Horizontal).visible);
-        const QPoint helpAt = help->pos();
+        ASSERT_FALSE(LiesWhollyOutside(helpFrame));
+        ASSERT_GT(FrameAlong(helpFrame, Qt::Horizontal).farEdge, FrameAlong(helpFrame, Qt::Horizontal).visible);
+        const QPoint helpAt = helpFrame->pos();
         const QPoint jobAt = job->pos();
 
         c.bringForward(*f.mdi, help);
-        EXPECT_EQ(f.mdi->Area()->activeSubWindow(), help);
-        EXPECT_EQ(help->pos(), helpAt);
-        EXPECT_EQ(job->pos(), jobAt);
-        EXPECT_EQ(Bar(*f.mdi, Qt::Horizontal)->value(), 0);
-        EXPECT_EQ(Bar(*f.mdi, Qt::Vertical)->value(), 0);
+        EXPECT_EQ(f.mdi->Area()->activeSubWindow(), helpFrame);
+        EXPECT_TRUE(help.isAncestorOf(QApplication::focusWidget()));
+        EXPECT_EQ(job->pos() - jobAt, helpFrame->pos() - helpAt) << "a window moved apart from the scroll";
+        if (c.moves) {
+            EXPECT_EQ(FrameAlong(helpFrame, Qt::Horizontal).farEdge, FrameAlong(helpFrame, Qt::Horizontal).visible);
+            EXPECT_EQ(TitleBarOutOfSight(helpFrame), "");
+        } else {
+            EXPECT_EQ(helpFrame->pos(), helpAt);
+            EXPECT_EQ(Bar(*f.mdi, Qt::Horizontal)->value(), 0);
+            EXPECT_EQ(Bar(*f.mdi, Qt::Vertical)->value(), 0);
+        }
     }
+}
+
+// The area gives up its active window while the main window is not the active one, and takes it up
+// again when the user comes back from another program: the same window, which the user had scrolled
+// away from, is not brought back into sight, and nothing moves.
+TEST(MainWindowMadeSmaller, ComingBackFromAnotherProgramMovesNothing)
+{
+    MainWindowFixture f;
+    f.mdi->ShowLVLCosts();
+    QMdiSubWindow* editor = FrameOf<LVLCosts>(*f.mdi);
+    editor->move(1500, 1200);
+    Item(*f.mdi, "mnu_MC_R1")->trigger();
+    QMdiSubWindow* calculator = FrameOf<MC>(*f.mdi);
+    f.mdi->resize(kSmallMainWindow);
+    Settle();
+    ASSERT_EQ(f.mdi->Area()->activeSubWindow(), calculator);
+    // Over to the editor, the calculator out of sight.
+    DragScrollBar(Bar(*f.mdi, Qt::Horizontal), true);
+    DragScrollBar(Bar(*f.mdi, Qt::Vertical), true);
+    ASSERT_TRUE(LiesWhollyOutside(calculator));
+    const QPoint calculatorAt = calculator->pos();
+
+    QWidget otherProgram;
+    otherProgram.show();
+    otherProgram.activateWindow();
+    QEvent leave(QEvent::ApplicationDeactivate);
+    QApplication::sendEvent(qApp, &leave);
+    Settle(0);
+    f.mdi->activateWindow();
+    QEvent comeBack(QEvent::ApplicationActivate);
+    QApplication::sendEvent(qApp, &comeBack);
+    Settle(0);
+    ASSERT_EQ(QApplication::activeWindow(), f.mdi.get());
+    EXPECT_EQ(f.mdi->Area()->activeSubWindow(), calculator);
+    EXPECT_EQ(calculator->pos(), calculatorAt);
 }
 
 // The background is painted for the visible area, whatever the windows' scroll: it is what the
@@ -1072,6 +1127,31 @@ TEST(MainWindowMadeSmaller, ArrangingAScrolledAreaArrangesTheWindowsInSight)
             EXPECT_FALSE(Bar(*f.mdi, Qt::Vertical)->isVisible());
         }
     }
+}
+
+// Cascade puts the window it leaves active, the last, in front of the others; making it active moves
+// none of the windows it has arranged from the top-left corner, also when that window passes the
+// bottom of the visible area.
+TEST(MainWindowMadeSmaller, CascadeScrollsNoneOfTheWindowsItArranges)
+{
+    MainWindowFixture f;
+    f.mdi->ShowLVLCosts();
+    Item(*f.mdi, "mnu_Help_Appl")->trigger();
+    f.mdi->ShowMaterialTypes();
+    f.mdi->resize(kSmallMainWindow);
+    Settle();
+    f.mdi->ShowLVLCosts();
+    QMdiSubWindow* editor = FrameOf<LVLCosts>(*f.mdi);
+    QMdiSubWindow* materials = FrameOf<MT>(*f.mdi);
+    ASSERT_EQ(f.mdi->Area()->activeSubWindow(), editor);
+
+    Item(*f.mdi, "mnu_Window_Cascade")->trigger();
+    Settle(0);
+    EXPECT_EQ(f.mdi->Area()->activeSubWindow(), materials);
+    EXPECT_EQ(editor->pos(), QPoint(0, 0));
+    EXPECT_EQ(materials->pos(), QPoint(materials->x(), materials->x()));
+    ASSERT_GT(FrameAlong(materials, Qt::Vertical).farEdge, FrameAlong(materials, Qt::Vertical).visible)
+        << "the last window ends in sight and shows nothing";
 }
 
 // Scrolled until every window is in sight, the area's scroll bars would lead only to empty space: a

@@ -72,22 +72,26 @@ TEST(FrameLayout, KeepInsideKeepsTheTopLeftCornerInTheAreaAndAWindowThatFitsWhol
     for (const auto& c : cases) EXPECT_EQ(KeepInside(c.window, 1000, 1000), c.expected) << c.what;
 }
 
-TEST(FrameLayout, MoveIntoSightLeavesAWindowThatShowsAndBringsOneWhollyOutsideWholeIntoSight)
+// A window that fits the area comes whole into sight by the least scroll, from wherever it lies:
+// wholly outside or partly in sight.
+TEST(FrameLayout, MoveIntoSightShowsAWindowThatFitsWholeByTheLeastMove)
 {
     struct Case {
         const char* what;
         FrameBox window;
         FrameMove expected;
     };
-    // A client area of 1000 x 600.
+    // A client area of 1000 x 600; the control, whose place does not matter here, inside the window.
     const Case cases[] = {
         {"inside", {100, 100, 200, 200}, {0, 0}},
-        {"one pixel in at the right", {999, 100, 200, 200}, {0, 0}},
-        {"one pixel in at the bottom", {100, 599, 200, 200}, {0, 0}},
-        {"one pixel in at the left", {-199, 100, 200, 200}, {0, 0}},
-        {"one pixel in at the top", {100, -199, 200, 200}, {0, 0}},
-        {"one pixel in at a corner", {999, 599, 200, 200}, {0, 0}},
-        {"larger than the area, over it", {-50, -50, 2000, 2000}, {0, 0}},
+        {"touching the far edges from inside", {800, 400, 200, 200}, {0, 0}},
+        {"as tall as the area, inside", {100, 0, 200, 600}, {0, 0}},
+        {"one pixel in at the right", {999, 100, 200, 200}, {-199, 0}},
+        {"its lower part beyond the bottom", {100, 500, 200, 200}, {0, -100}},
+        {"one pixel in at the left", {-199, 100, 200, 200}, {199, 0}},
+        {"its title bar above the top", {100, -30, 200, 200}, {0, 30}},
+        {"as tall as the area, its top above", {100, -10, 200, 600}, {0, 10}},
+        {"past a corner", {900, 550, 200, 200}, {-100, -150}},
         {"touching the right edge from outside", {1000, 100, 200, 200}, {-200, 0}},
         {"beyond the right edge", {1500, 100, 200, 200}, {-700, 0}},
         {"below", {100, 900, 200, 200}, {0, -500}},
@@ -95,10 +99,70 @@ TEST(FrameLayout, MoveIntoSightLeavesAWindowThatShowsAndBringsOneWhollyOutsideWh
         {"left of the area", {-500, 100, 200, 200}, {500, 0}},
         {"above the area", {100, -300, 200, 200}, {0, 300}},
         {"beyond the right, reaching above the top", {1500, -100, 200, 200}, {-700, 100}},
-        {"beyond the right, taller than the area", {1500, -100, 200, 750}, {-700, 100}},
-        {"below, wider than the area", {300, 900, 1200, 200}, {-300, -500}},
     };
-    for (const auto& c : cases) EXPECT_EQ(MoveIntoSight(c.window, 1000, 600), c.expected) << c.what;
+    for (const auto& c : cases) {
+        const FrameBox control{c.window.Left + 20, c.window.Top + 40, 100, 20};
+        EXPECT_EQ(MoveIntoSight(c.window, control, 1000, 600), c.expected) << c.what;
+    }
+}
+
+// Along an extent in which the window is larger than the area, the scroll shows its title bar (as much
+// of it as the area holds) and the control that takes the typing, by the least move; when they lie
+// further apart than the area, the control with as much of the window before it as the area holds,
+// and of a control longer than the area its near part.
+TEST(FrameLayout, MoveIntoSightShowsTheTitleBarAndTheControlOfAWindowLargerThanTheArea)
+{
+    struct Case {
+        const char* what;
+        FrameBox window;
+        FrameBox control; // in the window's own coordinates
+        FrameMove expected;
+    };
+    // A client area of 1000 x 600; the window 1200 x 900 unless a case says otherwise.
+    const Case cases[] = {
+        {"at the top left: both show", {0, 0, 1200, 900}, {20, 40, 100, 20}, {0, 0}},
+        {"its lower part beyond the bottom, both show", {0, 50, 1200, 900}, {120, 400, 100, 20}, {0, 0}},
+        {"the control's far edges on the area's", {0, 0, 1200, 900}, {800, 580, 200, 20}, {0, 0}},
+        {"the title bar above the top", {0, -100, 1200, 900}, {20, 400, 100, 20}, {0, 100}},
+        {"the left edge left of the area", {-300, 0, 1200, 900}, {320, 40, 100, 20}, {300, 0}},
+        {"the control below the bottom: it meets the bottom", {0, 300, 1200, 900}, {20, 400, 100, 20}, {0, -120}},
+        {"the left edge right of the area's: the title bar fills the area, the control with it",
+         {100, 0, 1200, 900},
+         {850, 40, 100, 20},
+         {-100, 0}},
+        {"the control further right than the area is wide: it meets the right edge",
+         {0, 0, 2000, 900},
+         {1500, 40, 100, 20},
+         {-600, 0}},
+        {"wholly below", {0, 700, 1200, 900}, {20, 40, 100, 20}, {0, -160}},
+        {"wholly beyond the right: the left edges meet", {1200, 0, 1200, 900}, {20, 40, 100, 20}, {-1200, 0}},
+        {"wholly above", {0, -1000, 1200, 900}, {20, 40, 100, 20}, {0, 1000}},
+        {"the control further from the title bar than the area: the control meets the bottom",
+         {0, 0, 1200, 1500},
+         {20, 1000, 100, 20},
+         {0, -420}},
+        {"so, from below", {0, 800, 1200, 1500}, {20, 1000, 100, 20}, {0, -1220}},
+        {"so, with the control already in sight", {0, -900, 1200, 1500}, {20, 1000, 100, 20}, {0, 480}},
+        {"a control longer than the area, just below the title bar: the title bar meets the top",
+         {0, 100, 1200, 1500},
+         {20, 30, 100, 900},
+         {0, -100}},
+        {"so, from above", {0, -200, 1200, 1500}, {20, 30, 100, 900}, {0, 200}},
+        {"a control longer than the area, further from the title bar: the control meets the top",
+         {0, 100, 1200, 2000},
+         {20, 700, 100, 900},
+         {0, -800}},
+        {"no control (its own box): the near edge meets the area's",
+         {-50, 100, 1200, 900},
+         {0, 0, 1200, 900},
+         {50, -100}},
+        {"larger one way only: the least move along the other", {0, 550, 1200, 300}, {20, 40, 100, 20}, {0, -250}},
+    };
+    for (const auto& c : cases) {
+        const FrameBox control{c.window.Left + c.control.Left, c.window.Top + c.control.Top, c.control.Width,
+                               c.control.Height};
+        EXPECT_EQ(MoveIntoSight(c.window, control, 1000, 600), c.expected) << c.what;
+    }
 }
 
 TEST(FrameLayout, SplashTimeByTheWholeSecondClock)
