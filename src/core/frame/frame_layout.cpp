@@ -69,7 +69,13 @@ double MoveAlong(double start, double size, double titleSize, double controlStar
     if (controlEnd - controlStart > client)
         controlEnd = controlStart - start < client ? start + client : controlStart + client;
     const double end = std::max(start + std::min(titleSize, client), controlEnd);
-    if (end - start <= client) return LeastMove(start, end, client);
+    if (end - start <= client) {
+        // Where both show already, nothing moves. Else the near edge meets the area's: as much of
+        // the window shows as the area holds, not only its title bar and the control at the far
+        // edge of the area, where a window coming from below would stop by the least move.
+        if (LeastMove(start, end, client) == 0) return 0;
+        return -start;
+    }
     // Further apart than the area is long: the control, its far edge at the area's, with as much of
     // the window before it as the area holds.
     return client - controlEnd;

@@ -44,9 +44,10 @@ FrameBox KeepInside(FrameBox window, double clientWidth, double clientHeight);
 // How far a child window that becomes the active one moves as the client area scrolls it into sight,
 // also when a part of it shows already: what the user types goes into its focused control, and the
 // user sees where it goes. Along each extent in which the window fits the area, the least move that
-// shows it whole. Along an extent in which it is larger, the least move that shows its title bar (as
-// much of it as the area holds: a window wider than the area meets the area's left edge) and the
-// control that takes the typing. When these lie further apart than the area is long, the control
+// shows it whole. Along an extent in which it is larger, its title bar (as much of it as the area
+// holds) and the control that takes the typing show: where they do already, nothing moves; else its
+// near edge meets the area's, so that as much of the window shows as the area holds. When these lie
+// further apart than the area is long, the control
 // shows whole, its far edge at the area's, with as much of the window before it as the area holds.
 // Of a control longer than the area, as much shows as the area holds after the window's near edge,
 // or from its own near edge when it begins further from that than the area is long. A window with

@@ -107,7 +107,8 @@ TEST(FrameLayout, MoveIntoSightShowsAWindowThatFitsWholeByTheLeastMove)
 }
 
 // Along an extent in which the window is larger than the area, the scroll shows its title bar (as much
-// of it as the area holds) and the control that takes the typing, by the least move; when they lie
+// of it as the area holds) and the control that takes the typing, where they do not show already, with
+// the window's near edge at the area's, so that as much of it shows as the area holds; when they lie
 // further apart than the area, the control with as much of the window before it as the area holds,
 // and of a control longer than the area its near part.
 TEST(FrameLayout, MoveIntoSightShowsTheTitleBarAndTheControlOfAWindowLargerThanTheArea)
@@ -125,7 +126,10 @@ TEST(FrameLayout, MoveIntoSightShowsTheTitleBarAndTheControlOfAWindowLargerThanT
         {"the control's far edges on the area's", {0, 0, 1200, 900}, {800, 580, 200, 20}, {0, 0}},
         {"the title bar above the top", {0, -100, 1200, 900}, {20, 400, 100, 20}, {0, 100}},
         {"the left edge left of the area", {-300, 0, 1200, 900}, {320, 40, 100, 20}, {300, 0}},
-        {"the control below the bottom: it meets the bottom", {0, 300, 1200, 900}, {20, 400, 100, 20}, {0, -120}},
+        {"the control below the bottom: the title bar meets the top",
+         {0, 300, 1200, 900},
+         {20, 400, 100, 20},
+         {0, -300}},
         {"the left edge right of the area's: the title bar fills the area, the control with it",
          {100, 0, 1200, 900},
          {850, 40, 100, 20},
@@ -134,7 +138,10 @@ TEST(FrameLayout, MoveIntoSightShowsTheTitleBarAndTheControlOfAWindowLargerThanT
          {0, 0, 2000, 900},
          {1500, 40, 100, 20},
          {-600, 0}},
-        {"wholly below", {0, 700, 1200, 900}, {20, 40, 100, 20}, {0, -160}},
+        {"wholly below: the title bar meets the top, not the control the bottom",
+         {0, 700, 1200, 900},
+         {20, 40, 100, 20},
+         {0, -700}},
         {"wholly beyond the right: the left edges meet", {1200, 0, 1200, 900}, {20, 40, 100, 20}, {-1200, 0}},
         {"wholly above", {0, -1000, 1200, 900}, {20, 40, 100, 20}, {0, 1000}},
         {"the control further from the title bar than the area: the control meets the bottom",
