@@ -135,10 +135,28 @@ void ChildFrame::ComeIntoSight()
                         static_cast<double>(widget->height())};
     };
     const FrameMove move = MoveIntoSight(box(this), box(control), viewport->width(), viewport->height());
+    ScrollAreaBy(move.X, move.Y);
+}
+
+void ChildFrame::ShowControl(const QWidget* control)
+{
+    QMdiArea* area = mdiArea();
+    if (area == nullptr || isHidden() || control == nullptr || !isAncestorOf(control)) return;
+    QWidget* viewport = area->viewport();
+    const QPoint at = control->mapTo(viewport, QPoint(0, 0));
+    const FrameMove move =
+        MoveIntoSight(FrameBox{static_cast<double>(at.x()), static_cast<double>(at.y()),
+                               static_cast<double>(control->width()), static_cast<double>(control->height())},
+                      viewport->width(), viewport->height());
+    ScrollAreaBy(move.X, move.Y);
+}
+
+void ChildFrame::ScrollAreaBy(double x, double y)
+{
+    QMdiArea* area = mdiArea();
     // A scroll bar's value is how far the area is scrolled: the windows move left, or up, as it grows.
-    if (move.X != 0)
-        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() - static_cast<int>(move.X));
-    if (move.Y != 0) area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() - static_cast<int>(move.Y));
+    if (x != 0) area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() - static_cast<int>(x));
+    if (y != 0) area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() - static_cast<int>(y));
 }
 
 bool ChildFrame::focusNextPrevChild(bool next)

@@ -66,6 +66,14 @@ const QString kNoReaderMessage =
                    "Information\" ") +
     QStringLiteral("section of the Spanwright Help.");
 
+// The frame of the child window that holds `widget`; null for a widget of no child window.
+QMdiSubWindow* FrameHolding(QWidget* widget)
+{
+    for (; widget != nullptr; widget = widget->parentWidget())
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(widget)) return frame;
+    return nullptr;
+}
+
 } // namespace
 
 MDI* MainWindow() { return g_mainWindow; }
@@ -102,6 +110,16 @@ MDIBackground::MDIBackground(QWidget* parent)
         lastActive_ = frame;
         if (auto* child = qobject_cast<ChildFrame*>(frame); child && QApplication::mouseButtons() == Qt::NoButton)
             child->ComeIntoSight();
+    });
+    // The focus moved on inside a window, by the keys (Tab, Shift+Tab, a page turned) or by the
+    // program (a refused box given back, the member grid after a member is taken): the control it
+    // went to comes into sight, so that the user sees where the keys act. A click of the mouse goes
+    // where the user sees; a focus that comes from another window, or from none (the main window
+    // made active again), comes with that window's activation above.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (old == nullptr || now == nullptr || QApplication::mouseButtons() != Qt::NoButton) return;
+        auto* frame = qobject_cast<ChildFrame*>(FrameHolding(now));
+        if (frame != nullptr && frame->mdiArea() == this && FrameHolding(old) == frame) frame->ShowControl(now);
     });
 }
 

@@ -90,4 +90,10 @@ FrameMove MoveIntoSight(FrameBox window, FrameBox control, double clientWidth, d
             MoveAlong(window.Top, window.Height, 0, control.Top, control.Top + control.Height, clientHeight)};
 }
 
+FrameMove MoveIntoSight(FrameBox box, double clientWidth, double clientHeight)
+{
+    // A box that is its own control: whole by the least move, or, larger, from its near edge.
+    return MoveIntoSight(box, box, clientWidth, clientHeight);
+}
+
 } // namespace spanwright

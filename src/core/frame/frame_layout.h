@@ -59,6 +59,10 @@ struct FrameMove {
     bool operator==(const FrameMove&) const = default;
 };
 FrameMove MoveIntoSight(FrameBox window, FrameBox control, double clientWidth, double clientHeight);
+// How far one box (a control the focus moves to inside a window) moves as the area scrolls it into
+// sight: the least move that shows it whole, or, along an extent in which it is larger than the area,
+// its near edge at the area's; nothing where it shows whole already.
+FrameMove MoveIntoSight(FrameBox box, double clientWidth, double clientHeight);
 
 // The splash window stays until the whole-second clock reads at least 3 seconds more than when it
 // appeared; start-up work that took longer adds no wait.

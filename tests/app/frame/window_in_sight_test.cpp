@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QTest>
 
+#include "app/calculator/member_panel.h"
 #include "app/jobs/job_window_fixture.h"
 #include "app/lists/list_editors.h"
 
@@ -302,6 +303,62 @@ TEST_F(WindowInSight, AWindowClickedWithTheMouseStaysWhereItIs)
         EXPECT_EQ(Area().verticalScrollBar()->value(), down);
         CloseEveryWindow();
     }
+}
+
+// Inside a window larger than the visible part, the control Tab or Shift+Tab moves the focus to
+// comes into sight: at 150 % a calculator's found members and buttons lay below a small main window,
+// and the keys went there unseen. A control the user clicks, partly in sight, scrolls nothing.
+TEST_F(WindowInSight, AControlTheKeysReachInsideAWindowComesIntoSightAndOneClickedStaysWhereItIs)
+{
+    MC& calculator = Rafters();
+    Enter(calculator, SearchOf(1).inputs);
+    PressFindMembers(calculator);
+    ASSERT_GT(calculator.MemberListGrid->rowCount(), 0);
+    calculator.FirstControl()->setFocus(Qt::TabFocusReason);
+    Settle();
+    QMdiSubWindow* frame = calculator.SubWindow();
+    ASSERT_GT(frame->height(), Viewport().height());
+    ASSERT_NE(BoxOutOfSight(calculator.cmdShowTable), "") << "the window's lower part shows: nothing to try";
+
+    const auto fits = [this](const QWidget* control) {
+        return control->width() <= Viewport().width() && control->height() <= Viewport().height();
+    };
+    const qsizetype stops = calculator.TabChain().size();
+    int scrolls = 0;
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        for (qsizetype stop = 0; stop < stops; ++stop) {
+            const QPoint before = frame->pos();
+            QTest::keyClick(QApplication::focusWidget(), key);
+            Settle(0);
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus != nullptr && calculator.isAncestorOf(focus));
+            SCOPED_TRACE(Described(focus).toStdString());
+            if (fits(focus)) {
+                EXPECT_EQ(BoxOutOfSight(focus), "");
+            } else {
+                // Larger than the visible part: its near edges show.
+                const QPoint at = focus->mapTo(&Viewport(), QPoint(0, 0));
+                EXPECT_TRUE(at.x() >= 0 && at.y() >= 0 && at.x() < Viewport().width() && at.y() < Viewport().height());
+            }
+            if (frame->pos() != before) ++scrolls;
+        }
+    }
+    EXPECT_GE(scrolls, 2) << "the keys never left the visible part: down and back up";
+
+    // The span box half above the visible part, the focus on Find Members: a click into what shows of
+    // the box focuses it where it is.
+    QLineEdit* span = calculator.MemberParameters(1)->TextBox("Span");
+    calculator.MemberParameters(1)->FindMembers()->setFocus(Qt::TabFocusReason);
+    Settle(0);
+    frame->move(frame->x(), frame->y() - span->mapTo(&Viewport(), QPoint(0, 0)).y() - span->height() / 2);
+    Settle();
+    ASSERT_NE(BoxOutOfSight(span), "");
+    const auto places = Places();
+    const int down = Area().verticalScrollBar()->value();
+    ClickAt(span, QPoint(span->width() / 2, span->height() - 3));
+    EXPECT_EQ(QApplication::focusWidget(), span);
+    EXPECT_EQ(Places(), places);
+    EXPECT_EQ(Area().verticalScrollBar()->value(), down);
 }
 
 } // namespace
