@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QScrollBar>
 
+#include "app/platform/in_sight.h"
 #include "core/frame/frame_layout.h"
 
 namespace spanwright {
@@ -135,28 +136,7 @@ void ChildFrame::ComeIntoSight()
                         static_cast<double>(widget->height())};
     };
     const FrameMove move = MoveIntoSight(box(this), box(control), viewport->width(), viewport->height());
-    ScrollAreaBy(move.X, move.Y);
-}
-
-void ChildFrame::ShowControl(const QWidget* control)
-{
-    QMdiArea* area = mdiArea();
-    if (area == nullptr || isHidden() || control == nullptr || !isAncestorOf(control)) return;
-    QWidget* viewport = area->viewport();
-    const QPoint at = control->mapTo(viewport, QPoint(0, 0));
-    const FrameMove move =
-        MoveIntoSight(FrameBox{static_cast<double>(at.x()), static_cast<double>(at.y()),
-                               static_cast<double>(control->width()), static_cast<double>(control->height())},
-                      viewport->width(), viewport->height());
-    ScrollAreaBy(move.X, move.Y);
-}
-
-void ChildFrame::ScrollAreaBy(double x, double y)
-{
-    QMdiArea* area = mdiArea();
-    // A scroll bar's value is how far the area is scrolled: the windows move left, or up, as it grows.
-    if (x != 0) area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() - static_cast<int>(x));
-    if (y != 0) area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() - static_cast<int>(y));
+    ScrollAreaBy(area, move.X, move.Y);
 }
 
 bool ChildFrame::focusNextPrevChild(bool next)

@@ -80,13 +80,6 @@ public:
     // or, along an extent in which it is larger than the visible part, its title bar and the control
     // it focuses. Every window moves with the scroll, and none apart from it.
     void ComeIntoSight();
-    // Scrolls the main window's area the least that shows `control`, a control of this window, whole,
-    // or its near edges where it is larger than the visible part: the control the keys or the program
-    // moved the focus to inside the window, which may lie below or beside the visible part.
-    void ShowControl(const QWidget* control);
-
-private:
-    void ScrollAreaBy(double x, double y);
 
 protected:
     // A change of state hides the frame for a moment, and hiding would move the focus on to the

@@ -32,6 +32,7 @@
 #include "app/jobs/mts.h"
 #include "app/lists/list_editors.h"
 #include "app/platform/file_dialog.h"
+#include "app/platform/in_sight.h"
 #include "app/platform/messages.h"
 #include "app/platform/modal_dialogs.h"
 #include "app/platform/shell.h"
@@ -119,7 +120,7 @@ MDIBackground::MDIBackground(QWidget* parent)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (old == nullptr || now == nullptr || QApplication::mouseButtons() != Qt::NoButton) return;
         auto* frame = qobject_cast<ChildFrame*>(FrameHolding(now));
-        if (frame != nullptr && frame->mdiArea() == this && FrameHolding(old) == frame) frame->ShowControl(now);
+        if (frame != nullptr && frame->mdiArea() == this && FrameHolding(old) == frame) ScrollIntoSight(now);
     });
 }
 

@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include "app/platform/in_sight.h"
+
 namespace spanwright {
 
 namespace {
@@ -227,6 +229,11 @@ template <class Box> void MakeReadByKeys(Box* box)
 {
     box->setReadOnly(true);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // A text larger than the visible part of the main window's area keeps the caret the keys move in
+    // the user's sight; the mouse puts it where the user sees.
+    QObject::connect(box, &Box::cursorPositionChanged, box, [box] {
+        if (box->hasFocus() && QApplication::mouseButtons() == Qt::NoButton) ScrollIntoSight(box);
+    });
 }
 
 } // namespace

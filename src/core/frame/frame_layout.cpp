@@ -90,10 +90,24 @@ FrameMove MoveIntoSight(FrameBox window, FrameBox control, double clientWidth, d
             MoveAlong(window.Top, window.Height, 0, control.Top, control.Top + control.Height, clientHeight)};
 }
 
-FrameMove MoveIntoSight(FrameBox box, double clientWidth, double clientHeight)
+namespace {
+
+// Along one extent: the control [start, start + size) and the part the keys act on [partStart,
+// partStart + partSize).
+double ShowAlong(double start, double size, double partStart, double partSize, double client)
 {
-    // A box that is its own control: whole by the least move, or, larger, from its near edge.
-    return MoveIntoSight(box, box, clientWidth, clientHeight);
+    if (size <= client) return LeastMove(start, start + size, client);
+    if (partSize <= client) return LeastMove(partStart, partStart + partSize, client);
+    if (partStart <= 0 && partStart + partSize >= client) return 0;
+    return -partStart;
+}
+
+} // namespace
+
+FrameMove MoveControlIntoSight(FrameBox control, FrameBox keysAt, double clientWidth, double clientHeight)
+{
+    return {ShowAlong(control.Left, control.Width, keysAt.Left, keysAt.Width, clientWidth),
+            ShowAlong(control.Top, control.Height, keysAt.Top, keysAt.Height, clientHeight)};
 }
 
 } // namespace spanwright

@@ -59,10 +59,13 @@ struct FrameMove {
     bool operator==(const FrameMove&) const = default;
 };
 FrameMove MoveIntoSight(FrameBox window, FrameBox control, double clientWidth, double clientHeight);
-// How far one box (a control the focus moves to inside a window) moves as the area scrolls it into
-// sight: the least move that shows it whole, or, along an extent in which it is larger than the area,
-// its near edge at the area's; nothing where it shows whole already.
-FrameMove MoveIntoSight(FrameBox box, double clientWidth, double clientHeight);
+// How far a control of a child window moves as the area scrolls it into sight, so that the user sees
+// where the keys act on it: `keysAt` is the part of the control they act on (a grid's current row, a
+// text's caret; the whole control where it has no such part). Along each extent: a control that fits
+// the area shows whole by the least move; a larger one shows that part by the least move, or, where
+// the part too is larger than the area, fills the area from the part's near edge, unless it fills it
+// already. Nothing moves where what must show shows.
+FrameMove MoveControlIntoSight(FrameBox control, FrameBox keysAt, double clientWidth, double clientHeight);
 
 // The splash window stays until the whole-second clock reads at least 3 seconds more than when it
 // appeared; start-up work that took longer adds no wait.

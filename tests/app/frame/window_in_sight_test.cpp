@@ -2,6 +2,7 @@
 // small, from wholly out of sight or partly in it: its title bar and the control that takes the
 // typing show, and what the user types lands there. A window the user clicks with the mouse stays
 // where it is.
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -12,9 +13,12 @@
 #include <QMdiArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTableWidget>
 #include <QTest>
+#include <QTextEdit>
 
 #include "app/calculator/member_panel.h"
+#include "app/frame/ah.h"
 #include "app/jobs/job_window_fixture.h"
 #include "app/lists/list_editors.h"
 
@@ -359,6 +363,68 @@ TEST_F(WindowInSight, AControlTheKeysReachInsideAWindowComesIntoSightAndOneClick
     EXPECT_EQ(QApplication::focusWidget(), span);
     EXPECT_EQ(Places(), places);
     EXPECT_EQ(Area().verticalScrollBar()->value(), down);
+}
+
+// In a grid or a text larger than the visible part of a small main window, the row or the caret the
+// keys move stays in sight: the span table's rows below the visible part, the end of the help text.
+TEST_F(WindowInSight, TheRowOrTheCaretTheKeysMoveInAGridOrATextLargerThanTheVisiblePartStaysInSight)
+{
+    window.mdi->resize(800, 330);
+    Settle();
+    // Where a rectangle of `widget` (in its own coordinates) lies in the visible part of the area.
+    const auto shown = [this](const QWidget* widget, const QRect& rect) {
+        const QRect at(widget->mapTo(&Viewport(), rect.topLeft()), rect.size());
+        return Viewport().rect().contains(at)
+                   ? std::string()
+                   : "at " + std::to_string(at.x()) + ", " + std::to_string(at.y()) + " of a visible part of " +
+                         std::to_string(Viewport().width()) + " x " + std::to_string(Viewport().height());
+    };
+    {
+        SCOPED_TRACE("the span table's rows");
+        MC& calculator = Rafters();
+        Enter(calculator, SearchOf(1).inputs);
+        PressFindMembers(calculator);
+        calculator.cmdShowTable->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(calculator.cmdShowTable, Qt::Key_Space);
+        QTest::keyClick(calculator.cmdShowTable, Qt::Key_Tab);
+        Settle(0);
+        QTableWidget* grid = calculator.SpanTableGrid;
+        ASSERT_EQ(QApplication::focusWidget(), grid);
+        ASSERT_GT(grid->height(), Viewport().height()) << "the grid fits: nothing to try";
+        const auto rowShown = [&] {
+            const QRect cell = grid->visualRect(grid->currentIndex());
+            return shown(grid->viewport(), QRect(0, cell.y(), grid->viewport()->width(), cell.height()));
+        };
+        int steps = 0;
+        while (grid->currentRow() < grid->rowCount() - 1 && steps++ < 200) {
+            QTest::keyClick(grid, Qt::Key_Down);
+            Settle(0);
+            EXPECT_EQ(rowShown(), "") << "row " << grid->currentRow();
+        }
+        ASSERT_EQ(grid->currentRow(), grid->rowCount() - 1);
+        QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+        Settle(0);
+        EXPECT_EQ(rowShown(), "") << "back at the first row";
+        CloseEveryWindow();
+    }
+    {
+        SCOPED_TRACE("the help text's caret");
+        std::filesystem::copy_file(programFiles / "AH.rtf", folder / "AH.rtf");
+        Choose("mnu_Help_Appl");
+        ASSERT_EQ(window.mdi->ChildWindows<AH>().size(), 1);
+        AH& help = *window.mdi->ChildWindows<AH>().last();
+        // Made taller than the visible part by the user, its text with it.
+        help.SubWindow()->resize(help.SubWindow()->width(), 2 * Viewport().height());
+        help.RTB->setFocus(Qt::TabFocusReason);
+        Settle();
+        ASSERT_GT(help.RTB->height(), Viewport().height()) << "the text fits: nothing to try";
+        for (const Qt::Key key : {Qt::Key_End, Qt::Key_Home}) {
+            QTest::keyClick(help.RTB, key, Qt::ControlModifier);
+            Settle(0);
+            EXPECT_EQ(shown(help.RTB->viewport(), help.RTB->cursorRect()), "")
+                << (key == Qt::Key_End ? "at the end" : "at the start");
+        }
+    }
 }
 
 } // namespace

@@ -172,6 +172,45 @@ TEST(FrameLayout, MoveIntoSightShowsTheTitleBarAndTheControlOfAWindowLargerThanT
     }
 }
 
+// A control the keys act on inside a window: whole where it fits the area, else the part the keys act
+// on (a grid's current row, a text's caret), else, that part too large, the area filled from its near
+// edge. Nothing moves where what must show shows.
+TEST(FrameLayout, MoveControlIntoSightShowsTheControlWholeOrWhereTheKeysActOnIt)
+{
+    struct Case {
+        const char* what;
+        FrameBox control;
+        FrameBox keysAt;
+        FrameMove expected;
+    };
+    // A client area of 1000 x 600.
+    const Case cases[] = {
+        {"fits, inside", {100, 100, 300, 200}, {100, 150, 300, 20}, {0, 0}},
+        {"fits, its lower part below the bottom: whole, not only its row",
+         {100, 500, 300, 200},
+         {100, 510, 300, 20},
+         {0, -100}},
+        {"fits, left of the area", {-350, 100, 300, 200}, {-350, 150, 300, 20}, {350, 0}},
+        {"taller, its current row in sight", {100, 0, 300, 900}, {100, 300, 300, 20}, {0, 0}},
+        {"taller, its current row below the bottom: the row meets the bottom",
+         {100, 0, 300, 900},
+         {100, 700, 300, 20},
+         {0, -120}},
+        {"taller, its current row above the top: the row meets the top",
+         {100, -500, 300, 900},
+         {100, -400, 300, 20},
+         {0, 400}},
+        {"taller, no part: the near edge meets the top", {100, 100, 300, 900}, {100, 100, 300, 900}, {0, -100}},
+        {"taller, no part, filling the area already", {100, -100, 300, 900}, {100, -100, 300, 900}, {0, 0}},
+        {"wider, its row as wide, from right of the left edge", {100, 100, 1200, 200}, {100, 120, 1200, 20}, {-100, 0}},
+        {"wider and taller, a caret beyond the bottom-right corner",
+         {0, 0, 1500, 900},
+         {1200, 700, 2, 16},
+         {-202, -116}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MoveControlIntoSight(c.control, c.keysAt, 1000, 600), c.expected) << c.what;
+}
+
 TEST(FrameLayout, SplashTimeByTheWholeSecondClock)
 {
     EXPECT_FALSE(SplashTimeIsUp(100, 100));
