@@ -130,12 +130,16 @@ void ChildFrame::ComeIntoSight()
     // The control the window focuses, which FocusControl has chosen by now; none, the window itself.
     QWidget* control = focusWidget();
     if (control == nullptr || !isAncestorOf(control) || !control->isVisibleTo(this)) control = this;
-    const auto box = [viewport](const QWidget* widget) {
-        const QPoint at = widget->mapTo(viewport, QPoint(0, 0));
-        return FrameBox{static_cast<double>(at.x()), static_cast<double>(at.y()), static_cast<double>(widget->width()),
-                        static_cast<double>(widget->height())};
+    // A rectangle of a widget (in its own coordinates) in those of the visible part.
+    const auto box = [viewport](const QWidget* widget, const QRect& rect) {
+        const QPoint at = widget->mapTo(viewport, rect.topLeft());
+        return FrameBox{static_cast<double>(at.x()), static_cast<double>(at.y()), static_cast<double>(rect.width()),
+                        static_cast<double>(rect.height())};
     };
-    const FrameMove move = MoveIntoSight(box(this), box(control), viewport->width(), viewport->height());
+    // Of a control larger than the visible part, the part the keys act on: a grid's current row.
+    const FrameBox part = ControlPartToShow(box(control, control->rect()), box(control, KeysActAt(control)),
+                                            viewport->width(), viewport->height());
+    const FrameMove move = MoveIntoSight(box(this, rect()), part, viewport->width(), viewport->height());
     ScrollAreaBy(area, move.X, move.Y);
 }
 

@@ -104,6 +104,20 @@ double ShowAlong(double start, double size, double partStart, double partSize, d
 
 } // namespace
 
+FrameBox ControlPartToShow(FrameBox control, FrameBox keysAt, double clientWidth, double clientHeight)
+{
+    FrameBox part = control;
+    if (control.Width > clientWidth) {
+        part.Left = keysAt.Left;
+        part.Width = keysAt.Width;
+    }
+    if (control.Height > clientHeight) {
+        part.Top = keysAt.Top;
+        part.Height = keysAt.Height;
+    }
+    return part;
+}
+
 FrameMove MoveControlIntoSight(FrameBox control, FrameBox keysAt, double clientWidth, double clientHeight)
 {
     return {ShowAlong(control.Left, control.Width, keysAt.Left, keysAt.Width, clientWidth),

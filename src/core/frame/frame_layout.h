@@ -66,6 +66,9 @@ FrameMove MoveIntoSight(FrameBox window, FrameBox control, double clientWidth, d
 // the part too is larger than the area, fills the area from the part's near edge, unless it fills it
 // already. Nothing moves where what must show shows.
 FrameMove MoveControlIntoSight(FrameBox control, FrameBox keysAt, double clientWidth, double clientHeight);
+// What of a control must show for the user to see where the keys act on it: along each extent, the
+// control where it fits the area, else the part the keys act on (`keysAt`).
+FrameBox ControlPartToShow(FrameBox control, FrameBox keysAt, double clientWidth, double clientHeight);
 
 // The splash window stays until the whole-second clock reads at least 3 seconds more than when it
 // appeared; start-up work that took longer adds no wait.

@@ -402,6 +402,13 @@ TEST_F(WindowInSight, TheRowOrTheCaretTheKeysMoveInAGridOrATextLargerThanTheVisi
             EXPECT_EQ(rowShown(), "") << "row " << grid->currentRow();
         }
         ASSERT_EQ(grid->currentRow(), grid->rowCount() - 1);
+        // Another window, and back by Ctrl+Tab: the calculator comes into sight with the row the keys
+        // act on, not only the top of its grid (which lies further from the title bar than the
+        // visible part is high: the row shows at its bottom).
+        NewJobWindow();
+        SwitchWindowsByKeys(false);
+        ASSERT_EQ(QApplication::focusWidget(), grid);
+        EXPECT_EQ(rowShown(), "") << "the last row, back by Ctrl+Tab";
         QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
         Settle(0);
         EXPECT_EQ(rowShown(), "") << "back at the first row";

@@ -211,6 +211,17 @@ TEST(FrameLayout, MoveControlIntoSightShowsTheControlWholeOrWhereTheKeysActOnIt)
     for (const auto& c : cases) EXPECT_EQ(MoveControlIntoSight(c.control, c.keysAt, 1000, 600), c.expected) << c.what;
 }
 
+// What must show of a control: the control along an extent in which it fits the area, else the part
+// the keys act on.
+TEST(FrameLayout, ControlPartToShowIsTheControlWhereItFitsElseWhereTheKeysAct)
+{
+    const FrameBox row{10, 700, 1200, 20};
+    EXPECT_EQ(ControlPartToShow({10, 20, 300, 200}, {10, 50, 300, 20}, 1000, 600), (FrameBox{10, 20, 300, 200}));
+    EXPECT_EQ(ControlPartToShow({10, 20, 300, 900}, {10, 700, 300, 20}, 1000, 600), (FrameBox{10, 700, 300, 20}));
+    EXPECT_EQ(ControlPartToShow({10, 20, 1200, 200}, {10, 50, 1200, 20}, 1000, 600), (FrameBox{10, 20, 1200, 200}));
+    EXPECT_EQ(ControlPartToShow({10, 20, 1200, 900}, row, 1000, 600), row);
+}
+
 TEST(FrameLayout, SplashTimeByTheWholeSecondClock)
 {
     EXPECT_FALSE(SplashTimeIsUp(100, 100));
