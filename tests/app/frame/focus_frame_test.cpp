@@ -174,6 +174,15 @@ protected:
         return job;
     }
 
+    // A floor joist calculator after a search that found members.
+    MC& CalculatorWithFoundMembers()
+    {
+        MC& calculator = Open(14);
+        Enter(calculator, SearchOf(14).inputs);
+        PressFindMembers(calculator);
+        return calculator;
+    }
+
     // The grid's page brought forward in its window, the window forward, and the focus given to
     // `control` by Tab, as the user reaches it.
     void TabTo(QWidget* control)
@@ -260,9 +269,7 @@ TEST_F(FocusFrame, IsWholeOnePixelWideAtTheEdgeOfTheCurrentRowOfEveryGrid)
     // row: the found members showed no left side, the other timber grid and the price list no top
     // and no left, the design record only its bottom.
     JR& job = JobWithMembers();
-    MC& calculator = Open(14);
-    Enter(calculator, SearchOf(14).inputs);
-    PressFindMembers(calculator);
+    MC& calculator = CalculatorWithFoundMembers();
     ASSERT_GT(calculator.MemberListGrid->rowCount(), 1);
     window.mdi->ShowLVLCosts();
     folder.Write("otmt.txt",
@@ -366,9 +373,7 @@ TEST_F(FocusFrame, OnASelectedRowIsInTheColourOfItsText)
     // on the selection, not in the grid's text colour: on the found members that is the gold of
     // the selection itself.
     JR& job = JobWithMembers();
-    MC& calculator = Open(14);
-    Enter(calculator, SearchOf(14).inputs);
-    PressFindMembers(calculator);
+    MC& calculator = CalculatorWithFoundMembers();
     for (QTableWidget* grid : {calculator.MemberListGrid, job.LVLMemberGrid}) {
         SCOPED_TRACE(Described(grid).toStdString());
         grid->setCurrentCell(1, 0);

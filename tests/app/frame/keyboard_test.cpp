@@ -89,6 +89,25 @@ protected:
         return job;
     }
 
+    // The menu bar over a job window whose Client box holds the keyboard, its first menu, and how that
+    // menu's item paints while neither the keyboard nor the mouse is on it.
+    struct MenuBarAtRest {
+        JR& job;
+        QMenuBar* bar;
+        QAction* file;
+        QRect fileItem;
+        QImage normal;
+    };
+    MenuBarAtRest MenuBarOverAJobWindow()
+    {
+        JR& job = NewJobWindow();
+        TabTo(job.ClientName);
+        QMenuBar* bar = window.mdi->menuBar();
+        QAction* file = bar->actions().constFirst();
+        const QRect fileItem = bar->actionGeometry(file);
+        return {job, bar, file, fileItem, Painted(bar).copy(fileItem)};
+    }
+
     // Every grid of every window the program shows: a job window with members on all its pages, a
     // calculator with its found members and span table, the construction details and the three
     // list editors.
@@ -451,12 +470,7 @@ TEST_F(Keyboard, NoButtonOfADialogIsADefaultUnlessTheDialogNamesOne)
 
 TEST_F(Keyboard, F10AndAltPutTheKeyboardOnTheFirstMenuAndShowItHighlighted)
 {
-    JR& job = NewJobWindow();
-    TabTo(job.ClientName);
-    QMenuBar* bar = window.mdi->menuBar();
-    QAction* file = bar->actions().constFirst();
-    const QRect fileItem = bar->actionGeometry(file);
-    const QImage normal = Painted(bar).copy(fileItem);
+    const auto [job, bar, file, fileItem, normal] = MenuBarOverAJobWindow();
 
     for (const auto way : {Qt::Key_F10, Qt::Key_Alt}) {
         SCOPED_TRACE(way == Qt::Key_F10 ? "F10" : "Alt");
@@ -499,12 +513,7 @@ TEST_F(Keyboard, F10AndAltPutTheKeyboardOnTheFirstMenuAndShowItHighlighted)
 
 TEST_F(Keyboard, TheMenuTheMouseRestsOnIsNotDrawnAsTheOneTheKeyboardIsOn)
 {
-    JR& job = NewJobWindow();
-    TabTo(job.ClientName);
-    QMenuBar* bar = window.mdi->menuBar();
-    QAction* file = bar->actions().constFirst();
-    const QRect fileItem = bar->actionGeometry(file);
-    const QImage normal = Painted(bar).copy(fileItem);
+    const auto [job, bar, file, fileItem, normal] = MenuBarOverAJobWindow();
     // The mouse comes to rest on the menu. A move made by QTest is marked as made by Qt, which the
     // menu bar passes over as a touch; the mouse's own moves are not.
     QMouseEvent move(QEvent::MouseMove, fileItem.center(), bar->mapToGlobal(fileItem.center()), Qt::NoButton,

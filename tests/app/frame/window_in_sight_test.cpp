@@ -153,14 +153,14 @@ TEST_F(WindowInSight, AWindowMadeActiveByTheKeysOrACommandShowsItsTitleBarAndTak
             dialog.cmdOk->click();
         });
     };
+    // A calculator of rafters, then a job window, active over it.
+    const std::function<ChildWindow&()> calculatorThenJob = [this]() -> ChildWindow& {
+        MC& calculator = Rafters();
+        NewJobWindow();
+        return calculator;
+    };
     const Way ways[] = {
-        {"the Member Calculator command",
-         [this]() -> ChildWindow& {
-             MC& calculator = Rafters();
-             NewJobWindow();
-             return calculator;
-         },
-         [this] { Choose("mnu_MC_R1"); }},
+        {"the Member Calculator command", calculatorThenJob, [this] { Choose("mnu_MC_R1"); }},
         {"the Member Calculator command on the active calculator", [this]() -> ChildWindow& { return Rafters(); },
          [this] { Choose("mnu_MC_R1"); }, true},
         {"the Veltora LVL Prices command",
@@ -177,20 +177,8 @@ TEST_F(WindowInSight, AWindowMadeActiveByTheKeysOrACommandShowsItsTitleBarAndTak
              return job;
          },
          [this] { ChooseInWindowMenu(*window.mdi, "New Job Record"); }},
-        {"Ctrl+Tab",
-         [this]() -> ChildWindow& {
-             MC& calculator = Rafters();
-             NewJobWindow();
-             return calculator;
-         },
-         [this] { SwitchWindowsByKeys(false); }},
-        {"Ctrl+Shift+Tab",
-         [this]() -> ChildWindow& {
-             MC& calculator = Rafters();
-             NewJobWindow();
-             return calculator;
-         },
-         [this] { SwitchWindowsByKeys(true); }},
+        {"Ctrl+Tab", calculatorThenJob, [this] { SwitchWindowsByKeys(false); }},
+        {"Ctrl+Shift+Tab", calculatorThenJob, [this] { SwitchWindowsByKeys(true); }},
         {"Add To Job",
          [this]() -> ChildWindow& {
              JR& job = NewJobWindow();
