@@ -519,10 +519,7 @@ void MC::FindMembers_Click(int Index)
 
 QList<QWidget*> MC::TabChain() const
 {
-    const auto canTakeFocus = [this](QWidget* widget) {
-        return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) != 0 &&
-               !CoveredBySpanTable(widget);
-    };
+    const auto canTakeFocus = [this](QWidget* widget) { return ReachedByTab(widget) && !CoveredBySpanTable(widget); };
     QList<QWidget*> chain = panel_ != nullptr ? panel_->TabStops() : QList<QWidget*>();
     for (QWidget* widget :
          {static_cast<QWidget*>(cmdCancel), static_cast<QWidget*>(ShowCosts), static_cast<QWidget*>(MemberListGrid),

@@ -453,10 +453,6 @@ void MemberPanel::CloseCalculatorFrames()
 
 QList<QWidget*> MemberPanel::TabStops() const
 {
-    const auto canTakeFocus = [](const QWidget* widget) {
-        return widget != nullptr && widget->isVisible() && widget->isEnabled() &&
-               (widget->focusPolicy() & Qt::TabFocus) != 0;
-    };
     QList<QWidget*> stops;
     for (const auto& name : TabOrder(typeDescription_)) {
         QWidget* stop = TextBox(name);
@@ -466,11 +462,11 @@ QList<QWidget*> MemberPanel::TabStops() const
             // Qt leaves Tab only the option it was on.
             stop = group->second.group->checkedButton();
             for (QRadioButton* option : group->second.options)
-                if (!canTakeFocus(stop)) stop = option;
+                if (!ReachedByTab(stop)) stop = option;
         }
-        if (canTakeFocus(stop)) stops << stop;
+        if (ReachedByTab(stop)) stops << stop;
     }
-    if (canTakeFocus(findMembers_)) stops << findMembers_;
+    if (ReachedByTab(findMembers_)) stops << findMembers_;
     return stops;
 }
 

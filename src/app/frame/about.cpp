@@ -27,9 +27,9 @@ About::About(QWidget* parent)
     LoadRichTextFile(*AboutText->document(), ProgramFilePath(QStringLiteral("About.rtf")));
     resize(TwipsToPixels(8310), TwipsToPixels(6795));
     cmdOk->setGeometry(TwipsToPixels(3000), TwipsToPixels(5880), TwipsToPixels(975), TwipsToPixels(375));
-    // Not a default: Enter in the text, which the keys read, closes nothing; Enter or Space on Ok,
-    // and Escape, close the box.
     cmdOk->raise();
+    // Ok is no default: Enter in the text, which the keys read, closes nothing; Enter or Space on Ok,
+    // and Escape, close the box.
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -3,10 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
-#include <QScrollBar>
 
 #include "app/platform/in_sight.h"
-#include "core/frame/frame_layout.h"
 
 namespace spanwright {
 
@@ -124,23 +122,10 @@ ChildFrame::ChildFrame(ChildWindow* window)
 
 void ChildFrame::ComeIntoSight()
 {
-    QMdiArea* area = mdiArea();
-    if (area == nullptr || isHidden()) return;
-    QWidget* viewport = area->viewport();
     // The control the window focuses, which FocusControl has chosen by now; none, the window itself.
-    QWidget* control = focusWidget();
+    const QWidget* control = focusWidget();
     if (control == nullptr || !isAncestorOf(control) || !control->isVisibleTo(this)) control = this;
-    // A rectangle of a widget (in its own coordinates) in those of the visible part.
-    const auto box = [viewport](const QWidget* widget, const QRect& rect) {
-        const QPoint at = widget->mapTo(viewport, rect.topLeft());
-        return FrameBox{static_cast<double>(at.x()), static_cast<double>(at.y()), static_cast<double>(rect.width()),
-                        static_cast<double>(rect.height())};
-    };
-    // Of a control larger than the visible part, the part the keys act on: a grid's current row.
-    const FrameBox part = ControlPartToShow(box(control, control->rect()), box(control, KeysActAt(control)),
-                                            viewport->width(), viewport->height());
-    const FrameMove move = MoveIntoSight(box(this, rect()), part, viewport->width(), viewport->height());
-    ScrollAreaBy(area, move.X, move.Y);
+    ScrollWindowIntoSight(this, control);
 }
 
 bool ChildFrame::focusNextPrevChild(bool next)

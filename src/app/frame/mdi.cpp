@@ -67,14 +67,6 @@ const QString kNoReaderMessage =
                    "Information\" ") +
     QStringLiteral("section of the Spanwright Help.");
 
-// The frame of the child window that holds `widget`; null for a widget of no child window.
-QMdiSubWindow* FrameHolding(QWidget* widget)
-{
-    for (; widget != nullptr; widget = widget->parentWidget())
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(widget)) return frame;
-    return nullptr;
-}
-
 } // namespace
 
 MDI* MainWindow() { return g_mainWindow; }
@@ -119,7 +111,7 @@ MDIBackground::MDIBackground(QWidget* parent)
     // made active again), comes with that window's activation above.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (old == nullptr || now == nullptr || QApplication::mouseButtons() != Qt::NoButton) return;
-        auto* frame = qobject_cast<ChildFrame*>(FrameHolding(now));
+        const QMdiSubWindow* frame = FrameHolding(now);
         if (frame != nullptr && frame->mdiArea() == this && FrameHolding(old) == frame) ScrollIntoSight(now);
     });
 }

@@ -22,10 +22,21 @@ QRect InControl(const QWidget* control, const QWidget* viewport, const QRect& re
     return shown.isEmpty() ? QRect() : shown.translated(viewport->mapTo(control, QPoint(0, 0)));
 }
 
-FrameBox BoxOf(const QRect& rect)
+// A rectangle of `widget` (in its own coordinates) in those of `viewport`.
+FrameBox BoxIn(const QWidget* viewport, const QWidget* widget, const QRect& rect)
 {
-    return {static_cast<double>(rect.x()), static_cast<double>(rect.y()), static_cast<double>(rect.width()),
+    const QPoint at = widget->mapTo(viewport, rect.topLeft());
+    return {static_cast<double>(at.x()), static_cast<double>(at.y()), static_cast<double>(rect.width()),
             static_cast<double>(rect.height())};
+}
+
+// Scrolls `area` by whole pixels: the windows move right by `x` and down by `y` (left and up for
+// negative ones), as far as its scroll bars reach.
+void ScrollAreaBy(QMdiArea* area, double x, double y)
+{
+    // A scroll bar's value is how far the area is scrolled: the windows move left, or up, as it grows.
+    if (x != 0) area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() - static_cast<int>(x));
+    if (y != 0) area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() - static_cast<int>(y));
 }
 
 } // namespace
@@ -48,26 +59,37 @@ QRect KeysActAt(const QWidget* control)
     return part.isEmpty() ? control->rect() : part;
 }
 
+const QMdiSubWindow* FrameHolding(const QWidget* widget)
+{
+    for (; widget != nullptr; widget = widget->parentWidget())
+        if (const auto* frame = qobject_cast<const QMdiSubWindow*>(widget)) return frame;
+    return nullptr;
+}
+
 void ScrollIntoSight(const QWidget* control)
 {
-    const QMdiSubWindow* frame = nullptr;
-    for (const QWidget* up = control; up != nullptr && frame == nullptr; up = up->parentWidget())
-        frame = qobject_cast<const QMdiSubWindow*>(up);
+    const QMdiSubWindow* frame = FrameHolding(control);
     QMdiArea* area = frame != nullptr ? frame->mdiArea() : nullptr;
     if (area == nullptr || frame->isHidden() || !control->isVisible()) return;
     const QWidget* viewport = area->viewport();
-    const QPoint at = control->mapTo(viewport, QPoint(0, 0));
     const FrameMove move =
-        MoveControlIntoSight(BoxOf(QRect(at, control->size())), BoxOf(KeysActAt(control).translated(at)),
+        MoveControlIntoSight(BoxIn(viewport, control, control->rect()), BoxIn(viewport, control, KeysActAt(control)),
                              viewport->width(), viewport->height());
     ScrollAreaBy(area, move.X, move.Y);
 }
 
-void ScrollAreaBy(QMdiArea* area, double x, double y)
+void ScrollWindowIntoSight(const QMdiSubWindow* frame, const QWidget* control)
 {
-    // A scroll bar's value is how far the area is scrolled: the windows move left, or up, as it grows.
-    if (x != 0) area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() - static_cast<int>(x));
-    if (y != 0) area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() - static_cast<int>(y));
+    QMdiArea* area = frame->mdiArea();
+    if (area == nullptr || frame->isHidden()) return;
+    const QWidget* viewport = area->viewport();
+    const double width = viewport->width();
+    const double height = viewport->height();
+    // Of a control larger than the visible part, the part the keys act on: a grid's current row.
+    const FrameBox part = ControlPartToShow(BoxIn(viewport, control, control->rect()),
+                                            BoxIn(viewport, control, KeysActAt(control)), width, height);
+    const FrameMove move = MoveIntoSight(BoxIn(viewport, frame, frame->rect()), part, width, height);
+    ScrollAreaBy(area, move.X, move.Y);
 }
 
 } // namespace spanwright

@@ -2,7 +2,7 @@
 // What the keys act on inside a child window of the main window comes into sight. The main window's
 // area may be smaller than a window in it (a small main window, a screen scaled to 150 %), and the
 // keys can move the focus, a grid's current row or a text's caret into a part the user does not see.
-class QMdiArea;
+class QMdiSubWindow;
 class QRect;
 class QWidget;
 
@@ -18,8 +18,13 @@ QRect KeysActAt(const QWidget* control);
 // control of no child window, or one that shows already.
 void ScrollIntoSight(const QWidget* control);
 
-// Scrolls `area` by whole pixels: the windows move right by `x` and down by `y` (left and up for
-// negative ones), as far as its scroll bars reach.
-void ScrollAreaBy(QMdiArea* area, double x, double y);
+// Scrolls the area that holds `frame`, a child window's frame, so that the window shows with
+// `control`, the control it focuses (the frame itself where it has none): the whole window by the
+// least scroll, or, along an extent in which it is larger than the visible part, its title bar and
+// what the keys act on in the control (MoveIntoSight, ControlPartToShow).
+void ScrollWindowIntoSight(const QMdiSubWindow* frame, const QWidget* control);
+
+// The frame of the child window that holds `widget`; null for a widget of no child window.
+const QMdiSubWindow* FrameHolding(const QWidget* widget);
 
 } // namespace spanwright

@@ -24,6 +24,13 @@ constexpr int kRowHeightTwips = 240;
 inline constexpr Qt::WindowFlags kDialogFrame =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
+// Whether Tab can bring the focus to `control` now: shown, enabled and taking the focus by Tab.
+inline bool ReachedByTab(const QWidget* control)
+{
+    return control != nullptr && control->isVisible() && control->isEnabled() &&
+           (control->focusPolicy() & Qt::TabFocus) != 0;
+}
+
 inline QString Q(const std::string& text) { return QString::fromStdString(text); }
 inline std::string S(const QString& text) { return text.toStdString(); }
 

@@ -90,20 +90,6 @@ FrameMove MoveIntoSight(FrameBox window, FrameBox control, double clientWidth, d
             MoveAlong(window.Top, window.Height, 0, control.Top, control.Top + control.Height, clientHeight)};
 }
 
-namespace {
-
-// Along one extent: the control [start, start + size) and the part the keys act on [partStart,
-// partStart + partSize).
-double ShowAlong(double start, double size, double partStart, double partSize, double client)
-{
-    if (size <= client) return LeastMove(start, start + size, client);
-    if (partSize <= client) return LeastMove(partStart, partStart + partSize, client);
-    if (partStart <= 0 && partStart + partSize >= client) return 0;
-    return -partStart;
-}
-
-} // namespace
-
 FrameBox ControlPartToShow(FrameBox control, FrameBox keysAt, double clientWidth, double clientHeight)
 {
     FrameBox part = control;
@@ -118,10 +104,23 @@ FrameBox ControlPartToShow(FrameBox control, FrameBox keysAt, double clientWidth
     return part;
 }
 
+namespace {
+
+// Along one extent: the least move that shows [start, start + size) whole, or, larger than the area,
+// fills the area from its near edge, unless it fills it already.
+double ShowAlong(double start, double size, double client)
+{
+    if (size <= client) return LeastMove(start, start + size, client);
+    if (start <= 0 && start + size >= client) return 0;
+    return -start;
+}
+
+} // namespace
+
 FrameMove MoveControlIntoSight(FrameBox control, FrameBox keysAt, double clientWidth, double clientHeight)
 {
-    return {ShowAlong(control.Left, control.Width, keysAt.Left, keysAt.Width, clientWidth),
-            ShowAlong(control.Top, control.Height, keysAt.Top, keysAt.Height, clientHeight)};
+    const FrameBox part = ControlPartToShow(control, keysAt, clientWidth, clientHeight);
+    return {ShowAlong(part.Left, part.Width, clientWidth), ShowAlong(part.Top, part.Height, clientHeight)};
 }
 
 } // namespace spanwright

@@ -47,12 +47,11 @@ FrameBox KeepInside(FrameBox window, double clientWidth, double clientHeight);
 // shows it whole. Along an extent in which it is larger, its title bar (as much of it as the area
 // holds) and the control that takes the typing show: where they do already, nothing moves; else its
 // near edge meets the area's, so that as much of the window shows as the area holds. When these lie
-// further apart than the area is long, the control
-// shows whole, its far edge at the area's, with as much of the window before it as the area holds.
-// Of a control longer than the area, as much shows as the area holds after the window's near edge,
-// or from its own near edge when it begins further from that than the area is long. A window with
-// no such control passes its own box as the control: its near edge then meets the area's. Control
-// and window are in the same coordinates.
+// further apart than the area is long, the control shows whole, its far edge at the area's, with as
+// much of the window before it as the area holds. Of a control longer than the area, as much shows
+// as the area holds after the window's near edge, or from its own near edge when it begins further
+// from that than the area is long. A window with no such control passes its own box as the control:
+// its near edge then meets the area's. Control and window are in the same coordinates.
 struct FrameMove {
     double X = 0;
     double Y = 0;
