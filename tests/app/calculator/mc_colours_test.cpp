@@ -43,8 +43,6 @@ QPalette DarkDesktop()
     return dark;
 }
 
-QImage Painted(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
 // A colour's relative luminance, as the contrast of texts on screens is measured.
 double Luminance(QRgb colour)
 {

@@ -314,12 +314,11 @@ TEST_F(CalculatorWindow, TheShownSpanTableIsScrolledAndPrintedFromTheKeys)
 
     // The focus shows as a frame round the current row: what the grid paints with the focus and
     // without it differs there and nowhere else.
-    const auto painted = [grid] { return grid->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); };
-    const QImage focused = painted();
+    const QImage focused = Painted(grid->viewport());
     Press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), calculator.cmdPrintTable);
     EXPECT_TRUE(calculator.SpanTable->isVisible());
-    const QImage unfocused = painted();
+    const QImage unfocused = Painted(grid->viewport());
     const int current = grid->currentRow();
     const QRect row(0, grid->rowViewportPosition(current), grid->viewport()->width(), grid->rowHeight(current));
     int inRow = 0;

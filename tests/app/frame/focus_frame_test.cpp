@@ -26,17 +26,6 @@ namespace {
 
 using namespace testing_support;
 
-// What a widget paints, in device pixels.
-QImage Painted(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
-// Whether two pixels differ so that the user sees it: by a quarter of the range in a colour at
-// least, not the faint tint some styles add to a focused item.
-bool PlainlyDifferent(QRgb a, QRgb b)
-{
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) >=
-           64;
-}
-
 // A rectangle of logical pixels in device pixels, as a painter maps it on a screen of `ratio`.
 QRectF InDevicePixels(const QRect& logical, qreal ratio)
 {

@@ -53,26 +53,6 @@ void TabTo(const QWidget* target)
     ASSERT_EQ(QApplication::focusWidget(), target) << "Tab never reached " << Described(target).toStdString();
 }
 
-// What a widget paints, as the user sees it.
-QImage Painted(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
-// The pixels of two pictures of a widget that differ so that the user sees it: by a quarter of the
-// range in a colour at least, not the faint tint of a focus that hardly shows.
-int PlainlyDifferentPixels(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size()) return a.width() * a.height();
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            if (std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                          std::abs(qBlue(p) - qBlue(q))}) >= 64)
-                ++count;
-        }
-    return count;
-}
-
 // A focus the user sees: a frame of a few dozen pixels at least, or a caret as high as a line.
 constexpr int kFocusShownPixels = 24;
 constexpr int kCaretShownPixels = 8;
