@@ -136,6 +136,23 @@ inline QString Described(const QWidget* widget)
                : QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName();
 }
 
+// A key as the user presses it: to the menu that is open, else to the widget that holds the focus.
+inline void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* focus = QApplication::activePopupWidget();
+    if (focus == nullptr) focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "no widget holds the focus";
+    QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+    Settle(0);
+}
+
+// Tab until `target` holds the focus, as the user tabs to a control; fails after a round of 80.
+inline void TabTo(const QWidget* target)
+{
+    for (int i = 0; i < 80 && QApplication::focusWidget() != target; ++i) Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), target) << "Tab never reached " << Described(target).toStdString();
+}
+
 // Chooses the window of this title in the Window menu.
 inline void ChooseInWindowMenu(MDI& mdi, const QString& title)
 {

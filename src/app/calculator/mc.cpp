@@ -1,7 +1,6 @@
 #include "app/calculator/mc.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 #include "app/platform/desktop_conventions.h"
 
+#include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -29,7 +29,11 @@ namespace {
 // The first and the last device pixel a painter fills for a rectangle's span that it maps to
 // [start, end) on its device: from its start to its end, each rounded to the nearest pixel edge, as
 // Qt fills a cell. Spans side by side share no pixel and leave none between them.
-std::pair<int, int> DevicePixels(qreal start, qreal end)
+struct PixelSpan {
+    int first;
+    int last;
+};
+PixelSpan DevicePixels(qreal start, qreal end)
 {
     return {static_cast<int>(std::floor(start + 0.5)), static_cast<int>(std::floor(end + 0.5)) - 1};
 }
@@ -84,12 +88,15 @@ void DrawFocusFrame(QPainter& painter, const QRect& frame, const QColor& colour,
     // others, or fall outside the part it is drawn in.
     const QTransform toDevice = painter.deviceTransform();
     const QRectF device = toDevice.mapRect(QRectF(frame));
-    const auto [left, right] = DevicePixels(device.left(), device.right());
-    const auto [top, bottom] = DevicePixels(device.top(), device.bottom());
+    const PixelSpan across = DevicePixels(device.left(), device.right());
+    const PixelSpan down = DevicePixels(device.top(), device.bottom());
+    const int left = across.first, right = across.last, top = down.first, bottom = down.last;
     if (right - left < 1 || bottom - top < 1) return;
     const QRectF devicePart = toDevice.mapRect(QRectF(part.isNull() ? frame : part));
-    const auto [partLeft, partRight] = DevicePixels(devicePart.left(), devicePart.right());
-    const auto [partTop, partBottom] = DevicePixels(devicePart.top(), devicePart.bottom());
+    const PixelSpan partAcross = DevicePixels(devicePart.left(), devicePart.right());
+    const PixelSpan partDown = DevicePixels(devicePart.top(), devicePart.bottom());
+    const int partLeft = partAcross.first, partRight = partAcross.last;
+    const int partTop = partDown.first, partBottom = partDown.last;
     painter.save();
     // What is drawn from here on is in the device's pixels.
     painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());

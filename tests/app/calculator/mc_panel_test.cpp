@@ -23,14 +23,6 @@ QString Text(MC& calculator, const char* box)
     return calculator.MemberParameters(calculator.MC_MemberType())->TextBox(box)->text();
 }
 
-// A key as the user presses it: to the widget that holds the focus.
-void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr) << "no widget holds the focus";
-    QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
-}
-
 // The name of the widget that holds the focus.
 std::string Focused()
 {

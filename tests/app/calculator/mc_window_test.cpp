@@ -26,21 +26,6 @@ using namespace testing_support;
 
 class CalculatorWindow : public CalculatorTest {};
 
-// A key as the user presses it: to the widget that holds the focus.
-void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr) << "no widget holds the focus";
-    QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
-}
-
-// Tab until `target` holds the focus, as the user tabs to a control; fails after a round of 40.
-void TabTo(const QWidget* target)
-{
-    for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i) Press(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), target) << "Tab never reached " << Described(target).toStdString();
-}
-
 // A row of a grid wholly in sight, as its viewport shows it.
 bool RowInSight(const QTableWidget* grid, int row)
 {

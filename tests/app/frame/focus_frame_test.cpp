@@ -174,7 +174,7 @@ protected:
 
     // The grid's page brought forward in its window, the window forward, and the focus given to
     // `control` by Tab, as the user reaches it.
-    void TabTo(QWidget* control)
+    void BringForwardAndTabTo(QWidget* control)
     {
         for (QWidget* up = control; up != nullptr; up = up->parentWidget())
             if (auto* pages = qobject_cast<QTabWidget*>(up))
@@ -183,17 +183,13 @@ protected:
         for (ChildWindow* child : window.mdi->AllChildWindows())
             if (child->isAncestorOf(control)) child->RestoreAndFocus();
         Settle(0);
-        for (int i = 0; i < 80 && QApplication::focusWidget() != control; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            Settle(0);
-        }
-        ASSERT_EQ(QApplication::focusWidget(), control) << "Tab never reached " << Described(control).toStdString();
+        testing_support::TabTo(control);
     }
 
     // `control` painted with the focus, reached by Tab, and without it, after Tab took it on.
     std::pair<QImage, QImage> FocusedAndNot(QWidget* control, QWidget* painted)
     {
-        TabTo(control);
+        BringForwardAndTabTo(control);
         const QImage focused = Painted(painted);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         Settle(0);
@@ -270,7 +266,7 @@ TEST_F(FocusFrame, IsWholeOnePixelWideAtTheEdgeOfTheCurrentRowOfEveryGrid)
     auto& details = *window.mdi->ChildWindows<CD>().last();
     details.SubWindow()->showNormal();
     // The span table, shown from the keyboard: Show Span Table pressed, its grid follows it.
-    TabTo(calculator.cmdShowTable);
+    BringForwardAndTabTo(calculator.cmdShowTable);
     QTest::keyClick(calculator.cmdShowTable, Qt::Key_Space);
     Settle(0);
     ASSERT_TRUE(calculator.SpanTable->isVisible());

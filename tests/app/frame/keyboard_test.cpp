@@ -36,23 +36,6 @@ namespace {
 
 using namespace testing_support;
 
-// A key as the user presses it: to the menu that is open, else to the widget that holds the focus.
-void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget* focus = QApplication::activePopupWidget();
-    if (focus == nullptr) focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr) << "no widget holds the focus";
-    QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
-    Settle(0);
-}
-
-// Tab until `target` holds the focus, as the user tabs to a control; fails after a round of 60.
-void TabTo(const QWidget* target)
-{
-    for (int i = 0; i < 60 && QApplication::focusWidget() != target; ++i) Press(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), target) << "Tab never reached " << Described(target).toStdString();
-}
-
 // A focus the user sees: a frame of a few dozen pixels at least, or a caret as high as a line.
 constexpr int kFocusShownPixels = 24;
 constexpr int kCaretShownPixels = 8;
