@@ -133,7 +133,8 @@ MessageAnswer Messages::Show(QWidget* parent, MessageIcon icon, const QString& t
     }
 
     const auto box = MessageBox(parent, icon, title, text, buttons);
-    if (state.active) {
+    if (state.active && state.answerInBox) {
+        // The test answers once the box runs; one it leaves open is closed as Escape closes it.
         QTimer::singleShot(0, box.get(), [&box, &state] {
             state.answerInBox(*box);
             if (box->isVisible()) box->reject();
