@@ -153,6 +153,14 @@ inline void TabTo(const QWidget* target)
     ASSERT_EQ(QApplication::focusWidget(), target) << "Tab never reached " << Described(target).toStdString();
 }
 
+// Whether `window` became the active window, the one the keys go to, as a window the program opened
+// becomes it; waits for it as long as that takes. (A dialog counts as active for Qt's own wait as
+// soon as the window it belongs to is.)
+inline bool BecomesActive(const QWidget& window)
+{
+    return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }, 60000);
+}
+
 // Chooses the window of this title in the Window menu.
 inline void ChooseInWindowMenu(MDI& mdi, const QString& title)
 {

@@ -1,11 +1,16 @@
 #pragma once
 // Reading back a PDF that a test printed, with the PDF reader's own tools (poppler-utils).
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace spanwright::testing_support {
 
@@ -76,6 +81,55 @@ inline QStringList PdfPictureSizes(const QString& pdf)
         if (fields.size() > 4) sizes << fields[3] + QStringLiteral(" x ") + fields[4];
     }
     return sizes;
+}
+
+// The pages as the PDF reader draws them, `dotsPerInch` fine, in the order of the pages.
+inline std::vector<QImage> PdfPagePictures(const QString& pdf, int dotsPerInch)
+{
+    QTemporaryDir folder;
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dotsPerInch),
+                                               QStringLiteral("-png"), pdf, folder.filePath(QStringLiteral("page"))});
+    process.waitForFinished(60000);
+    std::vector<QImage> pages;
+    QDir pictures(folder.path());
+    for (const QString& name : pictures.entryList({QStringLiteral("page-*.png")}, QDir::Files, QDir::Name))
+        pages.push_back(QImage(pictures.filePath(name)).convertToFormat(QImage::Format_RGB32));
+    return pages;
+}
+
+// How two printouts differ on paper, page by page: in their words and the words' boxes (to a
+// hundredth of a point), else in what the reader draws; empty when they are the same.
+inline QString PaperDifference(const QString& a, const QString& b)
+{
+    const int pages = PdfPages(a);
+    if (pages == 0 || pages != PdfPages(b)) return QStringLiteral("%1 pages against %2").arg(pages).arg(PdfPages(b));
+    const auto box = [](const PdfWord& word) {
+        return QStringLiteral("\"%1\" at %2, %3 to %4, %5")
+            .arg(word.text)
+            .arg(word.xMin)
+            .arg(word.yMin)
+            .arg(word.xMax)
+            .arg(word.yMax);
+    };
+    for (int page = 1; page <= pages; ++page) {
+        const std::vector<PdfWord> first = PdfWords(a, page);
+        const std::vector<PdfWord> second = PdfWords(b, page);
+        for (std::size_t i = 0; i < std::max(first.size(), second.size()); ++i) {
+            if (i >= first.size() || i >= second.size())
+                return QStringLiteral("page %1: %2 words against %3").arg(page).arg(first.size()).arg(second.size());
+            const PdfWord& x = first[i];
+            const PdfWord& y = second[i];
+            if (x.text != y.text || std::abs(x.xMin - y.xMin) > 0.01 || std::abs(x.yMin - y.yMin) > 0.01 ||
+                std::abs(x.xMax - y.xMax) > 0.01 || std::abs(x.yMax - y.yMax) > 0.01)
+                return QStringLiteral("page %1: %2 against %3").arg(page).arg(box(x), box(y));
+        }
+    }
+    const std::vector<QImage> first = PdfPagePictures(a, 50);
+    const std::vector<QImage> second = PdfPagePictures(b, 50);
+    for (std::size_t i = 0; i < first.size() && i < second.size(); ++i)
+        if (first[i] != second[i]) return QStringLiteral("page %1 is drawn differently").arg(i + 1);
+    return {};
 }
 
 } // namespace spanwright::testing_support

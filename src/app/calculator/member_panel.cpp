@@ -1,11 +1,13 @@
 #include "app/calculator/member_panel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +39,24 @@ constexpr int kButtonHeight = 25;
 constexpr int kBoxLength = 4;
 
 const char* const kTagProperty = "Tag";
+
+// An option that lets its panel act after a key it takes: Qt's arrow key chooses the next option of
+// the group and then moves the focus to that option, over any move of the group's reaction.
+class OptionButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+    std::function<void(const std::function<void()>&)> aroundKey;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const auto key = [this, event] { QRadioButton::keyPressEvent(event); };
+        if (aroundKey)
+            aroundKey(key);
+        else
+            key();
+    }
+};
 
 } // namespace
 
@@ -97,7 +117,8 @@ MemberPanel::OptionGroupWidgets& MemberPanel::MakeOptionGroup(const ControlDescr
     int rowWidth = 2 * kGap;
     int widest = 0;
     for (std::size_t i = 0; i < control.options.size(); ++i) {
-        auto* option = new QRadioButton(Q(control.options[i].caption), widgets.frame);
+        auto* option = new OptionButton(Q(control.options[i].caption), widgets.frame);
+        option->aroundKey = [this](const std::function<void()>& key) { TakeKeyOnOption(key); };
         option->setObjectName(Q(control.name + "_" + std::to_string(i)));
         option->adjustSize();
         widest = std::max(widest, option->width());
@@ -129,6 +150,23 @@ MemberPanel::OptionGroupWidgets& MemberPanel::MakeOptionGroup(const ControlDescr
         if (on) OnOptionClick(control, id);
     });
     return widgets;
+}
+
+void MemberPanel::TakeKeyOnOption(const std::function<void()>& key)
+{
+    focusAfterKey_ = nullptr;
+    keyOnOption_ = true;
+    key();
+    keyOnOption_ = false;
+    if (const QPointer<QWidget> next = std::exchange(focusAfterKey_, nullptr)) next->setFocus(Qt::OtherFocusReason);
+}
+
+void MemberPanel::MoveFocusTo(QWidget* control)
+{
+    if (keyOnOption_)
+        focusAfterKey_ = control;
+    else
+        control->setFocus(Qt::OtherFocusReason);
 }
 
 void MemberPanel::Watch(QWidget* widget, const ControlDescription* control)
@@ -578,7 +616,7 @@ void MemberPanel::OnOptionClick(const ControlDescription& control, int index)
         calculator.span2Label->setVisible(secondSpan);
         j2->setVisible(secondSpan);
         WorkOut(calculator);
-        j1->setFocus(Qt::OtherFocusReason); // does nothing while the frame is closed
+        MoveFocusTo(j1); // does nothing while the frame is closed
     }
 
     // Options that exclude each other.

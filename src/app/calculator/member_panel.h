@@ -10,7 +10,8 @@
 //   - every change of a calculator's span box works its width or area out and writes it under the
 //     tag "!"; a change of the width or area box without the tag (the user's own) clears the
 //     calculator;
-//   - the bearer type options show the joist span boxes they need and work the width out;
+//   - the bearer type options show the joist span boxes they need, work the width out and move the
+//     focus to the first joist span, chosen by a click, Space or an arrow key;
 //   - the floor joist's floor weight 70 and joist spacings 400 and 600 exclude each other.
 // Every text box takes at most four characters, the program's own writes included, and refuses a
 // ",", which would split a field of the calculator parameters text.
@@ -21,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include <QPointer>
 #include <QWidget>
 
 #include "core/calculator/member_types.h"
@@ -120,6 +122,11 @@ private:
     QLabel* MakeLabel(const QString& text, const std::string& name, QWidget* parent);
     OptionGroupWidgets& MakeOptionGroup(const ControlDescription& control, QWidget* parent, bool stacked);
     void Watch(QWidget* widget, const ControlDescription* control);
+    // Runs a key on an option, then makes the focus move its reaction asked for.
+    void TakeKeyOnOption(const std::function<void()>& key);
+    // Gives a reaction's control the focus; a key on an option moves the focus itself after its
+    // reaction, so this move is made after the key.
+    void MoveFocusTo(QWidget* control);
 
     void OnFocus(const ControlDescription& control);
     QString PictureKeyOf(const ControlDescription& control) const;
@@ -142,6 +149,8 @@ private:
     std::vector<CalculatorWidgets> calculators_;
     std::map<const QObject*, const ControlDescription*> watched_;
     QPushButton* findMembers_ = nullptr;
+    bool keyOnOption_ = false;
+    QPointer<QWidget> focusAfterKey_;
 };
 
 // The tag of a text box or check box: "!" while the program writes it, so that its change or click

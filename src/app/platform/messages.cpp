@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 #include "core/util/text.h"
 
@@ -18,6 +20,7 @@ struct TestState {
     std::vector<ShownMessage> shown;
     std::function<void(const ShownMessage&)> whenShown;
     std::function<void(QMessageBox&)> lookAtBox;
+    std::function<void(QMessageBox&)> answerInBox;
 };
 
 TestState& State()
@@ -99,6 +102,10 @@ std::unique_ptr<QMessageBox> MessageBox(QWidget* parent, MessageIcon icon, const
         box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    // The first button as the program names them has the focus, whatever order the desktop lays the
+    // buttons out in (Cancel first on some): Enter answers Yes, or Ok.
+    const bool ok = buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel;
+    box->button(ok ? QMessageBox::Ok : QMessageBox::Yes)->setFocus(Qt::OtherFocusReason);
     return box;
 }
 
@@ -117,13 +124,22 @@ MessageAnswer Messages::Show(QWidget* parent, MessageIcon icon, const QString& t
             QApplication::processEvents();
             state.lookAtBox(*box);
         }
-        if (state.answers.empty()) return EscapeAnswer(buttons);
-        const MessageAnswer answer = state.answers.front();
-        state.answers.pop_front();
-        return answer;
+        if (!state.answerInBox) {
+            if (state.answers.empty()) return EscapeAnswer(buttons);
+            const MessageAnswer answer = state.answers.front();
+            state.answers.pop_front();
+            return answer;
+        }
     }
 
     const auto box = MessageBox(parent, icon, title, text, buttons);
+    if (state.active && state.answerInBox) {
+        // The test answers once the box runs; one it leaves open is closed as Escape closes it.
+        QTimer::singleShot(0, box.get(), [&box, &state] {
+            state.answerInBox(*box);
+            if (box->isVisible()) box->reject();
+        });
+    }
     const int pressed = box->exec();
     switch (pressed) {
     case QMessageBox::Ok:
@@ -149,7 +165,7 @@ MessageAnswer Messages::Question(QWidget* parent, const QString& title, const QS
     return Show(parent, MessageIcon::Question, title, text, buttons);
 }
 
-MessagesTestScope::MessagesTestScope() { State() = TestState{true, {}, {}, {}, {}}; }
+MessagesTestScope::MessagesTestScope() { State() = TestState{true, {}, {}, {}, {}, {}}; }
 MessagesTestScope::~MessagesTestScope() { State() = TestState{}; }
 void MessagesTestScope::PresetAnswer(MessageAnswer answer) { State().answers.push_back(answer); }
 const std::vector<ShownMessage>& MessagesTestScope::Shown() const { return State().shown; }
@@ -158,6 +174,10 @@ void MessagesTestScope::WhenShown(std::function<void(const ShownMessage&)> look)
     State().whenShown = std::move(look);
 }
 void MessagesTestScope::LookAtBoxes(std::function<void(QMessageBox&)> look) { State().lookAtBox = std::move(look); }
+void MessagesTestScope::AnswerInBoxes(std::function<void(QMessageBox&)> answer)
+{
+    State().answerInBox = std::move(answer);
+}
 void MessagesTestScope::Clear()
 {
     State().shown.clear();

@@ -5,6 +5,7 @@
 // QMessageBox. In a test, a MessagesTestScope is made first: then no box appears; each message is
 // recorded (icon, title, text, buttons) and answered from the answers preset with PresetAnswer, in
 // order; a message with no preset answer is answered as Escape would (Cancel, else No, else Ok).
+// A test can also look at the real box, or answer in it as the user does.
 //
 //     MessagesTestScope messages;
 //     messages.PresetAnswer(MessageAnswer::Cancel);
@@ -68,6 +69,10 @@ public:
     // Shows each message also in the box the user would see, not modally and laid out as Qt lays
     // it out, and runs `look` at it before the box closes and the message is answered.
     void LookAtBoxes(std::function<void(QMessageBox&)> look);
+    // Shows each message in the box the user would see, modally as the program shows it, and runs
+    // `answer` in it to answer it as the user does (keys, clicks); the message is answered as the box
+    // answers. A box `answer` leaves open is closed as Escape closes it.
+    void AnswerInBoxes(std::function<void(QMessageBox&)> answer);
     void Clear();
 };
 

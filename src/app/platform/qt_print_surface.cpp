@@ -28,6 +28,30 @@ std::unique_ptr<QPrinter> MakePrinter()
     return printer;
 }
 
+QFont PrintFont(double points, bool bold, bool underline)
+{
+    // A QFont takes what it leaves unset from the application's font, which the desktop chooses.
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
+                      QStringLiteral("Helvetica")});
+    font.setStyleHint(QFont::SansSerif, QFont::PreferDefault);
+    font.setStyleName(QString());
+    font.setPointSizeF(points);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
+    font.setUnderline(underline);
+    font.setOverline(false);
+    font.setStrikeOut(false);
+    font.setFixedPitch(false);
+    font.setKerning(true);
+    font.setStretch(QFont::Unstretched);
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    font.setWordSpacing(0);
+    font.setCapitalization(QFont::MixedCase);
+    font.setHintingPreference(QFont::PreferDefaultHinting);
+    return font;
+}
+
 std::pair<std::string, std::string> DateTimeSeparatorsOf(const QString& dateFormat, const QString& timeFormat)
 {
     const auto separatorOf = [](const QString& format, const char* otherwise) {
@@ -63,11 +87,7 @@ double QtPrintSurface::PageHeight() const { return printer_.height() / DotsPerMm
 
 QFont QtPrintSurface::CurrentFont() const
 {
-    QFont font;
-    font.setPointSizeF(FontSize() > 0 ? FontSize() : 1);
-    font.setBold(FontBold());
-    font.setUnderline(FontUnderline());
-    return font;
+    return PrintFont(FontSize() > 0 ? FontSize() : 1, FontBold(), FontUnderline());
 }
 
 void QtPrintSurface::Check()

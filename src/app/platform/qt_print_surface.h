@@ -26,6 +26,10 @@ namespace spanwright {
 
 std::unique_ptr<QPrinter> MakePrinter();
 
+// The font of every printout at a size in points: the printer's face (one with Arial's widths),
+// every attribute set, so that nothing of the desktop's font reaches paper.
+QFont PrintFont(double points, bool bold = false, bool underline = false);
+
 // The date and time separators of a desktop's short date and time formats ("d.M.yyyy", "HH:mm"):
 // the first character of each that is no letter and no blank; "/" and ":" when a format has none
 // or its separator has no place in the program's 8-bit text.

@@ -1,5 +1,7 @@
 #include "app/platform/rich_text.h"
 
+#include <memory>
+
 #include <QApplication>
 #include <QFile>
 #include <QPrinter>
@@ -21,6 +23,8 @@
 namespace spanwright {
 
 namespace {
+
+constexpr double kPageNumberPoints = 10;
 
 Qt::Alignment AlignmentOf(RtfAlignment alignment)
 {
@@ -116,13 +120,17 @@ void PrintRichTextDocument(QTextEdit* box, const QString& fileName, const QStrin
 
     auto printer = MakePrinter();
     const QTextCursor selection = box->textCursor();
+    std::unique_ptr<QTextDocument> printed;
     if (selection.hasSelection()) {
-        QTextDocument part;
-        QTextCursor(&part).insertFragment(selection.selection());
-        part.print(printer.get());
+        printed = std::make_unique<QTextDocument>();
+        QTextCursor(printed.get()).insertFragment(selection.selection());
     } else {
-        box->document()->print(printer.get());
+        printed.reset(box->document()->clone());
     }
+    // Qt numbers the pages in the document's default font, which the text takes its face from too:
+    // the printer's, not the box's, which is the desktop's.
+    printed->setDefaultFont(PrintFont(kPageNumberPoints));
+    printed->print(printer.get());
     if (printer->printerState() == QPrinter::Error) return printerError();
     QApplication::restoreOverrideCursor();
 }

@@ -265,14 +265,12 @@ TEST_F(CalculatorPanel, TabGoesFromAWidthOrAreaBoxIntoItsFrameAndShiftTabGoesBac
         if (!group.empty()) {
             Press(Qt::Key_Tab, Qt::ShiftModifier);
             EXPECT_EQ(Focused(), option(1)); // the chosen option is the stop
-            // The arrows choose among the options, as in every other group, and stay there: Joist
-            // One Side Only hides the second span, which Tab then passes.
+            // The arrows choose among the options, as in every other group, and go on to the first
+            // span as a click does: Joist One Side Only hides the second span, which Tab then passes.
             Press(Qt::Key_Up);
-            EXPECT_EQ(Focused(), option(0));
+            EXPECT_EQ(Focused(), spans[0]);
             EXPECT_EQ(panel.SelectedOption(group), 0);
             EXPECT_EQ(Text(calculator, c.box), "1.8");
-            Press(Qt::Key_Tab);
-            EXPECT_EQ(Focused(), spans[0]);
             Press(Qt::Key_Tab);
             EXPECT_EQ(Focused(), c.next);
             Press(Qt::Key_Tab, Qt::ShiftModifier);
@@ -342,6 +340,138 @@ TEST_F(CalculatorPanel, ABearerTypeShowsTheJoistSpansItNeedsAndAWidthEditClearsI
     Type(doubleStorey, "B3_FloorLoadWidth_L2", "2");
     EXPECT_EQ(Text(doubleStorey, "B3_FLW1_J1"), "3");
     EXPECT_EQ(Panel(doubleStorey).SelectedOption("B3_FLW1_BearerType"), 0);
+}
+
+// A bearer type chosen from the keys alone, by Space or any arrow, goes on to the first joist span
+// as a click does, the reaction run first: typing then lands in that span.
+TEST_F(CalculatorPanel, ABearerTypeChosenByAnArrowGoesOnToTheFirstJoistSpanAsSpaceAndAClickDo)
+{
+    const struct {
+        int type;
+        const char* box; // the floor load width box
+        const char* group;
+        const char* span1;
+        const char* span2;
+    } cases[] = {
+        {15, "B1_FloorLoadWidth", "B1_FLW_BearerType", "B1_FLW_J1", "B1_FLW_J2"},
+        {16, "B2_FloorLoadWidth", "B2_FLW_BearerType", "B2_FLW_J1", "B2_FLW_J2"},
+        {17, "B3_FloorLoadWidth_L2", "B3_FLW2_BearerType", "B3_FLW2_J1", "B3_FLW2_J2"},
+        {17, "B3_FloorLoadWidth_L1", "B3_FLW1_BearerType", "B3_FLW1_J1", "B3_FLW1_J2"},
+        {18, "B4_FloorLoadWidth", "B4_FLW_BearerType", "B4_FLW_J1", "B4_FLW_J2"},
+        {19, "B5_FloorLoadWidth", "B5_FLW_BearerType", "B5_FLW_J1", "B5_FLW_J2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        MC& calculator = Open(c.type);
+        MemberPanel& panel = Panel(calculator);
+        QLineEdit* span1 = panel.TextBox(c.span1);
+        QLineEdit* span2 = panel.TextBox(c.span2);
+        const auto option = [&](int index) { return panel.Option(c.group, index); };
+        const auto width = [&] { return Text(calculator, c.box).toStdString(); };
+        ASSERT_EQ(QApplication::focusWidget(), panel.TextBox("Span"));
+        TabTo(panel.TextBox(c.box));
+        Press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), option(0)) << Focused(); // no bearer type chosen yet
+
+        // Space chooses Joist One Side Only: half of the first span.
+        Press(Qt::Key_Space);
+        EXPECT_EQ(panel.SelectedOption(c.group), 0);
+        EXPECT_EQ(QApplication::focusWidget(), span1) << Focused();
+        Press(Qt::Key_4);
+        EXPECT_EQ(span1->text(), "4");
+        EXPECT_EQ(width(), "2");
+
+        // Down chooses Joist Both Sides: the second span shows, and the typing goes into the first,
+        // replacing it; the mean waits for the second.
+        Press(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), option(0)) << Focused();
+        Press(Qt::Key_Down);
+        EXPECT_EQ(panel.SelectedOption(c.group), 1);
+        EXPECT_EQ(QApplication::focusWidget(), span1) << Focused();
+        EXPECT_TRUE(span2->isVisible());
+        Press(Qt::Key_6);
+        EXPECT_EQ(span1->text(), "6");
+        Press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), span2) << Focused();
+        Press(Qt::Key_2);
+        EXPECT_EQ(width(), "4");
+
+        // Up back to Joist One Side Only: the second span hides, the width is worked out again.
+        Press(Qt::Key_Tab, Qt::ShiftModifier);
+        Press(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), option(1)) << Focused();
+        Press(Qt::Key_Up);
+        EXPECT_EQ(panel.SelectedOption(c.group), 0);
+        EXPECT_EQ(QApplication::focusWidget(), span1) << Focused();
+        EXPECT_FALSE(span2->isVisible());
+        EXPECT_EQ(width(), "3");
+
+        // Right from the option whose middle lies furthest left, and Left from the one furthest
+        // right, choose another option (the options differ in width, one above the other).
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left}) {
+            SCOPED_TRACE(key == Qt::Key_Right ? "Right" : "Left");
+            int from = 0;
+            for (int i = 1; i < 3; ++i) {
+                const int x = option(i)->geometry().center().x();
+                const int best = option(from)->geometry().center().x();
+                if (key == Qt::Key_Right ? x < best : x > best) from = i;
+            }
+            if (panel.SelectedOption(c.group) != from)
+                QTest::mouseClick(option(from), Qt::LeftButton, {}, QPoint(8, option(from)->height() / 2));
+            ASSERT_EQ(QApplication::focusWidget(), span1) << Focused();
+            Press(Qt::Key_Tab, Qt::ShiftModifier);
+            ASSERT_EQ(QApplication::focusWidget(), option(from)) << Focused();
+            Press(key);
+            EXPECT_NE(panel.SelectedOption(c.group), from);
+            EXPECT_EQ(QApplication::focusWidget(), span1) << Focused();
+            Press(Qt::Key_8);
+            EXPECT_EQ(span1->text(), "8");
+        }
+
+        // A click on another bearer type goes on to the first span too.
+        const int clicked = (panel.SelectedOption(c.group).value_or(0) + 1) % 3;
+        QTest::mouseClick(option(clicked), Qt::LeftButton, {}, QPoint(8, option(clicked)->height() / 2));
+        EXPECT_EQ(panel.SelectedOption(c.group), clicked);
+        EXPECT_EQ(QApplication::focusWidget(), span1) << Focused();
+        calculator.Discard();
+    }
+}
+
+// A member the program restored (a calculator opened for a job member) has options chosen that no
+// click chose: Tab reaches each group at its chosen option, as for the user's own choice.
+TEST_F(CalculatorPanel, TabReachesARestoredMembersGroupsAtTheirChosenOptions)
+{
+    JobRecordDouble& job = NewJob();
+    const struct {
+        int type;
+        const char* stored;
+        QStringList stops; // Tab from the span box
+    } cases[] = {
+        // Continuous, Joist Both Sides, With Ceiling.
+        {15,
+         "2.4,2,2,3.6,3.0,3.3,40,",
+         {"B1_SpanType_1", "B1_FloorLoadWidth", "B1_FLW_BearerType_1", "B1_FLW_J1", "B1_FLW_J2", "B1_FloorWeight_1",
+          "FindMembers15"}},
+        // Continuous, the upper floor Joist Both Sides, the lower Joist With Overhang, roof weight 90.
+        {17,
+         "2.4,2,,,4.5,2,3.6,3,3.3,3,4,1.2,3.2,90,",
+         {"B3_SpanType_1", "B3_RoofLoadWidth", "B3_RLW_R1", "B3_RLW_R2", "B3_FloorLoadWidth_L2", "B3_FLW2_BearerType_1",
+          "B3_FLW2_J1", "B3_FLW2_J2", "B3_FloorLoadWidth_L1", "B3_FLW1_BearerType_2", "B3_FLW1_J1", "B3_FLW1_J2",
+          "B3_RoofWeight_1", "FindMembers17"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        MC& calculator = OpenForJob(job, c.type, 1, 1, 1, 240, 45, 0, 0, 0, QString::fromLatin1(c.stored) + "00000");
+        ASSERT_EQ(calculator.CalculatorParameters(), c.stored); // restored whole
+        ASSERT_EQ(QApplication::focusWidget(), Panel(calculator).TextBox("Span"));
+        QStringList stops;
+        for (qsizetype i = 0; i < c.stops.size(); ++i) {
+            Press(Qt::Key_Tab);
+            stops << QString::fromStdString(Focused());
+        }
+        EXPECT_EQ(stops.join(QLatin1Char(' ')).toStdString(), c.stops.join(QLatin1Char(' ')).toStdString());
+        calculator.Discard();
+    }
 }
 
 TEST_F(CalculatorPanel, FloorWeight70AndJoistSpacings400And600ExcludeEachOther)

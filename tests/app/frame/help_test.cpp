@@ -14,6 +14,7 @@
 #include "app/frame/ah.h"
 #include "app/frame/mdi.h"
 #include "app/layout_checks.h"
+#include "app/other_desktop.h"
 #include "app/pdf_reading.h"
 #include "app/platform/rich_text.h"
 #include "app/platform/shell.h"
@@ -24,7 +25,9 @@
 namespace spanwright {
 namespace {
 
+using testing_support::DesktopFontAndColours;
 using testing_support::MainWindowFixture;
+using testing_support::PaperDifference;
 using testing_support::PdfText;
 using testing_support::ProgramFolderScope;
 using testing_support::Settle;
@@ -255,6 +258,49 @@ TEST(HelpWindow, PrintGoesToTheDesktopOrPrintsTheTextOrItsSelection)
     EXPECT_TRUE(part.contains("Job records"));
     EXPECT_FALSE(part.contains("Windows and the toolbar"));
     EXPECT_FALSE(part.contains("Spanwright Help"));
+    EXPECT_TRUE(f.messages.Shown().empty());
+}
+
+// The help printout, its whole text and a selection, is the same on every desktop: the desktop's
+// font (which the help box shows its text in) and colours reach no paper, nor the page number.
+TEST(HelpWindow, ThePrintoutIsTheSameWhateverTheDesktopsFontAndColours)
+{
+    TempFolder folder;
+    MainWindowFixture f;
+    f.mdi->SpanwrightHelp();
+    AH* help = f.mdi->ChildWindows<AH>().first();
+    f.shell.SetPrintSucceeds(false);
+    const auto print = [&](const char* name) {
+        const QString pdf = QString::fromStdString((folder / name).string());
+        EnvironmentScope printToPdf("SPANWRIGHT_PRINT_TO_PDF", pdf.toLocal8Bit());
+        help->cmdPrint->click();
+        EXPECT_TRUE(QFile::exists(pdf)) << name;
+        return pdf;
+    };
+    QPalette dark;
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        dark.setColor(role, QColor(50, 50, 50));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(230, 230, 230));
+    dark.setColor(QPalette::Link, QColor(255, 160, 0));
+    dark.setColor(QPalette::Dark, QColor(255, 255, 255));
+
+    for (const bool selected : {false, true}) {
+        SCOPED_TRACE(selected ? "the selection" : "the whole text");
+        if (selected) {
+            QTextCursor selection = help->RTB->document()->find("Job records", 0, QTextDocument::FindCaseSensitively);
+            selection.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, 3);
+            help->RTB->setTextCursor(selection);
+        }
+        const QString plain = print(selected ? "plain-part.pdf" : "plain.pdf");
+        QString other;
+        {
+            DesktopFontAndColours desktop(QFont(QStringLiteral("DejaVu Serif"), 14), dark);
+            other = print(selected ? "other-part.pdf" : "other.pdf");
+        }
+        EXPECT_TRUE(PdfText(plain).contains(selected ? "Job records" : "Spanwright Help"));
+        EXPECT_EQ(PaperDifference(plain, other).toStdString(), "");
+    }
     EXPECT_TRUE(f.messages.Shown().empty());
 }
 

@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include "app/app_test_support.h"
 #include "app/jobs/jr.h"
+#include "app/other_desktop.h"
 #include "app/pdf_reading.h"
 #include "core/calculator/calculator_parameters.h"
 #include "core/jobs/job.h"
@@ -216,6 +218,40 @@ TEST_F(JobPrinting, PrintSummaryAsksAboutConstructionDetailsAndPrintsTheDesignRe
     }
     const QString pdf = Print(job.cmdPrintJobSummary, MessageAnswer::Cancel, "cancelled.pdf");
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// On a desktop that lays the question's buttons out Cancel / No / Yes, Enter answers Yes, as on any
+// other: the job sheet is printed with its costs, the summary with its construction details.
+TEST_F(JobPrinting, EnterAnswersYesToBothPrintQuestionsWhateverTheButtonOrder)
+{
+    JR& job = OpenHouseJob();
+    DesktopButtonLayout gnome(QDialogButtonBox::GnomeLayout);
+    const struct {
+        QPushButton* button;
+        const char* yes; // printed only after Yes
+    } cases[] = {{job.cmdPrintJobSheet, "Total Job Cost:"},
+                 {job.cmdPrintJobSummary, "Veltora LVL Construction Details"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.yes);
+        const QString pdf = QString::fromStdString((folder / "enter.pdf").string());
+        QFile::remove(pdf);
+        window.messages.Clear();
+        window.messages.AnswerInBoxes([](QMessageBox& box) {
+            ASSERT_TRUE(BecomesActive(box));
+            Press(Qt::Key_Return);
+        });
+        qputenv("SPANWRIGHT_PRINT_TO_PDF", pdf.toLocal8Bit());
+        // The user presses the button from the keyboard too, back in the main window after a
+        // question (the test's platform hands activation back to no window).
+        window.mdi->activateWindow();
+        ASSERT_TRUE(BecomesActive(*window.mdi));
+        TabTo(c.button);
+        Press(Qt::Key_Space);
+        qunsetenv("SPANWRIGHT_PRINT_TO_PDF");
+        ASSERT_EQ(window.messages.Shown().size(), 1u);
+        ASSERT_TRUE(QFile::exists(pdf));
+        EXPECT_TRUE(PlainPdfText(pdf).contains(QString::fromUtf8(c.yes)));
+    }
 }
 
 // Both printouts name a member's type as the member grid's type column shows it: the full text where

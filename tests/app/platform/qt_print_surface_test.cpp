@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include <QFile>
 #include <QPrinter>
 
+#include "app/other_desktop.h"
 #include "app/pdf_reading.h"
 #include "app/platform/qt_print_surface.h"
 #include "core/printing/page_helpers.h"
@@ -11,6 +13,8 @@
 namespace spanwright {
 namespace {
 
+using testing_support::DesktopFontAndColours;
+using testing_support::PaperDifference;
 using testing_support::PdfText;
 using testing_support::TempFolder;
 
@@ -76,6 +80,50 @@ TEST(QtPrintSurface, PrintsPagesWithHeaderBodyAndFooterThatAPdfReaderFinds)
     EXPECT_TRUE(second.contains("Second page body"));
     EXPECT_TRUE(second.contains("Page 2"));
     EXPECT_TRUE(second.contains(stamp));
+}
+
+// Every printout the program draws is the same whatever the desktop's font and colours: the text's
+// face, size, weight and underline are the printer's, and so are its widths.
+TEST(QtPrintSurface, APrintoutIsTheSameWhateverTheDesktopsFontAndColours)
+{
+    TempFolder folder;
+    const auto print = [&](const char* name) {
+        const QString pdf = QString::fromStdString((folder / name).string());
+        auto printer = PdfPrinter(pdf);
+        QtPrintSurface surface(*printer);
+        EXPECT_FALSE(RunPrintJob(surface, "Test Document", [&] {
+            float y = 10;
+            for (const auto& [size, bold, underline] :
+                 {std::tuple{6.0, false, false}, {10.0, true, false}, {12.0, false, true}, {16.0, true, true}}) {
+                surface.SetFontSize(size);
+                surface.SetFontBold(bold);
+                surface.SetFontUnderline(underline);
+                y = PrintWrappedText(surface, "Veltora LVL members for timber framed houses, wrapped within", 60, 0, 0,
+                                     y, kAlignLeft, kAlignTop);
+                PrintTextLine(surface, "Right aligned", 100, 0, y, kAlignRight);
+                y += 2 * static_cast<float>(surface.TextHeight(""));
+            }
+            surface.FillBox(0, y, surface.TextWidth("Box as wide as this text"), y + 2);
+            return true;
+        }));
+        return pdf;
+    };
+    const QString plain = print("plain.pdf");
+    QString other;
+    {
+        QFont font(QStringLiteral("DejaVu Serif"), 15);
+        font.setItalic(true);
+        font.setStretch(QFont::Condensed);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+        QPalette dark;
+        dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::Window, Qt::black);
+        DesktopFontAndColours desktop(font, dark);
+        other = print("other.pdf");
+    }
+    EXPECT_TRUE(PdfText(plain).contains("Right aligned"));
+    EXPECT_EQ(PaperDifference(plain, other).toStdString(), "");
 }
 
 TEST(QtPrintSurface, TheTimeStampTakesTheDesktopsDateAndTimeSeparators)
