@@ -184,8 +184,8 @@ bool IsAltWithACharacter(const QKeyEvent* key)
            QChar::isPrint(characters.constFirst());
 }
 
-// Opens the menu of the control that holds the keyboard, as the Menu key does: at its caret, through
-// its window, whatever control shows it.
+// Opens the menu of the control that holds the keyboard as the platform does for the Menu key: at
+// the control's caret, shown by the control or by the nearest of its parents that has one.
 void OpenMenuOfFocus(QWidget* focus)
 {
     const QPoint at = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
@@ -231,6 +231,7 @@ protected:
                 return true;
             }
             if (IsAltWithACharacter(key)) return true;
+            // Shift+F10 is the desktops' other Menu key.
             if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
                 auto* focus = QApplication::focusWidget();
                 if (watched == focus && focus->isEnabled() && QApplication::activePopupWidget() == nullptr) {
