@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
@@ -173,6 +174,25 @@ void LeaveMenuBar(QMenuBar* bar)
     if (bar->hasFocus()) PutKeyboardOnMenuBar(bar->window());
 }
 
+// Alt, without the Ctrl that with Alt is AltGr on some desktops, with a key that carries a
+// character: the menus have no access keys, and the desktop's boxes and grids take no such key.
+bool IsAltWithACharacter(const QKeyEvent* key)
+{
+    const Qt::KeyboardModifiers modifiers = key->modifiers();
+    const QList<uint> characters = key->text().toUcs4();
+    return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) && !characters.isEmpty() &&
+           QChar::isPrint(characters.constFirst());
+}
+
+// Opens the menu of the control that holds the keyboard as the platform does for the Menu key: at
+// the control's caret, shown by the control or by the nearest of its parents that has one.
+void OpenMenuOfFocus(QWidget* focus)
+{
+    const QPoint at = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at), Qt::NoModifier);
+    QCoreApplication::sendEvent(focus, &menu);
+}
+
 // The keys of the conventions, the buttons that are no default, and every window showing its focus
 // from the start.
 class DesktopKeys : public QObject {
@@ -209,6 +229,15 @@ protected:
                 // Once for a key held down, as a click.
                 if (!key->isAutoRepeat()) button->click();
                 return true;
+            }
+            if (IsAltWithACharacter(key)) return true;
+            // Shift+F10 is the desktops' other Menu key.
+            if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+                auto* focus = QApplication::focusWidget();
+                if (watched == focus && focus->isEnabled() && QApplication::activePopupWidget() == nullptr) {
+                    OpenMenuOfFocus(focus);
+                    return true;
+                }
             }
             if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {
                 // With a menu open the keys go to the menu: F10 closes it and leaves the menu bar.

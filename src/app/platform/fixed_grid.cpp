@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QItemSelectionModel>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -176,9 +177,31 @@ bool FixedGrid::CurrentRowShown() const
     return row >= 0 && row < rowCount() && !isRowHidden(row) && rowHeight(row) > 0;
 }
 
+void FixedGrid::KeepCurrentRowSelected()
+{
+    if (selectionMode() != SingleSelection || selectionBehavior() != SelectRows) return;
+    const QModelIndex current = currentIndex();
+    QItemSelectionModel* selection = selectionModel();
+    if (!current.isValid() || selection == nullptr) return;
+    // Qt leaves a row current and unselected after a key with Ctrl, a click below the rows, or the
+    // focus coming to a grid with no current row.
+    const QModelIndexList selected = selection->selectedIndexes();
+    const bool onlyCurrentRow = selection->isRowSelected(current.row(), current.parent()) &&
+                                std::all_of(selected.begin(), selected.end(),
+                                            [&](const QModelIndex& index) { return index.row() == current.row(); });
+    if (!onlyCurrentRow) selection->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void FixedGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QTableWidget::selectionChanged(selected, deselected);
+    KeepCurrentRowSelected();
+}
+
 void FixedGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableWidget::currentChanged(current, previous);
+    KeepCurrentRowSelected();
     // The focus frame goes round the whole current row: the row it leaves and the row it comes to
     // are painted again whole, grid lines and every cell, where Qt would paint only the two cells.
     for (const QModelIndex& index : {previous, current})

@@ -20,7 +20,9 @@ inline constexpr int kSmallestAmountPixels = 7;
 // moving between its cells; letters and digits typed into it leave its selection where it is (Qt
 // would jump to a row that starts with them); and it shows that it holds the focus, with a focus
 // frame around its current row, or inside its edge when no row is in sight (an empty list). A grid
-// with a least row height of its own sets it after this.
+// that selects one whole row (SelectSingleRows) shows its current row selected, whatever moved it or
+// touched the selection: its commands act on the row the user sees picked. A grid with a least row
+// height of its own sets it after this.
 class FixedGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -31,9 +33,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
     bool CurrentRowShown() const;
+    void KeepCurrentRowSelected();
     QColor TextColourOfCell(int row, int column) const;
 };
 

@@ -1,13 +1,20 @@
 // A user who works from the keyboard alone: Tab leaves every grid and typing in one moves nothing,
-// Enter presses the focused button in every window and dialog, F10 and Alt reach the menus, Ctrl+Page
-// Down turns the job window's pages, and every control that holds the focus shows it. The keys go to
-// the focused widget, as the user's keys do; what a control shows is read from what Qt paints.
+// a grid highlights the row its commands act on, Enter presses the focused button in every window and
+// dialog, F10 and Alt reach the menus, Alt with a letter types nothing, Shift+F10 opens a box's menu,
+// Ctrl+Page Down turns the job window's pages, and every control that holds the focus shows it. The
+// keys go to the focused widget, as the user's keys do; what a control shows is read from what Qt
+// paints.
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -16,8 +23,10 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidgetSelectionRange>
 #include <QTest>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -26,6 +35,7 @@
 #include "app/frame/about.h"
 #include "app/frame/ah.h"
 #include "app/jobs/job_window_fixture.h"
+#include "app/jobs/jr_dialogs.h"
 #include "app/lists/list_editors.h"
 #include "app/platform/fixed_grid.h"
 #include "core/spantables/lvl_sections.h"
@@ -465,12 +475,14 @@ TEST_F(Keyboard, F10AndAltPutTheKeyboardOnTheFirstMenuAndShowItHighlighted)
     Press(Qt::Key_F10);
     EXPECT_EQ(QApplication::focusWidget(), job.ClientName);
 
-    // F10 with Shift, Ctrl or Alt is another key, which leaves the keyboard where it is.
-    for (const auto modifiers : {Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::ControlModifier),
-                                 Qt::KeyboardModifiers(Qt::AltModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
+    // F10 with Ctrl or Alt is another key, which leaves the keyboard where it is (Shift+F10 opens the
+    // box's menu).
+    for (const auto modifiers : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier),
+                                 Qt::ControlModifier | Qt::ShiftModifier, Qt::AltModifier | Qt::ShiftModifier}) {
         Press(Qt::Key_F10, modifiers);
         EXPECT_EQ(QApplication::focusWidget(), job.ClientName) << "F10 with modifiers " << modifiers.toInt();
         EXPECT_EQ(bar->activeAction(), nullptr);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "F10 with modifiers " << modifiers.toInt();
     }
 }
 
@@ -585,6 +597,475 @@ TEST_F(Keyboard, CtrlPageDownAndUpTurnTheJobWindowsPagesFromAnywhereInIt)
     Press(Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(job.JRTab->currentIndex(), 1);
     EXPECT_NE(window.mdi->Area()->activeSubWindow(), job.SubWindow());
+}
+
+// A key as X11 reports it: the modifier keys pressed first, then the key with the character it types
+// and the modifiers held, then all let go. AltGr is a key of its own, which X11 reports with no Alt,
+// with the character it gives (and Qt's GroupSwitchModifier where it switches the layout group).
+struct Stroke {
+    const char* what;
+    int key;
+    const char* text; // in UTF-8
+    Qt::KeyboardModifiers modifiers;
+    bool altGr = false;
+};
+
+void Strike(const Stroke& stroke)
+{
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    if (stroke.altGr) QTest::simulateEvent(focus, true, Qt::Key_AltGr, stroke.modifiers, QString(), false);
+    QTest::sendKeyEvent(QTest::Click, focus, static_cast<Qt::Key>(stroke.key), QString::fromUtf8(stroke.text),
+                        stroke.modifiers);
+    if (stroke.altGr) QTest::simulateEvent(focus, false, Qt::Key_AltGr, stroke.modifiers, QString(), false);
+    Settle(0);
+}
+
+// What a box or grid shows of what was typed into it: its text, or a grid's current row and selection.
+QString ShownIn(QWidget* control)
+{
+    if (auto* box = qobject_cast<QLineEdit*>(control)) return box->text();
+    if (auto* list = qobject_cast<QComboBox*>(control)) return list->currentText();
+    if (auto* box = qobject_cast<QPlainTextEdit*>(control)) return box->toPlainText();
+    if (auto* text = qobject_cast<QTextEdit*>(control)) return text->toPlainText();
+    if (auto* grid = qobject_cast<QTableWidget*>(control)) {
+        QString shown = QStringLiteral("current row %1, selected").arg(grid->currentRow() + 1);
+        for (const QTableWidgetSelectionRange& range : grid->selectedRanges())
+            shown += QStringLiteral(" %1-%2").arg(range.topRow() + 1).arg(range.bottomRow() + 1);
+        return shown;
+    }
+    ADD_FAILURE() << "no way to read " << Described(control).toStdString();
+    return {};
+}
+
+// Writes a box's text as the program does; a grid keeps what it shows.
+void Write(QWidget* control, const QString& text)
+{
+    if (auto* box = qobject_cast<QLineEdit*>(control)) box->setText(text);
+    if (auto* list = qobject_cast<QComboBox*>(control); list != nullptr && list->isEditable()) list->setEditText(text);
+    if (auto* box = qobject_cast<QPlainTextEdit*>(control)) box->setPlainText(text);
+}
+
+// A box or grid the user types into, and how it opens: `open` brings it up with its text and the
+// focus in it and runs `tryKeys` while it is there.
+struct TypedInto {
+    const char* what;
+    std::function<void(const std::function<void()>& tryKeys)> open;
+};
+
+TEST_F(Keyboard, AltWithAKeyThatCarriesACharacterTypesNothingWhileAltGrAndCtrlAltType)
+{
+    // Alt+F then Alt+M in Bearer Span holding "7" gave "7fm", Alt+Shift+Q in Member Type "PineqQ": the
+    // menus have no access keys, and the user reaching for File by habit changed a value.
+    const Stroke typeNothing[] = {
+        {"Alt+F", Qt::Key_F, "f", Qt::AltModifier},
+        {"Alt+M", Qt::Key_M, "m", Qt::AltModifier},
+        {"Alt+W", Qt::Key_W, "w", Qt::AltModifier},
+        {"Alt+Shift+Q", Qt::Key_Q, "Q", Qt::AltModifier | Qt::ShiftModifier},
+        {"Alt+7", Qt::Key_7, "7", Qt::AltModifier},
+        {"Alt+Shift+2", Qt::Key_At, "@", Qt::AltModifier | Qt::ShiftModifier},
+        {"Alt+Space", Qt::Key_Space, " ", Qt::AltModifier},
+        {"Alt+Meta+A", Qt::Key_A, "a", Qt::AltModifier | Qt::MetaModifier},
+    };
+    // Each types what the same character typed alone types.
+    const Stroke typeAsAlone[] = {
+        {"AltGr+Q, \"@\" on a German layout", Qt::Key_At, "@", Qt::NoModifier, true},
+        {"AltGr+E, \"\u20ac\" on a German layout", 0x20ac, "\u20ac", Qt::NoModifier, true},
+        {"\"7\" in a switched layout group", Qt::Key_7, "7", Qt::GroupSwitchModifier, true},
+        {"\"\u20ac\" in a switched layout group", 0x20ac, "\u20ac", Qt::GroupSwitchModifier, true},
+        {"Ctrl+Alt+Q, \"@\" (AltGr on Windows)", Qt::Key_At, "@", Qt::ControlModifier | Qt::AltModifier},
+        {"Ctrl+Alt+E, \"\u20ac\" (AltGr on Windows)", 0x20ac, "\u20ac", Qt::ControlModifier | Qt::AltModifier},
+        {"Ctrl+Alt+Shift+7, \"7\"", Qt::Key_7, "7", Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier},
+    };
+    const TypedInto controls[] = {
+        {"a calculator's span box",
+         [this](const std::function<void()>& tryKeys) {
+             MC& calculator = Open(15);
+             Type(calculator, "Span", "7");
+             ASSERT_EQ(QApplication::focusWidget(), Panel(calculator).TextBox("Span"));
+             tryKeys();
+         }},
+        {"the job window's Job Title",
+         [this](const std::function<void()>& tryKeys) {
+             JR& job = NewJobWindow();
+             TabTo(job.JobTitle);
+             Write(job.JobTitle, QStringLiteral("Job A12"));
+             tryKeys();
+         }},
+        {"the job window's Description, of several lines",
+         [this](const std::function<void()>& tryKeys) {
+             JR& job = NewJobWindow();
+             TabTo(job.Description);
+             Write(job.Description, QStringLiteral("Deck\nStage 2"));
+             tryKeys();
+         }},
+        {"the other member dialog's Member Type",
+         [this](const std::function<void()>& tryKeys) {
+             JR& job = NewJobWindow();
+             window.modals.PresetAnswer<JR_OthMembrs>([&](JR_OthMembrs& dialog) {
+                 TabTo(dialog.MemberType);
+                 Write(dialog.MemberType, QStringLiteral("Pine"));
+                 tryKeys();
+                 dialog.cmdCancel->click();
+             });
+             job.cmdOthAdd->click();
+         }},
+        {"the other LVL member dialog's Dimension list",
+         [this](const std::function<void()>& tryKeys) {
+             JR& job = NewJobWindow();
+             window.modals.PresetAnswer<MTS>([](MTS& dialog) { dialog.cmdMemberType[0]->click(); });
+             window.modals.PresetAnswer<JR_OthLVLMembrs>([&](JR_OthLVLMembrs& dialog) {
+                 TabTo(dialog.Dimension);
+                 tryKeys();
+                 dialog.cmdCancel->click();
+             });
+             job.cmdLVLAdd->click();
+         }},
+        {"the quantity dialog's Order Length",
+         [this](const std::function<void()>& tryKeys) {
+             JR& job = NewJobWindow();
+             AddCalculatorMember(job, 14, "3.6", "2", "12.5");
+             window.modals.PresetAnswer<JR_QtyCost>([&](JR_QtyCost& dialog) {
+                 TabTo(dialog.OrderLength);
+                 tryKeys();
+                 dialog.cmdCancel->click();
+             });
+             job.cmdLVLModifyQtyPrice->click();
+         }},
+        {"the price editor's price while Modify is on",
+         [this](const std::function<void()>& tryKeys) {
+             window.mdi->ShowLVLCosts();
+             LVLCosts& prices = *window.mdi->ChildWindows<LVLCosts>().last();
+             TabTo(prices.cmdModify);
+             Press(Qt::Key_Space);
+             ASSERT_EQ(QApplication::focusWidget(), prices.Cost);
+             tryKeys();
+             prices.cmdCancel->click();
+         }},
+        {"the materials editor's Description while Modify is on",
+         [this](const std::function<void()>& tryKeys) {
+             window.mdi->ShowMaterialTypes();
+             MT& materials = *window.mdi->ChildWindows<MT>().last();
+             TabTo(materials.cmdModify);
+             Press(Qt::Key_Space);
+             ASSERT_EQ(QApplication::focusWidget(), materials.Description);
+             tryKeys();
+             materials.cmdCancel->click();
+         }},
+        {"the price list's grid",
+         [this](const std::function<void()>& tryKeys) {
+             window.mdi->ShowLVLCosts();
+             LVLCosts& prices = *window.mdi->ChildWindows<LVLCosts>().last();
+             TabTo(prices.LVLCostGrid);
+             Press(Qt::Key_Down);
+             tryKeys();
+         }},
+    };
+    QMenuBar* bar = window.mdi->menuBar();
+    for (const TypedInto& control : controls) {
+        SCOPED_TRACE(control.what);
+        control.open([&] {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            const QString before = ShownIn(focus);
+            // Nothing else happens either: no menu opens, the keyboard stays in the control.
+            const auto expectNothingElse = [&](const Stroke& stroke) {
+                EXPECT_EQ(QApplication::focusWidget(), focus)
+                    << stroke.what << " moved the focus to " << Described(QApplication::focusWidget()).toStdString();
+                EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << stroke.what << " opened a menu";
+                EXPECT_EQ(bar->activeAction(), nullptr) << stroke.what << " put the keyboard on the menu bar";
+            };
+            for (const Stroke& stroke : typeNothing) {
+                Strike(stroke);
+                EXPECT_EQ(ShownIn(focus).toStdString(), before.toStdString()) << stroke.what << " typed";
+                expectNothingElse(stroke);
+            }
+            bool typedSomething = false;
+            for (const Stroke& stroke : typeAsAlone) {
+                Write(focus, before);
+                Press(Qt::Key_End, Qt::ControlModifier);
+                Strike({"alone", stroke.key, stroke.text, Qt::NoModifier});
+                const QString alone = ShownIn(focus);
+                Write(focus, before);
+                Press(Qt::Key_End, Qt::ControlModifier);
+                Strike(stroke);
+                EXPECT_EQ(ShownIn(focus).toStdString(), alone.toStdString()) << stroke.what;
+                typedSomething |= alone != before;
+                expectNothingElse(stroke);
+            }
+            Write(focus, before);
+            const auto* list = qobject_cast<QComboBox*>(focus);
+            if (qobject_cast<QTableWidget*>(focus) == nullptr && (list == nullptr || list->isEditable())) {
+                EXPECT_TRUE(typedSomething) << "no character typed alone changed the box: nothing was compared";
+            }
+        });
+    }
+}
+
+// The rows a grid paints in its highlight colour, as the user sees them: those most of whose
+// visible pixels are in it.
+std::vector<int> RowsPaintedHighlighted(QTableWidget* grid)
+{
+    const QImage painted = Painted(grid->viewport());
+    const qreal scale = painted.devicePixelRatio();
+    const QColor highlights[] = {grid->palette().color(QPalette::Active, QPalette::Highlight),
+                                 grid->palette().color(QPalette::Inactive, QPalette::Highlight)};
+    const int width = std::min(grid->viewport()->width(), grid->horizontalHeader()->length());
+    std::vector<int> rows;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const QRect band =
+            QRect(0, grid->rowViewportPosition(row), width, grid->rowHeight(row)) & grid->viewport()->rect();
+        if (grid->isRowHidden(row) || band.isEmpty()) continue;
+        const QRect pixels(
+            QPoint(static_cast<int>(std::ceil(band.left() * scale)), static_cast<int>(std::ceil(band.top() * scale))),
+            QPoint(static_cast<int>(std::floor((band.right() + 1) * scale)) - 1,
+                   static_cast<int>(std::floor((band.bottom() + 1) * scale)) - 1));
+        int lit = 0;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                const QRgb pixel = painted.pixel(x, y);
+                if (std::any_of(std::begin(highlights), std::end(highlights),
+                                [&](const QColor& colour) { return !PlainlyDifferent(pixel, colour.rgb()); }))
+                    ++lit;
+            }
+        if (2 * lit > pixels.width() * pixels.height()) rows.push_back(row);
+    }
+    return rows;
+}
+
+// The text between the first `start` and the last `end` (or the text's end), where a command names
+// the row it acts on.
+QString Between(const QString& text, const QString& start, const QString& end)
+{
+    const qsizetype from = text.indexOf(start);
+    const qsizetype to = end.isEmpty() ? text.size() : text.lastIndexOf(end);
+    if (from < 0 || to < from + start.size()) return QStringLiteral("(%1)").arg(text);
+    return text.mid(from + start.size(), to - from - start.size());
+}
+
+TEST_F(Keyboard, AGridThatSelectsOneRowHighlightsTheRowItsCommandsActOnWhateverMovedIt)
+{
+    // Ctrl+End, Ctrl+Home after Home, Ctrl+Left or Ctrl+Right, and a click below the rows left no row
+    // highlighted, only the focus frame; Remove then asked about "Pine", Modify opened "Price Per
+    // Lineal Metre for 150x36" with no row shown as chosen.
+    JR& job = JobWithMembers();
+    AddOtherLVLMember(job);
+    AddOtherTimberMember(job, "Pine", "90x35", "2.4", "6");
+    AddOtherTimberMember(job, "Oak", "190x45", "3.0", "2");
+    AddMaterial(job, "Bolt, M12 x 150mm", "4");
+    AddMaterial(job, "Nails", "1");
+    folder.Write("otmt.txt", std::string(DataFileSignature) +
+                                 "\r\n00011Stud Timber,0000590x45,7.85\r\n00003Oak,00006190x45,9.5\r\n");
+    QList<QTableWidget*> grids = EveryGrid(job);
+    LVLCosts& prices = *window.mdi->ChildWindows<LVLCosts>().last();
+    OTMT& timberTypes = *window.mdi->ChildWindows<OTMT>().last();
+    MT& materialTypes = *window.mdi->ChildWindows<MT>().last();
+    MC& calculator = *window.mdi->ChildWindows<MC>().last();
+    // What each command names as the row it acts on; the construction details show the row's detail
+    // without a command.
+    const auto removeAnswered = [this](QPushButton* remove, const QString& start, const QString& end) {
+        return [=, this] {
+            window.messages.PresetAnswer(MessageAnswer::No);
+            remove->click();
+            return window.messages.Shown().empty() ? QStringLiteral("(no question)")
+                                                   : Between(window.messages.Shown().back().text, start, end);
+        };
+    };
+    const std::map<QTableWidget*, std::function<QString()>> named = {
+        {job.LVLMemberGrid, removeAnswered(job.cmdLVLRemove, QStringLiteral("LVL Member "), QStringLiteral("?"))},
+        {job.OtherMemberGrid, removeAnswered(job.cmdOthRemove, QStringLiteral("Other Member "), QStringLiteral("?"))},
+        {job.MaterialsGrid,
+         removeAnswered(job.cmdMaterialRemove, QStringLiteral("Construction Material "), QStringLiteral("?"))},
+        {timberTypes.MemberTypeGrid, removeAnswered(timberTypes.cmdDelete, QStringLiteral("\""), QStringLiteral("\""))},
+        {materialTypes.MaterialTypeGrid,
+         removeAnswered(materialTypes.cmdDelete, QStringLiteral("\""), QStringLiteral("\""))},
+        {prices.LVLCostGrid,
+         [&prices] {
+             prices.cmdModify->click();
+             const QString shown = prices.Descriptionlbl->text();
+             prices.cmdCancel->click();
+             return Between(shown, QStringLiteral("Metre for "), QString());
+         }},
+        {calculator.MemberListGrid,
+         [&calculator] {
+             return Between(calculator.ConstructionDetailsLabel->text(), QStringLiteral("for Member "),
+                            QStringLiteral(":"));
+         }},
+    };
+    grids.removeIf([](const QTableWidget* grid) {
+        return grid->selectionMode() != QAbstractItemView::SingleSelection ||
+               grid->selectionBehavior() != QAbstractItemView::SelectRows;
+    });
+    ASSERT_EQ(grids.size(), 8) << "the job window's three lists, the found members, the details' list, the editors'";
+
+    struct Keys {
+        const char* what;
+        std::vector<std::pair<int, Qt::KeyboardModifiers>> keys;
+    };
+    const Qt::KeyboardModifiers none = Qt::NoModifier, ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier;
+    const Keys ways[] = {
+        {"Ctrl+End", {{Qt::Key_End, ctrl}}},
+        {"Home, Ctrl+Home", {{Qt::Key_Home, none}, {Qt::Key_Home, ctrl}}},
+        {"End, Ctrl+Home", {{Qt::Key_End, none}, {Qt::Key_Home, ctrl}}},
+        {"Ctrl+Right", {{Qt::Key_Right, ctrl}}},
+        {"End, Ctrl+Left", {{Qt::Key_End, none}, {Qt::Key_Left, ctrl}}},
+        {"Ctrl+Up, Ctrl+Down", {{Qt::Key_Up, ctrl}, {Qt::Key_Down, ctrl}}},
+        {"Ctrl+Space", {{Qt::Key_Space, ctrl}}},
+        {"Home, End", {{Qt::Key_Home, none}, {Qt::Key_End, none}}},
+        {"Right, Left", {{Qt::Key_Right, none}, {Qt::Key_Left, none}}},
+        {"Up, Down", {{Qt::Key_Up, none}, {Qt::Key_Down, none}}},
+        {"Page Down, Page Up", {{Qt::Key_PageDown, none}, {Qt::Key_PageUp, none}}},
+        {"Shift+Down, Shift+Up", {{Qt::Key_Down, shift}, {Qt::Key_Up, shift}}},
+    };
+    for (QTableWidget* grid : grids) {
+        SCOPED_TRACE(Described(grid).toStdString());
+        const auto command = named.find(grid);
+        int shownRows = 0;
+        for (int row = 0; row < grid->rowCount(); ++row) shownRows += grid->isRowHidden(row) ? 0 : 1;
+        ASSERT_GE(shownRows, 2);
+        // What is painted highlighted is one row, the current one, which the command names.
+        const auto expectOneRowAsActedOn = [&](const std::string& after) {
+            ASSERT_EQ(QApplication::focusWidget(), grid) << "after " << after;
+            const std::vector<int> lit = RowsPaintedHighlighted(grid);
+            ASSERT_EQ(lit.size(), 1u) << lit.size() << " rows painted highlighted after " << after;
+            EXPECT_EQ(lit.front(), grid->currentRow()) << "after " << after;
+            if (command != named.end()) {
+                const QTableWidgetItem* cell = grid->item(lit.front(), 0);
+                EXPECT_EQ(command->second(), cell != nullptr ? cell->text() : QString()) << "after " << after;
+            }
+        };
+        const auto clickRow = [grid](int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers,
+                              QPoint(5, grid->rowViewportPosition(row) + grid->rowHeight(row) / 2));
+            Settle(0);
+        };
+        for (const bool fromLast : {false, true}) {
+            for (const Keys& way : ways) {
+                // The scroll bar dragged to the top, the first row clicked.
+                FocusAsByTab(grid);
+                grid->verticalScrollBar()->setValue(0);
+                clickRow(0);
+                if (fromLast)
+                    for (int i = 0; i < grid->rowCount(); ++i) Press(Qt::Key_Down);
+                std::string after = fromLast ? "the last row, " : "the first row, ";
+                for (const auto& [key, modifiers] : way.keys) {
+                    Press(key, modifiers);
+                    after += QKeySequence(key | modifiers.toInt()).toString().toStdString() + " ";
+                    expectOneRowAsActedOn(after);
+                }
+            }
+        }
+        // A click below the last row changes neither; a click with Ctrl on the highlighted row keeps it.
+        FocusAsByTab(grid);
+        clickRow(grid->currentRow());
+        const int lastShown = grid->rowCount() - 1;
+        const int below = grid->rowViewportPosition(lastShown) + grid->rowHeight(lastShown) + 4;
+        if (below < grid->viewport()->height()) {
+            const int current = grid->currentRow();
+            ClickAt(grid->viewport(), QPoint(5, below));
+            EXPECT_EQ(grid->currentRow(), current);
+            expectOneRowAsActedOn("a click below the last row");
+        }
+        clickRow(grid->currentRow(), Qt::ControlModifier);
+        expectOneRowAsActedOn("a click with Ctrl on the highlighted row");
+    }
+}
+
+TEST(OneRowGrid, TheFocusComingToAGridWithNoCurrentRowHighlightsTheRowItMakesCurrent)
+{
+    // Qt makes the first row current as the focus comes to a grid that has none, and leaves it
+    // unselected.
+    QWidget window;
+    auto* box = new QLineEdit(&window);
+    auto* grid = new FixedGrid(3, 2, 20, &window);
+    SelectSingleRows(grid);
+    for (int row = 0; row < grid->rowCount(); ++row)
+        for (int column = 0; column < grid->columnCount(); ++column)
+            grid->setItem(row, column, new QTableWidgetItem(QStringLiteral("Row %1").arg(row + 1)));
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(box);
+    layout->addWidget(grid);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    box->setFocus();
+    Settle(0);
+    ASSERT_EQ(grid->currentRow(), -1);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    ASSERT_EQ(grid->currentRow(), 0) << "Qt made no row current";
+    EXPECT_EQ(RowsPaintedHighlighted(grid), std::vector<int>{0});
+}
+
+// A control with a menu of its own, opened with its caret where the keys put it.
+struct WithMenu {
+    const char* what;
+    std::function<QWidget*()> open;
+};
+
+TEST_F(Keyboard, ShiftF10OpensTheMenuTheMenuKeyOpensAndEscapeClosesIt)
+{
+    // Shift+F10 did nothing anywhere; the desktops open a control's menu by it as by the Menu key.
+    const WithMenu controls[] = {
+        {"a line box",
+         [this]() -> QWidget* {
+             JR& job = NewJobWindow();
+             TabTo(job.JobTitle);
+             QTest::keyClicks(job.JobTitle, QStringLiteral("Garage"));
+             Press(Qt::Key_Left);
+             return job.JobTitle;
+         }},
+        {"a box of several lines",
+         [this]() -> QWidget* {
+             JR& job = NewJobWindow();
+             TabTo(job.Description);
+             QTest::keyClicks(job.Description, QStringLiteral("Deck"));
+             Press(Qt::Key_Return);
+             QTest::keyClicks(job.Description, QStringLiteral("Stage 2"));
+             return job.Description;
+         }},
+        {"the help text",
+         [this]() -> QWidget* {
+             std::filesystem::copy_file(programFiles / "AH.rtf", folder / "AH.rtf");
+             window.mdi->SpanwrightHelp();
+             AH& help = *window.mdi->ChildWindows<AH>().last();
+             TabTo(help.RTB);
+             Press(Qt::Key_Down);
+             return help.RTB;
+         }},
+    };
+    for (const WithMenu& control : controls) {
+        SCOPED_TRACE(control.what);
+        QWidget* box = control.open();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        const QString text = ShownIn(box);
+        // The Menu key, as the desktop hands it to the window that holds the keyboard.
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+        QApplication::sendEvent(box->window()->windowHandle(), &menuKey);
+        Settle(0);
+        auto* byMenuKey = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(byMenuKey, nullptr) << "the Menu key opened no menu";
+        QStringList items;
+        for (const QAction* action : byMenuKey->actions()) items << action->text();
+        const QPoint place = byMenuKey->pos();
+        Press(Qt::Key_Escape);
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+
+        Press(Qt::Key_F10, Qt::ShiftModifier);
+        auto* byShiftF10 = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (byShiftF10 == nullptr) {
+            ADD_FAILURE() << "Shift+F10 opened no menu";
+            continue;
+        }
+        QStringList shiftItems;
+        for (const QAction* action : byShiftF10->actions()) shiftItems << action->text();
+        EXPECT_EQ(shiftItems, items);
+        EXPECT_EQ(byShiftF10->pos(), place);
+        Press(Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Escape left the menu open";
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(ShownIn(box), text);
+        EXPECT_EQ(window.mdi->menuBar()->activeAction(), nullptr);
+    }
 }
 
 // The focus shown: what a control paints while it holds the focus differs from what it paints
