@@ -1,7 +1,8 @@
 // A window made the active one by the keys or a command comes into sight in a main window made
 // small, from wholly out of sight or partly in it: its title bar and the control that takes the
 // typing show, and what the user types lands there. A window the user clicks with the mouse stays
-// where it is.
+// where it is. Inside a window, a key never acts where the user does not see, and a key no control
+// takes scrolls nothing.
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
