@@ -5,19 +5,9 @@
 #include <QMdiArea>
 
 #include "app/platform/in_sight.h"
+#include "app/platform/window_helpers.h"
 
 namespace spanwright {
-
-namespace {
-
-// A control the window can give the focus to: inside it, shown with it, enabled, taking the focus.
-bool TakesFocus(const QWidget* window, const QWidget* control)
-{
-    return control != nullptr && control != window && window->isAncestorOf(control) && control->isVisibleTo(window) &&
-           control->isEnabled() && control->focusPolicy() != Qt::NoFocus;
-}
-
-} // namespace
 
 // The frame window that holds a child in the main window's area deletes itself, and the child with
 // it, when it closes.
@@ -62,28 +52,29 @@ void ChildWindow::ActivateAndFocus()
 {
     auto* frame = qobject_cast<ChildFrame*>(SubWindow());
     const bool inArea = frame && frame->mdiArea() && frame->mdiArea()->subWindowList().contains(frame);
+    const bool active = inArea && frame->mdiArea()->activeSubWindow() == frame;
     if (inArea) frame->mdiArea()->setActiveSubWindow(frame);
     FocusControl();
-    // A window that was the active one already had no activation to bring it into sight.
-    if (inArea) frame->ComeIntoSight();
+    // A window that is the active one already has no activation to bring it into sight.
+    if (active) BringWindowIntoSight(frame);
 }
 
 QWidget* ChildWindow::FirstControl() const
 {
     for (QWidget* widget = nextInFocusChain(); widget != this && isAncestorOf(widget);
          widget = widget->nextInFocusChain())
-        if (TakesFocus(this, widget) && (widget->focusPolicy() & Qt::TabFocus)) return widget;
+        if (ReachedByTab(widget)) return widget;
     return nullptr;
 }
 
 void ChildWindow::FocusControl()
 {
     if (IsMinimised()) return;
-    if (TakesFocus(this, QApplication::focusWidget())) return;
+    if (QWidget* focus = QApplication::focusWidget(); isAncestorOf(focus) && ReachedByTab(focus)) return;
     // The control focused last: Qt keeps it as the window's focus child, also while another window
     // has the focus.
     QWidget* control = focusWidget();
-    if (!TakesFocus(this, control)) control = FirstControl();
+    if (!isAncestorOf(control) || !ReachedByTab(control)) control = FirstControl();
     if (control != nullptr) control->setFocus(Qt::OtherFocusReason);
 }
 
@@ -118,14 +109,6 @@ ChildFrame::ChildFrame(ChildWindow* window)
     // Qt would focus the frame's first control, or keep the focus on the frame itself, before the
     // window had a say; the window's own control is focused first, and Qt then leaves it.
     connect(this, &QMdiSubWindow::aboutToActivate, window, &ChildWindow::FocusControl);
-}
-
-void ChildFrame::ComeIntoSight()
-{
-    // The control the window focuses, which FocusControl has chosen by now; none, the window itself.
-    const QWidget* control = focusWidget();
-    if (control == nullptr || !isAncestorOf(control) || !control->isVisibleTo(this)) control = this;
-    ScrollWindowIntoSight(this, control);
 }
 
 bool ChildFrame::focusNextPrevChild(bool next)

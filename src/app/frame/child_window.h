@@ -36,7 +36,7 @@ public:
     // the window that opened another is when that one closes; a minimised window stays minimised.
     // The program's own ways of bringing a window forward end here. A window comes into sight at
     // its activation, whatever activates it but a click of the mouse on it (ChildFrame); one that
-    // was the active one already is brought into sight here.
+    // is the active one already is brought into sight here.
     void ActivateAndFocus();
     bool IsMinimised() const;
 
@@ -67,19 +67,14 @@ private:
 };
 
 // The frame of a child window in the main window's area. Activated by any means (its title bar,
-// the Window menu, Ctrl+Tab, the window closed over it), it focuses a control of its window; then,
-// unless a click of the mouse on it activated it, the main window's area brings it into sight
-// (MDIBackground), the control it focused with it. Left in a main window made smaller, a window
-// may lie wholly or partly outside the visible part of the area.
+// the Window menu, Ctrl+Tab, the window closed over it), it focuses a control of its window first;
+// the area then brings it into sight with that control unless a click of the mouse activated it
+// (in_sight.h). Left in a main window made smaller, a window may lie wholly or partly outside the
+// visible part of the area.
 class ChildFrame : public QMdiSubWindow {
     Q_OBJECT
 public:
     explicit ChildFrame(ChildWindow* window);
-
-    // Scrolls the main window's area so that the window shows: the whole window by the least scroll,
-    // or, along an extent in which it is larger than the visible part, its title bar and the control
-    // it focuses. Every window moves with the scroll, and none apart from it.
-    void ComeIntoSight();
 
 protected:
     // A change of state hides the frame for a moment, and hiding would move the focus on to the

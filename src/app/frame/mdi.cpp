@@ -92,28 +92,9 @@ MDIBackground::MDIBackground(QWidget* parent)
     timer_.setInterval(10);
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &MDIBackground::MDIResizeTimer_Timer);
-    // A window made the active one by the keys or a command (Ctrl+Tab, the Window menu, a window
-    // closed over it) comes into sight, the control it has focused by now with it: what the user
-    // types goes there. Made active by a click of the mouse on it, held while the activation
-    // happens, it is where the user sees it, and stays. The area gives up its active window while
-    // the main window is not the active one (a dialog over it, another program) and takes it up
-    // again after: the same window, which the user may have scrolled away from meanwhile, stays.
-    connect(this, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* frame) {
-        if (frame == nullptr || frame == lastActive_) return;
-        lastActive_ = frame;
-        if (auto* child = qobject_cast<ChildFrame*>(frame); child && QApplication::mouseButtons() == Qt::NoButton)
-            child->ComeIntoSight();
-    });
-    // The focus moved on inside a window, by the keys (Tab, Shift+Tab, a page turned) or by the
-    // program (a refused box given back, the member grid after a member is taken): the control it
-    // went to comes into sight, so that the user sees where the keys act. A click of the mouse goes
-    // where the user sees; a focus that comes from another window, or from none (the main window
-    // made active again), comes with that window's activation above.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (old == nullptr || now == nullptr || QApplication::mouseButtons() != Qt::NoButton) return;
-        const QMdiSubWindow* frame = FrameHolding(now);
-        if (frame != nullptr && frame->mdiArea() == this && FrameHolding(old) == frame) ScrollIntoSight(now);
-    });
+    // It scrolls by its scroll bars and the wheel, and otherwise only to bring into sight a window
+    // made active or what the keys act on (in_sight.h).
+    KeepInSight(this);
 }
 
 void MDIBackground::resizeEvent(QResizeEvent* event)

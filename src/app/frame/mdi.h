@@ -8,7 +8,6 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPixmap>
-#include <QPointer>
 #include <QTimer>
 
 #include "app/frame/child_window.h"
@@ -34,7 +33,7 @@ MDI* MainWindow();
 // `MDIResizeTimer` ticks and lays it out again for the size of that moment. A child window that
 // lies outside the visible area (left there when the main window was made smaller) is reached by
 // scroll bars, shown as they are needed; the windows scroll, the background stays with the visible
-// area.
+// area. It takes no key from its windows.
 class MDIBackground : public QMdiArea {
     Q_OBJECT
 public:
@@ -62,8 +61,6 @@ private:
     QTimer timer_;
     bool scrolling_ = false;
     bool windowsStay_ = false;
-    // The window the area last made active.
-    QPointer<QMdiSubWindow> lastActive_;
 };
 
 class MDI : public QMainWindow {

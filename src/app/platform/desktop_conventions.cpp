@@ -226,7 +226,8 @@ protected:
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
             if (QPushButton* button = ButtonEnterPresses(watched, key)) {
-                // Once for a key held down, as a click.
+                // Once for a key held down, as a click, on a button the user sees.
+                BringControlIntoSight(button, Showing::WhereKeysAct);
                 if (!key->isAutoRepeat()) button->click();
                 return true;
             }
@@ -266,9 +267,9 @@ template <class Box> void MakeReadByKeys(Box* box)
     box->setReadOnly(true);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // A text larger than the visible part of the main window's area keeps the caret the keys move in
-    // the user's sight; the mouse puts it where the user sees.
+    // the user's sight.
     QObject::connect(box, &Box::cursorPositionChanged, box, [box] {
-        if (box->hasFocus() && QApplication::mouseButtons() == Qt::NoButton) ScrollIntoSight(box);
+        if (box->hasFocus()) BringControlIntoSight(box, Showing::WhereKeysAct);
     });
 }
 

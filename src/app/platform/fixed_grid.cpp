@@ -207,9 +207,9 @@ void FixedGrid::currentChanged(const QModelIndex& current, const QModelIndex& pr
     for (const QModelIndex& index : {previous, current})
         if (index.isValid())
             viewport()->update(QRect(0, rowViewportPosition(index.row()), viewport()->width(), rowHeight(index.row())));
-    // A grid larger than the visible part of the main window's area keeps the row the keys move to
-    // in the user's sight; a row the user clicks is where the user sees it.
-    if (hasFocus() && QApplication::mouseButtons() == Qt::NoButton) ScrollIntoSight(this);
+    // The row the keys move to stays in the user's sight, in a grid the main window's area shows
+    // only in part.
+    if (hasFocus()) BringControlIntoSight(this, Showing::WhereKeysAct);
 }
 
 QColor FixedGrid::TextColourOfCell(int row, int column) const

@@ -24,7 +24,8 @@ constexpr int kRowHeightTwips = 240;
 inline constexpr Qt::WindowFlags kDialogFrame =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
-// Whether Tab can bring the focus to `control` now: shown, enabled and taking the focus by Tab.
+// Whether `control` can take the focus now: shown, enabled and taking the focus by Tab. A window
+// gives the focus only to a control the user could reach by Tab.
 inline bool ReachedByTab(const QWidget* control)
 {
     return control != nullptr && control->isVisible() && control->isEnabled() &&

@@ -83,7 +83,7 @@ double MoveAlong(double start, double size, double titleSize, double controlStar
 
 } // namespace
 
-FrameMove MoveIntoSight(FrameBox window, FrameBox control, double clientWidth, double clientHeight)
+FrameMove WindowIntoSight(FrameBox window, FrameBox control, double clientWidth, double clientHeight)
 {
     // The title bar runs along the window's top edge, as wide as the window; the control lies below it.
     return {MoveAlong(window.Left, window.Width, window.Width, control.Left, control.Left + control.Width, clientWidth),
@@ -117,7 +117,7 @@ double ShowAlong(double start, double size, double client)
 
 } // namespace
 
-FrameMove MoveControlIntoSight(FrameBox control, FrameBox keysAt, double clientWidth, double clientHeight)
+FrameMove ControlIntoSight(FrameBox control, FrameBox keysAt, double clientWidth, double clientHeight)
 {
     const FrameBox part = ControlPartToShow(control, keysAt, clientWidth, clientHeight);
     return {ShowAlong(part.Left, part.Width, clientWidth), ShowAlong(part.Top, part.Height, clientHeight)};

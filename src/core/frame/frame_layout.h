@@ -1,8 +1,8 @@
 #pragma once
 // Geometry of the main window: the background it paints behind its child windows, the rule that
 // keeps a newly loaded child window inside its client area, and how far the area scrolls to bring a
-// child window into sight. Units are whatever the caller uses (the windows use pixels); positions
-// are in the coordinates of the client area the user sees.
+// child window or one of its controls into sight. Units are whatever the caller uses (the windows use
+// pixels); positions are in the coordinates of the client area the user sees.
 #include <cstdint>
 
 namespace spanwright {
@@ -41,32 +41,25 @@ void LayOutBackground(BackgroundLayout& layout, double clientWidth, double clien
 // edge. A window whose top or left edge lies outside the area comes to that edge of the area.
 FrameBox KeepInside(FrameBox window, double clientWidth, double clientHeight);
 
-// How far a child window that becomes the active one moves as the client area scrolls it into sight,
-// also when a part of it shows already: what the user types goes into its focused control, and the
-// user sees where it goes. Along each extent in which the window fits the area, the least move that
-// shows it whole. Along an extent in which it is larger, its title bar (as much of it as the area
-// holds) and the control that takes the typing show: where they do already, nothing moves; else its
-// near edge meets the area's, so that as much of the window shows as the area holds. When these lie
-// further apart than the area is long, the control shows whole, its far edge at the area's, with as
-// much of the window before it as the area holds. Of a control longer than the area, as much shows
-// as the area holds after the window's near edge, or from its own near edge when it begins further
-// from that than the area is long. A window with no such control passes its own box as the control:
-// its near edge then meets the area's. Control and window are in the same coordinates.
+// How far a window moves as the area scrolls it into sight, with `control`, the control it focuses (its
+// own box where it has none). Along an extent in which the window fits the area: the least move that
+// shows it whole. Along one in which it is larger: nothing where its title bar and the control show
+// already; else its near edge at the area's, or, where the two lie further apart than the area is
+// long, the control's far edge at the area's far edge. Of a control longer than the area, the part
+// the area holds from the window's near edge, or from the control's own where that lies further.
 struct FrameMove {
     double X = 0;
     double Y = 0;
     bool operator==(const FrameMove&) const = default;
 };
-FrameMove MoveIntoSight(FrameBox window, FrameBox control, double clientWidth, double clientHeight);
-// How far a control of a child window moves as the area scrolls it into sight, so that the user sees
-// where the keys act on it: `keysAt` is the part of the control they act on (a grid's current row, a
-// text's caret; the whole control where it has no such part). Along each extent: a control that fits
-// the area shows whole by the least move; a larger one shows that part by the least move, or, where
-// the part too is larger than the area, fills the area from the part's near edge, unless it fills it
-// already. Nothing moves where what must show shows.
-FrameMove MoveControlIntoSight(FrameBox control, FrameBox keysAt, double clientWidth, double clientHeight);
+FrameMove WindowIntoSight(FrameBox window, FrameBox control, double clientWidth, double clientHeight);
+// How far a control moves as the area scrolls it into sight: along each extent, what must show of it
+// (ControlPartToShow) by the least move, or, larger than the area, filling the area from its near
+// edge. Nothing moves where what must show shows.
+FrameMove ControlIntoSight(FrameBox control, FrameBox keysAt, double clientWidth, double clientHeight);
 // What of a control must show for the user to see where the keys act on it: along each extent, the
-// control where it fits the area, else the part the keys act on (`keysAt`).
+// control where it fits the area, else `keysAt`, the part the keys act on (a grid's current row, a
+// text's caret).
 FrameBox ControlPartToShow(FrameBox control, FrameBox keysAt, double clientWidth, double clientHeight);
 
 // The splash window stays until the whole-second clock reads at least 3 seconds more than when it

@@ -1,7 +1,8 @@
 // A window made the active one by the keys or a command comes into sight in a main window made
 // small, from wholly out of sight or partly in it: its title bar and the control that takes the
 // typing show, and what the user types lands there. A window the user clicks with the mouse stays
-// where it is.
+// where it is. Inside a window, a key never acts where the user does not see, and a key no control
+// takes scrolls nothing.
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -11,11 +12,14 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QWheelEvent>
 
 #include "app/calculator/member_panel.h"
 #include "app/frame/ah.h"
@@ -109,6 +113,40 @@ protected:
         return spy.reached;
     }
 
+    // Where the area is scrolled to, across and down.
+    QPoint Scroll() { return {Area().horizontalScrollBar()->value(), Area().verticalScrollBar()->value()}; }
+
+    // What keeps a grid's current row from the user's sight; empty when it shows. `shift` moves the
+    // row first, as a scroll by it would.
+    std::string RowOutOfSight(const QTableWidget* grid, QPoint shift = {})
+    {
+        const QRect cell = grid->visualRect(grid->currentIndex());
+        const QRect row(grid->viewport()->mapTo(&Viewport(), QPoint(0, cell.y())) + shift,
+                        QSize(grid->viewport()->width(), cell.height()));
+        if (grid->currentRow() >= 0 && Viewport().rect().contains(row)) return {};
+        return "row " + std::to_string(grid->currentRow()) + " lies at " + std::to_string(row.x()) + ", " +
+               std::to_string(row.y()) + " of a visible part of " + std::to_string(Viewport().width()) + " x " +
+               std::to_string(Viewport().height());
+    }
+
+    // The wheel turned by `notches` over the area where no window lies (down for negative ones), as
+    // the user turns it.
+    void TurnWheel(int notches)
+    {
+        const QPointF at(Viewport().width() - 5, Viewport().height() - 5);
+        QWheelEvent wheel(at, Viewport().mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&Viewport(), &wheel);
+        Settle(0);
+    }
+
+    // A click on the area's vertical scroll bar below its handle, which pages down, or above it.
+    void PageByTheScrollBar(bool down)
+    {
+        QScrollBar* bar = Area().verticalScrollBar();
+        ClickAt(bar, QPoint(bar->width() / 2, down ? bar->height() - bar->width() - 3 : bar->width() + 3));
+    }
+
     void CloseEveryWindow()
     {
         for (ChildWindow* child : window.mdi->AllChildWindows()) child->Discard();
@@ -179,6 +217,14 @@ TEST_F(WindowInSight, AWindowMadeActiveByTheKeysOrACommandShowsItsTitleBarAndTak
          [this] { ChooseInWindowMenu(*window.mdi, "New Job Record"); }},
         {"Ctrl+Tab", calculatorThenJob, [this] { SwitchWindowsByKeys(false); }},
         {"Ctrl+Shift+Tab", calculatorThenJob, [this] { SwitchWindowsByKeys(true); }},
+        {"Ctrl+Tab onto a calculator taller than the visible part",
+         [this]() -> ChildWindow& {
+             MC& calculator = Open(15);
+             NewJobWindow();
+             EXPECT_GT(calculator.SubWindow()->height(), Viewport().height());
+             return calculator;
+         },
+         [this] { SwitchWindowsByKeys(false); }},
         {"Add To Job",
          [this]() -> ChildWindow& {
              JR& job = NewJobWindow();
@@ -241,6 +287,14 @@ TEST_F(WindowInSight, AWindowMadeActiveByTheKeysOrACommandShowsItsTitleBarAndTak
             }
             if (frame->height() <= visible.height()) {
                 EXPECT_TRUE(frame->y() >= 0 && frame->geometry().bottom() < visible.height());
+            } else {
+                // As much of the window as the area holds: its title bar at the top, not near the bottom
+                // with only the focused box showing; the box at the bottom where it lies further down.
+                const int boxBottom = focus->mapTo(frame, QPoint(0, focus->height())).y();
+                if (boxBottom <= visible.height())
+                    EXPECT_EQ(frame->y(), 0) << "its box ends " << boxBottom << " below its top";
+                else
+                    EXPECT_EQ(frame->y() + boxBottom, visible.height());
             }
             // The area scrolled: every window that is still open moved as this one did.
             const QPoint scrolled = frame->pos() - before.at(frame);
@@ -351,6 +405,238 @@ TEST_F(WindowInSight, AControlTheKeysReachInsideAWindowComesIntoSightAndOneClick
     EXPECT_EQ(QApplication::focusWidget(), span);
     EXPECT_EQ(Places(), places);
     EXPECT_EQ(Area().verticalScrollBar()->value(), down);
+}
+
+// A key the focused control leaves unused does nothing: the area takes none of its windows' keys, so
+// the arrow and Page keys never scroll away from the focus, and what the user types next lands in the
+// box where the user sees it.
+TEST_F(WindowInSight, AKeyTheFocusedControlLeavesUnusedScrollsNothing)
+{
+    struct Case {
+        const char* what;
+        // Opens the window and answers the control the keys go to, focused, in sight.
+        std::function<QWidget*()> focus;
+        std::vector<Qt::Key> keys;
+        Qt::Key typed = Qt::Key_unknown; // then typed into the box
+        const char* holds = nullptr;     // what the box holds after
+    };
+    // The bearer calculator's span box, "3" typed into it.
+    const auto bearerSpan = [this]() -> QWidget* {
+        MC& calculator = Open(15);
+        QLineEdit* span = Panel(calculator).TextBox("Span");
+        TabTo(span);
+        Press(Qt::Key_3);
+        return span;
+    };
+    const std::vector<Qt::Key> tenDowns(10, Qt::Key_Down);
+    const Case cases[] = {
+        {"the bearer calculator's span", bearerSpan, tenDowns, Qt::Key_7, "37"},
+        {"the bearer calculator's span, Up and the Page keys",
+         bearerSpan,
+         {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Up, Qt::Key_PageUp},
+         Qt::Key_7,
+         "37"},
+        {"the job window's title",
+         [this]() -> QWidget* {
+             JR& job = NewJobWindow();
+             TabTo(job.JobTitle);
+             return job.JobTitle;
+         },
+         {Qt::Key_Down, Qt::Key_PageDown},
+         Qt::Key_X,
+         "x"},
+        {"Find Members",
+         [this]() -> QWidget* {
+             MC& calculator = Open(15);
+             TabTo(Panel(calculator).FindMembers());
+             return Panel(calculator).FindMembers();
+         },
+         // Up and Down move the focus from a button, as Tab does.
+         {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp}},
+        {"a span type option beside another",
+         [this]() -> QWidget* {
+             MC& calculator = Open(17);
+             QRadioButton* option = nullptr;
+             for (QRadioButton* candidate : Panel(calculator).findChildren<QRadioButton*>())
+                 for (QRadioButton* other : Panel(calculator).findChildren<QRadioButton*>())
+                     if (option == nullptr && other != candidate &&
+                         other->parentWidget() == candidate->parentWidget() && other->y() == candidate->y() &&
+                         candidate->isVisible() &&
+                         QString(candidate->parentWidget()->objectName()).contains("SpanType"))
+                         option = candidate;
+             EXPECT_NE(option, nullptr) << "no span type options side by side";
+             if (option == nullptr) return nullptr;
+             option->setChecked(true);
+             TabTo(option);
+             return option;
+         },
+         tenDowns},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget* control = c.focus();
+        ASSERT_NE(control, nullptr);
+        Settle();
+        ASSERT_EQ(QApplication::focusWidget(), control);
+        ASSERT_EQ(BoxOutOfSight(control), "");
+        ASSERT_GT(Area().verticalScrollBar()->maximum(), 0) << "the area cannot scroll: nothing to try";
+        const QPoint scroll = Scroll();
+        const auto places = Places();
+        for (const Qt::Key key : c.keys) {
+            Press(key);
+            EXPECT_EQ(Scroll(), scroll) << "by " << QKeySequence(key).toString().toStdString();
+        }
+        EXPECT_EQ(Places(), places);
+        EXPECT_EQ(QApplication::focusWidget(), control);
+        if (c.holds != nullptr) {
+            Press(c.typed);
+            EXPECT_EQ(BoxOutOfSight(control), "");
+            EXPECT_EQ(qobject_cast<QLineEdit*>(control)->text().toStdString(), c.holds);
+        }
+        CloseEveryWindow();
+    }
+}
+
+// Scrolled away from the focused control by the wheel or the scroll bar, the user presses a key the
+// control takes: the control, or the row the keys act on, comes into sight first, and the key acts
+// there. A key the control leaves unused scrolls nothing back.
+TEST_F(WindowInSight, AKeyAControlOutOfSightTakesBringsItIntoSightFirst)
+{
+    struct Case {
+        const char* what;
+        std::function<QWidget*(MC&)> focus; // in the bearer calculator, its members found
+        Qt::Key key;
+        const char* after; // what the span holds, or the grid's current row, after the key; null: left unused
+    };
+    const auto span = [](MC& calculator) -> QWidget* { return Panel(calculator).TextBox("Span"); };
+    const auto grid = [](MC& calculator) -> QWidget* { return calculator.MemberListGrid; };
+    const auto findMembers = [](MC& calculator) -> QWidget* { return Panel(calculator).FindMembers(); };
+    const auto state = [](QWidget* control) {
+        if (auto* box = qobject_cast<QLineEdit*>(control)) return box->text().toStdString();
+        if (auto* table = qobject_cast<QTableWidget*>(control)) return std::to_string(table->currentRow());
+        return std::string();
+    };
+    // What keeps the part of the control the keys act on from the user's sight: a grid's current row.
+    const auto outOfSight = [this](QWidget* control) {
+        auto* table = qobject_cast<QTableWidget*>(control);
+        return table != nullptr ? RowOutOfSight(table) : BoxOutOfSight(control);
+    };
+    const Case cases[] = {
+        {"a digit typed into the span", span, Qt::Key_7, "37"},
+        {"Backspace in the span", span, Qt::Key_Backspace, ""},
+        {"Down in the found members", grid, Qt::Key_Down, "1"},
+        {"Space on Find Members", findMembers, Qt::Key_Space, ""},
+        {"Enter on Find Members", findMembers, Qt::Key_Return, ""},
+        {"Down in the span, which the box leaves unused", span, Qt::Key_Down, nullptr},
+    };
+    // Small enough that any of them can be scrolled away.
+    window.mdi->resize(800, 300);
+    Settle();
+    using Away = std::pair<const char*, std::function<void(bool down)>>;
+    const Away aways[] = {{"the wheel", [this](bool down) { TurnWheel(down ? -1 : 1); }},
+                          {"the scroll bar", [this](bool down) { PageByTheScrollBar(down); }}};
+    for (const Case& c : cases) {
+        for (const auto& [away, scrollAway] : aways) {
+            SCOPED_TRACE(std::string(c.what) + ", scrolled away by " + away);
+            MC& calculator = Open(15);
+            Enter(calculator, SearchOf(15).inputs);
+            PressFindMembers(calculator);
+            ASSERT_GT(calculator.MemberListGrid->rowCount(), 1);
+            QWidget* control = c.focus(calculator);
+            TabTo(Panel(calculator).TextBox("Span"));
+            Press(Qt::Key_3); // the span's text, selected as the focus came, replaced
+            TabTo(control);
+            Settle();
+            ASSERT_EQ(outOfSight(control), "");
+            // Down, and where that leaves it in sight, back up past it.
+            for (int i = 0; i < 20 && outOfSight(control).empty(); ++i) scrollAway(true);
+            for (int i = 0; i < 40 && outOfSight(control).empty(); ++i) scrollAway(false);
+            ASSERT_NE(outOfSight(control), "") << "the area never scrolled the control away";
+            const QPoint scroll = Scroll();
+
+            Press(c.key);
+            ASSERT_EQ(QApplication::focusWidget(), control);
+            if (c.after != nullptr) {
+                EXPECT_EQ(outOfSight(control), "");
+                EXPECT_EQ(state(control), c.after);
+            } else {
+                EXPECT_EQ(Scroll(), scroll);
+                EXPECT_NE(outOfSight(control), "");
+            }
+            CloseEveryWindow();
+        }
+    }
+}
+
+// In each grid of a job window that a small main window shows only in part, the keys that move the
+// current row or cell scroll nothing while the row they move to shows: End in the materials grid,
+// its one row in sight, scrolled the job window's title bar away to show the rest of the grid.
+TEST_F(WindowInSight, TheKeysOfAGridWhoseRowShowsScrollNothing)
+{
+    JR& job = FilledJob();
+    Settle();
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Key keys[] = {{Qt::Key_End, Qt::NoModifier},      {Qt::Key_Home, Qt::NoModifier},
+                        {Qt::Key_End, Qt::ControlModifier}, {Qt::Key_Home, Qt::ControlModifier},
+                        {Qt::Key_Down, Qt::NoModifier},     {Qt::Key_Right, Qt::NoModifier},
+                        {Qt::Key_Up, Qt::NoModifier},       {Qt::Key_Left, Qt::NoModifier},
+                        {Qt::Key_PageDown, Qt::NoModifier}, {Qt::Key_PageUp, Qt::NoModifier}};
+    int partlyInSight = 0;
+    for (QTableWidget* grid : {job.LVLMemberGrid, job.OtherMemberGrid, job.MDRGrid, job.MaterialsGrid}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        ASSERT_GT(grid->rowCount(), 0);
+        for (int turns = 0; turns < 3 && !job.JRTab->currentWidget()->isAncestorOf(grid); ++turns)
+            Press(Qt::Key_PageDown, Qt::ControlModifier);
+        TabTo(grid);
+        // Back up to the window's title by the wheel, as far as the row stays in sight.
+        while (Area().verticalScrollBar()->value() > 0) {
+            const QPoint before = Scroll();
+            TurnWheel(1);
+            if (!RowOutOfSight(grid).empty()) {
+                TurnWheel(-1);
+                break;
+            }
+            if (Scroll() == before) break;
+        }
+        ASSERT_EQ(RowOutOfSight(grid), "");
+        if (!BoxOutOfSight(grid).empty()) ++partlyInSight;
+        for (const Key& key : keys) {
+            const QPoint before = Scroll();
+            Press(key.key, key.modifiers);
+            const std::string pressed = QKeySequence(key.key | key.modifiers).toString().toStdString();
+            ASSERT_EQ(QApplication::focusWidget(), grid) << pressed;
+            EXPECT_EQ(RowOutOfSight(grid), "") << pressed;
+            // Scrolled only where the row would not have shown without the scroll.
+            if (Scroll() != before) {
+                EXPECT_NE(RowOutOfSight(grid, Scroll() - before), "") << pressed;
+            }
+        }
+    }
+    EXPECT_GE(partlyInSight, 1) << "every grid showed whole: nothing tried";
+}
+
+// A window exactly as tall as the visible part fits it: brought forward by the Window menu from 60
+// pixels down, it comes wholly into sight, its lowest part too.
+TEST_F(WindowInSight, AWindowAsTallAsTheVisiblePartComesWhollyIntoSight)
+{
+    window.mdi->ShowLVLCosts();
+    QMdiSubWindow* frame = window.mdi->ChildWindows<LVLCosts>().first()->SubWindow();
+    NewJobWindow();
+    // The scroll bars the move brings take their room from the visible part: measured again after.
+    for (int i = 0; i < 3 && frame->height() != Viewport().height(); ++i) {
+        frame->setGeometry(20, 60, frame->width(), Viewport().height());
+        Settle();
+    }
+    ASSERT_EQ(frame->height(), Viewport().height());
+    ASSERT_EQ(frame->y(), 60);
+
+    ChooseInWindowMenu(*window.mdi, "LVL Lineal Metre Prices");
+    ASSERT_EQ(Area().activeSubWindow(), frame);
+    EXPECT_EQ(frame->y(), 0);
+    EXPECT_EQ(frame->geometry().bottom() + 1, Viewport().height());
 }
 
 // In a grid or a text larger than the visible part of a small main window, the row or the caret the

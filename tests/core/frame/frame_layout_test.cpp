@@ -74,7 +74,7 @@ TEST(FrameLayout, KeepInsideKeepsTheTopLeftCornerInTheAreaAndAWindowThatFitsWhol
 
 // A window that fits the area comes whole into sight by the least scroll, from wherever it lies:
 // wholly outside or partly in sight.
-TEST(FrameLayout, MoveIntoSightShowsAWindowThatFitsWholeByTheLeastMove)
+TEST(FrameLayout, WindowIntoSightShowsAWindowThatFitsWholeByTheLeastMove)
 {
     struct Case {
         const char* what;
@@ -91,6 +91,7 @@ TEST(FrameLayout, MoveIntoSightShowsAWindowThatFitsWholeByTheLeastMove)
         {"one pixel in at the left", {-199, 100, 200, 200}, {199, 0}},
         {"its title bar above the top", {100, -30, 200, 200}, {0, 30}},
         {"as tall as the area, its top above", {100, -10, 200, 600}, {0, 10}},
+        {"as tall as the area, its top below the area's", {100, 60, 200, 600}, {0, -60}},
         {"past a corner", {900, 550, 200, 200}, {-100, -150}},
         {"touching the right edge from outside", {1000, 100, 200, 200}, {-200, 0}},
         {"beyond the right edge", {1500, 100, 200, 200}, {-700, 0}},
@@ -102,7 +103,7 @@ TEST(FrameLayout, MoveIntoSightShowsAWindowThatFitsWholeByTheLeastMove)
     };
     for (const auto& c : cases) {
         const FrameBox control{c.window.Left + 20, c.window.Top + 40, 100, 20};
-        EXPECT_EQ(MoveIntoSight(c.window, control, 1000, 600), c.expected) << c.what;
+        EXPECT_EQ(WindowIntoSight(c.window, control, 1000, 600), c.expected) << c.what;
     }
 }
 
@@ -111,7 +112,7 @@ TEST(FrameLayout, MoveIntoSightShowsAWindowThatFitsWholeByTheLeastMove)
 // the window's near edge at the area's, so that as much of it shows as the area holds; when they lie
 // further apart than the area, the control with as much of the window before it as the area holds,
 // and of a control longer than the area its near part.
-TEST(FrameLayout, MoveIntoSightShowsTheTitleBarAndTheControlOfAWindowLargerThanTheArea)
+TEST(FrameLayout, WindowIntoSightShowsTheTitleBarAndTheControlOfAWindowLargerThanTheArea)
 {
     struct Case {
         const char* what;
@@ -168,14 +169,14 @@ TEST(FrameLayout, MoveIntoSightShowsTheTitleBarAndTheControlOfAWindowLargerThanT
     for (const auto& c : cases) {
         const FrameBox control{c.window.Left + c.control.Left, c.window.Top + c.control.Top, c.control.Width,
                                c.control.Height};
-        EXPECT_EQ(MoveIntoSight(c.window, control, 1000, 600), c.expected) << c.what;
+        EXPECT_EQ(WindowIntoSight(c.window, control, 1000, 600), c.expected) << c.what;
     }
 }
 
 // A control the keys act on inside a window: whole where it fits the area, else the part the keys act
 // on (a grid's current row, a text's caret), else, that part too large, the area filled from its near
 // edge. Nothing moves where what must show shows.
-TEST(FrameLayout, MoveControlIntoSightShowsTheControlWholeOrWhereTheKeysActOnIt)
+TEST(FrameLayout, ControlIntoSightShowsTheControlWholeOrWhereTheKeysActOnIt)
 {
     struct Case {
         const char* what;
@@ -208,7 +209,7 @@ TEST(FrameLayout, MoveControlIntoSightShowsTheControlWholeOrWhereTheKeysActOnIt)
          {1200, 700, 2, 16},
          {-202, -116}},
     };
-    for (const auto& c : cases) EXPECT_EQ(MoveControlIntoSight(c.control, c.keysAt, 1000, 600), c.expected) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(ControlIntoSight(c.control, c.keysAt, 1000, 600), c.expected) << c.what;
 }
 
 // What must show of a control: the control along an extent in which it fits the area, else the part
