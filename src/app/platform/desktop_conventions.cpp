@@ -16,6 +16,7 @@
 #include <QShortcut>
 #include <QStyleOptionButton>
 #include <QStyleOptionMenuItem>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -57,6 +58,17 @@ public:
         if (element == CE_PushButton) DrawButtonFocus(option, painter, widget);
     }
 
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        // The frame of a grid, a text or a page of tabs.
+        if (element == PE_Frame || element == PE_FrameTabWidget) {
+            DrawFrameOnDevicePixels(element, option, painter, widget);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
 private:
     // The menu bar's item the keyboard is on: the current item of a menu bar that holds the focus,
     // which it does only while the keyboard is on it (the mouse over an item leaves the focus where
@@ -76,6 +88,48 @@ private:
         if (button == nullptr || !button->state.testFlag(State_HasFocus)) return;
         DrawFocusFrame(*painter, subElementRect(SE_PushButtonFocusRect, button, widget),
                        button->palette.color(QPalette::ButtonText));
+    }
+
+    // A frame drawn on the outermost device pixels of its control. On a screen scaled by a fraction
+    // (125 %) a control's edge may fall between device pixels; the style's line, a logical pixel wide
+    // along that edge, then lies half outside the control, or under its contents (a grid's headings,
+    // a scroll bar), which paint over it: the frame loses a side. The control's outermost device
+    // pixels are its own and its contents leave them free. At a whole scaling the style's lines lie
+    // on whole pixels already and are left as they are.
+    void DrawFrameOnDevicePixels(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const
+    {
+        const QTransform toDevice = painter->deviceTransform();
+        const qreal scale = toDevice.m11();
+        if (toDevice.type() > QTransform::TxScale || toDevice.m22() != scale || scale == std::floor(scale)) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const auto onDevice = [&toDevice](const QRect& rect) {
+            const QRectF device = toDevice.mapRect(QRectF(rect));
+            const PixelSpan across = DevicePixels(device.left(), device.right());
+            const PixelSpan down = DevicePixels(device.top(), device.bottom());
+            return QRect(QPoint(across.first, down.first), QPoint(across.last, down.last));
+        };
+        painter->save();
+        // What is drawn from here on is in the device's pixels.
+        painter->setWorldTransform(toDevice.inverted() * painter->worldTransform());
+        if (const auto* pages = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option)) {
+            QStyleOptionTabWidgetFrame moved(*pages);
+            moved.rect = onDevice(pages->rect);
+            moved.tabBarRect = onDevice(pages->tabBarRect);
+            moved.selectedTabRect = onDevice(pages->selectedTabRect);
+            QProxyStyle::drawPrimitive(element, &moved, painter, widget);
+        } else if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
+            QStyleOptionFrame moved(*frame);
+            moved.rect = onDevice(frame->rect);
+            QProxyStyle::drawPrimitive(element, &moved, painter, widget);
+        } else {
+            QStyleOption moved(*option);
+            moved.rect = onDevice(option->rect);
+            QProxyStyle::drawPrimitive(element, &moved, painter, widget);
+        }
+        painter->restore();
     }
 };
 
