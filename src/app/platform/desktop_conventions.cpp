@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyleOptionButton>
+#include <QStyleOptionComplex>
 #include <QStyleOptionMenuItem>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
@@ -58,6 +59,16 @@ public:
         if (element == CE_PushButton) DrawButtonFocus(option, painter, widget);
     }
 
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        if (control == CC_MdiControls) {
+            DrawWindowButtonsInMenuBar(option, painter, widget);
+            return;
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
@@ -88,6 +99,56 @@ private:
         if (button == nullptr || !button->state.testFlag(State_HasFocus)) return;
         DrawFocusFrame(*painter, subElementRect(SE_PushButtonFocusRect, button, widget),
                        button->palette.color(QPalette::ButtonText));
+    }
+
+    // The minimise, restore and close buttons of a maximised child window, which stand in the main
+    // window's menu bar: drawn as the style draws them, their symbols in the menu bar's text colour.
+    // The style's own symbols are pictures in a fixed grey, which hardly shows on a dark menu bar.
+    void DrawWindowButtonsInMenuBar(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
+    {
+        const QWidget* bar = widget != nullptr ? widget->parentWidget() : nullptr;
+        const QColor text = (bar != nullptr ? bar->palette() : option->palette).color(QPalette::ButtonText);
+        const int symbolSize = proxy()->pixelMetric(PM_TitleBarButtonIconSize, option, widget);
+        const struct {
+            SubControl button;
+            StandardPixmap symbol;
+        } buttons[] = {{SC_MdiMinButton, SP_TitleBarMinButton},
+                       {SC_MdiNormalButton, SP_TitleBarNormalButton},
+                       {SC_MdiCloseButton, SP_TitleBarCloseButton}};
+        for (const auto& [button, symbol] : buttons) {
+            if (!option->subControls.testFlag(button)) continue;
+            QStyleOptionButton face;
+            face.QStyleOption::operator=(*option);
+            face.state &= ~State_MouseOver;
+            const bool pressed = option->activeSubControls.testFlag(button) && option->state.testFlag(State_Sunken);
+            face.state |= pressed ? State_Sunken : State_Raised;
+            face.state &= pressed ? ~State_Raised : ~State_Sunken;
+            face.rect = proxy()->subControlRect(CC_MdiControls, option, button, widget);
+            proxy()->drawPrimitive(PE_PanelButtonCommand, &face, painter, widget);
+            const QPoint shift = pressed ? QPoint(proxy()->pixelMetric(PM_ButtonShiftHorizontal, &face, widget),
+                                                  proxy()->pixelMetric(PM_ButtonShiftVertical, &face, widget))
+                                         : QPoint();
+            const QPixmap picture = proxy()->standardIcon(symbol, &face, widget).pixmap(QSize(symbolSize, symbolSize));
+            proxy()->drawItemPixmap(painter, face.rect.translated(shift), Qt::AlignCenter, InColour(picture, text));
+        }
+    }
+
+    // A symbol drawn in shades of grey, as the style's pictures are, in `colour`: each pixel as
+    // opaque as it is dark, the darkest wholly.
+    static QPixmap InColour(const QPixmap& symbol, const QColor& colour)
+    {
+        QImage image = symbol.toImage().convertToFormat(QImage::Format_ARGB32);
+        const auto ink = [](QRgb pixel) { return qAlpha(pixel) * (255 - qGray(pixel)); };
+        int darkest = 1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) darkest = std::max(darkest, ink(image.pixel(x, y)));
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                QColor shade = colour;
+                shade.setAlphaF(colour.alphaF() * ink(image.pixel(x, y)) / darkest);
+                image.setPixelColor(x, y, shade);
+            }
+        return QPixmap::fromImage(image);
     }
 
     // A frame drawn on the outermost device pixels of its control. On a screen scaled by a fraction
