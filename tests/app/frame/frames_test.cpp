@@ -45,7 +45,8 @@ struct Frame {
     int tabsFrom = 0, tabsTo = -1;
 };
 
-// The frame of the pages of a tab control, as its style places it under the tabs.
+// The frame of the pages of a tab control, as its style places it under the tabs: from the option
+// the control gives its style, which Qt keeps to the control's kind.
 QRect PagesFrame(const QTabWidget* pages)
 {
     struct Options : QTabWidget {
