@@ -16,7 +16,9 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyleOptionButton>
+#include <QStyleOptionComplex>
 #include <QStyleOptionMenuItem>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -58,6 +60,27 @@ public:
         if (element == CE_PushButton) DrawButtonFocus(option, painter, widget);
     }
 
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        if (control == CC_MdiControls) {
+            DrawWindowButtonsInMenuBar(option, painter, widget);
+            return;
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        // The frame of a grid, a text or a page of tabs.
+        if (element == PE_Frame || element == PE_FrameTabWidget) {
+            DrawFrameOnDevicePixels(element, option, painter, widget);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
 private:
     // The menu bar's item the keyboard is on: the current item of a menu bar that holds the focus,
     // which it does only while the keyboard is on it (the mouse over an item leaves the focus where
@@ -77,6 +100,98 @@ private:
         if (button == nullptr || !button->state.testFlag(State_HasFocus)) return;
         DrawFocusFrame(*painter, subElementRect(SE_PushButtonFocusRect, button, widget),
                        button->palette.color(QPalette::ButtonText));
+    }
+
+    // The minimise, restore and close buttons of a maximised child window, which stand in the main
+    // window's menu bar: drawn as the style draws them, their symbols in the menu bar's text colour.
+    // The style's own symbols are pictures in a fixed grey, which hardly shows on a dark menu bar.
+    void DrawWindowButtonsInMenuBar(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
+    {
+        const QWidget* bar = widget != nullptr ? widget->parentWidget() : nullptr;
+        const QColor text = (bar != nullptr ? bar->palette() : option->palette).color(QPalette::ButtonText);
+        const int symbolSize = proxy()->pixelMetric(PM_TitleBarButtonIconSize, option, widget);
+        const struct {
+            SubControl button;
+            StandardPixmap symbol;
+        } buttons[] = {{SC_MdiMinButton, SP_TitleBarMinButton},
+                       {SC_MdiNormalButton, SP_TitleBarNormalButton},
+                       {SC_MdiCloseButton, SP_TitleBarCloseButton}};
+        for (const auto& [button, symbol] : buttons) {
+            if (!option->subControls.testFlag(button)) continue;
+            QStyleOptionButton face;
+            face.QStyleOption::operator=(*option);
+            face.state &= ~State_MouseOver;
+            const bool pressed = option->activeSubControls.testFlag(button) && option->state.testFlag(State_Sunken);
+            face.state |= pressed ? State_Sunken : State_Raised;
+            face.state &= pressed ? ~State_Raised : ~State_Sunken;
+            face.rect = proxy()->subControlRect(CC_MdiControls, option, button, widget);
+            proxy()->drawPrimitive(PE_PanelButtonCommand, &face, painter, widget);
+            const QPoint shift = pressed ? QPoint(proxy()->pixelMetric(PM_ButtonShiftHorizontal, &face, widget),
+                                                  proxy()->pixelMetric(PM_ButtonShiftVertical, &face, widget))
+                                         : QPoint();
+            const QPixmap picture = proxy()->standardIcon(symbol, &face, widget).pixmap(QSize(symbolSize, symbolSize));
+            proxy()->drawItemPixmap(painter, face.rect.translated(shift), Qt::AlignCenter, InColour(picture, text));
+        }
+    }
+
+    // A symbol drawn in shades of grey, as the style's pictures are, in `colour`: each pixel as
+    // opaque as it is dark, the darkest wholly.
+    static QPixmap InColour(const QPixmap& symbol, const QColor& colour)
+    {
+        QImage image = symbol.toImage().convertToFormat(QImage::Format_ARGB32);
+        const auto ink = [](QRgb pixel) { return qAlpha(pixel) * (255 - qGray(pixel)); };
+        int darkest = 1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) darkest = std::max(darkest, ink(image.pixel(x, y)));
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                QColor shade = colour;
+                shade.setAlphaF(colour.alphaF() * ink(image.pixel(x, y)) / darkest);
+                image.setPixelColor(x, y, shade);
+            }
+        return QPixmap::fromImage(image);
+    }
+
+    // A frame drawn on the outermost device pixels of its control. On a screen scaled by a fraction
+    // (125 %) a control's edge may fall between device pixels; the style's line, a logical pixel wide
+    // along that edge, then lies half outside the control, or under its contents (a grid's headings,
+    // a scroll bar), which paint over it: the frame loses a side. The control's outermost device
+    // pixels are its own and its contents leave them free. At a whole scaling the style's lines lie
+    // on whole pixels already and are left as they are.
+    void DrawFrameOnDevicePixels(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const
+    {
+        const QTransform toDevice = painter->deviceTransform();
+        const qreal scale = toDevice.m11();
+        if (toDevice.type() > QTransform::TxScale || toDevice.m22() != scale || scale == std::floor(scale)) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const auto onDevice = [&toDevice](const QRect& rect) {
+            const QRectF device = toDevice.mapRect(QRectF(rect));
+            const PixelSpan across = DevicePixels(device.left(), device.right());
+            const PixelSpan down = DevicePixels(device.top(), device.bottom());
+            return QRect(QPoint(across.first, down.first), QPoint(across.last, down.last));
+        };
+        painter->save();
+        // What is drawn from here on is in the device's pixels.
+        painter->setWorldTransform(toDevice.inverted() * painter->worldTransform());
+        if (const auto* pages = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option)) {
+            QStyleOptionTabWidgetFrame moved(*pages);
+            moved.rect = onDevice(pages->rect);
+            moved.tabBarRect = onDevice(pages->tabBarRect);
+            moved.selectedTabRect = onDevice(pages->selectedTabRect);
+            QProxyStyle::drawPrimitive(element, &moved, painter, widget);
+        } else if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
+            QStyleOptionFrame moved(*frame);
+            moved.rect = onDevice(frame->rect);
+            QProxyStyle::drawPrimitive(element, &moved, painter, widget);
+        } else {
+            QStyleOption moved(*option);
+            moved.rect = onDevice(option->rect);
+            QProxyStyle::drawPrimitive(element, &moved, painter, widget);
+        }
+        painter->restore();
     }
 };
 

@@ -12,52 +12,12 @@
 #include <QPalette>
 
 #include "app/calculator/calculator_test_support.h"
+#include "app/desktop_colours.h"
 
 namespace spanwright {
 namespace {
 
 using namespace testing_support;
-
-// The palette a dark desktop gives Qt (GTK's Adwaita dark, as Qt's GTK theme reads it).
-QPalette DarkDesktop()
-{
-    QPalette dark;
-    const QColor text(255, 255, 255);
-    const std::pair<QPalette::ColorRole, QColor> roles[] = {
-        {QPalette::Window, QColor(36, 36, 36)},
-        {QPalette::WindowText, text},
-        {QPalette::Base, QColor(36, 36, 36)},
-        {QPalette::AlternateBase, QColor(45, 45, 45)},
-        {QPalette::Button, QColor(50, 50, 50)},
-        {QPalette::ButtonText, text},
-        {QPalette::Text, text},
-        {QPalette::Highlight, QColor(21, 83, 158)},
-        {QPalette::HighlightedText, text},
-        {QPalette::Light, QColor(70, 70, 70)},
-        {QPalette::Midlight, QColor(60, 60, 60)},
-        {QPalette::Mid, QColor(40, 40, 40)},
-        {QPalette::Dark, QColor(20, 20, 20)},
-        {QPalette::Shadow, QColor(0, 0, 0)},
-    };
-    for (const auto& [role, colour] : roles) dark.setColor(role, colour);
-    return dark;
-}
-
-// A colour's relative luminance, as the contrast of texts on screens is measured.
-double Luminance(QRgb colour)
-{
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
-}
-
-double Contrast(QRgb a, QRgb b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The colour most pixels of `part` of `image` have: what a text there is painted on.
 QRgb Background(const QImage& image, const QRect& part)
@@ -92,17 +52,7 @@ QRect InPicture(const QRect& logical, qreal ratio, int margin)
 
 class CalculatorColours : public CalculatorTest, public ::testing::WithParamInterface<bool> {
 protected:
-    void SetUp() override
-    {
-        saved_ = QApplication::palette();
-        if (GetParam()) QApplication::setPalette(DarkDesktop());
-        CalculatorTest::SetUp();
-    }
-    void TearDown() override
-    {
-        CalculatorTest::TearDown();
-        QApplication::setPalette(saved_);
-    }
+    DesktopScope desktop{GetParam()};
 
     // A calculator with found members and its span table shown.
     MC& WithResultsAndSpanTable()
@@ -116,9 +66,6 @@ protected:
         EXPECT_TRUE(calculator.SpanTableGrid->isVisible());
         return calculator;
     }
-
-private:
-    QPalette saved_;
 };
 
 constexpr double kReadable = 4.5;
@@ -165,6 +112,48 @@ TEST_P(CalculatorColours, TheFoundMembersHeadingsAndRowsRead)
     ASSERT_EQ(grid->currentRow(), 0);
     ExpectRowReads(grid, 0, "the selected found member");
     ExpectRowReads(grid, 1, "a found member");
+}
+
+TEST_P(CalculatorColours, TheFoundMembersGridLinesStandApartFromTheRows)
+{
+    // On a dark desktop the grid lines took the desktop's window colour, (42, 42, 42) on the dark
+    // blue rows, and vanished.
+    MC& calculator = WithResultsAndSpanTable();
+    QTableWidget* grid = calculator.MemberListGrid;
+    ASSERT_GT(grid->rowCount(), 2);
+    ASSERT_EQ(grid->currentRow(), 0);
+    const QImage picture = Painted(grid->viewport());
+    const qreal ratio = grid->devicePixelRatioF();
+    // Within a logical pixel of where a line lies, the pixel that stands out most from the row's
+    // colour, the middle of the cell beside it.
+    const auto lineContrast = [&](QPoint from, QPoint to, QPoint beside) {
+        const QRgb row = picture.pixel(beside);
+        double most = 1;
+        for (int y = from.y(); y <= to.y(); ++y)
+            for (int x = from.x(); x <= to.x(); ++x) most = std::max(most, Contrast(picture.pixel(x, y), row));
+        return most;
+    };
+    const auto device = [ratio](int logical) { return static_cast<int>(std::floor(logical * ratio)); };
+    const int pixel = static_cast<int>(std::ceil(ratio));
+    // Between the columns, down the middle of the second row (the first is selected).
+    const QRect second = grid->visualRect(grid->model()->index(1, 0));
+    const int middle = device(second.center().y());
+    for (int column = 1; column < grid->columnCount(); ++column) {
+        if (grid->isColumnHidden(column) || grid->columnWidth(column) == 0) continue;
+        const int edge = device(grid->columnViewportPosition(column));
+        const QRect cell = grid->visualRect(grid->model()->index(1, column));
+        EXPECT_GE(lineContrast({edge - pixel, middle}, {edge + pixel - 1, middle},
+                               {device(cell.left()) + 2 * pixel, device(cell.top()) + 2 * pixel}),
+                  3.0)
+            << "the line before column " << column;
+    }
+    // Between the second row and the third, under the middle of the first cell.
+    const int edge = device(grid->rowViewportPosition(2));
+    const int across = device(second.center().x());
+    EXPECT_GE(lineContrast({across, edge - pixel}, {across, edge + pixel - 1},
+                           {device(second.left()) + 2 * pixel, device(second.top()) + 2 * pixel}),
+              3.0)
+        << "the line between the second row and the third";
 }
 
 TEST_P(CalculatorColours, TheSpanTableHeadingsRowsAndSeparatorsRead)
