@@ -3,11 +3,14 @@
 // shows them: for the tests of what the program paints on a light desktop and on a dark one.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <utility>
 
 #include <QApplication>
 #include <QColor>
+#include <QImage>
 #include <QPalette>
+#include <QRect>
 
 namespace spanwright::testing_support {
 
@@ -69,6 +72,15 @@ inline double Contrast(QRgb a, QRgb b)
 {
     const double la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most pixels of `part` of `picture` have: what a text or a symbol there is painted on.
+inline QRgb MostPainted(const QImage& picture, const QRect& part)
+{
+    std::map<QRgb, int> counts;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x) ++counts[picture.pixel(x, y) & RGB_MASK];
+    return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
 }
 
 } // namespace spanwright::testing_support

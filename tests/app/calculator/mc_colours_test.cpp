@@ -19,20 +19,11 @@ namespace {
 
 using namespace testing_support;
 
-// The colour most pixels of `part` of `image` have: what a text there is painted on.
-QRgb Background(const QImage& image, const QRect& part)
-{
-    std::map<QRgb, int> counts;
-    for (int y = part.top(); y <= part.bottom(); ++y)
-        for (int x = part.left(); x <= part.right(); ++x) ++counts[image.pixel(x, y) & RGB_MASK];
-    return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
-}
-
 // The contrast of a text painted in `part` of `image` against what is painted around it: of the
 // pixel of the text that stands out most (a stroke of a letter painted whole) on the background.
 double TextContrast(const QImage& image, const QRect& part)
 {
-    const QRgb background = Background(image, part);
+    const QRgb background = MostPainted(image, part);
     double best = 1;
     for (int y = part.top(); y <= part.bottom(); ++y)
         for (int x = part.left(); x <= part.right(); ++x)
@@ -185,8 +176,8 @@ TEST_P(CalculatorColours, TheSpanTableHeadingsRowsAndSeparatorsRead)
     // What its first cell fills, off the grid lines.
     const QRect cell = grid->visualRect(grid->model()->index(separator, 0));
     ASSERT_GT(cell.height(), 0);
-    const QRgb between = Background(picture, InPicture(cell, ratio, 0).adjusted(2, 0, -2, 0));
-    const QRgb section = Background(picture, InPicture(grid->visualRect(grid->model()->index(plain, 0)), ratio, 2));
+    const QRgb between = MostPainted(picture, InPicture(cell, ratio, 0).adjusted(2, 0, -2, 0));
+    const QRgb section = MostPainted(picture, InPicture(grid->visualRect(grid->model()->index(plain, 0)), ratio, 2));
     EXPECT_GE(Contrast(between, section), 3.0) << "the separator row does not stand apart from the sections";
     // And from the grid line between two sections of a family: the darkest the grid paints across
     // each, beside the texts of the first column.

@@ -18,15 +18,6 @@ namespace {
 
 using namespace testing_support;
 
-// The colour most pixels of `part` of `picture` have.
-QRgb MostPainted(const QImage& picture, const QRect& part)
-{
-    std::map<QRgb, int> counts;
-    for (int y = part.top(); y <= part.bottom(); ++y)
-        for (int x = part.left(); x <= part.right(); ++x) ++counts[picture.pixel(x, y)];
-    return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
-}
-
 // The pixel of `part` of `picture` that stands out most from `background`: a stroke of a text.
 QRgb MostApart(const QImage& picture, const QRect& part, QRgb background)
 {
