@@ -46,15 +46,34 @@ struct Frame {
 };
 
 // The frame of the pages of a tab control, as its style places it under the tabs: from the option
-// the control gives its style, which Qt keeps to the control's kind.
+// the control gives its style, made as Qt makes it for a control without corner widgets (the
+// program's have none).
 QRect PagesFrame(const QTabWidget* pages)
 {
-    struct Options : QTabWidget {
-        using QTabWidget::initStyleOption;
-    };
     QStyleOptionTabWidgetFrame option;
-    static_cast<const Options*>(pages)->initStyleOption(&option);
-    return pages->style()->subElementRect(QStyle::SE_TabWidgetTabPane, &option, pages);
+    option.initFrom(pages);
+    const QStyle* style = pages->style();
+    option.lineWidth = pages->documentMode() ? 0 : style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, pages);
+    const bool rounded = pages->tabShape() == QTabWidget::Rounded;
+    switch (pages->tabPosition()) {
+    case QTabWidget::North:
+        option.shape = rounded ? QTabBar::RoundedNorth : QTabBar::TriangularNorth;
+        break;
+    case QTabWidget::South:
+        option.shape = rounded ? QTabBar::RoundedSouth : QTabBar::TriangularSouth;
+        break;
+    case QTabWidget::West:
+        option.shape = rounded ? QTabBar::RoundedWest : QTabBar::TriangularWest;
+        break;
+    case QTabWidget::East:
+        option.shape = rounded ? QTabBar::RoundedEast : QTabBar::TriangularEast;
+        break;
+    }
+    const QTabBar* tabs = pages->tabBar();
+    option.tabBarSize = tabs->sizeHint();
+    option.tabBarRect = tabs->geometry();
+    option.selectedTabRect = tabs->tabRect(tabs->currentIndex()).translated(tabs->pos());
+    return style->subElementRect(QStyle::SE_TabWidgetTabPane, &option, pages);
 }
 
 // Every frame the controls of `window` show: of its grids, texts and framed labels, its text boxes
