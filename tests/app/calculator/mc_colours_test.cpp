@@ -12,7 +12,7 @@
 #include <QPalette>
 
 #include "app/calculator/calculator_test_support.h"
-#include "app/desktop_colours.h"
+#include "app/other_desktop.h"
 
 namespace spanwright {
 namespace {

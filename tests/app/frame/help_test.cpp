@@ -25,7 +25,7 @@
 namespace spanwright {
 namespace {
 
-using testing_support::DesktopFontAndColours;
+using testing_support::DesktopScope;
 using testing_support::MainWindowFixture;
 using testing_support::PaperDifference;
 using testing_support::PdfText;
@@ -295,7 +295,7 @@ TEST(HelpWindow, ThePrintoutIsTheSameWhateverTheDesktopsFontAndColours)
         const QString plain = print(selected ? "plain-part.pdf" : "plain.pdf");
         QString other;
         {
-            DesktopFontAndColours desktop(QFont(QStringLiteral("DejaVu Serif"), 14), dark);
+            DesktopScope desktop(QFont(QStringLiteral("DejaVu Serif"), 14), dark);
             other = print(selected ? "other-part.pdf" : "other.pdf");
         }
         EXPECT_TRUE(PdfText(plain).contains(selected ? "Job records" : "Spanwright Help"));

@@ -10,8 +10,8 @@
 #include <QStyleOptionComplex>
 
 #include "app/app_test_support.h"
-#include "app/desktop_colours.h"
 #include "app/jobs/jr.h"
+#include "app/other_desktop.h"
 
 namespace spanwright {
 namespace {

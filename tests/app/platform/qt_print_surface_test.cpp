@@ -13,7 +13,7 @@
 namespace spanwright {
 namespace {
 
-using testing_support::DesktopFontAndColours;
+using testing_support::DesktopScope;
 using testing_support::PaperDifference;
 using testing_support::PdfText;
 using testing_support::TempFolder;
@@ -119,7 +119,7 @@ TEST(QtPrintSurface, APrintoutIsTheSameWhateverTheDesktopsFontAndColours)
         dark.setColor(QPalette::WindowText, Qt::white);
         dark.setColor(QPalette::Text, Qt::white);
         dark.setColor(QPalette::Window, Qt::black);
-        DesktopFontAndColours desktop(font, dark);
+        DesktopScope desktop(font, dark);
         other = print("other.pdf");
     }
     EXPECT_TRUE(PdfText(plain).contains("Right aligned"));
