@@ -40,25 +40,29 @@ constexpr int kBoxLength = 4;
 
 const char* const kTagProperty = "Tag";
 
-// An option that lets its panel act after a key it takes: Qt's arrow key chooses the next option of
-// the group and then moves the focus to that option, over any move of the group's reaction.
-class OptionButton : public QRadioButton {
+} // namespace
+
+// An option whose key leaves the focus where its panel's reaction put it: Qt's arrow key chooses the
+// next option of the group and then moves the focus to that option, over any move of the group's
+// reaction (a bearer type goes on to the first joist span), which is therefore made after the key.
+class MemberPanel::OptionButton : public QRadioButton {
 public:
-    using QRadioButton::QRadioButton;
-    std::function<void(const std::function<void()>&)> aroundKey;
+    OptionButton(const QString& text, QWidget* parent, MemberPanel& panel) : QRadioButton(text, parent), panel_(panel)
+    {
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        const auto key = [this, event] { QRadioButton::keyPressEvent(event); };
-        if (aroundKey)
-            aroundKey(key);
-        else
-            key();
+        panel_.keyOnOption_ = true;
+        QRadioButton::keyPressEvent(event);
+        panel_.keyOnOption_ = false;
+        if (QWidget* next = std::exchange(panel_.focusAfterKey_, nullptr)) next->setFocus(Qt::OtherFocusReason);
     }
-};
 
-} // namespace
+private:
+    MemberPanel& panel_;
+};
 
 QString TagOf(const QObject* control) { return control ? control->property(kTagProperty).toString() : QString(); }
 
@@ -117,8 +121,7 @@ MemberPanel::OptionGroupWidgets& MemberPanel::MakeOptionGroup(const ControlDescr
     int rowWidth = 2 * kGap;
     int widest = 0;
     for (std::size_t i = 0; i < control.options.size(); ++i) {
-        auto* option = new OptionButton(Q(control.options[i].caption), widgets.frame);
-        option->aroundKey = [this](const std::function<void()>& key) { TakeKeyOnOption(key); };
+        auto* option = new OptionButton(Q(control.options[i].caption), widgets.frame, *this);
         option->setObjectName(Q(control.name + "_" + std::to_string(i)));
         option->adjustSize();
         widest = std::max(widest, option->width());
@@ -150,15 +153,6 @@ MemberPanel::OptionGroupWidgets& MemberPanel::MakeOptionGroup(const ControlDescr
         if (on) OnOptionClick(control, id);
     });
     return widgets;
-}
-
-void MemberPanel::TakeKeyOnOption(const std::function<void()>& key)
-{
-    focusAfterKey_ = nullptr;
-    keyOnOption_ = true;
-    key();
-    keyOnOption_ = false;
-    if (const QPointer<QWidget> next = std::exchange(focusAfterKey_, nullptr)) next->setFocus(Qt::OtherFocusReason);
 }
 
 void MemberPanel::MoveFocusTo(QWidget* control)

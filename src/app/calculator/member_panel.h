@@ -22,7 +22,6 @@
 #include <string_view>
 #include <vector>
 
-#include <QPointer>
 #include <QWidget>
 
 #include "core/calculator/member_types.h"
@@ -122,10 +121,8 @@ private:
     QLabel* MakeLabel(const QString& text, const std::string& name, QWidget* parent);
     OptionGroupWidgets& MakeOptionGroup(const ControlDescription& control, QWidget* parent, bool stacked);
     void Watch(QWidget* widget, const ControlDescription* control);
-    // Runs a key on an option, then makes the focus move its reaction asked for.
-    void TakeKeyOnOption(const std::function<void()>& key);
     // Gives a reaction's control the focus; a key on an option moves the focus itself after its
-    // reaction, so this move is made after the key.
+    // reaction, so this move is made after the key (OptionButton).
     void MoveFocusTo(QWidget* control);
 
     void OnFocus(const ControlDescription& control);
@@ -149,8 +146,11 @@ private:
     std::vector<CalculatorWidgets> calculators_;
     std::map<const QObject*, const ControlDescription*> watched_;
     QPushButton* findMembers_ = nullptr;
+    // An option of the panel, whose key leaves the focus where a reaction of the key put it.
+    class OptionButton;
+    // While a key on an option runs: the control a reaction of the key gives the focus to.
     bool keyOnOption_ = false;
-    QPointer<QWidget> focusAfterKey_;
+    QWidget* focusAfterKey_ = nullptr;
 };
 
 // The tag of a text box or check box: "!" while the program writes it, so that its change or click

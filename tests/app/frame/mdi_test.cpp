@@ -351,7 +351,7 @@ TEST(MainWindow, ListEditorsAndHelpExistOnceAndAreRestoredAndFocused)
         std::function<QList<ChildWindow*>()> open;
     };
     auto kind = [&f](auto* tag) {
-        return [&f, tag] {
+        return [&f] {
             QList<ChildWindow*> windows;
             for (auto* window : f.mdi->ChildWindows<std::remove_pointer_t<decltype(tag)>>()) windows << window;
             return windows;

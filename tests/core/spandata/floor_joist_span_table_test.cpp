@@ -115,7 +115,8 @@ TEST_F(FloorJoistSpanTableTest, EntryValuesStayInTheirRangesAndCounts)
     for (const auto& rule : rules) Check(t, rule);
     Check(t, ValueSet{"bearings of 36, 45, 60 and 75 mm", Everything(), Field::Bearing, {36, 45, 60, 75}});
     const std::pair<int, int> bearings[] = {{36, 1532}, {45, 63}, {60, 22}, {75, 3}};
-    for (const auto& [mm, n] : bearings) {
+    for (const auto& bearing : bearings) {
+        const int mm = bearing.first, n = bearing.second;
         Check(t, EntryCount{std::to_string(n) + " entries need " + std::to_string(mm) + " mm", Everything(),
                             [mm](const Entry& e) { return e.bearing == mm; }, n});
     }

@@ -627,8 +627,9 @@ TEST_F(UnderpurlinSpanTableTest, WindZoneTwoNeedsTheStatedBearings)
     struct Count {
         int bearing, n;
     };
-    for (const auto& [bearing, n] : {Count{36, 834}, Count{45, 99}, Count{60, 90}, Count{100, 55}, Count{120, 2}})
-        Check(t, EntryCount{"wind zone 2 bearings", Wind(2), [=](const Entry& e) { return e.bearing == bearing; }, n});
+    for (const Count count : {Count{36, 834}, Count{45, 99}, Count{60, 90}, Count{100, 55}, Count{120, 2}})
+        Check(t, EntryCount{"wind zone 2 bearings", Wind(2),
+                            [bearing = count.bearing](const Entry& e) { return e.bearing == bearing; }, count.n});
     Check(t, EntryRule{"single span and 100 or 130 mm deep: 36 mm but 610x63 of cell 75", Wind(2), [](const Entry& e) {
                            if (e.cell == 75 && e.section == "610x63") return e.bearing == 45;
                            return (e.axis[2] == 2 && e.depth > 130) || e.bearing == 36;
