@@ -23,28 +23,20 @@
 #include "app/platform/shell.h"
 #include "app/platform/units.h"
 #include "core/util/files.h"
+#include "support/environment_scope.h"
 #include "support/temp_folder.h"
 
 namespace spanwright {
 namespace {
 
 using testing_support::DesktopScope;
+using testing_support::EnvironmentScope;
 using testing_support::MainWindowFixture;
 using testing_support::PaperDifference;
 using testing_support::PdfText;
 using testing_support::ProgramFolderScope;
 using testing_support::Settle;
 using testing_support::TempFolder;
-
-// Sets an environment variable for the life of the object.
-class EnvironmentScope {
-public:
-    EnvironmentScope(const char* name, const QByteArray& value) : name_(name) { qputenv(name, value); }
-    ~EnvironmentScope() { qunsetenv(name_); }
-
-private:
-    const char* name_;
-};
 
 TEST(HelpCommands, WebSiteOpensTheAddressOrReportsTheFailure)
 {
@@ -231,7 +223,7 @@ TEST(HelpWindow, PrintGoesToTheDesktopOrPrintsTheTextOrItsSelection)
 {
     TempFolder folder;
     const QString pdf = QString::fromStdString((folder / "help.pdf").string());
-    EnvironmentScope printToPdf("SPANWRIGHT_PRINT_TO_PDF", pdf.toLocal8Bit());
+    EnvironmentScope printToPdf("SPANWRIGHT_PRINT_TO_PDF", pdf.toStdString());
     MainWindowFixture f;
     f.mdi->SpanwrightHelp();
     AH* help = f.mdi->ChildWindows<AH>().first();
@@ -307,7 +299,7 @@ TEST(HelpWindow, ThePrintoutKeepsTheParagraphsIndentsAsTheScreenShowsThem)
         help->RTB->setTextCursor(selection);
         const QString pdf = QString::fromStdString((folder / (selected ? "part.pdf" : "whole.pdf")).string());
         {
-            EnvironmentScope printToPdf("SPANWRIGHT_PRINT_TO_PDF", pdf.toLocal8Bit());
+            EnvironmentScope printToPdf("SPANWRIGHT_PRINT_TO_PDF", pdf.toStdString());
             help->cmdPrint->click();
         }
         // The words in the order they are read: page by page, line by line, left to right (the PDF
@@ -378,7 +370,7 @@ TEST(HelpWindow, ThePrintoutIsTheSameWhateverTheDesktopsFontAndColours)
     f.shell.SetPrintSucceeds(false);
     const auto print = [&](const char* name) {
         const QString pdf = QString::fromStdString((folder / name).string());
-        EnvironmentScope printToPdf("SPANWRIGHT_PRINT_TO_PDF", pdf.toLocal8Bit());
+        EnvironmentScope printToPdf("SPANWRIGHT_PRINT_TO_PDF", pdf.toStdString());
         help->cmdPrint->click();
         EXPECT_TRUE(QFile::exists(pdf)) << name;
         return pdf;
