@@ -393,7 +393,7 @@ TEST(HelpWindow, ThePrintoutIsTheSameWhateverTheDesktopsFontAndColours)
         const QString plain = print(selected ? "plain-part.pdf" : "plain.pdf");
         QString other;
         {
-            DesktopScope desktop(QFont(QStringLiteral("DejaVu Serif"), 14), dark);
+            DesktopScope desktop(QFont(QStringLiteral("DejaVu Serif"), 14, QFont::DemiBold), dark);
             other = print(selected ? "other-part.pdf" : "other.pdf");
         }
         EXPECT_TRUE(PdfText(plain).contains(selected ? "Job records" : "Spanwright Help"));
