@@ -288,7 +288,7 @@ TEST(HelpWindow, ThePrintoutKeepsTheParagraphsIndentsAsTheScreenShowsThem)
     };
     for (const bool selected : {false, true}) {
         SCOPED_TRACE(selected ? "a selection" : "the whole text");
-        QTextCursor selection(const_cast<QTextDocument*>(document));
+        QTextCursor selection(help->RTB->document());
         if (selected) {
             // From an unindented paragraph to the end of the bulleted list after it.
             selection = document->find("The main window holds", 0, QTextDocument::FindCaseSensitively);
