@@ -2,6 +2,7 @@
 // Reading back a PDF that a test printed, with the PDF reader's own tools (poppler-utils).
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include <QDir>
@@ -49,6 +50,9 @@ inline std::vector<PdfWord> PdfWords(const QString& pdf, int page)
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const auto match = it.next();
         QString text = match.captured(5);
+        for (const auto& [entity, character] :
+             {std::pair{"&apos;", "'"}, {"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}})
+            text.replace(QLatin1String(entity), QLatin1String(character));
         text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
         words.push_back({text, match.captured(1).toDouble(), match.captured(2).toDouble(), match.captured(3).toDouble(),
                          match.captured(4).toDouble()});

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTextDocument>
 #include <QToolBar>
@@ -565,9 +567,22 @@ JR* MDI::JobWindowHolding(const QString& path, const JR* except)
     return nullptr;
 }
 
+namespace {
+
+// The user's folders as the desktop names them now: its documents folder (the XDG one, in the
+// desktop's language, whether or not it is on the disk) and the home folder.
+UserFolders DesktopUserFolders()
+{
+    return {QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString(),
+            QDir::homePath().toStdString()};
+}
+
+} // namespace
+
 std::optional<QString> MDI::AskForJobFile(FileDialogRequest request, const QString& jobFile)
 {
-    request.folder = QString::fromStdString(jobFolders_.StartFolder(jobFile.toStdString()).string());
+    request.folder =
+        QString::fromStdString(jobFolders_.StartFolder(DesktopUserFolders(), jobFile.toStdString()).string());
     const auto chosen = request.save ? FileDialog::Save(this, request) : FileDialog::Open(this, request);
     if (chosen) jobFolders_.Used(chosen->toStdString());
     return chosen;

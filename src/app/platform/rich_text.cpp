@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPrinter>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -24,7 +25,12 @@ namespace spanwright {
 
 namespace {
 
-constexpr double kPageNumberPoints = 10;
+// The printed document's own font size: the page numbers', and the text's wherever the document
+// names none.
+constexpr double kPrintedDocumentPoints = 10;
+
+// The pixels a help document's layout is given in: twips to the pixel at 96 to the inch.
+constexpr double kLayoutPixelsPerInch = 1440.0 / kTwipsPerPixel;
 
 Qt::Alignment AlignmentOf(RtfAlignment alignment)
 {
@@ -39,6 +45,26 @@ Qt::Alignment AlignmentOf(RtfAlignment alignment)
         return Qt::AlignJustify;
     }
     return Qt::AlignLeft;
+}
+
+// Qt's printing lays a document out in the printer's dots. It scales a paragraph's spacing and tab
+// stops to them from the layout's pixels, but takes its left margin and first-line indent as they
+// are: counted in the printer's far finer dots they would all but vanish, and a bulleted paragraph's
+// wrapped lines would start under its bullet instead of under its text. They are given to it in
+// the printer's dots, as wide on paper as on the screen.
+void GiveIndentsInDots(QTextDocument& document, const QPaintDevice& printer)
+{
+    const double dotsPerPixel = printer.logicalDpiX() / kLayoutPixelsPerInch;
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        format.setLeftMargin(format.leftMargin() * dotsPerPixel);
+        format.setTextIndent(format.textIndent() * dotsPerPixel);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+    }
+    cursor.endEditBlock();
 }
 
 } // namespace
@@ -129,7 +155,8 @@ void PrintRichTextDocument(QTextEdit* box, const QString& fileName, const QStrin
     }
     // Qt numbers the pages in the document's default font, which the text takes its face from too:
     // the printer's, not the box's, which is the desktop's.
-    printed->setDefaultFont(PrintFont(kPageNumberPoints));
+    printed->setDefaultFont(PrintFont(kPrintedDocumentPoints));
+    GiveIndentsInDots(*printed, *printer);
     printed->print(printer.get());
     if (printer->printerState() == QPrinter::Error) return printerError();
     QApplication::restoreOverrideCursor();

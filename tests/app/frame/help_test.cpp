@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include "app/app_test_support.h"
 #include "app/frame/about.h"
@@ -20,28 +23,20 @@
 #include "app/platform/shell.h"
 #include "app/platform/units.h"
 #include "core/util/files.h"
+#include "support/environment_scope.h"
 #include "support/temp_folder.h"
 
 namespace spanwright {
 namespace {
 
 using testing_support::DesktopScope;
+using testing_support::EnvironmentScope;
 using testing_support::MainWindowFixture;
 using testing_support::PaperDifference;
 using testing_support::PdfText;
 using testing_support::ProgramFolderScope;
 using testing_support::Settle;
 using testing_support::TempFolder;
-
-// Sets an environment variable for the life of the object.
-class EnvironmentScope {
-public:
-    EnvironmentScope(const char* name, const QByteArray& value) : name_(name) { qputenv(name, value); }
-    ~EnvironmentScope() { qunsetenv(name_); }
-
-private:
-    const char* name_;
-};
 
 TEST(HelpCommands, WebSiteOpensTheAddressOrReportsTheFailure)
 {
@@ -228,7 +223,7 @@ TEST(HelpWindow, PrintGoesToTheDesktopOrPrintsTheTextOrItsSelection)
 {
     TempFolder folder;
     const QString pdf = QString::fromStdString((folder / "help.pdf").string());
-    EnvironmentScope printToPdf("SPANWRIGHT_PRINT_TO_PDF", pdf.toLocal8Bit());
+    EnvironmentScope printToPdf("SPANWRIGHT_PRINT_TO_PDF", pdf.toStdString());
     MainWindowFixture f;
     f.mdi->SpanwrightHelp();
     AH* help = f.mdi->ChildWindows<AH>().first();
@@ -261,6 +256,109 @@ TEST(HelpWindow, PrintGoesToTheDesktopOrPrintsTheTextOrItsSelection)
     EXPECT_TRUE(f.messages.Shown().empty());
 }
 
+// The help's bulleted paragraphs hang: the bullet stands at the paragraph's left, the text a tab
+// further at its left indent, and the wrapped lines start under the text, not under the bullet. The
+// printout, of the whole text and of a selection, lays them out as the help box shows them.
+TEST(HelpWindow, ThePrintoutKeepsTheParagraphsIndentsAsTheScreenShowsThem)
+{
+    TempFolder folder;
+    MainWindowFixture f;
+    f.mdi->SpanwrightHelp();
+    AH* help = f.mdi->ChildWindows<AH>().first();
+    f.shell.SetPrintSucceeds(false);
+    const QTextDocument* document = help->RTB->document();
+    const auto isBulleted = [](const QTextBlock& block) { return block.text().startsWith(QStringLiteral("\u2022\t")); };
+
+    // On the screen, in points: where a bulleted paragraph's bullet stands right of an unindented
+    // paragraph's text, and where its wrapped lines start right of the bullet.
+    const double pointsPerPixel = 72.0 / help->RTB->logicalDpiX();
+    double bulletOnScreen = -1, wrappedOnScreen = -1;
+    for (QTextBlock block = document->begin(); block.isValid() && wrappedOnScreen < 0; block = block.next()) {
+        const QTextLayout* lines = block.layout();
+        if (!isBulleted(block) || lines->lineCount() < 2) continue;
+        bulletOnScreen = (lines->lineAt(0).x() - document->begin().layout()->lineAt(0).x()) * pointsPerPixel;
+        wrappedOnScreen = (lines->lineAt(1).x() - lines->lineAt(0).x()) * pointsPerPixel;
+    }
+    ASSERT_GT(wrappedOnScreen, 0) << "no bulleted paragraph wraps on the screen";
+    EXPECT_NEAR(wrappedOnScreen, 18, 0.5) << "a quarter of an inch, the document's indent";
+
+    struct Printed {
+        int page;
+        testing_support::PdfWord word;
+    };
+    for (const bool selected : {false, true}) {
+        SCOPED_TRACE(selected ? "a selection" : "the whole text");
+        QTextCursor selection(help->RTB->document());
+        if (selected) {
+            // From an unindented paragraph to the end of the bulleted list after it.
+            selection = document->find("The main window holds", 0, QTextDocument::FindCaseSensitively);
+            selection.setPosition(selection.block().position());
+            selection.setPosition(document->find("Help opens the Veltora").block().next().position() - 1,
+                                  QTextCursor::KeepAnchor);
+        }
+        help->RTB->setTextCursor(selection);
+        const QString pdf = QString::fromStdString((folder / (selected ? "part.pdf" : "whole.pdf")).string());
+        {
+            EnvironmentScope printToPdf("SPANWRIGHT_PRINT_TO_PDF", pdf.toStdString());
+            help->cmdPrint->click();
+        }
+        // The words in the order they are read: page by page, line by line, left to right (the PDF
+        // reader takes the column of bullets for a block of its own).
+        std::vector<Printed> words;
+        for (int page = 1; page <= testing_support::PdfPages(pdf); ++page) {
+            std::vector<testing_support::PdfWord> onPage = testing_support::PdfWords(pdf, page);
+            std::stable_sort(onPage.begin(), onPage.end(),
+                             [](const auto& a, const auto& b) { return a.yMin < b.yMin; });
+            for (auto line = onPage.begin(); line != onPage.end();) {
+                const auto lineEnd =
+                    std::find_if(line, onPage.end(), [&](const auto& w) { return w.yMin - line->yMin > 1; });
+                std::stable_sort(line, lineEnd, [](const auto& a, const auto& b) { return a.xMin < b.xMin; });
+                for (auto w = line; w != lineEnd; ++w) words.push_back({page, *w});
+                line = lineEnd;
+            }
+        }
+        ASSERT_FALSE(words.empty());
+        const double left = words.front().word.xMin; // the printout begins with an unindented paragraph
+
+        // Each bulleted paragraph printed, found by its words in the order of the printout.
+        int wrapped = 0;
+        std::size_t from = 0;
+        const int start = selected ? selection.selectionStart() : 0;
+        const int end = selected ? selection.selectionEnd() : document->characterCount();
+        for (QTextBlock block = document->findBlock(start); block.isValid() && block.position() < end;
+             block = block.next()) {
+            if (!isBulleted(block)) continue;
+            const QStringList texts = block.text().simplified().split(QLatin1Char(' '));
+            SCOPED_TRACE(block.text().toStdString());
+            while (from + texts.size() <= words.size() &&
+                   !(words[from].word.text == texts[0] && words[from + 1].word.text == texts[1]))
+                ++from;
+            ASSERT_LE(from + texts.size(), words.size()) << "not printed";
+            const std::vector<Printed> paragraph(words.begin() + static_cast<std::ptrdiff_t>(from),
+                                                 words.begin() + static_cast<std::ptrdiff_t>(from + texts.size()));
+            from += texts.size();
+            for (std::size_t i = 0; i < paragraph.size(); ++i) ASSERT_EQ(paragraph[i].word.text, texts[i]);
+
+            const double bullet = paragraph[0].word.xMin;
+            const double text = paragraph[1].word.xMin;
+            EXPECT_NEAR(bullet - left, bulletOnScreen, 0.05);
+            EXPECT_NEAR(text - bullet, wrappedOnScreen, 0.05) << "the tab";
+            bool wraps = false;
+            for (std::size_t i = 1; i < paragraph.size(); ++i) {
+                const Printed& before = paragraph[i - 1];
+                const Printed& word = paragraph[i];
+                if (word.page == before.page && std::abs(word.word.yMin - before.word.yMin) < 1) continue;
+                wraps = true;
+                EXPECT_NEAR(word.word.xMin, text, 0.05)
+                    << "the line starting with \"" << word.word.text.toStdString() << "\" on page " << word.page;
+            }
+            wrapped += wraps ? 1 : 0;
+        }
+        EXPECT_GE(wrapped, 3) << "too few bulleted paragraphs wrap to show their wrapped lines";
+    }
+    EXPECT_TRUE(f.messages.Shown().empty());
+}
+
 // The help printout, its whole text and a selection, is the same on every desktop: the desktop's
 // font (which the help box shows its text in) and colours reach no paper, nor the page number.
 TEST(HelpWindow, ThePrintoutIsTheSameWhateverTheDesktopsFontAndColours)
@@ -272,7 +370,7 @@ TEST(HelpWindow, ThePrintoutIsTheSameWhateverTheDesktopsFontAndColours)
     f.shell.SetPrintSucceeds(false);
     const auto print = [&](const char* name) {
         const QString pdf = QString::fromStdString((folder / name).string());
-        EnvironmentScope printToPdf("SPANWRIGHT_PRINT_TO_PDF", pdf.toLocal8Bit());
+        EnvironmentScope printToPdf("SPANWRIGHT_PRINT_TO_PDF", pdf.toStdString());
         help->cmdPrint->click();
         EXPECT_TRUE(QFile::exists(pdf)) << name;
         return pdf;
@@ -295,7 +393,7 @@ TEST(HelpWindow, ThePrintoutIsTheSameWhateverTheDesktopsFontAndColours)
         const QString plain = print(selected ? "plain-part.pdf" : "plain.pdf");
         QString other;
         {
-            DesktopScope desktop(QFont(QStringLiteral("DejaVu Serif"), 14), dark);
+            DesktopScope desktop(QFont(QStringLiteral("DejaVu Serif"), 14, QFont::DemiBold), dark);
             other = print(selected ? "other-part.pdf" : "other.pdf");
         }
         EXPECT_TRUE(PdfText(plain).contains(selected ? "Job records" : "Spanwright Help"));

@@ -40,6 +40,7 @@
 #include "core/lists/other_timber_member_types.h"
 #include "core/spantables/lvl_sections.h"
 #include "core/util/text.h"
+#include "support/environment_scope.h"
 #include "support/temp_folder.h"
 
 namespace spanwright {
@@ -1491,11 +1492,14 @@ TEST_F(JobWindow, SaveAsWritesANewFileAndDeleteRemovesIt)
 
 // The job file dialogs start where the user works with job files: Open in the folder last used for
 // one, Save As in the folder of the job's own file, the first Save of a new job in the folder last
-// used; before any use in the program's folder.
+// used; before any use in the user's documents.
 TEST_F(JobWindow, FileDialogsStartInTheFolderOfTheJobOrTheOneLastUsed)
 {
     std::filesystem::create_directories(folder / "A");
     std::filesystem::create_directories(folder / "B");
+    std::filesystem::create_directories(folder / "home" / "Documents");
+    const EnvironmentScope home("HOME", (folder / "home").string());
+    const EnvironmentScope desktop("XDG_CONFIG_HOME", (folder / "home" / ".config").string());
     const auto path = [&](const std::filesystem::path& relative) {
         return QString::fromStdString((folder.path() / relative).string());
     };
@@ -1505,7 +1509,7 @@ TEST_F(JobWindow, FileDialogsStartInTheFolderOfTheJobOrTheOneLastUsed)
     QTest::keyClicks(shed.JobTitle, "Shed");
     window.dialogs.PresetFileName(path("A/Shed.sjr"));
     shed.cmdSaveJob->click();
-    EXPECT_EQ(startedIn(), QString::fromStdString(ProgramFolder().string()));
+    EXPECT_EQ(startedIn(), path("home/Documents"));
     shed.cmdClose->click();
     Settle(0);
 
@@ -1540,6 +1544,54 @@ TEST_F(JobWindow, FileDialogsStartInTheFolderOfTheJobOrTheOneLastUsed)
     EXPECT_EQ(startedIn(), path("A"));
     window.mdi->OpenJobRecord();
     EXPECT_EQ(startedIn(), path("B"));
+}
+
+// The first job file dialog of a run, Open or the Save of a new job, starts in the user's documents
+// folder, the one the desktop names (in its own language), where it is on the disk; else in the
+// home folder. Never in the program's folder, which goes with the program's build.
+TEST(JobFileDialogs, TheFirstOfARunStartsInTheUsersDocumentsElseAtHome)
+{
+    TempFolder folder;
+    const ProgramFolderScope program(folder / "program");
+    const struct {
+        const char* what;
+        const char* userDirs;  // the desktop's names of the user's folders; none when empty
+        const char* made;      // the folder made in the home folder; none when empty
+        const char* startedIn; // in the home folder
+    } cases[] = {
+        {"the desktop names its documents folder", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", "Dokumente", "Dokumente"},
+        {"the documents folder of every desktop", "", "Documents", "Documents"},
+        {"no documents folder on the disk", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", "Documents", ""},
+        {"no documents folder at all", "", "", ""},
+    };
+    int home = 0;
+    for (const auto& c : cases) {
+        for (const bool open : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (open ? ", Open" : ", Save"));
+            const std::string name = "home" + std::to_string(++home);
+            const auto user = folder / name;
+            std::filesystem::create_directories(user / ".config");
+            if (*c.userDirs != 0) folder.Write(name + "/.config/user-dirs.dirs", c.userDirs);
+            if (*c.made != 0) std::filesystem::create_directories(user / c.made);
+            const EnvironmentScope homeScope("HOME", user.string());
+            const EnvironmentScope desktop("XDG_CONFIG_HOME", (user / ".config").string());
+
+            MainWindowFixture window; // a new run
+            window.dialogs.PresetCancel();
+            if (open) {
+                window.mdi->OpenJobRecord();
+            } else {
+                window.mdi->NewJobRecord();
+                JR& job = *window.mdi->ChildWindows<JR>().last();
+                QTest::keyClicks(job.JobTitle, "Shed");
+                job.cmdSaveJob->click();
+                job.Discard();
+            }
+            ASSERT_EQ(window.dialogs.Asked().size(), 1u);
+            const auto expected = *c.startedIn != 0 ? user / c.startedIn : user;
+            EXPECT_EQ(window.dialogs.Asked().back().folder, QString::fromStdString(expected.string()));
+        }
+    }
 }
 
 TEST_F(JobWindow, PrintCommandsAskThenPrintTheirDocumentOrNothing)

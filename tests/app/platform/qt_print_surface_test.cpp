@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <tuple>
+#include <utility>
 
 #include <QFile>
 #include <QPrinter>
@@ -82,8 +83,9 @@ TEST(QtPrintSurface, PrintsPagesWithHeaderBodyAndFooterThatAPdfReaderFinds)
     EXPECT_TRUE(second.contains(stamp));
 }
 
-// Every printout the program draws is the same whatever the desktop's font and colours: the text's
-// face, size, weight and underline are the printer's, and so are its widths.
+// Every printout the program draws is the same whatever the desktop's font and colours: every
+// attribute of the text's font is the printer's (a demibold desktop font would make plain text
+// bold), and so are its widths.
 TEST(QtPrintSurface, APrintoutIsTheSameWhateverTheDesktopsFontAndColours)
 {
     TempFolder folder;
@@ -109,21 +111,53 @@ TEST(QtPrintSurface, APrintoutIsTheSameWhateverTheDesktopsFontAndColours)
         return pdf;
     };
     const QString plain = print("plain.pdf");
-    QString other;
-    {
-        QFont font(QStringLiteral("DejaVu Serif"), 15);
-        font.setItalic(true);
-        font.setStretch(QFont::Condensed);
-        font.setLetterSpacing(QFont::AbsoluteSpacing, 2);
-        QPalette dark;
-        dark.setColor(QPalette::WindowText, Qt::white);
-        dark.setColor(QPalette::Text, Qt::white);
-        dark.setColor(QPalette::Window, Qt::black);
-        DesktopScope desktop(font, dark);
-        other = print("other.pdf");
-    }
     EXPECT_TRUE(PdfText(plain).contains("Right aligned"));
-    EXPECT_EQ(PaperDifference(plain, other).toStdString(), "");
+
+    // Desktop fonts that differ from the plain desktop's in every attribute a font has.
+    QFont serif(QStringLiteral("DejaVu Serif"), 15);
+    serif.setItalic(true);
+    serif.setStretch(QFont::Condensed);
+    serif.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+    QFont demiBold(QStringLiteral("DejaVu Sans"), 9, QFont::DemiBold);
+    demiBold.setOverline(true);
+    demiBold.setStrikeOut(true);
+    demiBold.setKerning(false);
+    demiBold.setWordSpacing(4);
+    demiBold.setCapitalization(QFont::SmallCaps);
+    QFont light(QStringLiteral("Cantarell"), 11, QFont::Light);
+    light.setLetterSpacing(QFont::PercentageSpacing, 120);
+    light.setHintingPreference(QFont::PreferFullHinting);
+    light.setUnderline(true);
+    QFont namedStyle(QStringLiteral("Liberation Sans"), 10);
+    namedStyle.setStyleName(QStringLiteral("Bold Italic"));
+    QFont typewriter(QStringLiteral("DejaVu Sans Mono"), 10);
+    typewriter.setFixedPitch(true);
+    typewriter.setStyleHint(QFont::TypeWriter, QFont::PreferBitmap);
+    QPalette dark;
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Window, Qt::black);
+    const std::pair<const char*, QFont> desktops[] = {
+        {"italic condensed serif", serif}, {"demibold", demiBold},      {"light", light},
+        {"a style by name", namedStyle},   {"fixed pitch", typewriter},
+    };
+    for (const auto& [what, font] : desktops) {
+        SCOPED_TRACE(what);
+        QString other;
+        {
+            DesktopScope desktop(font, dark);
+            other = print("other.pdf");
+        }
+        EXPECT_EQ(PaperDifference(plain, other).toStdString(), "");
+        // The font the printer is given is the plain desktop's, attribute by attribute: also those
+        // that reach paper only on a machine without the printer's faces (the style hint, a fixed
+        // pitch), where the desktop's would choose the face.
+        for (const auto& [points, bold, underline] : {std::tuple{6.0, false, false}, {16.0, true, true}}) {
+            const QFont onPlain = PrintFont(points, bold, underline);
+            DesktopScope desktop(font, dark);
+            EXPECT_EQ(PrintFont(points, bold, underline), onPlain) << points << " pt";
+        }
+    }
 }
 
 TEST(QtPrintSurface, TheTimeStampTakesTheDesktopsDateAndTimeSeparators)
