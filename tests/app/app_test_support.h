@@ -2,14 +2,12 @@
 // Helpers of the window tests: a main window with every seam answered, and what they look up in
 // its windows.
 #include <algorithm>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
 #include <QApplication>
 #include <QDropEvent>
-#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -22,6 +20,7 @@
 #include <QWidget>
 
 #include "app/frame/mdi.h"
+#include "app/pictures.h"
 #include "app/platform/file_dialog.h"
 #include "app/platform/messages.h"
 #include "app/platform/modal_dialogs.h"
@@ -104,28 +103,6 @@ inline std::string BoxOutOfSight(const QWidget* control)
     return control->objectName().toStdString() + " lies at " + std::to_string(box.x()) + ", " +
            std::to_string(box.y()) + " (" + std::to_string(box.width()) + " x " + std::to_string(box.height()) +
            ") of a visible area of " + std::to_string(viewport->width()) + " x " + std::to_string(viewport->height());
-}
-
-// What a widget paints, as the user sees it, in device pixels.
-inline QImage Painted(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
-// Whether two pixels differ so that the user sees it: by a quarter of the range in a colour at least,
-// not the faint tint some styles add to a focused item.
-inline bool PlainlyDifferent(QRgb a, QRgb b)
-{
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) >=
-           64;
-}
-
-// The pixels of two pictures of a widget that differ plainly; every pixel where their sizes differ.
-inline int PlainlyDifferentPixels(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size()) return a.width() * a.height();
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (PlainlyDifferent(a.pixel(x, y), b.pixel(x, y))) ++count;
-    return count;
 }
 
 // A widget named for a message: its class and its object name, or "nothing".

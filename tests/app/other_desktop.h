@@ -1,23 +1,22 @@
 #pragma once
 // What another desktop changes of the program, for as long as a scope lives (its colours, its font,
-// the order of its dialogs' buttons), and the contrast of two colours as the screen shows them: for
-// the tests of what the program paints and prints on a light desktop and on a dark one.
-#include <algorithm>
-#include <cmath>
-#include <map>
+// the order of its dialogs' buttons): for the tests of what the program paints and prints on a light
+// desktop and on a dark one. (What they read of what is painted is app/pictures.h.)
+#include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
+#include <string>
 #include <utility>
 
 #include <QApplication>
 #include <QColor>
 #include <QDialogButtonBox>
 #include <QFont>
-#include <QImage>
 #include <QPalette>
 #include <QPointer>
 #include <QProxyStyle>
-#include <QRect>
-#include <QStyleFactory>
+
+#include "app/platform/desktop_conventions.h"
 
 namespace spanwright::testing_support {
 
@@ -48,14 +47,28 @@ inline QPalette DarkDesktop()
     return dark;
 }
 
-// While it lives, the application has another desktop's palette and, where one is given, its font:
-// the dark desktop's palette where `dark` asks for it (else the desktop stays as it is). What the
-// application had comes back after.
+// The desktops the tests of colours run on: the light one the tests run on otherwise, and GNOME's
+// dark one (DarkDesktop).
+enum class Desktop { Light, Dark };
+
+// A test's name for a desktop it runs on, and the desktop as a failure message names it.
+inline std::string DesktopName(const ::testing::TestParamInfo<Desktop>& info)
+{
+    return info.param == Desktop::Dark ? "Dark" : "Light";
+}
+inline void PrintTo(Desktop desktop, std::ostream* out)
+{
+    *out << (desktop == Desktop::Dark ? "the dark desktop" : "the light desktop");
+}
+
+// While it lives, the application has another desktop's palette and, where one is given, its font.
+// What the application had comes back after.
 class DesktopScope {
 public:
-    explicit DesktopScope(bool dark)
+    // The palette of `desktop`: the dark desktop's, or the light one's the tests run on, as it is.
+    explicit DesktopScope(Desktop desktop)
     {
-        if (dark) Take(DarkDesktop());
+        if (desktop == Desktop::Dark) Take(DarkDesktop());
     }
     DesktopScope(const QFont& font, const QPalette& palette)
     {
@@ -82,54 +95,26 @@ private:
     std::optional<QPalette> palette_;
 };
 
-// A colour's relative luminance, as the contrast of what a screen shows is measured.
-inline double Luminance(QRgb colour)
-{
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
-}
-
-// The contrast of two colours, from 1 (the same) to 21 (black and white).
-inline double Contrast(QRgb a, QRgb b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The colour most pixels of `part` of `picture` have: what a text or a symbol there is painted on.
-inline QRgb MostPainted(const QImage& picture, const QRect& part)
-{
-    std::map<QRgb, int> counts;
-    for (int y = part.top(); y <= part.bottom(); ++y)
-        for (int x = part.left(); x <= part.right(); ++x) ++counts[picture.pixel(x, y) & RGB_MASK];
-    return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
-}
-
-// A desktop whose dialogs lay their buttons out in another order: the program's style answers the
-// dialog button layout of another desktop (GNOME's puts Cancel first and Yes last, as the gtk3
-// platform theme does).
+// A desktop whose dialogs lay their buttons out in another order (GNOME's puts Cancel first and Yes
+// last, as the gtk3 platform theme does), for as long as it lives: the program's own style, over a
+// desktop style that answers that order.
 class DesktopButtonLayout {
 public:
     explicit DesktopButtonLayout(QDialogButtonBox::ButtonLayout layout) : program_(QApplication::style())
     {
         // Kept for the end: Qt deletes a replaced style only while the application owns it.
         program_->setParent(nullptr);
-        QApplication::setStyle(new Style(layout));
+        QApplication::setStyle(NewConventionsStyle(new OtherOrder(layout)));
     }
     ~DesktopButtonLayout() { QApplication::setStyle(program_); }
     DesktopButtonLayout(const DesktopButtonLayout&) = delete;
     DesktopButtonLayout& operator=(const DesktopButtonLayout&) = delete;
 
 private:
-    class Style : public QProxyStyle {
+    // The desktop's own style, with the other order.
+    class OtherOrder : public QProxyStyle {
     public:
-        explicit Style(QDialogButtonBox::ButtonLayout layout)
-            : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), layout_(layout)
-        {
-        }
+        explicit OtherOrder(QDialogButtonBox::ButtonLayout layout) : layout_(layout) {}
         int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                       QStyleHintReturn* answer) const override
         {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -14,10 +15,12 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QShortcut>
 #include <QStyleOptionButton>
 #include <QStyleOptionComplex>
 #include <QStyleOptionMenuItem>
+#include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTabWidget>
@@ -29,21 +32,38 @@ namespace spanwright {
 
 namespace {
 
-// The first and the last device pixel a painter fills for a rectangle's span that it maps to
-// [start, end) on its device: from its start to its end, each rounded to the nearest pixel edge, as
-// Qt fills a cell. Spans side by side share no pixel and leave none between them.
-struct PixelSpan {
-    int first;
-    int last;
-};
-PixelSpan DevicePixels(qreal start, qreal end)
+// The device pixels a painter fills for `logical` drawn under `toDevice`: from its start to its end,
+// each rounded to the nearest pixel edge, as Qt fills a cell. Rectangles side by side share no
+// pixel and leave none between them.
+QRect OnDevicePixels(const QTransform& toDevice, const QRect& logical)
 {
-    return {static_cast<int>(std::floor(start + 0.5)), static_cast<int>(std::floor(end + 0.5)) - 1};
+    const QRectF device = toDevice.mapRect(QRectF(logical));
+    const auto edge = [](qreal at) { return static_cast<int>(std::floor(at + 0.5)); };
+    return QRect(QPoint(edge(device.left()), edge(device.top())),
+                 QPoint(edge(device.right()) - 1, edge(device.bottom()) - 1));
 }
+
+// While it lives, what `painter` draws is in the device's pixels, whatever the scaling.
+class PaintingDevicePixels {
+public:
+    explicit PaintingDevicePixels(QPainter& painter) : painter_(painter)
+    {
+        painter_.save();
+        painter_.setWorldTransform(painter_.deviceTransform().inverted() * painter_.worldTransform());
+    }
+    ~PaintingDevicePixels() { painter_.restore(); }
+    PaintingDevicePixels(const PaintingDevicePixels&) = delete;
+    PaintingDevicePixels& operator=(const PaintingDevicePixels&) = delete;
+
+private:
+    QPainter& painter_;
+};
 
 // The style of the desktop, with the focus shown where it leaves it out.
 class FocusShowingStyle : public QProxyStyle {
 public:
+    explicit FocusShowingStyle(QStyle* desktop) : QProxyStyle(desktop) {}
+
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
     {
@@ -58,6 +78,7 @@ public:
         }
         QProxyStyle::drawControl(element, option, painter, widget);
         if (element == CE_PushButton) DrawButtonFocus(option, painter, widget);
+        if (element == CE_TabBarTabLabel) DrawTabFocus(option, painter, widget);
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
@@ -76,6 +97,14 @@ public:
         // The frame of a grid, a text or a page of tabs.
         if (element == PE_Frame || element == PE_FrameTabWidget) {
             DrawFrameOnDevicePixels(element, option, painter, widget);
+            return;
+        }
+        // The focus of an option button or a check box: the desktop's dotted frame around its text,
+        // in the text's colour, as a focused button has it, where the style draws a ring in its
+        // highlight colour that hardly shows on a dark desktop.
+        if (element == PE_FrameFocusRect && (qobject_cast<const QRadioButton*>(widget) != nullptr ||
+                                             qobject_cast<const QCheckBox*>(widget) != nullptr)) {
+            DrawFocusFrame(*painter, option->rect, option->palette.color(QPalette::WindowText));
             return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -100,6 +129,20 @@ private:
         if (button == nullptr || !button->state.testFlag(State_HasFocus)) return;
         DrawFocusFrame(*painter, subElementRect(SE_PushButtonFocusRect, button, widget),
                        button->palette.color(QPalette::ButtonText));
+    }
+
+    // A dotted frame around the text of the current tab of a tab bar that holds the focus, as a
+    // focused button has it: the style marks that tab only by a tint, which hardly shows. As far from
+    // the text as an option button's frame, inside the tab's edge.
+    void DrawTabFocus(const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+    {
+        const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
+        if (tab == nullptr || !tab->state.testFlag(State_HasFocus)) return;
+        const QRect text = proxy()->itemTextRect(
+            tab->fontMetrics, proxy()->subElementRect(SE_TabBarTabText, tab, widget),
+            Qt::AlignCenter | Qt::TextShowMnemonic, tab->state.testFlag(State_Enabled), tab->text);
+        DrawFocusFrame(*painter, text.adjusted(-3, -2, 3, 2) & tab->rect.adjusted(1, 1, -1, -1),
+                       tab->palette.color(QPalette::WindowText));
     }
 
     // The minimise, restore and close buttons of a maximised child window, which stand in the main
@@ -167,31 +210,18 @@ private:
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
-        const auto onDevice = [&toDevice](const QRect& rect) {
-            const QRectF device = toDevice.mapRect(QRectF(rect));
-            const PixelSpan across = DevicePixels(device.left(), device.right());
-            const PixelSpan down = DevicePixels(device.top(), device.bottom());
-            return QRect(QPoint(across.first, down.first), QPoint(across.last, down.last));
+        const PaintingDevicePixels inDevicePixels(*painter);
+        // The option of its own kind, which the style reads, on the device's pixels.
+        const auto drawMoved = [&](auto moved) {
+            moved.rect = OnDevicePixels(toDevice, moved.rect);
+            QProxyStyle::drawPrimitive(element, &moved, painter, widget);
         };
-        painter->save();
-        // What is drawn from here on is in the device's pixels.
-        painter->setWorldTransform(toDevice.inverted() * painter->worldTransform());
-        if (const auto* pages = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option)) {
-            QStyleOptionTabWidgetFrame moved(*pages);
-            moved.rect = onDevice(pages->rect);
-            moved.tabBarRect = onDevice(pages->tabBarRect);
-            moved.selectedTabRect = onDevice(pages->selectedTabRect);
-            QProxyStyle::drawPrimitive(element, &moved, painter, widget);
-        } else if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
-            QStyleOptionFrame moved(*frame);
-            moved.rect = onDevice(frame->rect);
-            QProxyStyle::drawPrimitive(element, &moved, painter, widget);
-        } else {
-            QStyleOption moved(*option);
-            moved.rect = onDevice(option->rect);
-            QProxyStyle::drawPrimitive(element, &moved, painter, widget);
-        }
-        painter->restore();
+        if (const auto* pages = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option))
+            drawMoved(*pages);
+        else if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option))
+            drawMoved(*frame);
+        else
+            drawMoved(*option);
     }
 };
 
@@ -203,19 +233,13 @@ void DrawFocusFrame(QPainter& painter, const QRect& frame, const QColor& colour,
     // screen scaled to 150 %, and a line of it would be one pixel wide on two sides and two on the
     // others, or fall outside the part it is drawn in.
     const QTransform toDevice = painter.deviceTransform();
-    const QRectF device = toDevice.mapRect(QRectF(frame));
-    const PixelSpan across = DevicePixels(device.left(), device.right());
-    const PixelSpan down = DevicePixels(device.top(), device.bottom());
-    const int left = across.first, right = across.last, top = down.first, bottom = down.last;
+    const QRect device = OnDevicePixels(toDevice, frame);
+    const int left = device.left(), right = device.right(), top = device.top(), bottom = device.bottom();
     if (right - left < 1 || bottom - top < 1) return;
-    const QRectF devicePart = toDevice.mapRect(QRectF(part.isNull() ? frame : part));
-    const PixelSpan partAcross = DevicePixels(devicePart.left(), devicePart.right());
-    const PixelSpan partDown = DevicePixels(devicePart.top(), devicePart.bottom());
-    const int partLeft = partAcross.first, partRight = partAcross.last;
-    const int partTop = partDown.first, partBottom = partDown.last;
-    painter.save();
-    // What is drawn from here on is in the device's pixels.
-    painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
+    const QRect devicePart = OnDevicePixels(toDevice, part.isNull() ? frame : part);
+    const int partLeft = devicePart.left(), partRight = devicePart.right();
+    const int partTop = devicePart.top(), partBottom = devicePart.bottom();
+    const PaintingDevicePixels inDevicePixels(painter);
     painter.setRenderHint(QPainter::Antialiasing, false);
     // Every other pixel, counted from the top left corner, as the desktop dots its focus frame; the
     // same pixels however the frame is drawn in parts.
@@ -231,7 +255,6 @@ void DrawFocusFrame(QPainter& painter, const QRect& frame, const QColor& colour,
         dot(left, y);
         dot(right, y);
     }
-    painter.restore();
 }
 
 namespace {
@@ -392,9 +415,11 @@ template <class Box> void MakeReadByKeys(Box* box)
 
 void KeepDesktopConventions(QApplication& application)
 {
-    QApplication::setStyle(new FocusShowingStyle);
+    QApplication::setStyle(NewConventionsStyle());
     application.installEventFilter(new DesktopKeys(&application));
 }
+
+QStyle* NewConventionsStyle(QStyle* desktop) { return new FocusShowingStyle(desktop); }
 
 void ReadByKeys(QTextEdit* box) { MakeReadByKeys(box); }
 void ReadByKeys(QPlainTextEdit* box) { MakeReadByKeys(box); }

@@ -10,7 +10,9 @@
 //   does; F10 again, also with a menu of the bar open, closes the menu and gives the keyboard back.
 // - Every control that holds the focus shows it, from the moment its window opens: a window shows
 //   its focus as it does after a Tab; a focused button, a default button too, carries a dotted frame
-//   inside its edge; the menu of the menu bar that the keyboard is on is highlighted.
+//   inside its edge; a focused option button or check box, and the current tab of a tab bar that
+//   holds the focus, a dotted frame around its text, in the text's colour, which shows on a dark
+//   desktop as on a light one; the menu of the menu bar that the keyboard is on is highlighted.
 // A grid shows its focus itself (platform/fixed_grid.h); a read-only text that the keys read shows a
 // caret (ReadByKeys).
 #include <QRect>
@@ -19,6 +21,7 @@ class QApplication;
 class QColor;
 class QPainter;
 class QPlainTextEdit;
+class QStyle;
 class QTabWidget;
 class QTextEdit;
 class QWidget;
@@ -30,6 +33,11 @@ namespace spanwright {
 // on a screen scaled by a fraction (125 %), and draws the symbols of a maximised window's buttons
 // in the menu bar in the menu bar's text colour, which shows on a dark desktop.
 void KeepDesktopConventions(QApplication& application);
+
+// The style KeepDesktopConventions sets: `desktop`, the style of the desktop the program runs on,
+// which it takes, with the focus and the frames drawn as above; the desktop's own style where none
+// is given.
+QStyle* NewConventionsStyle(QStyle* desktop = nullptr);
 
 // The frame that marks a control, or the part of it, that holds the focus: a dotted line along the
 // edge of `frame`, inside it, as the desktop marks the focus, in `colour`: the colour of the text it

@@ -24,24 +24,10 @@ using namespace testing_support;
 double TextContrast(const QImage& image, const QRect& part)
 {
     const QRgb background = MostPainted(image, part);
-    double best = 1;
-    for (int y = part.top(); y <= part.bottom(); ++y)
-        for (int x = part.left(); x <= part.right(); ++x)
-            best = std::max(best, Contrast(image.pixel(x, y), background));
-    return best;
+    return Contrast(MostApart(image, part, background), background);
 }
 
-// A logical rectangle of a widget in the device pixels of its picture, less `margin` logical
-// pixels all round (the grid lines and borders at a cell's edge).
-QRect InPicture(const QRect& logical, qreal ratio, int margin)
-{
-    const QRect inner = logical.adjusted(margin, margin, -margin, -margin);
-    return QRect(static_cast<int>(std::ceil(inner.left() * ratio)), static_cast<int>(std::ceil(inner.top() * ratio)),
-                 static_cast<int>(std::floor(inner.width() * ratio)),
-                 static_cast<int>(std::floor(inner.height() * ratio)));
-}
-
-class CalculatorColours : public CalculatorTest, public ::testing::WithParamInterface<bool> {
+class CalculatorColours : public CalculatorTest, public ::testing::WithParamInterface<Desktop> {
 protected:
     DesktopScope desktop{GetParam()};
 
@@ -73,7 +59,7 @@ void ExpectHeadingsRead(QTableWidget* grid, const char* what)
             heading->text().trimmed().isEmpty())
             continue;
         const QRect section(header->sectionViewportPosition(column), 0, header->sectionSize(column), header->height());
-        EXPECT_GE(TextContrast(picture, InPicture(section, ratio, 3)), kReadable)
+        EXPECT_GE(TextContrast(picture, PixelsWithin(section.adjusted(3, 3, -3, -3), ratio)), kReadable)
             << what << " heading " << column << " \"" << heading->text().toStdString() << "\"";
     }
 }
@@ -87,7 +73,7 @@ void ExpectRowReads(QTableWidget* grid, int row, const char* what)
         if (grid->isColumnHidden(column) || grid->columnWidth(column) == 0 || grid->item(row, column)->text().isEmpty())
             continue;
         const QRect cell = grid->visualRect(grid->model()->index(row, column));
-        EXPECT_GE(TextContrast(picture, InPicture(cell, ratio, 2)), kReadable)
+        EXPECT_GE(TextContrast(picture, PixelsWithin(cell.adjusted(2, 2, -2, -2), ratio)), kReadable)
             << what << " row " << row + 1 << " column " << column << " \""
             << grid->item(row, column)->text().toStdString() << "\"";
     }
@@ -176,8 +162,9 @@ TEST_P(CalculatorColours, TheSpanTableHeadingsRowsAndSeparatorsRead)
     // What its first cell fills, off the grid lines.
     const QRect cell = grid->visualRect(grid->model()->index(separator, 0));
     ASSERT_GT(cell.height(), 0);
-    const QRgb between = MostPainted(picture, InPicture(cell, ratio, 0).adjusted(2, 0, -2, 0));
-    const QRgb section = MostPainted(picture, InPicture(grid->visualRect(grid->model()->index(plain, 0)), ratio, 2));
+    const QRgb between = MostPainted(picture, PixelsWithin(cell, ratio).adjusted(2, 0, -2, 0));
+    const QRgb section = MostPainted(
+        picture, PixelsWithin(grid->visualRect(grid->model()->index(plain, 0)).adjusted(2, 2, -2, -2), ratio));
     EXPECT_GE(Contrast(between, section), 3.0) << "the separator row does not stand apart from the sections";
     // And from the grid line between two sections of a family: the darkest the grid paints across
     // each, beside the texts of the first column.
@@ -196,8 +183,7 @@ TEST_P(CalculatorColours, TheSpanTableHeadingsRowsAndSeparatorsRead)
         << "the separator row looks like the grid line between two sections";
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktop, CalculatorColours, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Dark" : "Light"; });
+INSTANTIATE_TEST_SUITE_P(Desktop, CalculatorColours, ::testing::Values(Desktop::Light, Desktop::Dark), DesktopName);
 
 } // namespace
 } // namespace spanwright

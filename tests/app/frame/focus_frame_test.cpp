@@ -1,18 +1,24 @@
 // The dotted focus frame as the screen shows it, at whatever scaling the desktop gives: every side
 // of it whole, one device pixel wide, inside the row or button it marks and clear of a button's
-// caption. The frame is read from what Qt paints: the pixels that change plainly when the control
-// takes the focus. CTest runs these tests again at 125, 150, 175 and 200 % (QT_SCALE_FACTOR).
+// caption; around the text of a page tab, an option button and a check box, standing out on a light
+// and on a dark desktop. The frame is read from what Qt paints: the pixels that change plainly when
+// the control takes the focus. CTest runs these tests again at 125, 150, 175 and 200 %
+// (QT_SCALE_FACTOR).
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -20,17 +26,13 @@
 #include "app/frame/ah.h"
 #include "app/jobs/job_window_fixture.h"
 #include "app/lists/list_editors.h"
+#include "app/other_desktop.h"
+#include "app/painted_text.h"
 
 namespace spanwright {
 namespace {
 
 using namespace testing_support;
-
-// A rectangle of logical pixels in device pixels, as a painter maps it on a screen of `ratio`.
-QRectF InDevicePixels(const QRect& logical, qreal ratio)
-{
-    return QRectF(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio, logical.height() * ratio);
-}
 
 // The frame as the screen shows it: the pixels that change plainly from `unfocused` to `focused`
 // (only those then painted in `colour`, where one is given: a button also lights its edge).
@@ -215,7 +217,7 @@ protected:
         const qreal ratio = Ratio(button);
         // Only the dots, in the colour of the caption: the style lights the button's edge too.
         const Frame frame = FrameBetween(unfocused, focused, button->palette().color(QPalette::ButtonText));
-        const auto faults = FaultsOf(frame, InDevicePixels(button->rect(), ratio));
+        const auto faults = FaultsOf(frame, InPicture(button->rect(), ratio));
         EXPECT_TRUE(faults.empty()) << FrameDescribed(faults, frame.box);
         const QRect ink = CaptionInk(button);
         ASSERT_FALSE(ink.isEmpty());
@@ -296,8 +298,7 @@ TEST_F(FocusFrame, IsWholeOnePixelWideAtTheEdgeOfTheCurrentRowOfEveryGrid)
         const qreal ratio = Ratio(g.grid);
         const Frame frame = FrameBetween(unfocused, focused);
         // The frame goes round the row at its edge: within one logical pixel of it.
-        auto faults =
-            FaultsOf(frame, InDevicePixels(CurrentRowRect(g.grid), ratio), static_cast<int>(std::ceil(ratio)));
+        auto faults = FaultsOf(frame, InPicture(CurrentRowRect(g.grid), ratio), static_cast<int>(std::ceil(ratio)));
         if (!frame.box.isEmpty() && !OnTheColoursOfTheRow(unfocused, frame.box))
             faults.push_back("a corner of the frame lies off the row's colour (on a grid line)");
         EXPECT_TRUE(faults.empty()) << FrameDescribed(faults, frame.box);
@@ -328,28 +329,9 @@ TEST_F(FocusFrame, IsWholeOnePixelWideInsideTheEdgeOfAnEmptyGrid)
         const Frame frame = FrameBetween(unfocused, focused);
         // Just inside the list's edge: within two logical pixels of it.
         const auto faults =
-            FaultsOf(frame, InDevicePixels(g.grid->viewport()->rect(), ratio), static_cast<int>(std::ceil(2 * ratio)));
+            FaultsOf(frame, InPicture(g.grid->viewport()->rect(), ratio), static_cast<int>(std::ceil(2 * ratio)));
         EXPECT_TRUE(faults.empty()) << FrameDescribed(faults, frame.box);
     }
-}
-
-// The colour of a text painted in `part` of `picture`: of its pixel that differs most from the
-// colour most of the part has (a stroke of a letter painted whole).
-QRgb TextColourIn(const QImage& picture, const QRect& part)
-{
-    std::map<QRgb, int> counts;
-    for (int y = part.top(); y <= part.bottom(); ++y)
-        for (int x = part.left(); x <= part.right(); ++x) ++counts[picture.pixel(x, y)];
-    const QRgb background =
-        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
-    const auto distance = [background](QRgb colour) {
-        return std::abs(qRed(colour) - qRed(background)) + std::abs(qGreen(colour) - qGreen(background)) +
-               std::abs(qBlue(colour) - qBlue(background));
-    };
-    QRgb text = background;
-    for (const auto& [colour, count] : counts)
-        if (distance(colour) > distance(text)) text = colour;
-    return text;
 }
 
 TEST_F(FocusFrame, OnASelectedRowIsInTheColourOfItsText)
@@ -368,8 +350,9 @@ TEST_F(FocusFrame, OnASelectedRowIsInTheColourOfItsText)
         ASSERT_FALSE(frame.box.isEmpty()) << "no frame";
         const QRect firstCell = grid->visualRect(grid->model()->index(1, 0));
         const qreal ratio = Ratio(grid);
-        const QRgb text =
-            TextColourIn(unfocused, QRectF(InDevicePixels(firstCell, ratio)).toAlignedRect() & unfocused.rect());
+        // The colour of its text: of the pixel that stands out most from what most of the cell has.
+        const QRect cellPixels = InPicture(firstCell, ratio).toAlignedRect() & unfocused.rect();
+        const QRgb text = MostApart(unfocused, cellPixels, MostPainted(unfocused, cellPixels));
         int otherColour = 0;
         for (int y = frame.box.top(); y <= frame.box.bottom(); ++y)
             for (int x = frame.box.left(); x < firstCell.right() * ratio; ++x)
@@ -419,6 +402,71 @@ TEST_F(FocusFrame, IsWholeOnePixelWideInsideEveryButtonClearOfItsCaption)
     job.cmdMaterialAdd->click();
     Settle(0);
 }
+
+// The controls whose own focus mark hardly shows, on a light desktop and on a dark one.
+class FocusMarks : public FocusFrame, public ::testing::WithParamInterface<Desktop> {
+protected:
+    DesktopScope desktop{GetParam()};
+};
+
+TEST_P(FocusMarks, OfTheTabsOptionButtonsAndCheckBoxesAreTheDottedFrameAroundTheirText)
+{
+    // The job window's tab bar showed its focus only by the current tab's tint: 1.65 to 1 on a
+    // light desktop at 125 %, 1.3 to 1 on a dark one. An option button's and a check box's ring was
+    // (38, 109, 153) on a dark desktop's (50, 50, 50): 2.3 to 1.
+    JR& job = NewJobWindow();
+    MC& calculator = CalculatorWithFoundMembers();
+    MemberPanel& panel = Panel(calculator);
+    Click(panel.Option("FJ_FloorWeight", 2));
+    ASSERT_FALSE(calculator.ShowCosts->isChecked());
+    QCheckBox* overhang = panel.CheckBox(panel.TypeDescription().overhangCheckBox);
+    ASSERT_NE(overhang, nullptr);
+    ASSERT_TRUE(overhang->isChecked()) << "the search has an overhang";
+    const auto textOf = [](const QAbstractButton* button) { return button->text().remove(QLatin1Char('&')); };
+    const struct {
+        const char* what;
+        QWidget* control;
+        int page; // of the job window's pages, for its tab bar
+        QString text;
+    } controls[] = {
+        {"the job window's tab bar, on its first page", job.JRTab->tabBar(), 0, job.JRTab->tabText(0)},
+        {"the job window's tab bar, on its design record", job.JRTab->tabBar(), 1, job.JRTab->tabText(1)},
+        {"a chosen option button", panel.Option("FJ_FloorWeight", 2), -1, textOf(panel.Option("FJ_FloorWeight", 2))},
+        {"a check box not ticked (Show Lineal Cost)", calculator.ShowCosts, -1, textOf(calculator.ShowCosts)},
+        {"a ticked check box (the overhang's)", overhang, -1, textOf(overhang)},
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.what);
+        QRect room = c.control->rect();
+        if (c.page >= 0) {
+            job.JRTab->setCurrentIndex(c.page);
+            room = job.JRTab->tabBar()->tabRect(c.page);
+        }
+        const auto [focused, unfocused] = FocusedAndNot(c.control, c.control);
+        const qreal ratio = Ratio(c.control);
+        // The dots, in the colour of the text; whole, inside the control (the current tab).
+        const Frame frame = FrameBetween(unfocused, focused, c.control->palette().color(QPalette::WindowText));
+        const auto faults = FaultsOf(frame, InPicture(room, ratio));
+        EXPECT_TRUE(faults.empty()) << FrameDescribed(faults, frame.box);
+        if (frame.box.isEmpty()) continue;
+        // Each dot stands at least 3 to 1 against what lies under it.
+        double least = 21;
+        for (int y = frame.box.top(); y <= frame.box.bottom(); ++y)
+            for (int x = frame.box.left(); x <= frame.box.right(); ++x)
+                if (frame.At(x, y)) least = std::min(least, Contrast(focused.pixel(x, y), unfocused.pixel(x, y)));
+        EXPECT_GE(least, 3.0) << "the frame against what it is painted on";
+        // Around the text, clear of it: the text's line, from its ascent to its descent, inside.
+        std::optional<QRectF> text;
+        for (const PaintedText& run : PaintedTexts(c.control, c.control->rect()))
+            if (run.text == c.text) text = InPicture(run.glyphs, ratio);
+        ASSERT_TRUE(text.has_value()) << "no text \"" << c.text.toStdString() << "\" painted";
+        EXPECT_TRUE(QRectF(frame.box.adjusted(1, 1, -1, -1)).contains(*text))
+            << "the text at " << text->x() << "," << text->y() << " " << text->width() << "x" << text->height()
+            << " meets the " << FrameDescribed({}, frame.box);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, FocusMarks, ::testing::Values(Desktop::Light, Desktop::Dark), DesktopName);
 
 } // namespace
 } // namespace spanwright

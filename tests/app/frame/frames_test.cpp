@@ -46,34 +46,17 @@ struct Frame {
 };
 
 // The frame of the pages of a tab control, as its style places it under the tabs: from the option
-// the control gives its style, made as Qt makes it for a control without corner widgets (the
-// program's have none).
+// the control gives its style, which Qt's own initStyleOption fills. That member is protected: the
+// pointer to it is named through a class derived from QTabWidget, as the language allows, and is
+// a pointer to QTabWidget's member, called on the control as it is, with no cast.
 QRect PagesFrame(const QTabWidget* pages)
 {
+    struct Options : QTabWidget {
+        static auto Init() { return &Options::initStyleOption; }
+    };
     QStyleOptionTabWidgetFrame option;
-    option.initFrom(pages);
-    const QStyle* style = pages->style();
-    option.lineWidth = pages->documentMode() ? 0 : style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, pages);
-    const bool rounded = pages->tabShape() == QTabWidget::Rounded;
-    switch (pages->tabPosition()) {
-    case QTabWidget::North:
-        option.shape = rounded ? QTabBar::RoundedNorth : QTabBar::TriangularNorth;
-        break;
-    case QTabWidget::South:
-        option.shape = rounded ? QTabBar::RoundedSouth : QTabBar::TriangularSouth;
-        break;
-    case QTabWidget::West:
-        option.shape = rounded ? QTabBar::RoundedWest : QTabBar::TriangularWest;
-        break;
-    case QTabWidget::East:
-        option.shape = rounded ? QTabBar::RoundedEast : QTabBar::TriangularEast;
-        break;
-    }
-    const QTabBar* tabs = pages->tabBar();
-    option.tabBarSize = tabs->sizeHint();
-    option.tabBarRect = tabs->geometry();
-    option.selectedTabRect = tabs->tabRect(tabs->currentIndex()).translated(tabs->pos());
-    return style->subElementRect(QStyle::SE_TabWidgetTabPane, &option, pages);
+    (pages->*Options::Init())(&option);
+    return pages->style()->subElementRect(QStyle::SE_TabWidgetTabPane, &option, pages);
 }
 
 // Every frame the controls of `window` show: of its grids, texts and framed labels, its text boxes
@@ -119,12 +102,15 @@ bool Covered(QWidget* window, const Frame& frame)
 std::vector<std::string> MissingSides(const QImage& picture, const QWidget* main, const Frame& frame, qreal ratio)
 {
     const QRgb window = frame.widget->parentWidget()->palette().color(QPalette::Window).rgb();
-    const auto device = [ratio](int logical) { return static_cast<int>(std::floor(logical * ratio + 0.5)); };
-    const QRect logical(frame.widget->mapTo(main, frame.rect.topLeft()), frame.rect.size());
-    const int left = device(logical.left()), right = device(logical.right() + 1) - 1;
-    const int top = device(logical.top()), bottom = device(logical.bottom() + 1) - 1;
-    const int tabsFrom = device(frame.widget->mapTo(main, QPoint(frame.tabsFrom, 0)).x());
-    const int tabsTo = device(frame.widget->mapTo(main, QPoint(frame.tabsTo + 1, 0)).x()) - 1;
+    // The device pixels a painter fills: from each edge rounded to the nearest pixel edge.
+    const auto edge = [](qreal at) { return static_cast<int>(std::floor(at + 0.5)); };
+    const QRectF at = InPicture(QRect(frame.widget->mapTo(main, frame.rect.topLeft()), frame.rect.size()), ratio);
+    const int left = edge(at.left()), right = edge(at.right()) - 1, top = edge(at.top()),
+              bottom = edge(at.bottom()) - 1;
+    const QRectF tabs = InPicture(
+        QRect(frame.widget->mapTo(main, QPoint(frame.tabsFrom, 0)), frame.widget->mapTo(main, QPoint(frame.tabsTo, 0))),
+        ratio);
+    const int tabsFrom = edge(tabs.left()), tabsTo = edge(tabs.right()) - 1;
     const int within = static_cast<int>(std::ceil(2 * ratio)), inside = static_cast<int>(std::ceil(3 * ratio)),
               corner = static_cast<int>(std::ceil(4 * ratio));
     const struct {

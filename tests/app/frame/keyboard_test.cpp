@@ -816,10 +816,7 @@ std::vector<int> RowsPaintedHighlighted(QTableWidget* grid)
         const QRect band =
             QRect(0, grid->rowViewportPosition(row), width, grid->rowHeight(row)) & grid->viewport()->rect();
         if (grid->isRowHidden(row) || band.isEmpty()) continue;
-        const QRect pixels(
-            QPoint(static_cast<int>(std::ceil(band.left() * scale)), static_cast<int>(std::ceil(band.top() * scale))),
-            QPoint(static_cast<int>(std::floor((band.right() + 1) * scale)) - 1,
-                   static_cast<int>(std::floor((band.bottom() + 1) * scale)) - 1));
+        const QRect pixels = PixelsWithin(band, scale);
         int lit = 0;
         for (int y = pixels.top(); y <= pixels.bottom(); ++y)
             for (int x = pixels.left(); x <= pixels.right(); ++x) {

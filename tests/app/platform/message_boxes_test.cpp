@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -29,8 +30,27 @@ QString ButtonsAsLaidOut(QMessageBox& box)
     return texts.join(QStringLiteral(" / "));
 }
 
+// The dots in the colour of its caption that `button`, which holds the focus, shows until Tab takes
+// the focus on, as the program marks a focused button; Shift+Tab gives the focus back after.
+int FocusDots(QAbstractButton* button)
+{
+    const QImage focused = Painted(button);
+    Press(Qt::Key_Tab);
+    const QImage unfocused = Painted(button);
+    Press(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), button) << "Shift+Tab did not come back";
+    const QRgb caption = button->palette().color(QPalette::ButtonText).rgb() & RGB_MASK;
+    int dots = 0;
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x)
+            if ((focused.pixel(x, y) & RGB_MASK) == caption &&
+                PlainlyDifferent(focused.pixel(x, y), unfocused.pixel(x, y)))
+                ++dots;
+    return dots;
+}
+
 // Whatever order the desktop lays the buttons out in, the first as the program names them (Yes, or
-// Ok) has the focus, and Enter answers it.
+// Ok) has the focus, shows it as the program's style marks it, and Enter answers it.
 TEST(MessageBoxes, TheFirstButtonHasTheFocusAndEnterAnswersItInEveryButtonOrder)
 {
     const struct {
@@ -68,6 +88,10 @@ TEST(MessageBoxes, TheFirstButtonHasTheFocusAndEnterAnswersItInEveryButtonOrder)
                 focused = button != nullptr ? button->text().remove(QLatin1Char('&'))
                                             : Described(QApplication::focusWidget());
                 EXPECT_EQ(QApplication::focusWidget(), box.button(set.button)) << focused.toStdString();
+                if (set.buttons != MessageButtons::Ok) {
+                    SCOPED_TRACE("the focused button's mark");
+                    EXPECT_GT(FocusDots(box.button(set.button)), 10) << "does not show which button has the focus";
+                }
                 Press(Qt::Key_Return);
             });
             EXPECT_EQ(Messages::Question(window.mdi.get(), "Print Job Sheet",
