@@ -19,27 +19,18 @@
 #include <QStyleOptionComplex>
 #include <QStyleOptionMenuItem>
 #include <QStyleOptionTabWidgetFrame>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextEdit>
 
+#include "app/platform/device_pixels.h"
 #include "app/platform/in_sight.h"
 
 namespace spanwright {
 
 namespace {
-
-// The first and the last device pixel a painter fills for a rectangle's span that it maps to
-// [start, end) on its device: from its start to its end, each rounded to the nearest pixel edge, as
-// Qt fills a cell. Spans side by side share no pixel and leave none between them.
-struct PixelSpan {
-    int first;
-    int last;
-};
-PixelSpan DevicePixels(qreal start, qreal end)
-{
-    return {static_cast<int>(std::floor(start + 0.5)), static_cast<int>(std::floor(end + 0.5)) - 1};
-}
 
 // The style of the desktop, with the focus shown where it leaves it out.
 class FocusShowingStyle : public QProxyStyle {
@@ -76,6 +67,11 @@ public:
         // The frame of a grid, a text or a page of tabs.
         if (element == PE_Frame || element == PE_FrameTabWidget) {
             DrawFrameOnDevicePixels(element, option, painter, widget);
+            return;
+        }
+        // The background of a cell of a grid.
+        if (element == PE_PanelItemViewItem || element == PE_PanelItemViewRow) {
+            DrawCellUnderGridLines(element, option, painter, widget);
             return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -150,6 +146,29 @@ private:
                 image.setPixelColor(x, y, shade);
             }
         return QPixmap::fromImage(image);
+    }
+
+    // The background of a cell of a grid that shows its lines, reaching under the lines before it, on
+    // its left and above it. The grids draw their lines on whole device pixels (FixedGrid), and on a
+    // screen scaled by a fraction (125 %) a line leaves a device pixel of its logical pixel free in
+    // one place and none in the next: there the cell's background shows, the highlight of a selected
+    // row too, not the grid's white under it. Where the line covers it all, nothing of it changes.
+    void DrawCellUnderGridLines(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                const QWidget* widget) const
+    {
+        const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+        const auto* grid = qobject_cast<const QTableView*>(widget);
+        if (cell == nullptr || grid == nullptr || !grid->showGrid()) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionViewItem reaching(*cell);
+        reaching.rect.adjust(-1, -1, 0, 0);
+        painter->save();
+        // The item drawing keeps its painting inside the cell.
+        painter->setClipRect(reaching.rect);
+        QProxyStyle::drawPrimitive(element, &reaching, painter, widget);
+        painter->restore();
     }
 
     // A frame drawn on the outermost device pixels of its control. On a screen scaled by a fraction
