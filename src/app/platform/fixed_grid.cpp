@@ -188,12 +188,9 @@ void FixedGrid::KeepCurrentRowSelected()
     QItemSelectionModel* selection = selectionModel();
     if (!current.isValid() || selection == nullptr) return;
     // Qt leaves a row current and unselected after a key with Ctrl, a click below the rows, or the
-    // focus coming to a grid with no current row.
-    const QModelIndexList selected = selection->selectedIndexes();
-    const bool onlyCurrentRow = selection->isRowSelected(current.row(), current.parent()) &&
-                                std::all_of(selected.begin(), selected.end(),
-                                            [&](const QModelIndex& index) { return index.row() == current.row(); });
-    if (!onlyCurrentRow) selection->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // focus coming to a grid with no current row. (Under single selection no other row is selected.)
+    if (!selection->isRowSelected(current.row(), current.parent()))
+        selection->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void FixedGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
