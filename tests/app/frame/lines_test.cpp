@@ -201,8 +201,8 @@ protected:
     }
 
     // Runs `check` on the picture of the main window with `child` forward, where it stands and moved
-    // by a logical pixel across and down at a time, four times: on a screen scaled by a fraction its
-    // controls then lie differently on the device pixels.
+    // by a logical pixel across and down at a time, three times: on a screen scaled by a fraction its
+    // controls then lie differently on the device pixels (at 125 % in four ways, which repeat).
     void AtEveryPlace(ChildWindow& child, const std::function<void(const QImage&, const std::string&)>& check)
     {
         child.RestoreAndFocus();
@@ -213,7 +213,7 @@ protected:
         }
         QMdiSubWindow* frame = child.SubWindow();
         const QPoint start = frame->pos();
-        for (int step = 0; step <= 4; ++step) {
+        for (int step = 0; step < 4; ++step) {
             frame->move(start + QPoint(step, step));
             Settle(0);
             check(Painted(window.mdi.get()), "moved by " + std::to_string(step));
