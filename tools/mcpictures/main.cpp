@@ -7,6 +7,7 @@
 // Qt writes no GIF, so each picture is drawn into a PNG and turned into a GIF by ImageMagick's
 // `convert`, which must be on the path.
 // Usage: mcpictures <output folder>   (the repository's assets/Images/mc)
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -403,7 +404,16 @@ void DrawLoadWidth(QPainter& p, Tributary kind, Asked asked, bool roof, const QS
         Section(p, QPointF(beam, level(beam) + 16), 14, 24, true);
         Text(p, QPointF(beam, level(beam) + 40), beamName, Qt::AlignCenter, 10, kLvlEdge.darker(150), true);
     }
-    Text(p, QPointF((s0 + beam) / 2, level((s0 + beam) / 2) - 16), spanned, Qt::AlignCenter, 10, kGrey);
+    if (roof) {
+        // Above the sloping rafters, clear of them and left of the strip the beam carries (its edge
+        // drawn or not), however long their name.
+        const double right = (s0 + beam) / 2 - 6;
+        const double left = right - QFontMetricsF(Font(10)).horizontalAdvance(spanned);
+        Text(p, QPointF(right, std::min(level(left), level(right)) - 8), spanned, Qt::AlignRight | Qt::AlignBottom, 10,
+             kGrey);
+    } else {
+        Text(p, QPointF((s0 + beam) / 2, level((s0 + beam) / 2) - 16), spanned, Qt::AlignCenter, 10, kGrey);
+    }
     Ground(p, 232);
 
     // The strip it carries.

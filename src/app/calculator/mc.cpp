@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontMetricsF>
-#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +29,7 @@
 #include "app/platform/fixed_grid.h"
 #include "app/platform/focus_arrival.h"
 #include "app/platform/messages.h"
+#include "app/platform/rule.h"
 #include "app/platform/units.h"
 #include "app/platform/window_helpers.h"
 #include "app/platform/window_keys.h"
@@ -173,11 +173,9 @@ void MC::BuildPictureAndResultsLine()
     ParameterImage->setAlignment(Qt::AlignCenter);
     Place(ParameterImage, kPictureLeft, kPanelTop, kPanelWidth, kPanelHeight);
 
-    ResultsLine = new QFrame(this);
+    ResultsLine = new Rule(Rule::Look::Sunken, this);
     ResultsLine->setObjectName(QStringLiteral("ResultsLine"));
-    ResultsLine->setFrameShape(QFrame::HLine);
-    ResultsLine->setFrameShadow(QFrame::Sunken);
-    ResultsLine->setGeometry(0, TwipsToPixels(kResultsLineTop) - 1, TwipsToPixels(kResultsLineWidth), 2);
+    ResultsLine->Lay(0, TwipsToPixels(kResultsLineTop) - 1, TwipsToPixels(kResultsLineWidth));
 }
 
 // The found members: their count, Show Lineal Cost and the grid, light on dark.
@@ -760,6 +758,7 @@ void MC::ShowSpanTable(bool shown)
         SpanTable->hide();
     }
     cmdShowTable->setText(shown ? QStringLiteral("Hide Span Table") : QStringLiteral("Show Span Table"));
+    LayResultsLine();
 }
 
 void MC::cmdConstructionDets_Click()
@@ -811,11 +810,19 @@ void MC::Form_Resize()
     const QMdiSubWindow* frame = SubWindow();
     const bool maximised = frame != nullptr && frame->isMaximized();
     ArrangeWindowDecorations(Decorations, this, maximised);
-    if (maximised)
-        ResultsLine->resize(std::max(0, Decorations.GreenBand->x()), ResultsLine->height());
-    else
-        ResultsLine->resize(frame ? frame->width() : width(), ResultsLine->height());
+    LayResultsLine();
     // The main window's background is painted behind every child window; nothing to send back.
+}
+
+// The results rule runs across the window, to the green band of a maximised window; while the span
+// table shows over the picture, it ends where the table begins, so that none of it shows beyond.
+void MC::LayResultsLine()
+{
+    const QMdiSubWindow* frame = SubWindow();
+    int length = frame != nullptr && frame->isMaximized() ? std::max(0, Decorations.GreenBand->x())
+                                                          : (frame != nullptr ? frame->width() : width());
+    if (spanTableShown_) length = std::min(length, SpanTable->x());
+    ResultsLine->resize(length, ResultsLine->height());
 }
 
 void MC::Unload()

@@ -25,7 +25,6 @@
 #include "core/printing/calculator_printouts.h"
 
 class QCheckBox;
-class QFrame;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -35,6 +34,7 @@ class QShortcut;
 namespace spanwright {
 
 class MemberPanel;
+class Rule;
 
 class MC : public DetailsOwner {
     Q_OBJECT
@@ -98,7 +98,7 @@ public:
     MemberPanel* MemberParameters(int memberType) const;
     QLabel* ParameterImage;
     QPushButton* cmdCancel;
-    QFrame* ResultsLine;
+    Rule* ResultsLine;
     QLabel* MemberListLabel;
     QCheckBox* ShowCosts;
     QTableWidget* MemberListGrid;
@@ -146,6 +146,7 @@ private:
     // The window as it opens, part by part.
     void Form_Load();
     void BuildPictureAndResultsLine();
+    void LayResultsLine();
     void BuildResultsGrid();
     void BuildConstructionNotes();
     void BuildCommandButtons();

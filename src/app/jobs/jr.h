@@ -24,9 +24,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
-class QFrame;
 
 namespace spanwright {
+
+class Rule;
 
 // The caption of a job record window that holds a job file, before the file's name.
 inline constexpr char kModifyJobRecordCaption[] = "Modify Job Record ";
@@ -127,7 +128,7 @@ public:
     QLabel* TotalJobCost;
     QLabel* MaterialsCost_lbl;
     QLabel* MaterialsCost;
-    QFrame* TotalJobCostLine;
+    Rule* TotalJobCostLine;
     // The maker's logo and the bands, shown while the window is maximised.
     WindowDecorations Decorations;
 

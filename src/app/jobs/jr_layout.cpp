@@ -7,7 +7,6 @@
 #include <cmath>
 #include <vector>
 
-#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +22,7 @@
 #include "app/platform/desktop_conventions.h"
 #include "app/platform/dialog_font.h"
 #include "app/platform/fixed_grid.h"
+#include "app/platform/rule.h"
 #include "app/platform/start_shown_box.h"
 #include "app/platform/typing_limits.h"
 #include "app/platform/units.h"
@@ -253,12 +253,9 @@ void JR::BuildMemberTotals(QWidget* members, int stripHeight)
     LVLCost_lbl->setObjectName(QStringLiteral("LVLCost_lbl"));
     LVLCost_lbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LVLCost_lbl->adjustSize();
-    TotalJobCostLine = new QFrame(members);
+    // Laid when the totals are aligned.
+    TotalJobCostLine = new Rule(Rule::Look::Plain, members);
     TotalJobCostLine->setObjectName(QStringLiteral("TotalJobCostLine"));
-    TotalJobCostLine->setFrameShape(QFrame::HLine);
-    TotalJobCostLine->setFrameShadow(QFrame::Plain);
-    PlaceOnPage(TotalJobCostLine, stripHeight, 5000, 4440, 9015 - 5000, 15);
-    TotalJobCostLine->setFixedHeight(1);
 }
 
 // "Veltora LVL Member Design Record": one grid of labels and values.
@@ -324,7 +321,7 @@ void JR::AlignTotals()
     const int lineLeft = std::min(
         {OtherMemberCost_lbl->x(), TotalMemberCost_lbl->x(), MaterialsCostSummary_lbl->x(), TotalJobCost_lbl->x()});
     const int lineRight = TwipsToPixels(9015) - 15;
-    TotalJobCostLine->setGeometry(lineLeft, TotalJobCost->y(), std::max(0, lineRight - lineLeft), 1);
+    TotalJobCostLine->Lay(lineLeft, TotalJobCost->y(), std::max(0, lineRight - lineLeft));
 }
 
 } // namespace spanwright

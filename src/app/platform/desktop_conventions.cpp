@@ -22,42 +22,18 @@
 #include <QStyleOptionMenuItem>
 #include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextEdit>
 
+#include "app/platform/device_pixels.h"
 #include "app/platform/in_sight.h"
 
 namespace spanwright {
 
 namespace {
-
-// The device pixels a painter fills for `logical` drawn under `toDevice`: from its start to its end,
-// each rounded to the nearest pixel edge, as Qt fills a cell. Rectangles side by side share no
-// pixel and leave none between them.
-QRect OnDevicePixels(const QTransform& toDevice, const QRect& logical)
-{
-    const QRectF device = toDevice.mapRect(QRectF(logical));
-    const auto edge = [](qreal at) { return static_cast<int>(std::floor(at + 0.5)); };
-    return QRect(QPoint(edge(device.left()), edge(device.top())),
-                 QPoint(edge(device.right()) - 1, edge(device.bottom()) - 1));
-}
-
-// While it lives, what `painter` draws is in the device's pixels, whatever the scaling.
-class PaintingDevicePixels {
-public:
-    explicit PaintingDevicePixels(QPainter& painter) : painter_(painter)
-    {
-        painter_.save();
-        painter_.setWorldTransform(painter_.deviceTransform().inverted() * painter_.worldTransform());
-    }
-    ~PaintingDevicePixels() { painter_.restore(); }
-    PaintingDevicePixels(const PaintingDevicePixels&) = delete;
-    PaintingDevicePixels& operator=(const PaintingDevicePixels&) = delete;
-
-private:
-    QPainter& painter_;
-};
 
 // The style of the desktop, with the focus shown where it leaves it out.
 class FocusShowingStyle : public QProxyStyle {
@@ -105,6 +81,11 @@ public:
         if (element == PE_FrameFocusRect && (qobject_cast<const QRadioButton*>(widget) != nullptr ||
                                              qobject_cast<const QCheckBox*>(widget) != nullptr)) {
             DrawFocusFrame(*painter, option->rect, option->palette.color(QPalette::WindowText));
+            return;
+        }
+        // The background of a cell of a grid.
+        if (element == PE_PanelItemViewItem || element == PE_PanelItemViewRow) {
+            DrawCellUnderGridLines(element, option, painter, widget);
             return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -193,6 +174,29 @@ private:
                 image.setPixelColor(x, y, shade);
             }
         return QPixmap::fromImage(image);
+    }
+
+    // The background of a cell of a grid that shows its lines, reaching under the lines before it, on
+    // its left and above it. The grids draw their lines on whole device pixels (FixedGrid), and on a
+    // screen scaled by a fraction (125 %) a line leaves a device pixel of its logical pixel free in
+    // one place and none in the next: there the cell's background shows, the highlight of a selected
+    // row too, not the grid's white under it. Where the line covers it all, nothing of it changes.
+    void DrawCellUnderGridLines(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                const QWidget* widget) const
+    {
+        const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+        const auto* grid = qobject_cast<const QTableView*>(widget);
+        if (cell == nullptr || grid == nullptr || !grid->showGrid()) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionViewItem reaching(*cell);
+        reaching.rect.adjust(-1, -1, 0, 0);
+        painter->save();
+        // The item drawing keeps its painting inside the cell.
+        painter->setClipRect(reaching.rect);
+        QProxyStyle::drawPrimitive(element, &reaching, painter, widget);
+        painter->restore();
     }
 
     // A frame drawn on the outermost device pixels of its control. On a screen scaled by a fraction

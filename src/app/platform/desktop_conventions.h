@@ -30,8 +30,10 @@ namespace spanwright {
 
 // Sets the conventions up for the application: its style and a filter of its events. Once, before
 // the first window shows. The style also keeps every side of the frames of grids, texts and pages
-// on a screen scaled by a fraction (125 %), and draws the symbols of a maximised window's buttons
-// in the menu bar in the menu bar's text colour, which shows on a dark desktop.
+// on a screen scaled by a fraction (125 %), paints a grid cell's background under the grid lines
+// before it (what a grid line drawn on whole device pixels leaves free shows the cell), and draws
+// the symbols of a maximised window's buttons in the menu bar in the menu bar's text colour, which
+// shows on a dark desktop.
 void KeepDesktopConventions(QApplication& application);
 
 // The style KeepDesktopConventions sets: `desktop`, the style of the desktop the program runs on,

@@ -19,6 +19,7 @@
 #include <QToolTip>
 
 #include "app/platform/desktop_conventions.h"
+#include "app/platform/device_pixels.h"
 #include "app/platform/in_sight.h"
 
 namespace spanwright {
@@ -164,6 +165,9 @@ FixedGrid::FixedGrid(int rows, int columns, int rowHeight, QWidget* parent) : QT
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabKeyNavigation(false);
+    // Its lines are drawn by the grid itself, on whole device pixels (PaintGridLines); the cells keep
+    // the room Qt gives them beside a grid line.
+    setGridStyle(Qt::NoPen);
 }
 
 void FixedGrid::keyboardSearch(const QString& /*search*/)
@@ -184,12 +188,9 @@ void FixedGrid::KeepCurrentRowSelected()
     QItemSelectionModel* selection = selectionModel();
     if (!current.isValid() || selection == nullptr) return;
     // Qt leaves a row current and unselected after a key with Ctrl, a click below the rows, or the
-    // focus coming to a grid with no current row.
-    const QModelIndexList selected = selection->selectedIndexes();
-    const bool onlyCurrentRow = selection->isRowSelected(current.row(), current.parent()) &&
-                                std::all_of(selected.begin(), selected.end(),
-                                            [&](const QModelIndex& index) { return index.row() == current.row(); });
-    if (!onlyCurrentRow) selection->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // focus coming to a grid with no current row. (Under single selection no other row is selected.)
+    if (!selection->isRowSelected(current.row(), current.parent()))
+        selection->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void FixedGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
@@ -220,11 +221,50 @@ QColor FixedGrid::TextColourOfCell(int row, int column) const
     return palette().color(QPalette::Active, QPalette::Text);
 }
 
+// The lines Qt draws between the cells, under each row and right of each column, as far as the rows
+// and the columns reach, each drawn on the first whole device pixels of the logical pixel Qt gives
+// it, as wide as the others: on a screen scaled by a fraction (125 %) Qt's own lines fall between
+// device pixels and are one device pixel wide and two in turn. What the line leaves of its logical
+// pixel shows the background of the cell after it (the style paints a cell's background under the
+// grid lines before it).
+void FixedGrid::PaintGridLines(QPainter& painter) const
+{
+    const QHeaderView* columns = horizontalHeader();
+    const QHeaderView* rows = verticalHeader();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor colour =
+        QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const QTransform toDevice = painter.deviceTransform();
+    const int lineWidth = LineWidthInDevicePixels(toDevice.m22());
+    // The first device pixel of a line on the logical pixel `at`, across or down.
+    const auto start = [&toDevice](int at, bool down) {
+        const QRect device = OnDevicePixels(toDevice, QRect(down ? 0 : at, down ? at : 0, 1, 1));
+        return down ? device.top() : device.left();
+    };
+    std::vector<int> across, downward;
+    for (int row = 0; row < rowCount(); ++row)
+        if (!isRowHidden(row)) downward.push_back(start(rowViewportPosition(row) + rowHeight(row) - 1, true));
+    for (int column = 0; column < columnCount(); ++column)
+        if (!isColumnHidden(column))
+            across.push_back(start(columnViewportPosition(column) + columnWidth(column) - 1, false));
+    if (across.empty() || downward.empty()) return;
+    // From the grid's left and top edges to its last lines, in device pixels.
+    const int left = start(-columns->offset(), false), top = start(-rows->offset(), true);
+    const int right = *std::max_element(across.begin(), across.end()) + lineWidth - 1;
+    const int bottom = *std::max_element(downward.begin(), downward.end()) + lineWidth - 1;
+    const PaintingDevicePixels inDevicePixels(painter);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const int y : downward) painter.fillRect(QRect(left, y, right - left + 1, lineWidth), colour);
+    for (const int x : across) painter.fillRect(QRect(x, top, lineWidth, bottom - top + 1), colour);
+}
+
 void FixedGrid::paintEvent(QPaintEvent* event)
 {
     QTableWidget::paintEvent(event);
-    if (!hasFocus()) return;
     QPainter painter(viewport());
+    if (showGrid()) PaintGridLines(painter);
+    if (!hasFocus()) return;
     if (!CurrentRowShown()) {
         // A grid without a row in sight (an empty list, whose first row has no height) shows the
         // focus inside its edge.

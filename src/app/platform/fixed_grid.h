@@ -7,6 +7,7 @@
 #include <QTableWidget>
 
 class QHeaderView;
+class QPainter;
 class QString;
 
 namespace spanwright {
@@ -19,10 +20,11 @@ inline constexpr int kSmallestAmountPixels = 7;
 // horizontal scroll bar. Tab and Shift+Tab leave it for the next or the previous control instead of
 // moving between its cells; letters and digits typed into it leave its selection where it is (Qt
 // would jump to a row that starts with them); and it shows that it holds the focus, with a focus
-// frame around its current row, or inside its edge when no row is in sight (an empty list). A grid
-// that selects one whole row (SelectSingleRows) shows its current row selected, whatever moved it or
-// touched the selection: its commands act on the row the user sees picked. A grid with a least row
-// height of its own sets it after this.
+// frame around its current row, or inside its edge when no row is in sight (an empty list). Its
+// grid lines are whole device pixels, each as wide as the others, at any scaling of the screen. A
+// grid that selects one whole row (SelectSingleRows) shows its current row selected, whatever moved
+// it or touched the selection: its commands act on the row the user sees picked. A grid with a least
+// row height of its own sets it after this.
 class FixedGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -36,6 +38,7 @@ protected:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
+    void PaintGridLines(QPainter& painter) const;
     bool CurrentRowShown() const;
     void KeepCurrentRowSelected();
     QColor TextColourOfCell(int row, int column) const;

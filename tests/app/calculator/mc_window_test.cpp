@@ -16,6 +16,7 @@
 #include "app/calculator/calculator_test_support.h"
 #include "app/details/cd.h"
 #include "app/pdf_reading.h"
+#include "app/platform/rule.h"
 #include "app/platform/units.h"
 #include "core/calculator/result_tables.h"
 

@@ -1,0 +1,357 @@
+// The rules and grid lines of the program as the screen shows them, at whatever scaling the desktop
+// gives: each present wherever its window stands, and each line as thick as the others. Judged on
+// the picture of the whole main window, where a window's controls lie on the device pixels the
+// screen gives them, with the window moved a logical pixel at a time. CTest runs these tests again
+// at 125 and 150 % (QT_SCALE_FACTOR).
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QHeaderView>
+#include <QImage>
+#include <QStyleOptionViewItem>
+#include <QTableWidget>
+
+#include "app/jobs/job_window_fixture.h"
+#include "app/lists/list_editors.h"
+#include "app/other_desktop.h"
+#include "app/platform/rule.h"
+
+namespace spanwright {
+namespace {
+
+using namespace testing_support;
+
+// Whether two pixels differ at all as the eye sees it: by a twentieth of the range in a colour (the
+// sunken rule's shadow on a dark window does, by less than a frame's line).
+bool Differs(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) >=
+           12;
+}
+
+// Whether two pixels are one colour, as far as a painter's rounding goes.
+bool Same(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) <= 2;
+}
+
+// The first device pixel at or after a logical coordinate, and the last before one, on a screen of
+// `ratio`: the device pixels that lie wholly inside a logical span.
+int FirstWholeDevicePixel(qreal logical, qreal ratio) { return static_cast<int>(std::ceil(logical * ratio - 1e-9)); }
+int LastWholeDevicePixel(qreal logical, qreal ratio)
+{
+    return static_cast<int>(std::floor(logical * ratio + 1e-9)) - 1;
+}
+
+// Where a control lies in the main window `main`, in the main window's logical pixels.
+QRect InMainWindow(const QWidget* main, const QWidget* control)
+{
+    return {control->mapTo(main, QPoint(0, 0)), control->size()};
+}
+
+// The rows of device pixels a rule shows in `picture`, the main window painted on a screen of
+// `ratio`, along `rule` (the logical pixels of the main window where its control lies, or a part of
+// them): those of the band from two logical pixels above the control to two below it that differ from
+// what lies around the rule along four fifths of its length at least (its ends, four logical pixels
+// each, left out).
+std::vector<int> RuleRows(const QImage& picture, const QRect& rule, qreal ratio)
+{
+    const int left = FirstWholeDevicePixel(rule.left() + 4, ratio);
+    const int right = LastWholeDevicePixel(rule.right() + 1 - 4, ratio);
+    const int top = FirstWholeDevicePixel(rule.top() - 2, ratio);
+    const int bottom = LastWholeDevicePixel(rule.bottom() + 1 + 2, ratio);
+    const QRgb around = MostPainted(picture, QRect(QPoint(left, top), QPoint(right, bottom)));
+    std::vector<int> rows;
+    for (int y = top; y <= bottom; ++y) {
+        int differing = 0;
+        for (int x = left; x <= right; ++x) differing += Differs(picture.pixel(x, y), around) ? 1 : 0;
+        if (differing * 5 >= (right - left + 1) * 4) rows.push_back(y);
+    }
+    return rows;
+}
+
+// The colour the style gives the grid's lines.
+QRgb GridLineColour(const QTableWidget* grid)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    return static_cast<QRgb>(grid->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, grid)) & RGB_MASK;
+}
+
+// Each grid line of `grid` that lies in sight, described ("under row 3", "right of column 2"), with the
+// device pixels across it that show the grid's line colour along nine tenths of the line at least, in
+// `picture`, the main window `main` painted on a screen of `ratio`. A line is looked for in the device
+// pixels its logical pixel covers, and along the inside of the rows or columns it crosses (their
+// logical pixel next to each line left out).
+std::map<std::string, int> GridLineThicknesses(const QImage& picture, const QWidget* main, const QTableWidget* grid,
+                                               qreal ratio)
+{
+    const QWidget* viewport = grid->viewport();
+    const QPoint origin = viewport->mapTo(main, QPoint(0, 0));
+    const QRgb colour = GridLineColour(grid);
+    // In that colour exactly, as far as a painter's rounding goes: on a dark desktop the lines differ
+    // little from the cells.
+    const auto isLine = [colour](QRgb pixel) { return Same(pixel, colour); };
+    const int shownWidth = std::min(viewport->width(), grid->horizontalHeader()->length());
+    const int shownHeight = std::min(viewport->height(), grid->verticalHeader()->length());
+    // The spans, in logical pixels of the viewport, inside the shown rows and columns.
+    struct Span {
+        int from, to; // [from, to)
+    };
+    std::vector<Span> insideRows, insideColumns;
+    std::vector<std::pair<std::string, int>> rowLines, columnLines; // where each line's logical pixel lies
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const int top = grid->rowViewportPosition(row), height = grid->rowHeight(row);
+        if (grid->isRowHidden(row) || height <= 0 || top < 0 || top + height > shownHeight) continue;
+        if (height >= 5) insideRows.push_back({top + 1, top + height - 2});
+        rowLines.emplace_back("under row " + std::to_string(row), top + height - 1);
+    }
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        const int left = grid->columnViewportPosition(column), width = grid->columnWidth(column);
+        if (grid->isColumnHidden(column) || width <= 0 || left < 0 || left + width > shownWidth) continue;
+        if (width >= 5) insideColumns.push_back({left + 1, left + width - 2});
+        columnLines.emplace_back("right of column " + std::to_string(column), left + width - 1);
+    }
+    std::map<std::string, int> thicknesses;
+    const auto measure = [&](const std::pair<std::string, int>& line, bool across) {
+        const int at = (across ? origin.y() : origin.x()) + line.second;
+        int thickness = 0;
+        for (int pixel = static_cast<int>(std::floor(at * ratio));
+             pixel <= static_cast<int>(std::ceil((at + 1) * ratio)) - 1; ++pixel) {
+            int lit = 0, sampled = 0;
+            for (const Span& span : across ? insideColumns : insideRows) {
+                const int base = across ? origin.x() : origin.y();
+                for (int along = FirstWholeDevicePixel(base + span.from, ratio);
+                     along <= LastWholeDevicePixel(base + span.to, ratio); ++along) {
+                    ++sampled;
+                    lit += isLine(across ? picture.pixel(along, pixel) : picture.pixel(pixel, along)) ? 1 : 0;
+                }
+            }
+            if (sampled > 0 && lit * 10 >= sampled * 9) ++thickness;
+        }
+        thicknesses[line.first] = thickness;
+    };
+    for (const auto& line : rowLines) measure(line, true);
+    for (const auto& line : columnLines) measure(line, false);
+    return thicknesses;
+}
+
+// The rows of `grid` with a colour of their own (selected, or with a background) whose pixels show
+// the grid's own base colour somewhere between the grid line above them and their own, in
+// `picture`, the main window `main` painted on a screen of `ratio`: the device pixels wholly inside
+// the row and the line above it, from the grid's left edge to the line of its last column. Rows
+// whose text has the base colour are left out.
+std::map<int, int> RowsShowingTheBase(const QImage& picture, const QWidget* main, const QTableWidget* grid, qreal ratio)
+{
+    const QWidget* viewport = grid->viewport();
+    const QPoint origin = viewport->mapTo(main, QPoint(0, 0));
+    const QRgb base = grid->palette().color(QPalette::Active, QPalette::Base).rgb();
+    int right = 0;
+    for (int column = 0; column < grid->columnCount(); ++column)
+        if (!grid->isColumnHidden(column))
+            right = std::max(right, grid->columnViewportPosition(column) + grid->columnWidth(column) - 1);
+    const int shownHeight = std::min(viewport->height(), grid->verticalHeader()->length());
+    std::map<int, int> showing;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const int top = grid->rowViewportPosition(row), height = grid->rowHeight(row);
+        const QTableWidgetItem* cell = grid->item(row, 0);
+        if (grid->isRowHidden(row) || height <= 0 || top < 1 || top + height > shownHeight || cell == nullptr) continue;
+        const bool selected = grid->selectionModel()->isRowSelected(row, {});
+        if (!selected && cell->background().style() == Qt::NoBrush) continue;
+        const QRgb text = selected ? grid->palette().color(QPalette::Active, QPalette::HighlightedText).rgb()
+                          : cell->foreground().style() != Qt::NoBrush ? cell->foreground().color().rgb()
+                                                                      : grid->palette().color(QPalette::Text).rgb();
+        if (!Differs(text, base)) continue;
+        int count = 0;
+        for (int y = FirstWholeDevicePixel(origin.y() + top - 1, ratio);
+             y <= LastWholeDevicePixel(origin.y() + top + height - 1, ratio); ++y)
+            for (int x = FirstWholeDevicePixel(origin.x(), ratio); x <= LastWholeDevicePixel(origin.x() + right, ratio);
+                 ++x)
+                count += Same(picture.pixel(x, y), base) ? 1 : 0;
+        showing[row] = count;
+    }
+    return showing;
+}
+
+class Lines : public JobWindow {
+protected:
+    void SetUp() override
+    {
+        JobWindow::SetUp();
+        // Room for every window whole, and to move it.
+        window.mdi->resize(1400, 1100);
+        Settle(0);
+    }
+
+    // The calculator of a roof beam with its found members.
+    MC& CalculatorWithResults()
+    {
+        MC& calculator = Open(14);
+        Enter(calculator, SearchOf(14).inputs);
+        PressFindMembers(calculator);
+        EXPECT_GT(calculator.MemberListGrid->rowCount(), 0);
+        return calculator;
+    }
+
+    // Runs `check` on the picture of the main window with `child` forward, where it stands and moved
+    // by a logical pixel across and down at a time, three times: on a screen scaled by a fraction its
+    // controls then lie differently on the device pixels (at 125 % in four ways, which repeat).
+    void AtEveryPlace(ChildWindow& child, const std::function<void(const QImage&, const std::string&)>& check)
+    {
+        child.RestoreAndFocus();
+        Settle(0);
+        const qreal ratio = window.mdi->devicePixelRatioF();
+        if (const QByteArray asked = qgetenv("QT_SCALE_FACTOR"); !asked.isEmpty()) {
+            EXPECT_DOUBLE_EQ(ratio, asked.toDouble()) << "the screen is not scaled as asked";
+        }
+        QMdiSubWindow* frame = child.SubWindow();
+        const QPoint start = frame->pos();
+        for (int step = 0; step < 4; ++step) {
+            frame->move(start + QPoint(step, step));
+            Settle(0);
+            check(Painted(window.mdi.get()), "moved by " + std::to_string(step));
+        }
+        frame->move(start);
+        Settle(0);
+    }
+};
+
+TEST_F(Lines, ARuleShowsWholeAndAsThickWhereverItsWindowStands)
+{
+    // At 125 % the rule above Total Job Cost showed at one of four places of its window a pixel apart;
+    // at 150 % on a dark desktop at two of three.
+    JR& job = NewJobWindow();
+    MC& calculator = CalculatorWithResults();
+    const struct {
+        const char* what;
+        ChildWindow* window;
+        QWidget* rule;
+    } rules[] = {
+        {"the rule above Total Job Cost", &job, job.TotalJobCostLine},
+        {"the calculator's results rule", &calculator, calculator.ResultsLine},
+    };
+    for (const bool dark : {false, true}) {
+        std::optional<DesktopScope> desktop;
+        if (dark) desktop.emplace(QApplication::font(), DarkDesktop());
+        for (const auto& rule : rules) {
+            SCOPED_TRACE(std::string(rule.what) + (dark ? " on a dark desktop" : ""));
+            ASSERT_TRUE(rule.rule->isVisible());
+            const qreal ratio = window.mdi->devicePixelRatioF();
+            std::set<std::size_t> thicknesses;
+            std::string seen;
+            AtEveryPlace(*rule.window, [&](const QImage& picture, const std::string& place) {
+                const std::vector<int> rows = RuleRows(picture, InMainWindow(window.mdi.get(), rule.rule), ratio);
+                thicknesses.insert(rows.size());
+                seen += " " + place + ": " + std::to_string(rows.size()) + " rows;";
+                // Its rows of pixels lie together.
+                if (!rows.empty()) {
+                    EXPECT_EQ(rows.back() - rows.front() + 1, static_cast<int>(rows.size())) << place;
+                }
+            });
+            EXPECT_EQ(thicknesses.size(), 1u) << "not as thick everywhere:" << seen;
+            EXPECT_GE(*thicknesses.begin(), 1u) << "missing somewhere:" << seen;
+        }
+    }
+}
+
+TEST_F(Lines, EveryLineOfAGridShowsAsThickAsTheOthersWhereverItsWindowStands)
+{
+    // At 125 % and 150 % the lines of the span table and the price grid were one device pixel and two
+    // in turn.
+    JR& job = NewJobWindow();
+    AddCalculatorMember(job, 14, "3.6", "2", "12.5");
+    AddOtherLVLMember(job);
+    AddMaterial(job, "Nails", "3");
+    AddMaterial(job, "Bolt, M12 x 150mm", "4");
+    MC& calculator = CalculatorWithResults();
+    Click(calculator.cmdShowTable);
+    Settle(0);
+    ASSERT_TRUE(calculator.SpanTableGrid->isVisible());
+    window.mdi->ShowLVLCosts();
+    Settle(0);
+    LVLCosts& prices = *window.mdi->ChildWindows<LVLCosts>().last();
+    const struct {
+        ChildWindow* window;
+        QTableWidget* grid;
+        std::function<void()> show;
+    } grids[] = {
+        {&calculator, calculator.SpanTableGrid, [] {}},
+        {&calculator, calculator.MemberListGrid, [] {}},
+        {&prices, prices.LVLCostGrid, [] {}},
+        {&job, job.LVLMemberGrid, [&job] { job.JRTab->setCurrentIndex(0); }},
+        {&job, job.MaterialsGrid, [&job] { job.JRTab->setCurrentIndex(2); }},
+    };
+    for (const bool dark : {false, true}) {
+        std::optional<DesktopScope> desktop;
+        if (dark) desktop.emplace(QApplication::font(), DarkDesktop());
+        for (const auto& shown : grids) {
+            SCOPED_TRACE(Described(shown.grid).toStdString() + (dark ? " on a dark desktop" : ""));
+            shown.show();
+            ASSERT_TRUE(shown.grid->isVisible());
+            const qreal ratio = window.mdi->devicePixelRatioF();
+            std::set<int> thicknesses;
+            std::string seen;
+            std::size_t lines = 0;
+            AtEveryPlace(*shown.window, [&](const QImage& picture, const std::string& place) {
+                // A row's colour (a selected row's highlight, a found member's yellow) reaches each
+                // line: none of the grid's white shows between them.
+                for (const auto& [row, showing] : RowsShowingTheBase(picture, window.mdi.get(), shown.grid, ratio))
+                    EXPECT_EQ(showing, 0) << "row " << row << " shows the grid's base colour " << place;
+                const auto measured = GridLineThicknesses(picture, window.mdi.get(), shown.grid, ratio);
+                lines = std::max(lines, measured.size());
+                seen += "\n " + place + ":";
+                for (const auto& [line, thickness] : measured) {
+                    thicknesses.insert(thickness);
+                    seen += " " + line + " " + std::to_string(thickness) + ";";
+                }
+            });
+            ASSERT_GE(lines, 4u) << "too few lines in sight to compare";
+            EXPECT_EQ(thicknesses.size(), 1u) << "not every line as thick:" << seen;
+            EXPECT_GE(*thicknesses.begin(), 1) << "a line missing:" << seen;
+        }
+    }
+}
+
+TEST_F(Lines, TheResultsRuleEndsUnderTheSpanTable)
+{
+    // With the span table shown, the rule's right end showed beside the table's scroll bar.
+    MC& calculator = CalculatorWithResults();
+    Click(calculator.cmdShowTable);
+    Settle(0);
+    ASSERT_TRUE(calculator.SpanTable->isVisible());
+    const qreal ratio = window.mdi->devicePixelRatioF();
+    AtEveryPlace(calculator, [&](const QImage& picture, const std::string& place) {
+        const QWidget* main = window.mdi.get();
+        const QRect rule = InMainWindow(main, calculator.ResultsLine);
+        const QRect table = InMainWindow(main, calculator.SpanTable);
+        const int windowRight = InMainWindow(main, &calculator).right();
+        // The rule shows left of the table.
+        EXPECT_FALSE(
+            RuleRows(picture, QRect(QPoint(rule.left(), rule.top()), QPoint(table.left() - 1, rule.bottom())), ratio)
+                .empty())
+            << place;
+        // Between the table and the window's right edge, around the rule, nothing is painted but what
+        // lies there.
+        const int tableRight = table.right() + 1;
+        ASSERT_GT(windowRight, tableRight + 2) << "no room beside the table";
+        const QRect beside(
+            QPoint(FirstWholeDevicePixel(tableRight, ratio), FirstWholeDevicePixel(rule.top() - 2, ratio)),
+            QPoint(LastWholeDevicePixel(windowRight + 1, ratio), LastWholeDevicePixel(rule.bottom() + 3, ratio)));
+        const QRgb around = MostPainted(picture, beside);
+        int painted = 0;
+        for (int y = beside.top(); y <= beside.bottom(); ++y)
+            for (int x = beside.left(); x <= beside.right(); ++x)
+                painted += Differs(picture.pixel(x, y), around) ? 1 : 0;
+        EXPECT_EQ(painted, 0) << place;
+    });
+}
+
+} // namespace
+} // namespace spanwright
