@@ -355,11 +355,7 @@ void MC::ConnectCommands()
 void MC::ConnectKeys()
 {
     ConnectWindowKeys(
-        this,
-        [this] {
-            if (panel_ != nullptr && panel_->FindMembers()->isEnabled()) panel_->FindMembers()->click();
-        },
-        [this] { cmdCancel_Click(); });
+        this, [this] { return panel_ != nullptr ? panel_->FindMembers() : nullptr; }, [this] { cmdCancel_Click(); });
 }
 
 bool MC::eventFilter(QObject* watched, QEvent* event)
@@ -814,7 +810,7 @@ void MC::Form_Resize()
     if (maximised)
         ResultsLine->resize(std::max(0, Decorations.GreenBand->x()), ResultsLine->height());
     else
-        ResultsLine->resize(frame ? frame->width() : width(), ResultsLine->height());
+        ResultsLine->resize(width(), ResultsLine->height());
     // The main window's background is painted behind every child window; nothing to send back.
 }
 
