@@ -100,20 +100,16 @@ void ChildWindow::showEvent(QShowEvent* event)
 
 void ChildWindow::closeEvent(QCloseEvent* event)
 {
-    if (unloaded_) {
-        event->accept();
-        return;
-    }
     if (!closeAgreed_ && !QueryUnload()) {
         event->ignore();
         return;
     }
     closeAgreed_ = true;
-    unloaded_ = true;
     Unload();
     event->accept();
-    // Closed by itself, not through its frame: the frame goes with it.
-    if (auto* frame = qobject_cast<ChildFrame*>(SubWindow()); frame != nullptr && !frame->closing_) frame->close();
+    // Closed by itself, not through its frame, the frame goes with it; a frame that is closing
+    // already, the window's close being part of it, goes on as it is.
+    if (QMdiSubWindow* frame = SubWindow()) frame->close();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -136,7 +132,6 @@ public:
         window->setMinimumSize(window->LayoutMinimum());
         // The frame shows the caption of its widget, the view: the window's, whenever it changes.
         setWindowTitle(window->windowTitle());
-        setWindowModified(window->isWindowModified());
         window->installEventFilter(this);
         setWidget(window);
     }
@@ -144,12 +139,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == widget()) {
-            if (event->type() == QEvent::WindowTitleChange)
-                setWindowTitle(widget()->windowTitle());
-            else if (event->type() == QEvent::ModifiedChange)
-                setWindowModified(widget()->isWindowModified());
-        }
+        if (watched == widget() && event->type() == QEvent::WindowTitleChange) setWindowTitle(widget()->windowTitle());
         return QScrollArea::eventFilter(watched, event);
     }
     // A key the window's controls leave unused scrolls nothing: it goes on to the frame and the area,
@@ -178,11 +168,9 @@ ChildFrame::ChildFrame(ChildWindow* window) : window_(window)
 
 void ChildFrame::closeEvent(QCloseEvent* event)
 {
-    // The window is asked first; it may refuse (a job not saved), and then nothing closes.
-    closing_ = true;
-    const bool closed = window_ == nullptr || window_->unloaded_ || window_->close();
-    closing_ = false;
-    if (!closed) {
+    // The window is asked first; it may refuse (a job not saved), and then nothing closes. A window
+    // closing already, by itself, goes on as it is.
+    if (window_ != nullptr && !window_->close()) {
         event->ignore();
         return;
     }

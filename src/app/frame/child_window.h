@@ -74,10 +74,6 @@ protected:
 
 private:
     bool closeAgreed_ = false;
-    // Unload has run: the window is closed, whoever closed it first, the window or its frame.
-    bool unloaded_ = false;
-
-    friend class ChildFrame;
 };
 
 // The frame of a child window in the main window's area. Activated by any means (its title bar,
@@ -103,9 +99,6 @@ protected:
 
 private:
     QPointer<ChildWindow> window_;
-    bool closing_ = false;
-
-    friend class ChildWindow;
 };
 
 // The child window a frame of the main window's area holds; null for any other frame.

@@ -18,11 +18,11 @@ inline constexpr int kSmallestAmountPixels = 7;
 // headings; rows `rowHeight` pixels high that the user cannot resize; cells that are not edited; no
 // horizontal scroll bar. Tab and Shift+Tab leave it for the next or the previous control instead of
 // moving between its cells; letters and digits typed into it leave its selection where it is (Qt
-// would jump to a row that starts with them) and go unused; and it shows that it holds the focus, with a focus
-// frame around its current row, or inside its edge when no row is in sight (an empty list). A grid
-// that selects one whole row (SelectSingleRows) shows its current row selected, whatever moved it or
-// touched the selection: its commands act on the row the user sees picked. A grid with a least row
-// height of its own sets it after this.
+// would jump to a row that starts with them) and go unused; and it shows that it holds the focus,
+// with a focus frame around its current row, or inside its edge when no row is in sight (an empty
+// list). A grid that selects one whole row (SelectSingleRows) shows its current row selected,
+// whatever moved it or touched the selection: its commands act on the row the user sees picked. A
+// grid with a least row height of its own sets it after this.
 class FixedGrid : public QTableWidget {
     Q_OBJECT
 public:

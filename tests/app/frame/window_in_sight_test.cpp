@@ -540,6 +540,16 @@ TEST_F(WindowInSight, AKeyTheFocusedControlLeavesUnusedScrollsNothing)
          {Qt::Key_Down, Qt::Key_PageDown},
          Qt::Key_X,
          "x"},
+        {"the job window's title, the window maximised and scrolling its layout",
+         [this]() -> QWidget* {
+             JR& job = NewJobWindow();
+             job.SubWindow()->showMaximized();
+             TabTo(job.JobTitle);
+             return job.JobTitle;
+         },
+         {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Right},
+         Qt::Key_X,
+         "x"},
         {"Find Members",
          [this]() -> QWidget* {
              MC& calculator = Open(15);
@@ -574,12 +584,14 @@ TEST_F(WindowInSight, AKeyTheFocusedControlLeavesUnusedScrollsNothing)
         Settle();
         ASSERT_EQ(QApplication::focusWidget(), control);
         ASSERT_EQ(BoxOutOfSight(control), "");
-        ASSERT_GT(Area().verticalScrollBar()->maximum(), 0) << "the area cannot scroll: nothing to try";
-        const QPoint scroll = Scroll();
+        ChildWindow& child = *window.mdi->AllChildWindows().last();
+        ASSERT_TRUE(Area().verticalScrollBar()->maximum() > 0 || ViewOf(child)->verticalScrollBar()->maximum() > 0)
+            << "neither the area nor the window can scroll: nothing to try";
+        const auto scroll = Scrolls(child);
         const auto places = Places();
         for (const Qt::Key key : c.keys) {
             Press(key);
-            EXPECT_EQ(Scroll(), scroll) << "by " << QKeySequence(key).toString().toStdString();
+            EXPECT_EQ(Scrolls(child), scroll) << "by " << QKeySequence(key).toString().toStdString();
         }
         EXPECT_EQ(Places(), places);
         EXPECT_EQ(QApplication::focusWidget(), control);
@@ -1237,6 +1249,24 @@ TEST_F(WindowInSight, EnterOnAWindowsLastButtonsActsOnlyWithTheButtonInSight)
         EXPECT_TRUE(c.acted());
         CloseEveryWindow();
     }
+}
+
+// The help's text fills its window, whatever size the user makes it: made small, the window shows
+// its bar and the text below it, no layout to scroll, down to a few lines of the text.
+TEST_F(WindowInSight, TheHelpTextFillsTheHelpWindowMadeSmall)
+{
+    std::filesystem::copy_file(programFiles / "AH.rtf", folder / "AH.rtf");
+    Choose("mnu_Help_Appl");
+    AH& help = *window.mdi->ChildWindows<AH>().last();
+    Settle();
+    MakeSmallByTheMouse(help);
+    Settle();
+    const QScrollArea* view = ViewOf(help);
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+    EXPECT_EQ(help.RTB->mapTo(view->viewport(), QPoint(0, help.RTB->height())).y(), view->viewport()->height())
+        << "the text ends above or below the window's bottom";
+    EXPECT_GE(help.RTB->viewport()->height(), 2 * help.RTB->fontMetrics().lineSpacing()) << "hardly a line shows";
 }
 
 } // namespace
