@@ -353,11 +353,7 @@ void MC::ConnectCommands()
 void MC::ConnectKeys()
 {
     ConnectWindowKeys(
-        this,
-        [this] {
-            if (panel_ != nullptr && panel_->FindMembers()->isEnabled()) panel_->FindMembers()->click();
-        },
-        [this] { cmdCancel_Click(); });
+        this, [this] { return panel_ != nullptr ? panel_->FindMembers() : nullptr; }, [this] { cmdCancel_Click(); });
 }
 
 bool MC::eventFilter(QObject* watched, QEvent* event)
@@ -814,13 +810,12 @@ void MC::Form_Resize()
     // The main window's background is painted behind every child window; nothing to send back.
 }
 
-// The results rule runs across the window, to the green band of a maximised window; while the span
+// The results rule runs across the window's whole layout, to the green band of a maximised window; while the span
 // table shows over the picture, it ends where the table begins, so that none of it shows beyond.
 void MC::LayResultsLine()
 {
     const QMdiSubWindow* frame = SubWindow();
-    int length = frame != nullptr && frame->isMaximized() ? std::max(0, Decorations.GreenBand->x())
-                                                          : (frame != nullptr ? frame->width() : width());
+    int length = frame != nullptr && frame->isMaximized() ? std::max(0, Decorations.GreenBand->x()) : width();
     if (spanTableShown_) length = std::min(length, SpanTable->x());
     ResultsLine->resize(length, ResultsLine->height());
 }

@@ -51,6 +51,13 @@ bool AH::Form_Load()
     return true;
 }
 
+QSize AH::LayoutMinimum() const
+{
+    constexpr int kTextLines = 3;
+    return {cmdPrint->geometry().right() + 1 + TwipsToPixels(120),
+            TwipsToPixels(495) + kTextLines * RTB->fontMetrics().lineSpacing() + 2 * RTB->frameWidth()};
+}
+
 void AH::Form_Resize()
 {
     const int bar = TwipsToPixels(495);

@@ -25,6 +25,10 @@ public:
 
     static constexpr const char* kDocumentName = "Spanwright Application Help";
 
+    // The text fills the window below the bar, however large: the bar with its Print button, and a
+    // few lines of the text.
+    QSize LayoutMinimum() const override;
+
 protected:
     void Form_Resize() override;
 };

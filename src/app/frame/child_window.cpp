@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
+#include <QScrollArea>
 
 #include "app/platform/in_sight.h"
 #include "app/platform/window_helpers.h"
@@ -22,7 +24,13 @@ void ChildWindow::Discard()
         close();
 }
 
-QMdiSubWindow* ChildWindow::SubWindow() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+QMdiSubWindow* ChildWindow::SubWindow() const
+{
+    // The window lies in its frame's view.
+    for (QWidget* up = parentWidget(); up != nullptr; up = up->parentWidget())
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(up)) return frame;
+    return nullptr;
+}
 
 void ChildWindow::ShowChild()
 {
@@ -99,16 +107,74 @@ void ChildWindow::closeEvent(QCloseEvent* event)
     closeAgreed_ = true;
     Unload();
     event->accept();
+    // Closed by itself, not through its frame, the frame goes with it; a frame that is closing
+    // already, the window's close being part of it, goes on as it is.
+    if (QMdiSubWindow* frame = SubWindow()) frame->close();
 }
 
 // ---------------------------------------------------------------------------------------------
 
-ChildFrame::ChildFrame(ChildWindow* window)
+namespace {
+
+// What a frame shows its window through: the window as large as the frame gives it room, and no
+// smaller than its layout, scrolled where it is larger than that room. It scrolls by its scroll bars
+// and the wheel, and otherwise only by the steps of in_sight.h, which bring what the keys act on
+// into sight by the least scroll.
+class LayoutView : public QScrollArea {
+public:
+    explicit LayoutView(ChildWindow* window)
+    {
+        setObjectName(QStringLiteral("LayoutView"));
+        setFrameShape(QFrame::NoFrame);
+        // The keys are for the window's controls; the view is passed by Tab.
+        setFocusPolicy(Qt::NoFocus);
+        setWidgetResizable(true);
+        window->setMinimumSize(window->LayoutMinimum());
+        // The frame shows the caption of its widget, the view: the window's, whenever it changes.
+        setWindowTitle(window->windowTitle());
+        window->installEventFilter(this);
+        setWidget(window);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == widget() && event->type() == QEvent::WindowTitleChange) setWindowTitle(widget()->windowTitle());
+        return QScrollArea::eventFilter(watched, event);
+    }
+    // A key the window's controls leave unused scrolls nothing: it goes on to the frame and the area,
+    // which take none either.
+    void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+    // Tab moves the focus, and in_sight.h brings the control it comes to into sight by the least
+    // scroll, where Qt's scroll area would scroll it further in.
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
+} // namespace
+
+ChildWindow* WindowOfFrame(const QMdiSubWindow* frame)
 {
-    setWidget(window);
+    const auto* childFrame = qobject_cast<const ChildFrame*>(frame);
+    return childFrame != nullptr ? childFrame->Window() : nullptr;
+}
+
+ChildFrame::ChildFrame(ChildWindow* window) : window_(window)
+{
+    setWidget(new LayoutView(window));
     // Qt would focus the frame's first control, or keep the focus on the frame itself, before the
     // window had a say; the window's own control is focused first, and Qt then leaves it.
     connect(this, &QMdiSubWindow::aboutToActivate, window, &ChildWindow::FocusControl);
+}
+
+void ChildFrame::closeEvent(QCloseEvent* event)
+{
+    // The window is asked first; it may refuse (a job not saved), and then nothing closes. A window
+    // closing already, by itself, goes on as it is.
+    if (window_ != nullptr && !window_->close()) {
+        event->ignore();
+        return;
+    }
+    QMdiSubWindow::closeEvent(event);
 }
 
 bool ChildFrame::focusNextPrevChild(bool next)

@@ -12,7 +12,13 @@
 // Focus: a child window that takes the focus gives it to one of its controls, the one it last had,
 // else its first; never to itself, which has no use for the keyboard. Its frame keeps the focused
 // control through a change of state (maximise, restore, minimise and restore).
+//
+// Room: a window is never smaller than its layout (LayoutMinimum). Its frame shows it through a view
+// that scrolls it where the frame gives it less room (maximised in a small main window, tiled, made
+// smaller by the user), as the main window's area scrolls its windows, and lets it grow with the
+// frame where the frame gives it more.
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QWidget>
 
 namespace spanwright {
@@ -27,6 +33,10 @@ public:
 
     // The frame window that holds this window in the main window's area (null before it is added).
     QMdiSubWindow* SubWindow() const;
+    // The least room the window's layout takes, its controls at their designed places; asked once,
+    // as the window is put into its frame. By default the size the window gave itself; a window
+    // whose controls follow its size answers the least in which they still work.
+    virtual QSize LayoutMinimum() const { return size(); }
     // Shows the window (not modally), in front, active and focused (ActivateAndFocus).
     void ShowChild();
     // A minimised window goes back to the normal state (a maximised one stays so); then it is
@@ -70,16 +80,28 @@ private:
 // the Window menu, Ctrl+Tab, the window closed over it), it focuses a control of its window first;
 // the area then brings it into sight with that control unless a click of the mouse activated it
 // (in_sight.h). Left in a main window made smaller, a window may lie wholly or partly outside the
-// visible part of the area.
+// visible part of the area. Its widget is the view that shows the window's layout, a QScrollArea,
+// scrolled by its scroll bars and the wheel, and by the steps of in_sight.h; it takes no key. The
+// view carries the window's caption to the frame, and the window and its frame close together,
+// whichever of them is closed.
 class ChildFrame : public QMdiSubWindow {
     Q_OBJECT
 public:
     explicit ChildFrame(ChildWindow* window);
 
+    ChildWindow* Window() const { return window_; }
+
 protected:
     // A change of state hides the frame for a moment, and hiding would move the focus on to the
     // next control, which would then stay focused: the focus stays where it is instead.
     bool focusNextPrevChild(bool next) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QPointer<ChildWindow> window_;
 };
+
+// The child window a frame of the main window's area holds; null for any other frame.
+ChildWindow* WindowOfFrame(const QMdiSubWindow* frame);
 
 } // namespace spanwright

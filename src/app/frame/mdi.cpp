@@ -401,7 +401,7 @@ void MDI::FillWindowMenu()
         action->setCheckable(true);
         action->setChecked(frame == area_->activeSubWindow());
         connect(action, &QAction::triggered, this, [frame] {
-            if (auto* window = qobject_cast<ChildWindow*>(frame->widget())) window->RestoreAndFocus();
+            if (ChildWindow* window = WindowOfFrame(frame)) window->RestoreAndFocus();
         });
     }
 }
@@ -483,7 +483,7 @@ QList<ChildWindow*> MDI::AllChildWindows() const
 {
     QList<ChildWindow*> windows;
     for (QMdiSubWindow* frame : area_->subWindowList(QMdiArea::CreationOrder))
-        if (auto* window = qobject_cast<ChildWindow*>(frame->widget())) windows << window;
+        if (ChildWindow* window = WindowOfFrame(frame)) windows << window;
     return windows;
 }
 

@@ -58,10 +58,7 @@ ListEditor::ListEditor(QWidget* parent) : ChildWindow(parent)
     setFont(DialogFont(font(), kWindowFontPixels));
     // Enter presses Ok in input mode; Escape cancels it, or closes the window in list mode.
     ConnectWindowKeys(
-        this,
-        [this] {
-            if (inputMode_) controls_.ok->click();
-        },
+        this, [this] { return inputMode_ ? controls_.ok : nullptr; },
         [this] { (inputMode_ ? controls_.cancel : controls_.close)->click(); });
 }
 

@@ -336,7 +336,10 @@ void OpenMenuOfFocus(QWidget* focus)
 }
 
 // The keys of the conventions, the buttons that are no default, and every window showing its focus
-// from the start.
+// from the start. A key this filter takes never reaches the control, nor the step that brings a
+// control into sight as a key reaches it (in_sight.h), whichever of the two filters of the
+// application runs first: what it does with a key it brings into sight itself (Enter on a button),
+// or through the event it sends (Shift+F10's menu, which in_sight.h brings like the Menu key's).
 class DesktopKeys : public QObject {
 public:
     using QObject::QObject;

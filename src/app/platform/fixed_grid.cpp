@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -173,6 +174,22 @@ FixedGrid::FixedGrid(int rows, int columns, int rowHeight, QWidget* parent) : QT
 void FixedGrid::keyboardSearch(const QString& /*search*/)
 {
     // The desktop's grid has no search by typing: a typed letter or digit moves nothing.
+}
+
+void FixedGrid::keyPressEvent(QKeyEvent* event)
+{
+    const bool character = !event->text().isEmpty() && event->text().front().isPrint() &&
+                           (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+    if (!character) {
+        QTableWidget::keyPressEvent(event);
+        return;
+    }
+    const QModelIndex current = currentIndex();
+    const QItemSelection selected = selectionModel() != nullptr ? selectionModel()->selection() : QItemSelection();
+    QTableWidget::keyPressEvent(event);
+    const bool changed =
+        currentIndex() != current || (selectionModel() != nullptr && selectionModel()->selection() != selected);
+    event->setAccepted(changed);
 }
 
 bool FixedGrid::CurrentRowShown() const

@@ -19,12 +19,12 @@ inline constexpr int kSmallestAmountPixels = 7;
 // headings; rows `rowHeight` pixels high that the user cannot resize; cells that are not edited; no
 // horizontal scroll bar. Tab and Shift+Tab leave it for the next or the previous control instead of
 // moving between its cells; letters and digits typed into it leave its selection where it is (Qt
-// would jump to a row that starts with them); and it shows that it holds the focus, with a focus
-// frame around its current row, or inside its edge when no row is in sight (an empty list). Its
-// grid lines are whole device pixels, each as wide as the others, at any scaling of the screen. A
-// grid that selects one whole row (SelectSingleRows) shows its current row selected, whatever moved
-// it or touched the selection: its commands act on the row the user sees picked. A grid with a least
-// row height of its own sets it after this.
+// would jump to a row that starts with them) and go unused; and it shows that it holds the focus,
+// with a focus frame around its current row, or inside its edge when no row is in sight (an empty
+// list). Its grid lines are whole device pixels, each as wide as the others, at any scaling of the
+// screen. A grid that selects one whole row (SelectSingleRows) shows its current row selected,
+// whatever moved it or touched the selection: its commands act on the row the user sees picked. A
+// grid with a least row height of its own sets it after this.
 class FixedGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -33,6 +33,11 @@ public:
     void keyboardSearch(const QString& search) override;
 
 protected:
+    // A key that carries a character and does nothing here (a letter, a digit, Space on the row that
+    // is selected already) is left unused, as every key the grid does nothing with: it changes
+    // nothing, not even what the main window's area shows (in_sight.h). Qt's item view would take
+    // it for its search by typing.
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;

@@ -1,10 +1,14 @@
 #pragma once
 // What the keys act on in a child window of the main window stays in the user's sight. The main
-// window's area may be smaller than a window in it (a small main window, a screen scaled to 150 %);
-// it scrolls by its scroll bars and the wheel, takes no key from its windows, and scrolls by the two
+// window's area may be smaller than a window in it (a small main window, a screen scaled to 150 %),
+// and a window's frame may give its layout less room than the layout takes (maximised in a small
+// main window, tiled, made smaller by the user), when the frame's view scrolls the layout
+// (ChildFrame). Both scroll by their scroll bars and the wheel, take no key, and scroll by the two
 // steps here otherwise: a window that becomes the active one comes into sight with the control it
 // focuses, and what the keys act on inside a window comes into sight when it moves and before a key
-// acts on it. Both leave alone what the mouse moves: a click is where the user sees it.
+// acts on it. Each step works at both levels at once, the least scroll at each: the window's view
+// shows the control in the window, then the area shows what of it the window shows. Both leave
+// alone what the mouse moves: a click is where the user sees it.
 class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
@@ -12,7 +16,7 @@ class QWidget;
 namespace spanwright {
 
 // Scrolls the area that holds `frame`, a child window's frame, so that the window shows with the
-// control it focuses (WindowIntoSight).
+// control it focuses (WindowIntoSight), which the window's view shows first.
 void BringWindowIntoSight(const QMdiSubWindow* frame);
 
 // What of a control BringControlIntoSight shows: the whole control, or, larger than the visible
@@ -20,13 +24,18 @@ void BringWindowIntoSight(const QMdiSubWindow* frame);
 // caret, the whole of any other control).
 enum class Showing { WholeControl, WhereKeysAct };
 
-// Scrolls the area whose child window holds `control`, a focused control, the least that shows what
-// `showing` names (ControlIntoSight). Nothing for a control of no child window.
+// Scrolls the view of the child window that holds `control`, a focused control, and then the area,
+// each the least that shows what `showing` names (ControlIntoSight). Nothing for a control of no
+// child window.
 void BringControlIntoSight(const QWidget* control, Showing showing);
 
 // Keeps `area` so: a key its windows' controls leave unused does nothing, a window made the active
-// one comes into sight once for that activation, a focus moved inside the active window brings the
-// control it comes to, and a key a control takes first brings where it acts.
+// one comes into sight once for that activation, a focus moved inside the active window (by Tab
+// round the window's ends too) brings the control it comes to, a key a control takes first brings
+// where it acts, and a key that opens a control's menu (the Menu key, Shift+F10) brings the control
+// before the menu opens at its caret. The key step runs as the control receives the key, after every
+// filter of the application, whatever the order they were installed in: a key such a filter takes
+// (platform/desktop_conventions.h) is never brought by it.
 void KeepInSight(QMdiArea* area);
 
 } // namespace spanwright

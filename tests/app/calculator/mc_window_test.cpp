@@ -415,6 +415,34 @@ TEST_F(CalculatorWindow, ClosingClosesItsOwnConstructionDetailsAndRefocusesItsJo
     EXPECT_EQ(window.mdi->Area()->activeSubWindow(), job.SubWindow());
 }
 
+// Made narrower than its layout, the calculator scrolls the layout, and the rule above its results
+// runs across the whole of it: scrolled to its right edge, the user sees the rule reach it, not end
+// where the window's frame ends.
+TEST_F(CalculatorWindow, TheResultsRuleRunsAcrossTheWholeLayoutOfAWindowMadeNarrower)
+{
+    MC& calculator = Open(1);
+    Enter(calculator, TypicalSearches().front().inputs);
+    PressFindMembers(calculator);
+    ASSERT_TRUE(calculator.ResultsLine->isVisible());
+    QMdiSubWindow* frame = calculator.SubWindow();
+    // Narrower and taller, as tiled side by side with others.
+    frame->resize(frame->width() / 2, frame->height() + 60);
+    Settle(0);
+    ASSERT_GT(calculator.width(), frame->width()) << "the window was not given less room than its layout";
+    const QImage painted = Painted(&calculator);
+    const double scale = static_cast<double>(painted.width()) / calculator.width();
+    const QRect rule = calculator.ResultsLine->geometry();
+    const int left = static_cast<int>(5 * scale);
+    const int right = painted.width() - 1 - static_cast<int>(5 * scale);
+    const int above = static_cast<int>((rule.top() - 4) * scale);
+    int drawn = 0;
+    for (int y = static_cast<int>(rule.top() * scale); y < static_cast<int>((rule.bottom() + 1) * scale); ++y) {
+        if (painted.pixel(left, y) != painted.pixel(left, above)) ++drawn;
+        EXPECT_EQ(painted.pixel(right, y), painted.pixel(left, y)) << "row " << y;
+    }
+    EXPECT_GT(drawn, 0) << "no rule drawn";
+}
+
 TEST_F(CalculatorWindow, MaximisedItShowsTheLogoAndBands)
 {
     MC& calculator = Open(12);

@@ -1,3 +1,4 @@
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -405,6 +406,42 @@ TEST(MainWindow, ClosingTheTimberTypeEditorReadsItsListAgain)
     EXPECT_EQ(OtherTimberMemberTypes[1].Description, "Stud Timber");
     folder.Write("otmt.txt", "");
     LoadOtherTimberMemberTypes();
+}
+
+// A job window with unsaved changes goes with its frame however it is closed: by its frame (the
+// title bar's close button, the main window's exit) or by itself. It asks once, and a window that
+// refuses keeps its frame.
+TEST(MainWindow, AWindowAndItsFrameCloseTogetherAskingOnce)
+{
+    MainWindowFixture f;
+    struct Way {
+        const char* what;
+        std::function<void(JR&)> close;
+    };
+    const Way ways[] = {{"by its frame", [](JR& job) { job.SubWindow()->close(); }},
+                        {"by itself", [](JR& job) { job.close(); }}};
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        f.mdi->NewJobRecord();
+        JR& job = *f.mdi->ChildWindows<JR>().last();
+        QTest::keyClicks(job.JobTitle, QStringLiteral("Garage"));
+        const QMdiSubWindow* frame = job.SubWindow();
+        f.messages.Clear();
+        f.messages.PresetAnswer(MessageAnswer::Cancel);
+        way.close(job);
+        Settle(0);
+        EXPECT_EQ(f.messages.Shown().size(), 1u);
+        ASSERT_TRUE(f.mdi->Area()->subWindowList().contains(frame)) << "refused, yet its frame closed";
+        EXPECT_TRUE(frame->isVisible());
+
+        f.messages.Clear();
+        f.messages.PresetAnswer(MessageAnswer::No);
+        way.close(job);
+        Settle(0);
+        EXPECT_EQ(f.messages.Shown().size(), 1u) << "asked again as the frame closed";
+        EXPECT_FALSE(f.mdi->Area()->subWindowList().contains(frame)) << "the frame stayed";
+        EXPECT_TRUE(f.mdi->ChildWindows<JR>().isEmpty());
+    }
 }
 
 std::string JobFile(const std::string& title)

@@ -7,13 +7,19 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -22,6 +28,7 @@
 #include <QWheelEvent>
 
 #include "app/calculator/member_panel.h"
+#include "app/details/cd.h"
 #include "app/frame/ah.h"
 #include "app/jobs/job_window_fixture.h"
 #include "app/lists/list_editors.h"
@@ -131,13 +138,101 @@ protected:
 
     // The wheel turned by `notches` over the area where no window lies (down for negative ones), as
     // the user turns it.
-    void TurnWheel(int notches)
+    void TurnWheel(int notches) { TurnWheelOver(&Viewport(), notches); }
+
+    // The wheel turned by `notches` (down for negative ones) over `viewport`, a view's viewport where
+    // no control of its lies: the area's, or the view through which a window shows its layout.
+    static void TurnWheelOver(QWidget* viewport, int notches)
     {
-        const QPointF at(Viewport().width() - 5, Viewport().height() - 5);
-        QWheelEvent wheel(at, Viewport().mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+        const QPointF at(viewport->width() - 5, viewport->height() - 5);
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(&Viewport(), &wheel);
+        QApplication::sendEvent(viewport, &wheel);
         Settle(0);
+    }
+
+    // Turns the wheel over `over` (the area's viewport, or a window's view's) down and then, where
+    // that leaves `control` in sight, back up past it, so that the wheel takes the control out of
+    // sight where it can.
+    void WheelAway(const QWidget* control, QWidget* over)
+    {
+        for (int i = 0; i < 30 && KeysOutOfSight(control).empty(); ++i) TurnWheelOver(over, -1);
+        for (int i = 0; i < 60 && KeysOutOfSight(control).empty(); ++i) TurnWheelOver(over, 1);
+    }
+
+    // A window brought forward and made small as the user does: its bottom right corner dragged up
+    // and to the left with the mouse, the area scrolled first by its scroll bars to where the corner
+    // shows.
+    void MakeSmallByTheMouse(ChildWindow& child)
+    {
+        ChooseInWindowMenu(*window.mdi, child.windowTitle());
+        QMdiSubWindow* frame = child.SubWindow();
+        const QPoint corner(frame->width() - 2, frame->height() - 2);
+        const QPoint at = frame->mapTo(&Viewport(), corner);
+        QScrollBar* across = Area().horizontalScrollBar();
+        QScrollBar* down = Area().verticalScrollBar();
+        across->setValue(across->value() + std::max(0, at.x() - Viewport().width() + 10));
+        down->setValue(down->value() + std::max(0, at.y() - Viewport().height() + 10));
+        ClickAt(frame, corner, QPoint(std::min(0, 260 - frame->width()), std::min(0, 170 - frame->height())));
+        EXPECT_LE(frame->height(), 170) << "the drag left the window as large as it was";
+    }
+
+    // The view through which a window's frame shows its layout.
+    static QScrollArea* ViewOf(const ChildWindow& child)
+    {
+        QScrollArea* view = qobject_cast<QScrollArea*>(child.SubWindow()->widget());
+        EXPECT_NE(view, nullptr) << "the frame shows its window through no view";
+        return view;
+    }
+
+    // Where the scroll bars of a window's view and of the area stand.
+    std::vector<int> Scrolls(const ChildWindow& child)
+    {
+        const QScrollArea* view = ViewOf(child);
+        return {view->horizontalScrollBar()->value(), view->verticalScrollBar()->value(),
+                Area().horizontalScrollBar()->value(), Area().verticalScrollBar()->value()};
+    }
+
+    // What keeps the part of a control the keys act on (a grid's current row, a text's caret, any
+    // other control whole) from the user's sight, judged from where the screen shows it: it lies in
+    // the visible part of the main window's area and of the view of its window, whole where it fits
+    // them, else filling them. Empty when it shows.
+    std::string KeysOutOfSight(const QWidget* control)
+    {
+        const QMdiSubWindow* frame = nullptr;
+        for (const QWidget* up = control; up != nullptr && frame == nullptr; up = up->parentWidget())
+            frame = qobject_cast<const QMdiSubWindow*>(up);
+        if (frame == nullptr || !control->isVisible()) return Described(control).toStdString() + " is not shown";
+        QRect part;
+        const auto inViewport = [control](const QWidget* viewport, const QRect& rect) {
+            return QRect(viewport->mapTo(control, rect.topLeft()), rect.size());
+        };
+        if (const auto* grid = qobject_cast<const QAbstractItemView*>(control);
+            grid && grid->currentIndex().isValid()) {
+            const QRect cell = grid->visualRect(grid->currentIndex());
+            part = inViewport(grid->viewport(), QRect(0, cell.y(), grid->viewport()->width(), cell.height()));
+        } else if (const auto* text = qobject_cast<const QTextEdit*>(control)) {
+            part = inViewport(text->viewport(), text->cursorRect());
+        } else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(control)) {
+            part = inViewport(plain->viewport(), plain->cursorRect());
+        }
+        // An empty grid's one row has no height: the grid shows its focus on its edge.
+        if (part.isEmpty()) part = control->rect();
+        const QRect onScreen(control->mapToGlobal(part.topLeft()), part.size());
+        QRect visible(Viewport().mapToGlobal(QPoint(0, 0)), Viewport().size());
+        if (const auto* view = qobject_cast<const QScrollArea*>(frame->widget()))
+            visible &= QRect(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
+        const QRect seen = onScreen & visible;
+        const auto shows = [](int seen, int length, int room) { return seen == std::min(length, room); };
+        if (!seen.isEmpty() && shows(seen.width(), onScreen.width(), visible.width()) &&
+            shows(seen.height(), onScreen.height(), visible.height()))
+            return {};
+        const auto text = [](const QRect& r) {
+            return std::to_string(r.x()) + ", " + std::to_string(r.y()) + " (" + std::to_string(r.width()) + " x " +
+                   std::to_string(r.height()) + ")";
+        };
+        return Described(control).toStdString() + ": where the keys act lies at " + text(onScreen) +
+               ", the user sees " + text(visible);
     }
 
     // A click on the area's vertical scroll bar below its handle, which pages down, or above it.
@@ -445,6 +540,16 @@ TEST_F(WindowInSight, AKeyTheFocusedControlLeavesUnusedScrollsNothing)
          {Qt::Key_Down, Qt::Key_PageDown},
          Qt::Key_X,
          "x"},
+        {"the job window's title, the window maximised and scrolling its layout",
+         [this]() -> QWidget* {
+             JR& job = NewJobWindow();
+             job.SubWindow()->showMaximized();
+             TabTo(job.JobTitle);
+             return job.JobTitle;
+         },
+         {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Right},
+         Qt::Key_X,
+         "x"},
         {"Find Members",
          [this]() -> QWidget* {
              MC& calculator = Open(15);
@@ -479,12 +584,14 @@ TEST_F(WindowInSight, AKeyTheFocusedControlLeavesUnusedScrollsNothing)
         Settle();
         ASSERT_EQ(QApplication::focusWidget(), control);
         ASSERT_EQ(BoxOutOfSight(control), "");
-        ASSERT_GT(Area().verticalScrollBar()->maximum(), 0) << "the area cannot scroll: nothing to try";
-        const QPoint scroll = Scroll();
+        ChildWindow& child = *window.mdi->AllChildWindows().last();
+        ASSERT_TRUE(Area().verticalScrollBar()->maximum() > 0 || ViewOf(child)->verticalScrollBar()->maximum() > 0)
+            << "neither the area nor the window can scroll: nothing to try";
+        const auto scroll = Scrolls(child);
         const auto places = Places();
         for (const Qt::Key key : c.keys) {
             Press(key);
-            EXPECT_EQ(Scroll(), scroll) << "by " << QKeySequence(key).toString().toStdString();
+            EXPECT_EQ(Scrolls(child), scroll) << "by " << QKeySequence(key).toString().toStdString();
         }
         EXPECT_EQ(Places(), places);
         EXPECT_EQ(QApplication::focusWidget(), control);
@@ -506,15 +613,19 @@ TEST_F(WindowInSight, AKeyAControlOutOfSightTakesBringsItIntoSightFirst)
         const char* what;
         std::function<QWidget*(MC&)> focus; // in the bearer calculator, its members found
         Qt::Key key;
-        const char* after; // what the span holds, or the grid's current row, after the key; null: left unused
+        // What the span holds, the grid's current row, or the span the last search ran on, after the
+        // key; null: left unused.
+        const char* after;
     };
     const auto span = [](MC& calculator) -> QWidget* { return Panel(calculator).TextBox("Span"); };
     const auto grid = [](MC& calculator) -> QWidget* { return calculator.MemberListGrid; };
     const auto findMembers = [](MC& calculator) -> QWidget* { return Panel(calculator).FindMembers(); };
-    const auto state = [](QWidget* control) {
+    const auto state = [](MC& calculator, QWidget* control) {
         if (auto* box = qobject_cast<QLineEdit*>(control)) return box->text().toStdString();
         if (auto* table = qobject_cast<QTableWidget*>(control)) return std::to_string(table->currentRow());
-        return std::string();
+        // The parameters of the last search begin with its span.
+        const std::string& parameters = calculator.CalculatorParameters();
+        return parameters.substr(0, parameters.find(','));
     };
     // What keeps the part of the control the keys act on from the user's sight: a grid's current row.
     const auto outOfSight = [this](QWidget* control) {
@@ -525,8 +636,9 @@ TEST_F(WindowInSight, AKeyAControlOutOfSightTakesBringsItIntoSightFirst)
         {"a digit typed into the span", span, Qt::Key_7, "37"},
         {"Backspace in the span", span, Qt::Key_Backspace, ""},
         {"Down in the found members", grid, Qt::Key_Down, "1"},
-        {"Space on Find Members", findMembers, Qt::Key_Space, ""},
-        {"Enter on Find Members", findMembers, Qt::Key_Return, ""},
+        // The search ran on the span typed, "3", not on the "2.4" it ran on before.
+        {"Space on Find Members", findMembers, Qt::Key_Space, "3"},
+        {"Enter on Find Members", findMembers, Qt::Key_Return, "3"},
         {"Down in the span, which the box leaves unused", span, Qt::Key_Down, nullptr},
     };
     // Small enough that any of them can be scrolled away.
@@ -558,7 +670,7 @@ TEST_F(WindowInSight, AKeyAControlOutOfSightTakesBringsItIntoSightFirst)
             ASSERT_EQ(QApplication::focusWidget(), control);
             if (c.after != nullptr) {
                 EXPECT_EQ(outOfSight(control), "");
-                EXPECT_EQ(state(control), c.after);
+                EXPECT_EQ(state(calculator, control), c.after);
             } else {
                 EXPECT_EQ(Scroll(), scroll);
                 EXPECT_NE(outOfSight(control), "");
@@ -706,6 +818,455 @@ TEST_F(WindowInSight, TheRowOrTheCaretTheKeysMoveInAGridOrATextLargerThanTheVisi
                 << (key == Qt::Key_End ? "at the end" : "at the start");
         }
     }
+}
+
+// The windows of every kind, as their commands open them.
+struct Opened {
+    const char* what;
+    std::function<ChildWindow&()> open;
+};
+
+// A window given less room than its layout (maximised in a small main window, tiled with three
+// others, made small by the user) shows its layout scrolled, as the area shows its windows: its
+// scroll bars reach every control, and the control Tab or Shift+Tab moves the focus to, round the
+// window's ends too, comes into sight in the window and in the main window's area.
+TEST_F(WindowInSight, EveryControlTheKeysReachShowsWhateverRoomItsWindowHas)
+{
+    std::filesystem::copy_file(programFiles / "AH.rtf", folder / "AH.rtf");
+    const auto job = [this]() -> ChildWindow& { return NewJobWindow(); };
+    const auto rafters = [this]() -> ChildWindow& {
+        MC& calculator = Rafters();
+        Enter(calculator, SearchOf(1).inputs);
+        PressFindMembers(calculator);
+        EXPECT_GT(calculator.MemberListGrid->rowCount(), 0);
+        return calculator;
+    };
+    const auto bearers = [this]() -> ChildWindow& { return Open(17); };
+    const auto details = [this]() -> ChildWindow& {
+        ShowConstructionDetails(0, Qt::WindowNoState, nullptr);
+        return *window.mdi->ChildWindows<CD>().last();
+    };
+    const auto prices = [this]() -> ChildWindow& {
+        window.mdi->ShowLVLCosts();
+        return *window.mdi->ChildWindows<LVLCosts>().last();
+    };
+    const auto materials = [this]() -> ChildWindow& {
+        window.mdi->ShowMaterialTypes();
+        return *window.mdi->ChildWindows<MT>().last();
+    };
+    const auto timber = [this]() -> ChildWindow& {
+        window.mdi->ShowOtherTimberMemberTypes();
+        return *window.mdi->ChildWindows<OTMT>().last();
+    };
+    const auto help = [this]() -> ChildWindow& {
+        window.mdi->SpanwrightHelp();
+        return *window.mdi->ChildWindows<AH>().last();
+    };
+    // Four windows at a time, as a user has them open.
+    const std::vector<std::vector<Opened>> groups = {
+        {{"a job window", job},
+         {"a rafter calculator with its found members", rafters},
+         {"the construction details", details},
+         {"the LVL price editor", prices}},
+        {{"a bearer calculator", bearers},
+         {"the materials editor", materials},
+         {"the other timber member types editor", timber},
+         {"the help", help}},
+    };
+    struct Room {
+        const char* what;
+        std::function<void(const std::vector<ChildWindow*>&)> give;
+    };
+    const Room rooms[] = {
+        {"maximised in a small main window",
+         [](const std::vector<ChildWindow*>& windows) { windows.back()->SubWindow()->showMaximized(); }},
+        {"tiled vertically", [this](const auto&) { Choose("mnu_Window_TileVertically"); }},
+        {"tiled horizontally", [this](const auto&) { Choose("mnu_Window_TileHorizontally"); }},
+        {"made small by the user",
+         [this](const std::vector<ChildWindow*>& windows) {
+             for (ChildWindow* child : windows) MakeSmallByTheMouse(*child);
+         }},
+    };
+    for (const Room& room : rooms) {
+        int smaller = 0;
+        for (const auto& group : groups) {
+            std::vector<ChildWindow*> windows;
+            for (const Opened& opened : group) windows.push_back(&opened.open());
+            Settle();
+            room.give(windows);
+            Settle();
+            for (std::size_t i = 0; i < windows.size(); ++i) {
+                ChildWindow& child = *windows[i];
+                SCOPED_TRACE(std::string(group[i].what) + ", " + room.what);
+                ChooseInWindowMenu(*window.mdi, child.windowTitle());
+                ASSERT_EQ(Area().activeSubWindow(), child.SubWindow());
+                const QScrollArea* view = ViewOf(child);
+                ASSERT_NE(view, nullptr);
+                if (view->viewport()->width() < child.width() || view->viewport()->height() < child.height()) ++smaller;
+                // The window's scroll bars reach the whole of its layout.
+                for (const QScrollBar* bar : {view->horizontalScrollBar(), view->verticalScrollBar()}) {
+                    const bool across = bar == view->horizontalScrollBar();
+                    const int beyond = across ? child.width() - view->viewport()->width()
+                                              : child.height() - view->viewport()->height();
+                    EXPECT_EQ(bar->maximum(), std::max(0, beyond)) << (across ? "across" : "down");
+                    if (beyond > 0) {
+                        EXPECT_TRUE(bar->isVisible()) << (across ? "across" : "down");
+                    }
+                }
+                QWidget* start = QApplication::focusWidget();
+                ASSERT_TRUE(start != nullptr && child.isAncestorOf(start)) << Described(start).toStdString();
+                EXPECT_EQ(KeysOutOfSight(start), "") << "as the window came";
+                for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+                    QWidget* focus = nullptr;
+                    for (int stop = 0; stop < 80 && focus != start; ++stop) {
+                        Press(key);
+                        focus = QApplication::focusWidget();
+                        ASSERT_TRUE(focus != nullptr && child.isAncestorOf(focus)) << Described(focus).toStdString();
+                        EXPECT_EQ(KeysOutOfSight(focus), "") << (key == Qt::Key_Tab ? "by Tab" : "by Shift+Tab");
+                        EXPECT_TRUE(child.rect().contains(QRect(focus->mapTo(&child, QPoint(0, 0)), focus->size())))
+                            << Described(focus).toStdString() << " lies outside the layout the scroll bars reach";
+                    }
+                    EXPECT_EQ(focus, start) << "the keys never came round";
+                }
+            }
+            CloseEveryWindow();
+        }
+        EXPECT_GE(smaller, 2) << room.what << ": no window had less room than its layout";
+    }
+}
+
+// Tab from a window's last control and Shift+Tab from its first, round the window's ends, bring the
+// control the focus comes to into sight, as every other Tab does: the job window's title lay above
+// the visible part as it took the typing, and Close below it as it took Enter.
+TEST_F(WindowInSight, TabAndShiftTabRoundAWindowsEndsBringTheFocusIntoSight)
+{
+    struct Case {
+        const char* what;
+        std::function<ChildWindow&()> open;
+    };
+    const Case cases[] = {
+        {"a job window in a small main window", [this]() -> ChildWindow& { return NewJobWindow(); }},
+        {"a job window maximised",
+         [this]() -> ChildWindow& {
+             JR& job = NewJobWindow();
+             job.SubWindow()->showMaximized();
+             return job;
+         }},
+        {"the construction details maximised",
+         [this]() -> ChildWindow& {
+             ShowConstructionDetails(0, Qt::WindowMaximized, nullptr);
+             return *window.mdi->ChildWindows<CD>().last();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChildWindow& child = c.open();
+        Settle();
+        QWidget* first = child.FirstControl();
+        TabTo(first);
+        Press(Qt::Key_Backtab);
+        QWidget* last = QApplication::focusWidget();
+        ASSERT_TRUE(last != first && child.isAncestorOf(last)) << Described(last).toStdString();
+        EXPECT_EQ(KeysOutOfSight(last), "") << "Shift+Tab round the start";
+        ASSERT_NE(KeysOutOfSight(first), "") << "both ends show at once: nothing to try";
+        Press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), first);
+        EXPECT_EQ(KeysOutOfSight(first), "") << "Tab round the end";
+        CloseEveryWindow();
+    }
+}
+
+// Where a window stands for a test of what a key does out of sight: in a small main window, whose
+// area scrolls it, or maximised there, where the window scrolls its own layout.
+struct Standing {
+    const char* what;
+    bool maximised;
+};
+const Standing kStandings[] = {{"the area scrolling the window", false}, {"maximised, scrolling its layout", true}};
+
+// A key a grid leaves unused (a letter, a digit, Space on the row selected already) changes nothing
+// though the wheel took the grid out of sight: not its row, and not what the user sees. Qt's item
+// view took such a key for its search by typing, and the key scrolled the grid back into sight.
+TEST_F(WindowInSight, AKeyAGridLeavesUnusedChangesNothingTheScrollIncluded)
+{
+    struct Case {
+        const char* what;
+        std::function<QTableWidget*(bool maximised)> open;
+    };
+    const Case cases[] = {
+        {"the job window's other timber members",
+         [this](bool maximised) -> QTableWidget* {
+             JR& job = NewJobWindow();
+             AddOtherTimberMember(job, "Stud Timber", nullptr, "2.4", "4");
+             if (maximised) job.SubWindow()->showMaximized();
+             // Tab leads to the grid from the top of the window.
+             TabTo(job.JobTitle);
+             return job.OtherMemberGrid;
+         }},
+        {"the construction details' list",
+         [this](bool maximised) -> QTableWidget* {
+             ShowConstructionDetails(0, maximised ? Qt::WindowMaximized : Qt::WindowNoState, nullptr);
+             return window.mdi->ChildWindows<CD>().last()->TOC;
+         }},
+    };
+    window.mdi->resize(800, 300);
+    Settle();
+    for (const Case& c : cases) {
+        for (const Standing& standing : kStandings) {
+            SCOPED_TRACE(std::string(c.what) + ", " + standing.what);
+            QTableWidget* grid = c.open(standing.maximised);
+            Settle();
+            TabTo(grid);
+            ChildWindow& child = *window.mdi->AllChildWindows().last();
+            ASSERT_TRUE(child.isAncestorOf(grid));
+            ASSERT_EQ(KeysOutOfSight(grid), "");
+            WheelAway(grid, standing.maximised ? ViewOf(child)->viewport() : &Viewport());
+            ASSERT_NE(KeysOutOfSight(grid), "") << "the wheel never took the grid away";
+            const int row = grid->currentRow();
+            const auto selected = grid->selectedRanges();
+            const auto scrolls = Scrolls(child);
+            for (const Qt::Key key : {Qt::Key_X, Qt::Key_7, Qt::Key_Space}) {
+                Press(key);
+                const std::string pressed = QKeySequence(key).toString().toStdString();
+                EXPECT_EQ(QApplication::focusWidget(), grid) << pressed;
+                EXPECT_EQ(Scrolls(child), scrolls) << pressed;
+                EXPECT_EQ(grid->currentRow(), row) << pressed;
+                EXPECT_EQ(grid->selectedRanges(), selected) << pressed;
+            }
+            CloseEveryWindow();
+        }
+    }
+}
+
+// Shift+F10 and the Menu key open the focused box's menu at its caret, which comes into sight
+// first: the menu opened over the menu bar, where the box scrolled away by the wheel would have
+// been, and its Cut and Delete acted on a text the user did not see.
+TEST_F(WindowInSight, AKeyThatOpensAControlsMenuBringsTheControlIntoSightFirst)
+{
+    using MenuKey = std::pair<const char*, std::function<void(QWidget * box)>>;
+    const MenuKey keys[] = {
+        {"the Menu key",
+         [](QWidget* box) {
+             // As the desktop hands it to the window that holds the keyboard.
+             QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+             QApplication::sendEvent(box->window()->windowHandle(), &menuKey);
+             Settle(0);
+         }},
+        {"Shift+F10", [](QWidget*) { Press(Qt::Key_F10, Qt::ShiftModifier); }},
+    };
+    for (const auto& [name, openMenu] : keys) {
+        for (const Standing& standing : kStandings) {
+            SCOPED_TRACE(std::string(name) + ", " + standing.what);
+            JR& job = NewJobWindow();
+            if (standing.maximised) job.SubWindow()->showMaximized();
+            Settle();
+            TabTo(job.JobTitle);
+            QTest::keyClicks(job.JobTitle, QStringLiteral("Garage"));
+            WheelAway(job.JobTitle, standing.maximised ? ViewOf(job)->viewport() : &Viewport());
+            ASSERT_NE(KeysOutOfSight(job.JobTitle), "") << "the wheel never took the box away";
+
+            openMenu(job.JobTitle);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr) << "no menu opened";
+            EXPECT_EQ(KeysOutOfSight(job.JobTitle), "");
+            const QRect box(job.JobTitle->mapToGlobal(QPoint(0, 0)), job.JobTitle->size());
+            EXPECT_TRUE(box.contains(menu->pos()))
+                << "the menu opened at " << menu->pos().x() << ", " << menu->pos().y() << ", away from its box";
+            Press(Qt::Key_Escape);
+            EXPECT_EQ(job.JobTitle->text(), "Garage");
+            job.AgreeToClose();
+            CloseEveryWindow();
+        }
+    }
+}
+
+// Enter in a box presses its window's default button (Find Members in a calculator, Ok in an editor
+// taking an entry) with the box in sight: typed, then scrolled away by the wheel, the value the
+// command takes shows as it acts.
+TEST_F(WindowInSight, EnterThatPressesAWindowsDefaultButtonFromABoxBringsTheBoxIntoSightFirst)
+{
+    struct Case {
+        const char* what;
+        // Opens the window and answers the box, focused, its text typed, and the button.
+        std::function<std::pair<QLineEdit*, QPushButton*>()> open;
+        std::function<bool()> acted;
+        bool maximises;
+    };
+    const Case cases[] = {
+        {"Find Members from a bearer calculator's span",
+         [this]() -> std::pair<QLineEdit*, QPushButton*> {
+             MC& calculator = Open(15);
+             Enter(calculator, SearchOf(15).inputs);
+             QLineEdit* span = Panel(calculator).TextBox("Span");
+             // The span's text, selected as the focus comes, replaced.
+             TabTo(span);
+             QTest::keyClicks(span, QStringLiteral("5.5"));
+             return {span, Panel(calculator).FindMembers()};
+         },
+         [this] { return TheCalculator().CalculatorParameters().starts_with("5.5,"); }, true},
+        {"Ok from the materials editor's price",
+         [this]() -> std::pair<QLineEdit*, QPushButton*> {
+             window.mdi->ShowMaterialTypes();
+             MT& editor = *window.mdi->ChildWindows<MT>().last();
+             Click(editor.cmdAdd);
+             QTest::keyClicks(editor.Description, QStringLiteral("Bolts"));
+             TabTo(editor.Price);
+             QTest::keyClicks(editor.Price, QStringLiteral("3"));
+             return {editor.Price, editor.cmdOk};
+         },
+         [this] {
+             const auto* grid = window.mdi->ChildWindows<MT>().last()->findChild<QTableWidget*>();
+             return grid != nullptr && !grid->findItems(QStringLiteral("Bolts"), Qt::MatchExactly).isEmpty();
+         },
+         false},
+    };
+    window.mdi->resize(800, 300);
+    Settle();
+    for (const Case& c : cases) {
+        for (const Standing& standing : kStandings) {
+            if (standing.maximised && !c.maximises) continue;
+            SCOPED_TRACE(std::string(c.what) + ", " + standing.what);
+            const auto [box, button] = c.open();
+            ChildWindow& child = *window.mdi->AllChildWindows().last();
+            if (standing.maximised) child.SubWindow()->showMaximized();
+            Settle();
+            ASSERT_EQ(QApplication::focusWidget(), box);
+            WheelAway(box, standing.maximised ? ViewOf(child)->viewport() : &Viewport());
+            ASSERT_NE(KeysOutOfSight(box), "") << "the wheel never took the box away";
+            std::optional<std::string> boxAsPressed;
+            QLineEdit* pressedFrom = box;
+            const QMetaObject::Connection probe =
+                QObject::connect(button, &QPushButton::pressed, [&] { boxAsPressed = KeysOutOfSight(pressedFrom); });
+
+            Press(Qt::Key_Return);
+            QObject::disconnect(probe);
+            ASSERT_TRUE(boxAsPressed.has_value()) << "Enter pressed no button";
+            EXPECT_EQ(*boxAsPressed, "") << "as the button was pressed";
+            EXPECT_TRUE(c.acted());
+            CloseEveryWindow();
+        }
+    }
+}
+
+// After the wheel took the focused box out of sight, Tab and Shift+Tab move the focus straight on to
+// the next or the previous control, by the least scroll that shows it: the key does not first
+// scroll back to the box it leaves, a jump the user sees.
+TEST_F(WindowInSight, TabAfterTheWheelTookTheFocusAwayScrollsOnceToWhereTheFocusGoes)
+{
+    window.mdi->resize(800, 300);
+    Settle();
+    struct Case {
+        Qt::Key key;
+        QLineEdit* JR::*from;
+        QLineEdit* JR::*to;
+    };
+    const Case cases[] = {{Qt::Key_Tab, &JR::ClientName, &JR::Designer},
+                          {Qt::Key_Backtab, &JR::Designer, &JR::ClientName}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
+        JR& job = NewJobWindow();
+        Settle();
+        QLineEdit* from = job.*c.from;
+        QLineEdit* to = job.*c.to;
+        TabTo(from);
+        // Both above the visible part.
+        for (int i = 0; i < 30 && (BoxOutOfSight(from).empty() || BoxOutOfSight(to).empty()); ++i) TurnWheel(-1);
+        ASSERT_LT(from->mapTo(&Viewport(), QPoint(0, 0)).y(), 0) << "the wheel never took the box away";
+        ASSERT_LT(to->mapTo(&Viewport(), QPoint(0, 0)).y(), 0) << "the wheel never took the next box away";
+        std::vector<int> scrolled;
+        const QMetaObject::Connection probe = QObject::connect(Area().verticalScrollBar(), &QScrollBar::valueChanged,
+                                                               [&](int value) { scrolled.push_back(value); });
+
+        Press(c.key);
+        QObject::disconnect(probe);
+        ASSERT_EQ(QApplication::focusWidget(), to);
+        EXPECT_EQ(scrolled.size(), 1u) << "the area scrolled more than once";
+        EXPECT_EQ(to->mapTo(&Viewport(), QPoint(0, 0)).y(), 0) << "more than the least scroll";
+        CloseEveryWindow();
+    }
+}
+
+// Enter on a window's last buttons, which a small main window or a small window hides, acts only
+// with the button in sight: reached by Tab and then scrolled away by the wheel, the button comes
+// into sight before it acts.
+TEST_F(WindowInSight, EnterOnAWindowsLastButtonsActsOnlyWithTheButtonInSight)
+{
+    const QString pdf = QString::fromStdString((folder / "detail.pdf").string());
+    struct Case {
+        const char* what;
+        // Opens the window as the case says, and answers the button.
+        std::function<QPushButton*()> open;
+        std::function<bool()> acted;
+    };
+    const Case cases[] = {
+        {"the details' Print, maximised",
+         [&]() -> QPushButton* {
+             ShowConstructionDetails(0, Qt::WindowMaximized, nullptr);
+             qputenv("SPANWRIGHT_PRINT_TO_PDF", pdf.toLocal8Bit());
+             return window.mdi->ChildWindows<CD>().last()->cmdPrint;
+         },
+         [&] { return QFile::exists(pdf); }},
+        {"the job window's Print Summary, maximised",
+         [this]() -> QPushButton* {
+             JR& job = NewJobWindow();
+             job.SubWindow()->showMaximized();
+             window.messages.PresetAnswer(MessageAnswer::Cancel);
+             return job.cmdPrintJobSummary;
+         },
+         [this] { return !window.messages.Shown().empty(); }},
+        {"the job window's Close, in a small main window", [this]() -> QPushButton* { return NewJobWindow().cmdClose; },
+         [this] { return window.mdi->ChildWindows<JR>().isEmpty(); }},
+        {"the other timber member types editor's Close, made small",
+         [this]() -> QPushButton* {
+             window.mdi->ShowOtherTimberMemberTypes();
+             OTMT& editor = *window.mdi->ChildWindows<OTMT>().last();
+             MakeSmallByTheMouse(editor);
+             return editor.cmdClose;
+         },
+         [this] { return window.mdi->ChildWindows<OTMT>().isEmpty(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.messages.Clear();
+        QPushButton* button = c.open();
+        ChildWindow& child = *window.mdi->AllChildWindows().last();
+        Settle();
+        TabTo(button);
+        ASSERT_EQ(KeysOutOfSight(button), "");
+        QScrollArea* view = ViewOf(child);
+        const bool windowScrolls = view->verticalScrollBar()->maximum() > 0;
+        WheelAway(button, windowScrolls ? view->viewport() : &Viewport());
+        ASSERT_NE(KeysOutOfSight(button), "") << "the wheel never took the button away";
+        std::optional<std::string> asPressed;
+        const QMetaObject::Connection probe =
+            QObject::connect(button, &QPushButton::pressed, [&] { asPressed = KeysOutOfSight(button); });
+
+        Press(Qt::Key_Return);
+        QObject::disconnect(probe);
+        qunsetenv("SPANWRIGHT_PRINT_TO_PDF");
+        ASSERT_TRUE(asPressed.has_value()) << "Enter pressed nothing";
+        EXPECT_EQ(*asPressed, "");
+        EXPECT_TRUE(c.acted());
+        CloseEveryWindow();
+    }
+}
+
+// The help's text fills its window, whatever size the user makes it: made small, the window shows
+// its bar and the text below it, no layout to scroll, down to a few lines of the text.
+TEST_F(WindowInSight, TheHelpTextFillsTheHelpWindowMadeSmall)
+{
+    std::filesystem::copy_file(programFiles / "AH.rtf", folder / "AH.rtf");
+    Choose("mnu_Help_Appl");
+    AH& help = *window.mdi->ChildWindows<AH>().last();
+    Settle();
+    MakeSmallByTheMouse(help);
+    Settle();
+    const QScrollArea* view = ViewOf(help);
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+    EXPECT_EQ(help.RTB->mapTo(view->viewport(), QPoint(0, help.RTB->height())).y(), view->viewport()->height())
+        << "the text ends above or below the window's bottom";
+    EXPECT_GE(help.RTB->viewport()->height(), 2 * help.RTB->fontMetrics().lineSpacing()) << "hardly a line shows";
 }
 
 } // namespace
