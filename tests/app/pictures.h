@@ -25,22 +25,35 @@ inline QRectF InPicture(const QRectF& logical, qreal ratio)
     return {logical.x() * ratio, logical.y() * ratio, logical.width() * ratio, logical.height() * ratio};
 }
 
+// The first device pixel at or after a logical coordinate, and the last before one, on a screen
+// scaled by `ratio`: the device pixels that lie wholly inside a logical span.
+inline int FirstWholeDevicePixel(qreal logical, qreal ratio)
+{
+    return static_cast<int>(std::ceil(logical * ratio - 1e-9));
+}
+inline int LastWholeDevicePixel(qreal logical, qreal ratio)
+{
+    return static_cast<int>(std::floor(logical * ratio + 1e-9)) - 1;
+}
+
 // The device pixels wholly inside a logical rectangle of a widget, in its picture on a screen scaled
 // by `ratio`: none of them takes a part of what lies around the rectangle.
 inline QRect PixelsWithin(const QRect& logical, qreal ratio)
 {
-    const QRectF at = InPicture(logical, ratio);
-    return {QPoint(static_cast<int>(std::ceil(at.left())), static_cast<int>(std::ceil(at.top()))),
-            QPoint(static_cast<int>(std::floor(at.right())) - 1, static_cast<int>(std::floor(at.bottom())) - 1)};
+    return {QPoint(FirstWholeDevicePixel(logical.left(), ratio), FirstWholeDevicePixel(logical.top(), ratio)),
+            QPoint(LastWholeDevicePixel(logical.left() + logical.width(), ratio),
+                   LastWholeDevicePixel(logical.top() + logical.height(), ratio))};
+}
+
+// How far apart two pixels are: the most one of their colours differs by.
+inline int ChannelDistance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
 // Whether two pixels differ so that the user sees it: by a quarter of the range in a colour at least,
 // not the faint tint some styles add to a focused item.
-inline bool PlainlyDifferent(QRgb a, QRgb b)
-{
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) >=
-           64;
-}
+inline bool PlainlyDifferent(QRgb a, QRgb b) { return ChannelDistance(a, b) >= 64; }
 
 // The pixels of two pictures of a widget that differ plainly; every pixel where their sizes differ.
 inline int PlainlyDifferentPixels(const QImage& a, const QImage& b)

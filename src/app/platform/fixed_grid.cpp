@@ -185,11 +185,9 @@ void FixedGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QModelIndex current = currentIndex();
-    const QItemSelection selected = selectionModel() != nullptr ? selectionModel()->selection() : QItemSelection();
+    const QItemSelection selected = selectionModel()->selection();
     QTableWidget::keyPressEvent(event);
-    const bool changed =
-        currentIndex() != current || (selectionModel() != nullptr && selectionModel()->selection() != selected);
-    event->setAccepted(changed);
+    event->setAccepted(currentIndex() != current || selectionModel()->selection() != selected);
 }
 
 bool FixedGrid::CurrentRowShown() const

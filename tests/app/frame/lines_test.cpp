@@ -8,7 +8,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,25 +29,10 @@ using namespace testing_support;
 
 // Whether two pixels differ at all as the eye sees it: by a twentieth of the range in a colour (the
 // sunken rule's shadow on a dark window does, by less than a frame's line).
-bool Differs(QRgb a, QRgb b)
-{
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) >=
-           12;
-}
+bool Differs(QRgb a, QRgb b) { return ChannelDistance(a, b) >= 12; }
 
 // Whether two pixels are one colour, as far as a painter's rounding goes.
-bool Same(QRgb a, QRgb b)
-{
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) <= 2;
-}
-
-// The first device pixel at or after a logical coordinate, and the last before one, on a screen of
-// `ratio`: the device pixels that lie wholly inside a logical span.
-int FirstWholeDevicePixel(qreal logical, qreal ratio) { return static_cast<int>(std::ceil(logical * ratio - 1e-9)); }
-int LastWholeDevicePixel(qreal logical, qreal ratio)
-{
-    return static_cast<int>(std::floor(logical * ratio + 1e-9)) - 1;
-}
+bool Same(QRgb a, QRgb b) { return ChannelDistance(a, b) <= 2; }
 
 // Where a control lies in the main window `main`, in the main window's logical pixels.
 QRect InMainWindow(const QWidget* main, const QWidget* control)
@@ -237,9 +221,9 @@ TEST_F(Lines, ARuleShowsWholeAndAsThickWhereverItsWindowStands)
         {"the rule above Total Job Cost", &job, job.TotalJobCostLine},
         {"the calculator's results rule", &calculator, calculator.ResultsLine},
     };
-    for (const bool dark : {false, true}) {
-        std::optional<DesktopScope> desktop;
-        if (dark) desktop.emplace(QApplication::font(), DarkDesktop());
+    for (const Desktop on : {Desktop::Light, Desktop::Dark}) {
+        const bool dark = on == Desktop::Dark;
+        const DesktopScope desktop(on);
         for (const auto& rule : rules) {
             SCOPED_TRACE(std::string(rule.what) + (dark ? " on a dark desktop" : ""));
             ASSERT_TRUE(rule.rule->isVisible());
@@ -288,9 +272,9 @@ TEST_F(Lines, EveryLineOfAGridShowsAsThickAsTheOthersWhereverItsWindowStands)
         {&job, job.LVLMemberGrid, [&job] { job.JRTab->setCurrentIndex(0); }},
         {&job, job.MaterialsGrid, [&job] { job.JRTab->setCurrentIndex(2); }},
     };
-    for (const bool dark : {false, true}) {
-        std::optional<DesktopScope> desktop;
-        if (dark) desktop.emplace(QApplication::font(), DarkDesktop());
+    for (const Desktop on : {Desktop::Light, Desktop::Dark}) {
+        const bool dark = on == Desktop::Dark;
+        const DesktopScope desktop(on);
         for (const auto& shown : grids) {
             SCOPED_TRACE(Described(shown.grid).toStdString() + (dark ? " on a dark desktop" : ""));
             shown.show();

@@ -32,6 +32,7 @@
 #include "app/frame/ah.h"
 #include "app/jobs/job_window_fixture.h"
 #include "app/lists/list_editors.h"
+#include "support/environment_scope.h"
 
 namespace spanwright {
 namespace {
@@ -1192,6 +1193,7 @@ TEST_F(WindowInSight, TabAfterTheWheelTookTheFocusAwayScrollsOnceToWhereTheFocus
 TEST_F(WindowInSight, EnterOnAWindowsLastButtonsActsOnlyWithTheButtonInSight)
 {
     const QString pdf = QString::fromStdString((folder / "detail.pdf").string());
+    const EnvironmentScope printToPdf("SPANWRIGHT_PRINT_TO_PDF", pdf.toStdString());
     struct Case {
         const char* what;
         // Opens the window as the case says, and answers the button.
@@ -1202,7 +1204,6 @@ TEST_F(WindowInSight, EnterOnAWindowsLastButtonsActsOnlyWithTheButtonInSight)
         {"the details' Print, maximised",
          [&]() -> QPushButton* {
              ShowConstructionDetails(0, Qt::WindowMaximized, nullptr);
-             qputenv("SPANWRIGHT_PRINT_TO_PDF", pdf.toLocal8Bit());
              return window.mdi->ChildWindows<CD>().last()->cmdPrint;
          },
          [&] { return QFile::exists(pdf); }},
@@ -1243,7 +1244,6 @@ TEST_F(WindowInSight, EnterOnAWindowsLastButtonsActsOnlyWithTheButtonInSight)
 
         Press(Qt::Key_Return);
         QObject::disconnect(probe);
-        qunsetenv("SPANWRIGHT_PRINT_TO_PDF");
         ASSERT_TRUE(asPressed.has_value()) << "Enter pressed nothing";
         EXPECT_EQ(*asPressed, "");
         EXPECT_TRUE(c.acted());
