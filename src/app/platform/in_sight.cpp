@@ -1,6 +1,7 @@
 #include "app/platform/in_sight.h"
 
 #include <optional>
+#include <utility>
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -291,15 +292,22 @@ private:
     // active): the window comes into sight with that control. From one control of the active window
     // to another, the control comes into sight; so does the control Tab or Shift+Tab moves it to
     // round the window's ends, where it passes through the window's frame. Coming back to the
-    // active window (from a dialog, the menu bar, another program), it moves nothing.
+    // active window (from a dialog, the menu bar, another program), to the control it left, it moves
+    // nothing; to another one, which the program gave the focus meanwhile (the box a refusal's
+    // message points at), that control comes into sight.
     void FocusMoved(QWidget* old, QWidget* now)
     {
+        const bool fromOutside = !InAWindow(old);
+        if (!fromOutside && !InAWindow(now)) left_ = old;
         const QMdiSubWindow* frame = FrameHolding(now);
         if (frame == nullptr || frame->mdiArea() != area_) return;
-        if (frame != area_->activeSubWindow())
+        if (frame != area_->activeSubWindow() && frame != activated_) {
             Activated(frame);
-        else if ((frame->widget() != nullptr && frame->widget()->isAncestorOf(old)) || frame == tabbing_)
+        } else if (fromOutside) {
+            if (now != std::exchange(left_, nullptr)) BringControlIntoSight(now, Showing::WholeControl);
+        } else if ((frame->widget() != nullptr && frame->widget()->isAncestorOf(old)) || frame == tabbing_) {
             BringControlIntoSight(now, Showing::WholeControl);
+        }
     }
 
     QMdiArea* area_;
@@ -309,6 +317,9 @@ private:
     Arrival arrival_;
     // The window in which Tab or Shift+Tab, pressed and not yet let go, moves the focus.
     QPointer<const QMdiSubWindow> tabbing_;
+    // The control that had the focus when it left the area's windows for a dialog, the menu bar or
+    // another program.
+    QPointer<QWidget> left_;
 };
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -1147,6 +1148,36 @@ TEST_F(WindowInSight, EnterThatPressesAWindowsDefaultButtonFromABoxBringsTheBoxI
             CloseEveryWindow();
         }
     }
+}
+
+// A refusal's message names a box and gives it the focus as the message closes: the focus comes back
+// to the window at that box, not at the control it left for the message, and the box comes into
+// sight. It came back out of sight, above the visible part, while the user looked at Find Members.
+TEST_F(WindowInSight, TheBoxARefusalGivesTheFocusToComesIntoSightAsTheMessageCloses)
+{
+    window.mdi->resize(800, 260);
+    Settle();
+    MC& calculator = Open(15);
+    Enter(calculator, SearchOf(15).inputs);
+    QLineEdit* span = Panel(calculator).TextBox("Span");
+    span->clear();
+    Settle();
+    TabTo(Panel(calculator).FindMembers());
+    ASSERT_NE(KeysOutOfSight(span), "") << "the span shows with Find Members: nothing to try";
+    window.messages.AnswerInBoxes([](QMessageBox& box) {
+        ASSERT_TRUE(BecomesActive(box));
+        Press(Qt::Key_Return);
+    });
+
+    Press(Qt::Key_Space);
+    ASSERT_EQ(window.messages.Shown().size(), 1u) << "no refusal";
+    // The test's platform hands the activation back to no window after a message; the desktop
+    // hands it to the main window.
+    window.mdi->activateWindow();
+    ASSERT_TRUE(BecomesActive(*window.mdi));
+    Settle();
+    ASSERT_EQ(QApplication::focusWidget(), span);
+    EXPECT_EQ(KeysOutOfSight(span), "");
 }
 
 // After the wheel took the focused box out of sight, Tab and Shift+Tab move the focus straight on to
