@@ -12,6 +12,7 @@
 // `convert`, which must be on the path.
 // Usage: cddrawings [--png] <output folder>   (the repository's assets/Images/cd)
 //   --png  keeps the PNG files next to the GIF files, for looking at them.
+//        cddrawings --check   checks the labels as mcpictures --check does.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -38,6 +39,14 @@ using namespace picture_kit;
 constexpr int kSize = 480;
 constexpr double kUnits = 320; // the layout square
 
+// How near a label may come to anything else drawn, in the drawing's pixels, from the pixels its
+// text inks. The viewer shows a drawing smoothly scaled into its framed square: a little under two
+// thirds of its size on a screen at 100 %, where each device pixel takes in a pixel and a half of the
+// drawing's and a part of the pixels beside them. Three clear pixels of the drawing do not always hold
+// a whole device pixel; four do wherever they fall, and at the larger scalings more than the two that
+// keep one clear as the calculator's pictures do.
+constexpr double kClearance = 4;
+
 const QColor kLvlText = kLvlEdge.darker(150);
 const QColor kSteel(150, 160, 172);
 const QColor kSteelEdge(80, 88, 100);
@@ -58,21 +67,27 @@ void TextUp(QPainter& p, QPointF at, const QString& text, int pixels = 11, QColo
     p.restore();
 }
 
+// How far a patch under a label, or a gap left for it in a member's veneers, reaches past its ink,
+// in the layout's units: the clearance, and a little for the patch's rounded corners.
+constexpr double kPatchMargin = kClearance * kUnits / kSize + 0.5;
+
+// The patch under a label: it hides what lies under the label and around it.
+void Patch(QPainter& p, QRectF ink)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 250));
+    p.drawRoundedRect(ink.adjusted(-kPatchMargin, -kPatchMargin, kPatchMargin, kPatchMargin), 1.5, 1.5);
+    p.restore();
+}
+
 // Text on a pale patch, for a label that sits on a member.
 void TextOnPatch(QPainter& p, QPointF centre, const QString& text, int pixels = 11, QColor colour = kRed,
                  bool bold = true)
 {
-    p.save();
-    p.setFont(Font(pixels, bold));
-    const QRectF bounds = p.fontMetrics().boundingRect(QRect(0, 0, 300, 60), Qt::AlignCenter, text);
-    QRectF patch(0, 0, bounds.width() + 6, bounds.height() + 2);
-    patch.moveCenter(centre);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 250, 225));
-    p.drawRoundedRect(patch, 2, 2);
-    p.setPen(colour);
-    p.drawText(patch, Qt::AlignCenter, text);
-    p.restore();
+    const Part part(p, QStringLiteral("label"), Role::Label);
+    Patch(p, TextInk(centre, text, Qt::AlignCenter, pixels, bold, p.transform()));
+    Text(p, centre, text, Qt::AlignCenter, pixels, colour, bold);
 }
 
 // The name of one view of the drawing ("SECTION", "PLAN"...).
@@ -87,6 +102,7 @@ void ViewName(QPainter& p, QPointF at, const QString& text, int flags = Qt::Alig
 void Leader(QPainter& p, QPointF label, const std::vector<QPointF>& targets, const QString& text,
             int flags = Qt::AlignLeft, QColor colour = kInk, bool bold = false)
 {
+    const Part whole(p, QStringLiteral("label"), Role::Label);
     p.save();
     p.setFont(Font(10, bold));
     const QRectF size = p.fontMetrics().boundingRect(QRect(0, 0, 300, 100), Qt::AlignCenter, text);
@@ -103,19 +119,16 @@ void Leader(QPainter& p, QPointF label, const std::vector<QPointF>& targets, con
         else
             from = QPointF(std::clamp(target.x(), box.left() + 4, box.right() - 4),
                            target.y() > label.y() ? box.bottom() + 1 : box.top() - 1);
+        const Part leader(p, QStringLiteral("leader line"), Role::Leader);
         p.setPen(QPen(kInk, 0.7));
         p.drawLine(from, target);
         p.setPen(Qt::NoPen);
         p.setBrush(kInk);
         p.drawEllipse(target, 1.6, 1.6);
     }
-    // A pale patch under the label keeps it readable where it lies over the drawing.
-    if (!text.isEmpty()) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(kBackground.red(), kBackground.green(), kBackground.blue(), 230));
-        p.drawRoundedRect(box.adjusted(-2, 0, 2, 0), 2, 2);
-    }
     p.restore();
+    // A pale patch under the label keeps it readable where it lies over the drawing.
+    if (!text.isEmpty()) Patch(p, TextInk(label, text, flags | Qt::AlignVCenter, 10, bold, p.transform()));
     Text(p, label, text, flags | Qt::AlignVCenter, 10, colour, bold);
 }
 
@@ -126,8 +139,8 @@ void Leader(QPainter& p, QPointF label, QPointF target, const QString& text, int
 }
 
 // Lines parallel to `angle` (degrees, counter-clockwise from the x axis), `pitch` apart, drawn
-// over the polygon and clipped to it.
-void Hatch(QPainter& p, const QPolygonF& shape, double angle, double pitch, QPen pen)
+// over the polygon and clipped to it, stopping short of `clearOf`.
+void Hatch(QPainter& p, const QPolygonF& shape, double angle, double pitch, QPen pen, QRectF clearOf = QRectF())
 {
     const QRectF box = shape.boundingRect();
     const QPointF c = box.center();
@@ -138,6 +151,11 @@ void Hatch(QPainter& p, const QPolygonF& shape, double angle, double pitch, QPen
     QPainterPath clip;
     clip.addPolygon(shape);
     clip.closeSubpath();
+    if (!clearOf.isEmpty()) {
+        QPainterPath gap;
+        gap.addRect(clearOf);
+        clip = clip.subtracted(gap);
+    }
     p.save();
     p.setClipPath(clip, Qt::IntersectClip);
     p.setPen(pen);
@@ -149,25 +167,40 @@ void Hatch(QPainter& p, const QPolygonF& shape, double angle, double pitch, QPen
 }
 
 // An LVL member of any outline, its veneers drawn parallel to `grain` (degrees): along the member
-// in a side view, upright in the end view of a member standing on edge.
-void Lvl(QPainter& p, const QPolygonF& shape, double grain = 0)
+// in a side view, upright in the end view of a member standing on edge. The veneers stop short of
+// `clearOf`, where the member's name is written on it.
+void Lvl(QPainter& p, const QPolygonF& shape, double grain = 0, QRectF clearOf = QRectF())
 {
+    const Part part(p, QStringLiteral("LVL member"));
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(kLvl);
     p.drawPolygon(shape);
-    Hatch(p, shape, grain, 3, QPen(kLvlEdge.lighter(130), 0.6));
+    Hatch(p, shape, grain, 3, QPen(kLvlEdge.lighter(130), 0.6), clearOf);
     p.setPen(QPen(kLvlEdge, 1));
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(shape);
     p.restore();
 }
 
-void LvlRect(QPainter& p, QRectF r, bool endView = false) { Lvl(p, QPolygonF(r), endView ? 90 : 0); }
+void LvlRect(QPainter& p, QRectF r, bool endView = false, QRectF clearOf = QRectF())
+{
+    Lvl(p, QPolygonF(r), endView ? 90 : 0, clearOf);
+}
+
+// An LVL member seen from its side with its name written on it, centred on `at`, the veneers
+// stopping short of the name.
+void NamedLvlRect(QPainter& p, QRectF r, QPointF at, const QString& name, int pixels = 10)
+{
+    const QRectF ink = TextInk(at, name, Qt::AlignCenter, pixels, true, p.transform());
+    LvlRect(p, r, false, ink.adjusted(-kPatchMargin, -kPatchMargin, kPatchMargin, kPatchMargin));
+    Text(p, at, name, Qt::AlignCenter, pixels, kLvlText, true);
+}
 
 // Other timber of any outline; an end view shows the end grain as a cross.
 void Timber(QPainter& p, const QPolygonF& shape)
 {
+    const Part part(p, QStringLiteral("member"));
     p.save();
     p.setPen(QPen(kTimberEdge, 1));
     p.setBrush(kTimber);
@@ -202,6 +235,7 @@ void Strut(QPainter& p, QPointF a, QPointF b, double thickness) { Timber(p, Band
 // Steel: brackets, straps, plates.
 void Steel(QPainter& p, const QPolygonF& shape)
 {
+    const Part part(p, QStringLiteral("steel"));
     p.save();
     p.setPen(QPen(kSteelEdge, 0.8));
     p.setBrush(kSteel);
@@ -228,6 +262,7 @@ void ArrowHead(QPainter& p, QPointF tip, QPointF from, QColor colour, double siz
 // A load pressing down on a point.
 void Load(QPainter& p, QPointF tip, double length = 24)
 {
+    const Part part(p, QStringLiteral("load arrow"));
     p.save();
     p.setPen(QPen(kInk, 1.4));
     p.drawLine(tip - QPointF(0, length), tip - QPointF(0, 4));
@@ -240,6 +275,7 @@ void Load(QPainter& p, QPointF tip, double length = 24)
 void Dimension(QPainter& p, QPointF a, QPointF b, const QString& label, bool limit, QPointF labelOffset = {0, -9},
                bool bold = true)
 {
+    const Part part(p, QStringLiteral("dimension \"%1\"").arg(label));
     const QColor colour = limit ? kRed : kGrey;
     p.save();
     p.setPen(QPen(colour, limit ? 1.4 : 1));
@@ -253,6 +289,7 @@ void Dimension(QPainter& p, QPointF a, QPointF b, const QString& label, bool lim
 // A thin dashed line from a member to a dimension.
 void Extension(QPainter& p, QPointF a, QPointF b)
 {
+    const Part part(p, QStringLiteral("extension line"));
     p.save();
     p.setPen(QPen(kGrey, 0.8, Qt::DashLine));
     p.drawLine(a, b);
@@ -262,6 +299,7 @@ void Extension(QPainter& p, QPointF a, QPointF b)
 // A nail seen from its side: head at `head`, driven towards `point`.
 void Nail(QPainter& p, QPointF head, QPointF point)
 {
+    const Part part(p, QStringLiteral("nail"));
     const QLineF shank(head, point);
     QLineF cap = shank.normalVector();
     cap.setLength(3.2);
@@ -277,6 +315,7 @@ void Nail(QPainter& p, QPointF head, QPointF point)
 // A bolt seen from its side, through everything between `a` and `b`, with a nut and washer at each end.
 void Bolt(QPainter& p, QPointF a, QPointF b)
 {
+    const Part part(p, QStringLiteral("bolt"));
     const QLineF shank(a, b);
     QLineF unit = shank.unitVector();
     const QPointF u = unit.p2() - unit.p1();
@@ -298,6 +337,7 @@ void Bolt(QPainter& p, QPointF a, QPointF b)
 // A red cross over a detail that is not acceptable.
 void Cross(QPainter& p, QRectF r)
 {
+    const Part part(p, QStringLiteral("cross"));
     p.save();
     p.setPen(QPen(kRed, 2.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(r.topLeft(), r.bottomRight());
@@ -308,6 +348,7 @@ void Cross(QPainter& p, QRectF r)
 // A zigzag across a member where the drawing breaks it off.
 void BreakLine(QPainter& p, QPointF a, QPointF b)
 {
+    const Part part(p, QStringLiteral("break line"));
     const QLineF line(a, b);
     QLineF unit = line.unitVector();
     const QPointF u = unit.p2() - unit.p1();
@@ -362,12 +403,17 @@ void DrawBirdsmouth(QPainter& p)
     Extension(p, corner, QPointF(a, seatY + 4));
     Extension(p, QPointF(b, plateTop), QPointF(b, seatY + 4));
     Dimension(p, QPointF(a, seatY), QPointF(b, seatY), QString(), true);
-    Text(p, QPointF(a + plateWidth + 8, seatY), QStringLiteral("seat\nmin. 36mm"), Qt::AlignLeft | Qt::AlignVCenter, 11,
-         kRed, true);
-    p.save();
-    p.setPen(QPen(kRed, 0.8));
-    p.drawLine(QPointF(b + 4, seatY), QPointF(a + plateWidth + 6, seatY));
-    p.restore();
+    {
+        // The label, and a line from it to the dimension between its two lines.
+        const Part label(p, QStringLiteral("label"), Role::Label);
+        Text(p, QPointF(a + plateWidth + 8, seatY), QStringLiteral("seat\nmin. 36mm"), Qt::AlignLeft | Qt::AlignVCenter,
+             11, kRed, true);
+        const Part leader(p, QStringLiteral("leader line"), Role::Leader);
+        p.save();
+        p.setPen(QPen(kRed, 0.8));
+        p.drawLine(QPointF(b + 4, seatY), QPointF(a + plateWidth + 6, seatY));
+        p.restore();
+    }
 
     const QPointF above = corner + n * (depth - notch);
     Dimension(p, corner, above, QString(), true);
@@ -402,9 +448,9 @@ void DrawNailLamination(QPainter& p)
     Extension(p, QPointF(x0, top), QPointF(x0, 42));
     Extension(p, QPointF(x0 + t, top), QPointF(x0 + t, 42));
     Dimension(p, QPointF(x0, 46), QPointF(x0 + t, 46), QStringLiteral("t"), false, {0, -8});
-    Extension(p, QPointF(x0, bottom), QPointF(x0, 226));
-    Extension(p, QPointF(x0 + reach, rowsThisSide[1]), QPointF(x0 + reach, 226));
-    Dimension(p, QPointF(x0, 222), QPointF(x0 + reach, 222), QStringLiteral("about 0.9 t"), true, {2, 11});
+    Extension(p, QPointF(x0, bottom), QPointF(x0, 225));
+    Extension(p, QPointF(x0 + reach, rowsThisSide[1]), QPointF(x0 + reach, 225));
+    Dimension(p, QPointF(x0, 222), QPointF(x0 + reach, 222), QStringLiteral("about 0.9 t"), true, {2, 12});
 
     // The side of the member: heads of the nails driven from this side, and where the nails from
     // the far side lie, staggered between them.
@@ -504,7 +550,7 @@ void DrawSupportBracing(QPainter& p)
     Timber(p, QPolygonF({QPointF(l, underside(l)), QPointF(r, underside(r)), QPointF(r, underside(r) - rafterDepth),
                          QPointF(l, underside(l) - rafterDepth)}));
 
-    Text(p, QPointF(70, underside(70) - rafterDepth - 12), QStringLiteral("rafter"), Qt::AlignCenter, 10, kGrey);
+    Text(p, QPointF(70, underside(70) - rafterDepth - 18), QStringLiteral("rafter"), Qt::AlignCenter, 10, kGrey);
     Leader(p, QPointF(196, 150), QPointF(cx + upWidth / 2 - 1, upTop + 14), QStringLiteral("LVL underpurlin"),
            Qt::AlignLeft, kLvlText, true);
     Leader(p, QPointF(196, 178), QPointF(cx + 4, 184), QStringLiteral("strut"), Qt::AlignLeft);
@@ -532,9 +578,9 @@ void DrawSupportBracing(QPainter& p)
 }
 
 // The end of a beam on a wall, its top corner chamfered from `chamferStart` (along the top) down
-// to `chamferDepth` at the end. Returns the beam's outline.
+// to `chamferDepth` at the end, its veneers clear of `clearOf`. Returns the beam's outline.
 QPolygonF ChamferedBeam(QPainter& p, double end, double right, double top, double depth, double chamferStart,
-                        double chamferDepth, double wallWidth, double wallBottom)
+                        double chamferDepth, double wallWidth, double wallBottom, QRectF clearOf = QRectF())
 {
     // The wall under the end: top plate on a stud wall.
     TimberRect(p, QRectF(end, top + depth, wallWidth, 8), true);
@@ -545,7 +591,7 @@ QPolygonF ChamferedBeam(QPainter& p, double end, double right, double top, doubl
     p.restore();
     const QPolygonF beam({QPointF(end, top + chamferDepth), QPointF(chamferStart, top), QPointF(right, top),
                           QPointF(right, top + depth), QPointF(end, top + depth)});
-    Lvl(p, beam);
+    Lvl(p, beam, 0, clearOf);
     BreakLine(p, QPointF(right, top), QPointF(right, top + depth));
     return beam;
 }
@@ -555,8 +601,11 @@ void DrawChamfer(QPainter& p)
 {
     const double end = 92, top = 100, depth = 64, wall = 50, start = end + wall, cut = 30;
     ViewName(p, QPointF(14, 18), QStringLiteral("ACCEPTABLE"), Qt::AlignLeft | Qt::AlignVCenter);
-    ChamferedBeam(p, end, 306, top, depth, start, cut, wall, 214);
-    Text(p, QPointF(236, top + depth / 2), QStringLiteral("LVL beam"), Qt::AlignCenter, 11, kLvlText, true);
+    const QPointF name(236, top + depth / 2);
+    const QRectF nameInk = TextInk(name, QStringLiteral("LVL beam"), Qt::AlignCenter, 11, true, p.transform());
+    ChamferedBeam(p, end, 306, top, depth, start, cut, wall, 214,
+                  nameInk.adjusted(-kPatchMargin, -kPatchMargin, kPatchMargin, kPatchMargin));
+    Text(p, name, QStringLiteral("LVL beam"), Qt::AlignCenter, 11, kLvlText, true);
     Text(p, QPointF(end + wall / 2, 198), QStringLiteral("support"), Qt::AlignCenter, 10, kGrey);
     Leader(p, QPointF(176, 62), QPointF(end + wall / 2 + 1, top + cut / 2 + 1), QStringLiteral("chamfer"),
            Qt::AlignLeft, kInk, true);
@@ -571,7 +620,7 @@ void DrawChamfer(QPainter& p)
     Extension(p, QPointF(start, top), QPointF(end - 20, top));
     Extension(p, QPointF(end, top + cut), QPointF(end - 20, top + cut));
     Dimension(p, QPointF(end - 14, top), QPointF(end - 14, top + cut), QString(), true);
-    Text(p, QPointF(end - 22, top + cut / 2), QStringLiteral("max.\nchamfer\ndepth"), Qt::AlignRight | Qt::AlignVCenter,
+    Text(p, QPointF(end - 24, top + cut / 2), QStringLiteral("max.\nchamfer\ndepth"), Qt::AlignRight | Qt::AlignVCenter,
          11, kRed, true);
 
     // Not acceptable: the chamfer runs on past the support.
@@ -647,20 +696,26 @@ void DrawEndBracing(QPainter& p)
     const double top = 54, depth = 18;
     Wall(p, 46, top + depth, 114, 16);
     Wall(p, 274, top + depth, 114, 16);
-    LvlRect(p, QRectF(30, top, 260, depth));
-    Text(p, QPointF(160, top + depth / 2), QStringLiteral("LVL beam"), Qt::AlignCenter, 10, kLvlText, true);
+    NamedLvlRect(p, QRectF(30, top, 260, depth), QPointF(160, top + depth / 2), QStringLiteral("LVL beam"));
     Text(p, QPointF(160, top + depth + 22), QStringLiteral("wall framing"), Qt::AlignCenter, 10, kGrey);
     p.save();
     p.setPen(QPen(kRed, 1.4, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
     for (double x : {42.0, 278.0}) p.drawEllipse(QPointF(x, top + depth / 2 + 2), 22, 22);
     p.restore();
-    Text(p, QPointF(160, top - 18), QStringLiteral("brace both ends"), Qt::AlignCenter, 11, kRed, true);
-    p.save();
-    p.setPen(QPen(kRed, 0.8));
-    p.drawLine(QPointF(110, top - 18), QPointF(64, top - 6));
-    p.drawLine(QPointF(210, top - 18), QPointF(256, top - 6));
-    p.restore();
+    {
+        // The label, with a line from each of its ends to the ring round each end.
+        const Part label(p, QStringLiteral("label"), Role::Label);
+        const QPointF at(160, top - 18);
+        const QRectF ink = TextInk(at, QStringLiteral("brace both ends"), Qt::AlignCenter, 11, true, p.transform());
+        Text(p, at, QStringLiteral("brace both ends"), Qt::AlignCenter, 11, kRed, true);
+        const Part leader(p, QStringLiteral("leader line"), Role::Leader);
+        p.save();
+        p.setPen(QPen(kRed, 0.8));
+        p.drawLine(QPointF(ink.left() - 2, at.y()), QPointF(64, top - 6));
+        p.drawLine(QPointF(ink.right() + 2, at.y()), QPointF(256, top - 6));
+        p.restore();
+    }
 
     ViewName(p, QPointF(14, 134), QStringLiteral("AT THE END, SEEN ALONG THE BEAM: ONE OF"),
              Qt::AlignLeft | Qt::AlignVCenter);
@@ -681,8 +736,7 @@ void DrawMidspanBracing(QPainter& p)
     const double top = 92, depth = 22;
     Wall(p, 46, top + depth, 144, 16);
     Wall(p, 274, top + depth, 144, 16);
-    LvlRect(p, QRectF(30, top, 260, depth));
-    Text(p, QPointF(100, top + depth / 2), QStringLiteral("LVL beam"), Qt::AlignCenter, 10, kLvlText, true);
+    NamedLvlRect(p, QRectF(30, top, 260, depth), QPointF(100, top + depth / 2), QStringLiteral("LVL beam"));
     TimberRect(p, QRectF(155, 36, 10, top - 36));
     Load(p, QPointF(160, 36), 20);
     Text(p, QPointF(172, 56), QStringLiteral("strut"), Qt::AlignLeft | Qt::AlignVCenter, 10, kGrey);
@@ -696,14 +750,14 @@ void DrawMidspanBracing(QPainter& p)
     const double cx = 160, btop = 196, bdepth = 74, half = 10, joist = 292;
     // Ceiling joist below, running across.
     TimberRect(p, QRectF(14, joist, 292, 10));
-    Text(p, QPointF(60, joist + 20), QStringLiteral("ceiling joist"), Qt::AlignCenter, 10, kGrey);
+    Text(p, QPointF(60, joist + 19), QStringLiteral("ceiling joist"), Qt::AlignCenter, 10, kGrey);
     // Braces from the top edge down to the framing each side.
     Strut(p, QPointF(cx - half - 2, btop + 4), QPointF(64, joist - 3), 7);
     Strut(p, QPointF(cx + half + 2, btop + 4), QPointF(256, joist - 3), 7);
     LvlRect(p, QRectF(cx - half, btop, 2 * half, bdepth), true);
     TimberRect(p, QRectF(cx - 5, 168, 10, btop - 168));
     Load(p, QPointF(cx, 168), 14);
-    Leader(p, QPointF(208, 194), QPointF(220, 250),
+    Leader(p, QPointF(198, 194), QPointF(220, 250),
            QStringLiteral("braces from the top\nedge, fixed to the\nframing each side"), Qt::AlignLeft, kRed, true);
     Text(p, QPointF(cx, btop + bdepth + 11), QStringLiteral("LVL beam"), Qt::AlignCenter, 10, kLvlText, true);
 }
@@ -716,10 +770,9 @@ void DrawEndBlocking(QPainter& p)
     TimberRect(p, QRectF(14, top - 5, end + 10 - 14, 5)); // flooring
     Wall(p, 40, top + depth, 110, 14);
     Wall(p, support, top + depth, 110, 14);
-    LvlRect(p, QRectF(14, top, end - 14, depth));
+    NamedLvlRect(p, QRectF(14, top, end - 14, depth), QPointF(85, top + depth / 2), QStringLiteral("LVL floor joist"));
     BreakLine(p, QPointF(14, top - 6), QPointF(14, top + depth));
     TimberRect(p, QRectF(end, top, 10, depth), true);
-    Text(p, QPointF(85, top + depth / 2), QStringLiteral("LVL floor joist"), Qt::AlignCenter, 10, kLvlText, true);
     Extension(p, QPointF(support, top + depth), QPointF(support, 104));
     Extension(p, QPointF(end + 10, top + depth), QPointF(end + 10, 104));
     Dimension(p, QPointF(support, 100), QPointF(end + 10, 100), QStringLiteral("overhang"), false, {0, 10});
@@ -784,7 +837,8 @@ void BlockSection(QPainter& p, double x, double top, double depth, bool onSuppor
     Extension(p, QPointF(x + 6, top), QPointF(x + 6, top - 14));
     Dimension(p, QPointF(x - 24, top - 9), QPointF(x - 6, top - 9), QString(), true);
     Dimension(p, QPointF(x + 24, top - 9), QPointF(x + 6, top - 9), QString(), true);
-    Text(p, QPointF(x + 28, top - 9), QStringLiteral("min. 40mm"), Qt::AlignLeft | Qt::AlignVCenter, 11, kRed, true);
+    // Above the level of the arrows, clear of the break line at the member's end.
+    Text(p, QPointF(x + 28, top - 14), QStringLiteral("min. 40mm"), Qt::AlignLeft | Qt::AlignVCenter, 11, kRed, true);
 }
 
 // 9. Floor joists with solid blocking over the supports at not more than 1.8m centres, and between
@@ -803,12 +857,12 @@ void DrawBlockingAtSupports(QPainter& p)
     }
     // The spacing of the blocks along a support.
     const double y2 = (joists[2] + joists[3]) / 2, y6 = (joists[6] + joists[7]) / 2;
-    Extension(p, QPointF(supports[0] - 3, y2), QPointF(22, y2));
-    Extension(p, QPointF(supports[0] - 3, y6), QPointF(22, y6));
+    Extension(p, QPointF(supports[0] - 3, y2), QPointF(25, y2));
+    Extension(p, QPointF(supports[0] - 3, y6), QPointF(25, y6));
     Dimension(p, QPointF(28, y2), QPointF(28, y6), QString(), true);
     TextUp(p, QPointF(16, (y2 + y6) / 2), QStringLiteral("max. 1.8m centres"));
-    Text(p, QPointF(supports[0], 216), QStringLiteral("support"), Qt::AlignCenter, 10, kGrey);
-    Text(p, QPointF(supports[1], 216), QStringLiteral("support"), Qt::AlignCenter, 10, kGrey);
+    Text(p, QPointF(supports[0], 219), QStringLiteral("support"), Qt::AlignCenter, 10, kGrey);
+    Text(p, QPointF(supports[1], 219), QStringLiteral("support"), Qt::AlignCenter, 10, kGrey);
     Leader(
         p, QPointF(170, 72),
         {QPointF(supports[1] + 1, (joists[0] + joists[1]) / 2), QPointF(supports[1] - 1, (joists[8] + joists[9]) / 2)},
@@ -835,16 +889,16 @@ void DrawBlockingAtMidspan(QPainter& p)
     for (std::size_t bay = 0; bay + 1 < joists.size(); ++bay) Block(p, joists, bay, mid, width);
     p.save();
     p.setPen(QPen(kGrey, 0.8, Qt::DashDotLine));
-    p.drawLine(QPointF(mid, 30), QPointF(mid, joists.front() - 4));
+    p.drawLine(QPointF(mid, 37), QPointF(mid, joists.front() - 4));
     p.drawLine(QPointF(mid, joists.back() + 4), QPointF(mid, 192));
     p.restore();
-    Text(p, QPointF(mid, 24), QStringLiteral("midspan"), Qt::AlignCenter, 10, kGrey);
-    Leader(p, QPointF(206, 26), QPointF(mid + 2, (joists[0] + joists[1]) / 2),
+    Text(p, QPointF(mid, 27), QStringLiteral("midspan"), Qt::AlignCenter, 10, kGrey);
+    Leader(p, QPointF(206, 23), QPointF(mid + 2, (joists[0] + joists[1]) / 2),
            QStringLiteral("continuous solid\nblocking"), Qt::AlignLeft, kInk, true);
     Extension(p, QPointF(supports[0], joists.back() + 12), QPointF(supports[0], 204));
     Extension(p, QPointF(supports[1], joists.back() + 12), QPointF(supports[1], 204));
     Dimension(p, QPointF(supports[0], 198), QPointF(supports[1], 198), QStringLiteral("span > 2.5m"), true, {0, 11});
-    Text(p, QPointF(supports[0] + 12, 24), QStringLiteral("support"), Qt::AlignCenter, 10, kGrey);
+    Text(p, QPointF(supports[0] + 12, 27), QStringLiteral("support"), Qt::AlignCenter, 10, kGrey);
 
     // The joist's proportions, and the block cut across.
     ViewName(p, QPointF(14, 238), QStringLiteral("JOIST"), Qt::AlignLeft | Qt::AlignVCenter);
@@ -855,7 +909,7 @@ void DrawBlockingAtMidspan(QPainter& p)
     Dimension(p, joist.topLeft() - QPointF(10, 0), joist.bottomLeft() - QPointF(10, 0), QStringLiteral("d"), false,
               {-8, 0});
     Dimension(p, joist.topLeft() - QPointF(0, 6), joist.topRight() - QPointF(0, 6), QStringLiteral("b"), false,
-              {0, -8});
+              {0, -10});
     Text(p, QPointF(88, 286), QStringLiteral("d / b > 4"), Qt::AlignLeft | Qt::AlignVCenter, 11, kRed, true);
     ViewName(p, QPointF(306, 238), QStringLiteral("SECTION THROUGH A BLOCK"), Qt::AlignRight | Qt::AlignVCenter);
     BlockSection(p, 214, 272, 30, false);
@@ -921,9 +975,11 @@ void DrawPoleBearerSupport(QPainter& p)
     // Names.
     Leader(p, QPointF(160, 72), {QPointF(a + neck + bw - 2, 104), QPointF(b + bw - 3, 104)},
            QStringLiteral("pair of LVL bearers"), Qt::AlignHCenter, kLvlText, true);
-    Leader(p, QPointF(160, 222), {QPointF(a + radius - 3, seat + 1), QPointF(b + radius - 6, seat + 5)},
-           QStringLiteral("bearing surfaces:\ngood quality,\nfirm timber"), Qt::AlignHCenter, kRed, true);
-    Leader(p, QPointF(a - radius - 6, 212), QPointF(a - neck - 5, seat + 1), QStringLiteral("seat cut\neach side"),
+    // Between the poles, clear of both.
+    Leader(p, QPointF((a + radius + b - radius) / 2, 222),
+           {QPointF(a + radius - 3, seat + 1), QPointF(b + radius - 6, seat + 5)},
+           QStringLiteral("bearing surfaces\nof good quality,\nfirm timber"), Qt::AlignHCenter, kRed, true);
+    Leader(p, QPointF(a - radius - 4, 212), QPointF(a - neck - 5, seat + 1), QStringLiteral("seat cut\neach side"),
            Qt::AlignRight);
     Leader(p, QPointF(160, 128), {QPointF(a + neck + bw + 5, 124), QPointF(b - bw - 8, 158)}, QStringLiteral("bolts"),
            Qt::AlignHCenter);
@@ -956,26 +1012,57 @@ std::vector<Drawing> Drawings()
     };
 }
 
+// Paints a drawing on a painter of a kSize square: the drawing itself, or its record for the check.
+void Paint(QPainter& p, const Drawing& drawing)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(kSize / kUnits, kSize / kUnits);
+    drawing.draw(p);
+}
+
 QImage Paint(const Drawing& drawing)
 {
     QImage image(kSize, kSize, QImage::Format_RGB32);
     image.fill(kBackground);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.scale(kSize / kUnits, kSize / kUnits);
-    drawing.draw(p);
+    Paint(p, drawing);
     return image;
+}
+
+// Every drawing checked: each clash printed, naming the drawing; answers whether none was found.
+bool CheckLabels()
+{
+    int clashes = 0;
+    for (const Drawing& drawing : Drawings()) {
+        Recorder recorder(QSize(kSize, kSize));
+        {
+            QPainter p(&recorder);
+            Paint(p, drawing);
+        }
+        for (const QString& clash : LabelClashes(recorder, kClearance)) {
+            std::printf("%s: %s\n", drawing.key, qPrintable(clash));
+            ++clashes;
+        }
+    }
+    if (clashes == 0) std::printf("every label of every drawing stands clear\n");
+    return clashes == 0;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    // The same pictures whatever the scaling of the desktop the tool runs on: on a scaled screen Qt
+    // lays text out and places its glyphs otherwise, even in an image.
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "--check") == 0) return CheckLabels() ? 0 : 1;
     const bool keepPng = argc == 3 && std::strcmp(argv[1], "--png") == 0;
     if (argc != 2 && !keepPng) {
-        std::fprintf(stderr, "usage: cddrawings [--png] <output folder>\n");
+        std::fprintf(stderr, "usage: cddrawings [--png] <output folder>\n       cddrawings --check\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[argc - 1]));
@@ -992,9 +1079,11 @@ int main(int argc, char* argv[])
             ok = false;
             continue;
         }
-        // A palette of 64 colours keeps the files small and the lines clean.
+        // A palette of 64 colours keeps the files small and the lines clean; without dithering, the
+        // background around a label keeps its own colour.
         const int status =
-            QProcess::execute(QStringLiteral("convert"), {png, QStringLiteral("-colors"), QStringLiteral("64"), gif});
+            QProcess::execute(QStringLiteral("convert"),
+                              {png, QStringLiteral("+dither"), QStringLiteral("-colors"), QStringLiteral("64"), gif});
         std::printf("%s %s\n", status == 0 ? "wrote" : "FAILED", qPrintable(gif));
         ok = ok && status == 0;
     }

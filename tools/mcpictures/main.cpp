@@ -7,9 +7,12 @@
 // Qt writes no GIF, so each picture is drawn into a PNG and turned into a GIF by ImageMagick's
 // `convert`, which must be on the path.
 // Usage: mcpictures <output folder>   (the repository's assets/Images/mc)
+//        mcpictures --check   checks that every label stands clear of everything else drawn, printing
+//                             each clash (picture, label, element); status 1 when there is one.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -31,6 +34,14 @@ using namespace picture_kit;
 
 constexpr int kSize = 320;
 
+// How near a label may come to anything else drawn, in the picture's pixels, from the pixels its
+// text inks. The calculator shows a picture at its size on a screen scaled by 100 % or more, and Qt
+// scales it smoothly: each device pixel mixes the picture's pixels within one pixel of where it
+// falls, so a single clear pixel between a label and a line is lost at 125 % and more. Two leave a
+// clear device pixel between them at every scaling. The GIF keeps them clear: its colours are
+// taken without dithering, so no pixel of the background takes another colour.
+constexpr double kClearance = 2;
+
 const QColor kShade(200, 30, 30, 55);
 const QColor kSheet(120, 140, 160);
 const QColor kTile(190, 90, 60);
@@ -39,17 +50,25 @@ const QColor kCeiling(235, 235, 235);
 // ---------------------------------------------------------------------------------------------
 // Drawing primitives
 
-// A member seen from its side: timber, or LVL (the member being designed) with its veneers.
-void Member(QPainter& p, QRectF r, bool lvl)
+// A member seen from its side: timber, or LVL (the member being designed) with its veneers. The
+// veneers stop short of `clearOf`, where the member's name is written on it.
+void Member(QPainter& p, QRectF r, bool lvl, QRectF clearOf = QRectF())
 {
+    const Part part(p, lvl ? QStringLiteral("LVL member") : QStringLiteral("member"));
     p.save();
     p.setPen(QPen(lvl ? kLvlEdge : kTimberEdge, 1));
     p.setBrush(lvl ? kLvl : kTimber);
     p.drawRect(r);
     if (lvl && r.height() >= 8) {
         p.setPen(QPen(kLvlEdge.lighter(130), 0.6));
-        for (double y = r.top() + 3; y < r.bottom() - 1; y += 3)
-            p.drawLine(QPointF(r.left() + 1, y), QPointF(r.right() - 1, y));
+        for (double y = r.top() + 3; y < r.bottom() - 1; y += 3) {
+            if (clearOf.isEmpty() || y < clearOf.top() || y > clearOf.bottom()) {
+                p.drawLine(QPointF(r.left() + 1, y), QPointF(r.right() - 1, y));
+                continue;
+            }
+            if (clearOf.left() > r.left() + 2) p.drawLine(QPointF(r.left() + 1, y), QPointF(clearOf.left(), y));
+            if (clearOf.right() < r.right() - 2) p.drawLine(QPointF(clearOf.right(), y), QPointF(r.right() - 1, y));
+        }
     }
     p.restore();
 }
@@ -57,6 +76,7 @@ void Member(QPainter& p, QRectF r, bool lvl)
 // A member along a line (a rafter), `thickness` wide.
 void Strut(QPainter& p, QPointF a, QPointF b, double thickness, bool lvl)
 {
+    const Part part(p, QStringLiteral("sloping member"));
     const QLineF line(a, b);
     QLineF normal = line.normalVector();
     normal.setLength(thickness / 2);
@@ -77,6 +97,7 @@ void Post(QPainter& p, double x, double top, double bottom, double width = 10)
 // A stump or pier with its footing, from the member's underside down to the ground.
 void Stump(QPainter& p, double x, double top, double ground)
 {
+    const Part part(p, QStringLiteral("stump"));
     Post(p, x, top, ground, 12);
     p.save();
     p.setPen(QPen(kGrey, 1));
@@ -88,6 +109,7 @@ void Stump(QPainter& p, double x, double top, double ground)
 // A round pole set into the ground.
 void Pole(QPainter& p, double x, double top, double ground)
 {
+    const Part part(p, QStringLiteral("pole"));
     p.save();
     QLinearGradient shade(x - 8, 0, x + 8, 0);
     shade.setColorAt(0, kTimberEdge);
@@ -102,6 +124,7 @@ void Pole(QPainter& p, double x, double top, double ground)
 // A support seen as a triangle under a point.
 void Pin(QPainter& p, QPointF at)
 {
+    const Part part(p, QStringLiteral("support"));
     p.save();
     p.setPen(QPen(kInk, 1));
     p.setBrush(QColor(190, 190, 190));
@@ -125,8 +148,9 @@ void ArrowHead(QPainter& p, QPointF tip, QPointF from, QColor colour)
 }
 
 // A dimension between two points with its arrowheads and its label beside the middle.
-void Dimension(QPainter& p, QPointF a, QPointF b, const QString& label, bool asked, QPointF labelOffset = {0, -9})
+void Dimension(QPainter& p, QPointF a, QPointF b, const QString& label, bool asked, QPointF labelOffset = {0, -11})
 {
+    const Part part(p, QStringLiteral("dimension \"%1\"").arg(label));
     const QColor colour = asked ? kRed : kGrey;
     p.save();
     p.setPen(QPen(colour, asked ? 1.6 : 1));
@@ -140,6 +164,7 @@ void Dimension(QPainter& p, QPointF a, QPointF b, const QString& label, bool ask
 // A thin dashed line from a member down (or across) to a dimension.
 void Extension(QPainter& p, QPointF a, QPointF b)
 {
+    const Part part(p, QStringLiteral("extension line"));
     p.save();
     p.setPen(QPen(kGrey, 0.8, Qt::DashLine));
     p.drawLine(a, b);
@@ -148,25 +173,29 @@ void Extension(QPainter& p, QPointF a, QPointF b)
 
 // A dimension parallel to a sloping member, from the member's centre line at `a` to that at `b`
 // (a left of b), drawn `offset` pixels above the member (below it where `offset` is negative) with
-// extension lines out to it.
+// extension lines out to it. Its label stands beside the point `along` the way from a to b.
 void SlopeDimension(QPainter& p, QPointF a, QPointF b, double thickness, double offset, const QString& label,
-                    bool asked)
+                    bool asked, double along = 0.5)
 {
     QLineF normal = QLineF(a, b).normalVector();
     normal.setLength(offset < 0 ? -1 : 1);
     const QPointF out = normal.p2() - normal.p1();
     const double distance = std::abs(offset);
     for (const QPointF& at : {a, b}) Extension(p, at + out * (thickness / 2 + 2), at + out * (distance + 5));
-    // The label, written across, stands off the line by half its width sideways and half its height
-    // up or down, so that it clears a steep line too.
+    // The label, written across, stands off the line by as much as its box reaches towards the line
+    // (half its width times the slope's sideways part, half its height times the upright part), and
+    // a few pixels more, so that its nearest corner clears the line at any slope.
     const QSizeF size = QFontMetricsF(Font(11, asked)).boundingRect(QRectF(), Qt::AlignCenter, label).size();
-    const QPointF clear(out.x() * (size.width() / 2 + 4), out.y() * (size.height() / 2 + 4));
-    Dimension(p, a + out * distance, b + out * distance, label, asked, clear);
+    const double reach = std::abs(out.x()) * size.width() / 2 + std::abs(out.y()) * size.height() / 2 + 4;
+    const QPointF from = a + out * distance, to = b + out * distance;
+    const QPointF mid = (from + to) / 2, beside = from + (to - from) * along;
+    Dimension(p, from, to, label, asked, beside - mid + out * reach);
 }
 
 // A strip of load: shaded, outlined in red.
 void Shade(QPainter& p, QRectF r)
 {
+    const Part part(p, QStringLiteral("load strip"));
     p.save();
     p.setPen(QPen(kRed, 1, Qt::DashLine));
     p.setBrush(kShade);
@@ -316,9 +345,11 @@ void DrawElevation(QPainter& p, SupportKind supports, LoadKind loads, const QStr
     }
     p.restore();
 
-    // The member.
-    Member(p, beam, true);
-    Text(p, QPointF(160, beamY + beamHeight / 2), member, Qt::AlignCenter, 10, kLvlEdge.darker(150), true);
+    // The member, its name written on it.
+    const QPointF name(160, beamY + beamHeight / 2);
+    const double gap = kClearance + 1;
+    Member(p, beam, true, TextInk(name, member, Qt::AlignCenter, 10, true).adjusted(-gap, -gap, gap, gap));
+    Text(p, name, member, Qt::AlignCenter, 10, kLvlEdge.darker(150), true);
 
     // Its supports.
     const double under = beamY + beamHeight;
@@ -353,20 +384,22 @@ void DrawElevation(QPainter& p, SupportKind supports, LoadKind loads, const QStr
             break;
         }
     }
+    // The span, between the supports.
+    const double dimY = ground - 14;
     if (supports == SupportKind::Jamb) {
+        // The opening ends above the span's label.
+        const QRectF opening(a + 14, under + 16, b - a - 28, std::min(60.0, dimY - 18 - (under + 16)));
         p.save();
         p.setPen(QPen(QColor(120, 160, 200), 1));
         p.setBrush(QColor(210, 230, 245));
-        p.drawRect(QRectF(a + 14, under + 16, b - a - 28, 60));
+        p.drawRect(opening);
         p.restore();
-        Text(p, QPointF(160, under + 46), QStringLiteral("opening"), Qt::AlignCenter, 10, kGrey);
+        Text(p, opening.center(), QStringLiteral("opening"), Qt::AlignCenter, 10, kGrey);
     }
     const bool footings = supports == SupportKind::Stump || supports == SupportKind::Bearer;
     if (supports != SupportKind::Pin && supports != SupportKind::Jamb) Ground(p, ground + (footings ? 8 : 0));
     if (supports == SupportKind::Jamb) Ground(p, ground);
 
-    // The span, between the supports.
-    const double dimY = ground + (supports == SupportKind::Jamb ? -14 : -14);
     for (double x : {a, b}) Extension(p, QPointF(x, under + 2), QPointF(x, dimY + 4));
     Dimension(p, QPointF(a, dimY), QPointF(b, dimY), QStringLiteral("span"), true);
 }
@@ -396,46 +429,65 @@ void DrawLoadWidth(QPainter& p, Tributary kind, Asked asked, bool roof, const QS
     // Supports: the outer ones are walls (or bearers); the beam is the designed member.
     Wall(p, s0, level(s0) + 4, 226, 12);
     if (kind == Tributary::BothSides) Wall(p, s2, level(s2) + 4, 226, 12);
+    const double nameY = onWall ? 172 : level(beam) + 16;
     if (onWall) {
         // The members bear on a wall, which the designed member (lintel or bearer) carries below.
         Wall(p, beam, level(beam) + 4, 190, 12);
-        Text(p, QPointF(beam + 10, 172), beamName, Qt::AlignLeft | Qt::AlignVCenter, 10, kInk, true);
     } else {
-        Section(p, QPointF(beam, level(beam) + 16), 14, 24, true);
-        Text(p, QPointF(beam, level(beam) + 40), beamName, Qt::AlignCenter, 10, kLvlEdge.darker(150), true);
+        Section(p, QPointF(beam, nameY), 14, 24, true);
     }
+    // Its name: under a ridge beam (the spans are measured above the rafters), left of a beam under
+    // falling rafters (they come down to it on the right), right of it under level members.
+    const QColor nameColour = onWall ? kInk : kLvlEdge.darker(150);
+    if (roof && kind == Tributary::BothSides)
+        Text(p, QPointF(beam, level(beam) + 40), beamName, Qt::AlignCenter, 10, nameColour, true);
+    else if (roof)
+        Text(p, QPointF(beam - 11, nameY), beamName, Qt::AlignRight | Qt::AlignVCenter, 10, nameColour, true);
+    else
+        Text(p, QPointF(beam + 11, nameY), beamName, Qt::AlignLeft | Qt::AlignVCenter, 10, nameColour, true);
+
+    // The strip it carries: from half the span to half the other span (or the free end).
+    const double from = (s0 + beam) / 2;
+    const double to = kind == Tributary::BothSides ? (beam + s2) / 2 : (kind == Tributary::OneSide ? beam : s2);
+
+    // The members' name, left of the strip (its edge drawn or not): under the rafters, whose
+    // spans are measured above them, in two lines where one does not fit; above level members.
     if (roof) {
-        // Above the sloping rafters, clear of them and left of the strip the beam carries (its edge
-        // drawn or not), however long their name.
-        const double right = (s0 + beam) / 2 - 6;
-        const double left = right - QFontMetricsF(Font(10)).horizontalAdvance(spanned);
-        Text(p, QPointF(right, std::min(level(left), level(right)) - 8), spanned, Qt::AlignRight | Qt::AlignBottom, 10,
-             kGrey);
+        QString name = spanned;
+        const QFontMetricsF metrics(Font(10));
+        if (metrics.horizontalAdvance(name) > from - s0 - 24)
+            name.replace(name.indexOf(QLatin1Char(' ')), 1, QLatin1Char('\n'));
+        const double centre = (s0 + from) / 2;
+        const double half = metrics.boundingRect(QRectF(), Qt::AlignCenter, name).width() / 2;
+        const double under = std::max(level(centre - half), level(centre + half)) + 10;
+        Text(p, QPointF(centre, under), name, Qt::AlignHCenter | Qt::AlignTop, 10, kGrey);
     } else {
-        Text(p, QPointF((s0 + beam) / 2, level((s0 + beam) / 2) - 16), spanned, Qt::AlignCenter, 10, kGrey);
+        Text(p, QPointF(from - 6, level(from) - 16), spanned, Qt::AlignRight | Qt::AlignVCenter, 10, kGrey);
     }
     Ground(p, 232);
 
-    // The strip it carries.
-    const double from = (s0 + beam) / 2;
-    const double to = kind == Tributary::BothSides ? (beam + s2) / 2 : (kind == Tributary::OneSide ? beam : s2);
-    if (asked == Asked::Width) Shade(p, QRectF(from, 44, to - from, 218 - 44));
-
-    // Dimensions: the spans below (a rafter's along its slope, under the rafter), the load width above.
+    // Under level members the strip ends above the spans, whose labels stand below them.
     const double spanY = 204;
+    if (asked == Asked::Width) Shade(p, QRectF(from, 44, to - from, (roof ? 218 : spanY - 8) - 44));
+
+    // Dimensions: a rafter's span along its slope above the rafter, its label clear of the strip's
+    // edge at its middle; a level span across below; the load width at the top.
+    const QPointF below(0, 10);
     if (roof) {
-        SlopeDimension(p, QPointF(s0, level(s0)), QPointF(beam, level(beam)), 7, -34, span1, asked == Asked::Span1);
+        SlopeDimension(p, QPointF(s0, level(s0)), QPointF(beam, level(beam)), 7, 14, span1, asked == Asked::Span1,
+                       kind == Tributary::BothSides ? 0.3 : 0.16);
     } else {
         Extension(p, QPointF(s0, spanY - 10), QPointF(s0, spanY + 6));
-        Dimension(p, QPointF(s0, spanY), QPointF(beam, spanY), span1, asked == Asked::Span1);
+        Dimension(p, QPointF(s0, spanY), QPointF(beam, spanY), span1, asked == Asked::Span1, below);
     }
     if (kind == Tributary::BothSides && roof) {
-        SlopeDimension(p, QPointF(beam, level(beam)), QPointF(s2, level(s2)), 7, -34, span2, asked == Asked::Span2);
+        SlopeDimension(p, QPointF(beam, level(beam)), QPointF(s2, level(s2)), 7, 14, span2, asked == Asked::Span2, 0.7);
     } else if (kind != Tributary::OneSide) {
         // An overhang, or a span of a level member, measured across.
         Extension(p, QPointF(beam, level(beam) + 28), QPointF(beam, spanY + 6));
         Extension(p, QPointF(s2, level(s2) + 4), QPointF(s2, spanY + 6));
-        Dimension(p, QPointF(beam, spanY), QPointF(s2, spanY), span2, asked == Asked::Span2);
+        Dimension(p, QPointF(beam, spanY), QPointF(s2, spanY), span2, asked == Asked::Span2,
+                  roof ? QPointF(0, -11) : below);
     } else {
         Extension(p, QPointF(beam, level(beam) + 28), QPointF(beam, spanY + 6));
     }
@@ -444,21 +496,36 @@ void DrawLoadWidth(QPainter& p, Tributary kind, Asked asked, bool roof, const QS
     }
 }
 
+// A label over lines that run on under it (the rafters of a plan), on a patch of the background that
+// hides them around its ink. Drawn before a load strip, which shades the patch as it shades the rest.
+void TextOnPatch(QPainter& p, QPointF at, const QString& text, int flags, int pixels, QColor colour, bool bold)
+{
+    const Part part(p, QStringLiteral("label"), Role::Label);
+    const double margin = kClearance + 1;
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBackground);
+    p.drawRect(TextInk(at, text, flags, pixels, bold).adjusted(-margin, -margin, margin, margin));
+    p.restore();
+    Text(p, at, text, flags, pixels, colour, bold);
+}
+
 // The roof area one strut carries, in plan: the underpurlin runs across, the rafters up and down.
+// The members are named in a column on their left, clear of the rafters; the rafter spans are
+// measured on the right, the underpurlin spans below.
 void DrawRoofArea(QPainter& p, char asked)
 {
-    const double y = 128, l0 = 36, strut = 136, l2 = 236, ridge = 52, plate = 204;
+    const double left = 74, right = 258, y = 122, ridge = 48, plate = 196, l0 = 86, strut = 167, l2 = 248;
     // Rafters in plan.
-    for (double x = 22; x <= 252; x += 20) {
+    for (double x = 78; x <= 238; x += 20) {
         p.setPen(QPen(kTimberEdge, 1));
         p.drawLine(QPointF(x, ridge), QPointF(x, plate));
     }
-    Member(p, QRectF(14, ridge - 5, 244, 10), false);
-    Member(p, QRectF(14, plate - 5, 244, 10), false);
-    Text(p, QPointF(136, ridge - 14), QStringLiteral("ridge"), Qt::AlignCenter, 10, kGrey);
-    Text(p, QPointF(136, plate + 13), QStringLiteral("wall plate"), Qt::AlignCenter, 10, kGrey);
-    Member(p, QRectF(14, y - 5, 244, 10), false);
-    Text(p, QPointF(60, y - 13), QStringLiteral("underpurlin"), Qt::AlignCenter, 10, kGrey);
+    for (const double at : {ridge, y, plate}) Member(p, QRectF(left, at - 5, right - left, 10), false);
+    const double names = left - 6;
+    Text(p, QPointF(names, ridge), QStringLiteral("ridge"), Qt::AlignRight | Qt::AlignVCenter, 10, kGrey);
+    Text(p, QPointF(names, y), QStringLiteral("underpurlin"), Qt::AlignRight | Qt::AlignVCenter, 10, kGrey);
+    Text(p, QPointF(names, plate), QStringLiteral("wall plate"), Qt::AlignRight | Qt::AlignVCenter, 10, kGrey);
     for (double x : {l0, strut, l2}) {
         p.save();
         p.setPen(QPen(kInk, 1));
@@ -466,17 +533,21 @@ void DrawRoofArea(QPainter& p, char asked)
         p.drawEllipse(QPointF(x, y), 6, 6);
         p.restore();
     }
-    Text(p, QPointF(strut, y + 16), QStringLiteral("strut"), Qt::AlignCenter, 10, kLvlEdge.darker(150), true);
+    // Beside the strut, right of the line down from it to the spans.
+    TextOnPatch(p, QPointF(strut + 8, y + 14), QStringLiteral("strut"), Qt::AlignLeft | Qt::AlignVCenter, 10,
+                kLvlEdge.darker(150), true);
     if (asked == 'A') Shade(p, QRectF((l0 + strut) / 2, (ridge + y) / 2, (l2 - l0) / 2, (plate - ridge) / 2));
     // Underpurlin spans either side of the strut, rafter spans either side of the underpurlin.
-    Dimension(p, QPointF(l0, 228), QPointF(strut, 228), QStringLiteral("underpurlin span 1"), asked == 'a', {0, 10});
-    Dimension(p, QPointF(strut, 228), QPointF(l2, 228), QStringLiteral("span 2"), asked == 'b', {0, 10});
-    for (double x : {l0, strut, l2}) Extension(p, QPointF(x, y + 6), QPointF(x, 232));
-    Extension(p, QPointF(258, ridge), QPointF(274, ridge));
-    Extension(p, QPointF(258, y), QPointF(274, y));
-    Extension(p, QPointF(258, plate), QPointF(274, plate));
-    Dimension(p, QPointF(268, ridge), QPointF(268, y), QStringLiteral("rafter\nspan 1"), asked == 'c', {24, 0});
-    Dimension(p, QPointF(268, y), QPointF(268, plate), QStringLiteral("rafter\nspan 2"), asked == 'd', {24, 0});
+    const double spanY = plate + 18;
+    for (double x : {l0, strut, l2}) Extension(p, QPointF(x, y + 6), QPointF(x, spanY + 4));
+    Dimension(p, QPointF(l0, spanY), QPointF(strut, spanY), QStringLiteral("underpurlin\nspan 1"), asked == 'a',
+              {0, 17});
+    Dimension(p, QPointF(strut, spanY), QPointF(l2, spanY), QStringLiteral("span 2"), asked == 'b', {0, 10});
+    for (double at : {ridge, y, plate}) Extension(p, QPointF(right, at), QPointF(right + 16, at));
+    Dimension(p, QPointF(right + 10, ridge), QPointF(right + 10, y), QStringLiteral("rafter\nspan 1"), asked == 'c',
+              {24, 0});
+    Dimension(p, QPointF(right + 10, y), QPointF(right + 10, plate), QStringLiteral("rafter\nspan 2"), asked == 'd',
+              {24, 0});
 }
 
 // Two members, one single span and one continuous over three supports.
@@ -503,7 +574,7 @@ void DrawOverhang(QPainter& p)
     Pin(p, QPointF(200, 126));
     for (double x : {46.0, 200.0, 300.0}) Extension(p, QPointF(x, 130), QPointF(x, 180));
     Dimension(p, QPointF(46, 170), QPointF(200, 170), QStringLiteral("span"), false, {0, 10});
-    Dimension(p, QPointF(200, 170), QPointF(300, 170), QStringLiteral("overhang length"), true, {0, 10});
+    Dimension(p, QPointF(200, 170), QPointF(300, 170), QStringLiteral("overhang\nlength"), true, {0, 17});
     Text(p, QPointF(250, 96), QStringLiteral("e.g. eaves, cantilever"), Qt::AlignCenter, 10, kGrey);
 }
 
@@ -514,11 +585,12 @@ void DrawSpacing(QPainter& p, const QString& members)
     Member(p, QRectF(20, 200, 280, 12), false);
     Text(p, QPointF(160, 40), QStringLiteral("support"), Qt::AlignCenter, 10, kGrey);
     Text(p, QPointF(160, 222), QStringLiteral("support"), Qt::AlignCenter, 10, kGrey);
-    for (double x = 50; x <= 270; x += 55) Member(p, QRectF(x - 5, 62, 10, 138), true);
+    // Far enough apart for the label between them.
+    for (double x = 55; x <= 265; x += 70) Member(p, QRectF(x - 5, 62, 10, 138), true);
     Text(p, QPointF(160, 246), members + QStringLiteral(" seen from above"), Qt::AlignCenter, 10, kGrey);
-    Extension(p, QPointF(105, 130), QPointF(105, 150));
-    Extension(p, QPointF(160, 130), QPointF(160, 150));
-    Dimension(p, QPointF(105, 140), QPointF(160, 140), QStringLiteral("spacing"), true, {0, -12});
+    Extension(p, QPointF(125, 130), QPointF(125, 150));
+    Extension(p, QPointF(195, 130), QPointF(195, 150));
+    Dimension(p, QPointF(125, 140), QPointF(195, 140), QStringLiteral("spacing"), true);
 }
 
 // Two or three build-ups of a roof or floor, each with its weight.
@@ -656,11 +728,12 @@ std::vector<Picture> Pictures()
              Post(p, ridgeX + 6, ridgeY + 21, wallTop, 6);
              Text(p, QPointF(ridgeX + 16, ridgeY + 8), QStringLiteral("ridge"), Qt::AlignLeft | Qt::AlignVCenter, 10,
                   kGrey);
-             Text(p, QPointF(150, 156), QStringLiteral("hip"), Qt::AlignCenter, 10, kLvlEdge.darker(150), true);
+             Text(p, QPointF(150, 162), QStringLiteral("hip"), Qt::AlignCenter, 10, kLvlEdge.darker(150), true);
              SlopeDimension(p, QPointF(wall + 6, hipY(wall + 6)), QPointF(ridgeX, hipY(ridgeX)), 8, 22,
                             QStringLiteral("span along\nthe slope"), true);
-             // Where the hip lies: the roof seen from above, the hip in gold.
-             const QRectF plan(16, 40, 72, 44);
+             // Where the hip lies: the roof seen from above, the hip in gold; right of the post, under the
+             // ridge's name, clear of the dimension above the hip.
+             const QRectF plan(240, 118, 72, 44);
              p.setPen(QPen(kGrey, 1));
              p.setBrush(QColor(240, 236, 228));
              p.drawRect(plan);
@@ -779,7 +852,7 @@ std::vector<Picture> Pictures()
          }},
         {"Frame 26", "Ceiling Joist Span", "The distance between the walls or beams that carry the ceiling joist.",
          [](QPainter& p) {
-             DrawElevation(p, SupportKind::Wall, LoadKind::None, QStringLiteral("ceiling joist"), 130, 14);
+             DrawElevation(p, SupportKind::Wall, LoadKind::None, QStringLiteral("ceiling joist"), 130, 16);
          }},
         {"Frame 27", "Verandah Beam Span", "The distance between the verandah posts that carry the beam.",
          [](QPainter& p) {
@@ -928,37 +1001,72 @@ std::vector<Picture> Pictures()
     return pictures;
 }
 
+// Paints a picture on a painter of a kSize square: the picture itself, or its record for the check.
+void Paint(QPainter& p, const Picture& picture)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    {
+        const Part title(p, QStringLiteral("title"), Role::Label);
+        // The title in the largest size up to 15 pixels that fits the width.
+        int titlePixels = 15;
+        while (titlePixels > 9 && QFontMetrics(Font(titlePixels, true)).horizontalAdvance(picture.title) > kSize - 12)
+            --titlePixels;
+        p.setFont(Font(titlePixels, true));
+        p.setPen(kTitle);
+        p.drawText(QRectF(6, 4, kSize - 12, 24), Qt::AlignCenter, picture.title);
+    }
+    p.save();
+    picture.draw(p);
+    p.restore();
+    const Part caption(p, QStringLiteral("caption"), Role::Label);
+    p.setFont(Font(11));
+    p.setPen(kInk);
+    p.drawText(QRectF(10, 252, kSize - 20, 64), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,
+               picture.caption);
+}
+
 QImage Draw(const Picture& picture)
 {
     QImage image(kSize, kSize, QImage::Format_RGB32);
     image.fill(kBackground);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    // The title in the largest size up to 15 pixels that fits the width.
-    int titlePixels = 15;
-    while (titlePixels > 9 && QFontMetrics(Font(titlePixels, true)).horizontalAdvance(picture.title) > kSize - 12)
-        --titlePixels;
-    p.setFont(Font(titlePixels, true));
-    p.setPen(kTitle);
-    p.drawText(QRectF(6, 4, kSize - 12, 24), Qt::AlignCenter, picture.title);
-    p.save();
-    picture.draw(p);
-    p.restore();
-    p.setFont(Font(11));
-    p.setPen(kInk);
-    p.drawText(QRectF(10, 252, kSize - 20, 64), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,
-               picture.caption);
+    Paint(p, picture);
     return image;
+}
+
+// Every picture checked: each clash printed, naming the picture; answers whether none was found.
+bool CheckLabels()
+{
+    int clashes = 0;
+    for (const Picture& picture : Pictures()) {
+        Recorder recorder(QSize(kSize, kSize));
+        {
+            QPainter p(&recorder);
+            Paint(p, picture);
+        }
+        for (const QString& clash : LabelClashes(recorder, kClearance)) {
+            std::printf("%s: %s\n", picture.key, qPrintable(clash));
+            ++clashes;
+        }
+    }
+    if (clashes == 0) std::printf("every label of every picture stands clear\n");
+    return clashes == 0;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    // The same pictures whatever the scaling of the desktop the tool runs on: on a scaled screen Qt
+    // lays text out and places its glyphs otherwise, even in an image.
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "--check") == 0) return CheckLabels() ? 0 : 1;
     if (argc != 2) {
-        std::fprintf(stderr, "usage: mcpictures <output folder>\n");
+        std::fprintf(stderr, "usage: mcpictures <output folder>\n       mcpictures --check\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -973,9 +1081,11 @@ int main(int argc, char* argv[])
             ok = false;
             continue;
         }
-        // A palette of 64 colours keeps the files small and the lines clean.
+        // A palette of 64 colours keeps the files small and the lines clean; without dithering, the
+        // background around a label keeps its own colour.
         const int status =
-            QProcess::execute(QStringLiteral("convert"), {png, QStringLiteral("-colors"), QStringLiteral("64"), gif});
+            QProcess::execute(QStringLiteral("convert"),
+                              {png, QStringLiteral("+dither"), QStringLiteral("-colors"), QStringLiteral("64"), gif});
         std::printf("%s %s\n", status == 0 ? "wrote" : "FAILED", qPrintable(gif));
         ok = ok && status == 0;
     }

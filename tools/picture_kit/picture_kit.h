@@ -2,12 +2,18 @@
 // What the two picture-drawing tools share (the calculator's input pictures and the construction
 // details' drawings): the palette, the lettering and the simplest parts of a building, so that
 // both sets of pictures look alike. Header only; each tool includes it into its own main.cpp.
+#include <algorithm>
+#include <cmath>
+
 #include <QColor>
 #include <QFont>
 #include <QPainter>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QTransform>
+
+#include "label_clearance.h"
 
 namespace picture_kit {
 
@@ -36,6 +42,7 @@ inline QFont Font(int pixels, bool bold = false, bool italic = false)
 inline void Text(QPainter& p, QPointF at, const QString& text, int flags = Qt::AlignCenter, int pixels = 11,
                  QColor colour = kInk, bool bold = false)
 {
+    const Part part(p, QStringLiteral("label"), Role::Label);
     p.save();
     p.setFont(Font(pixels, bold));
     p.setPen(colour);
@@ -48,9 +55,31 @@ inline void Text(QPainter& p, QPointF at, const QString& text, int flags = Qt::A
     p.restore();
 }
 
+// Where the ink of a text drawn by Text() lies, in the painter's units: the box of the pixels it
+// inks on a painter with `transform` (a drawing painted larger than it is laid out), so that a
+// picture can keep other things clear of it.
+inline QRectF TextInk(QPointF at, const QString& text, int flags = Qt::AlignCenter, int pixels = 11, bool bold = false,
+                      const QTransform& transform = QTransform())
+{
+    const QRectF reach = transform.mapRect(QRectF(at - QPointF(160, 40), QSizeF(320, 80)));
+    Recorder recorder(QSize(static_cast<int>(std::ceil(std::max(1.0, reach.right()))),
+                            static_cast<int>(std::ceil(std::max(1.0, reach.bottom())))));
+    {
+        QPainter p(&recorder);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setTransform(transform);
+        Text(p, at, text, flags, pixels, kInk, bold);
+    }
+    QRectF ink;
+    for (const Mark& mark : recorder.Marks()) ink |= mark.area.boundingRect();
+    return transform.inverted().mapRect(ink);
+}
+
 // A stud wall seen from its end, from `top` down to `bottom`.
 inline void Wall(QPainter& p, double x, double top, double bottom, double width = 12)
 {
+    const Part part(p, QStringLiteral("wall"));
     p.save();
     p.setPen(QPen(kGrey, 1));
     p.setBrush(kWall);
@@ -64,6 +93,7 @@ inline void Wall(QPainter& p, double x, double top, double bottom, double width 
 // The ground line, hatched below, from `left` to `right` at `y`.
 inline void Ground(QPainter& p, double y, double left = 12, double right = 308)
 {
+    const Part part(p, QStringLiteral("ground"));
     p.save();
     p.setPen(QPen(kGround, 2));
     p.drawLine(QPointF(left, y), QPointF(right, y));
