@@ -19,7 +19,7 @@
 #include <QTextOption>
 #include <QToolTip>
 
-#include "app/platform/desktop_conventions.h"
+#include "app/platform/conventions_style.h"
 #include "app/platform/device_pixels.h"
 #include "app/platform/in_sight.h"
 
