@@ -1312,6 +1312,34 @@ TEST_F(WindowInSight, EnterOnAWindowsLastButtonsActsOnlyWithTheButtonInSight)
     }
 }
 
+// Made as small as it goes, the help window still shows a whole line of its text, and the caret on
+// it, which the keys move. Made 220 x 70 by the mouse on a desktop whose frames go that small, its
+// layout had lost the lines below the bar: the text box was 9 pixels high, less than a line, and the
+// caret could not show. (The test's desktop keeps a frame larger; it is given that size directly.)
+TEST_F(WindowInSight, TheHelpWindowMadeAsSmallAsItGoesShowsAWholeLineAndTheCaret)
+{
+    const int flashTime = QApplication::cursorFlashTime();
+    // A caret that does not blink, shown in any picture.
+    QApplication::setCursorFlashTime(0);
+    std::filesystem::copy_file(programFiles / "AH.rtf", folder / "AH.rtf");
+    Choose("mnu_Help_Appl");
+    AH& help = *window.mdi->ChildWindows<AH>().last();
+    Settle();
+    help.SubWindow()->resize(220, 70);
+    Settle();
+    TabTo(help.RTB);
+    Press(Qt::Key_Home, Qt::ControlModifier);
+    const QRect line = help.RTB->cursorRect();
+    EXPECT_TRUE(help.RTB->viewport()->rect().contains(line))
+        << "the text box, " << help.RTB->viewport()->height() << " pixels high, shows no whole line of "
+        << line.height();
+    // The caret shows where the keys move it.
+    const QImage before = Painted(help.RTB->viewport());
+    Press(Qt::Key_Right);
+    EXPECT_GE(PlainlyDifferentPixels(before, Painted(help.RTB->viewport())), line.height()) << "no caret moved";
+    QApplication::setCursorFlashTime(flashTime);
+}
+
 // The help's text fills its window, whatever size the user makes it: made small, the window shows
 // its bar and the text below it, no layout to scroll, down to a few lines of the text.
 TEST_F(WindowInSight, TheHelpTextFillsTheHelpWindowMadeSmall)
