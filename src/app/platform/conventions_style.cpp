@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QCheckBox>
+#include <QMargins>
 #include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
@@ -100,8 +101,8 @@ private:
     }
 
     // A dotted frame around the text of the current tab of a tab bar that holds the focus, as a
-    // focused button has it: the style marks that tab only by a tint, which hardly shows. As far from
-    // the text as an option button's frame, inside the tab's edge.
+    // focused option button has it: the style marks that tab only by a tint, which hardly shows. As
+    // far from the text as the style draws an option button's frame, inside the tab's edge.
     void DrawTabFocus(const QStyleOption* option, QPainter* painter, const QWidget* widget) const
     {
         const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
@@ -109,8 +110,27 @@ private:
         const QRect text = proxy()->itemTextRect(
             tab->fontMetrics, proxy()->subElementRect(SE_TabBarTabText, tab, widget),
             Qt::AlignCenter | Qt::TextShowMnemonic, tab->state.testFlag(State_Enabled), tab->text);
-        DrawFocusFrame(*painter, text.adjusted(-3, -2, 3, 2) & tab->rect.adjusted(1, 1, -1, -1),
+        DrawFocusFrame(*painter, text.marginsAdded(OptionButtonFocusMargins(*tab)) & tab->rect.adjusted(1, 1, -1, -1),
                        tab->palette.color(QPalette::WindowText));
+    }
+
+    // How far the style draws a focused option button's frame from the button's text, on each side,
+    // for an option button with the text and the font of `like`: its frame's rectangle less its text's,
+    // on a button large enough that the frame is nowhere cut.
+    QMargins OptionButtonFocusMargins(const QStyleOptionTab& like) const
+    {
+        QStyleOptionButton button;
+        button.QStyleOption::operator=(like);
+        button.state = State_Enabled | State_HasFocus;
+        button.text = like.text;
+        const QSize text = like.fontMetrics.size(Qt::TextShowMnemonic, like.text);
+        button.rect = QRect(0, 0, 2 * text.width() + 100, 3 * text.height() + 100);
+        const QRect contents = proxy()->subElementRect(SE_RadioButtonContents, &button, nullptr);
+        const QRect shown = proxy()->itemTextRect(
+            button.fontMetrics, contents, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, true, button.text);
+        const QRect frame = proxy()->subElementRect(SE_RadioButtonFocusRect, &button, nullptr);
+        return {shown.left() - frame.left(), shown.top() - frame.top(), frame.right() - shown.right(),
+                frame.bottom() - shown.bottom()};
     }
 
     // The minimise, restore and close buttons of a maximised child window, which stand in the main
