@@ -16,7 +16,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 
-#include "app/platform/desktop_conventions.h"
+#include "app/platform/conventions_style.h"
 
 namespace spanwright::testing_support {
 

@@ -204,11 +204,11 @@ void MC::BuildResultsGrid()
     }
     MemberListGrid->setPalette(palette);
     // The headings in the dark blue of the rows, on the button face of the desktop the grid was
-    // designed on: the desktop's own may be as dark.
+    // designed on: the desktop's own may be as dark. The lines between them are the grid's.
     const QColor face(kDesignedButtonFace);
     MemberListGrid->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background-color: rgb(%1, %2, %3); color: rgb(%4, %5, %6);"
-                       " border: 0px; border-right: 1px solid gray; border-bottom: 1px solid gray; }")
+                       " border: 0px; }")
             .arg(face.red())
             .arg(face.green())
             .arg(face.blue())
@@ -302,8 +302,7 @@ void MC::BuildSpanTableGrid()
     }
     SpanTableGrid->setPalette(palette);
     SpanTableGrid->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background-color: rgb(%1, %2, %3); color: black; border: 0px;"
-                       " border-right: 1px solid gray; border-bottom: 1px solid gray; }")
+        QStringLiteral("QHeaderView::section { background-color: rgb(%1, %2, %3); color: black; border: 0px; }")
             .arg(kSpanTableHeading.red())
             .arg(kSpanTableHeading.green())
             .arg(kSpanTableHeading.blue()));

@@ -17,6 +17,13 @@
 
 namespace spanwright {
 
+namespace {
+
+// The height of the bar with the Print button, across the top of the window, above the text box.
+constexpr int kBarHeightTwips = 495;
+
+} // namespace
+
 AH::AH(QWidget* parent)
     : ChildWindow(parent), MenuBar(new QWidget(this)), cmdPrint(new QPushButton(QStringLiteral("Print"), MenuBar)),
       RTB(new QTextEdit(this))
@@ -30,7 +37,7 @@ AH::AH(QWidget* parent)
     RTB->setObjectName(QStringLiteral("RTB"));
     ReadByKeys(RTB);
     EndDragsWhenDroppedOrCancelled(RTB);
-    MenuBar->setGeometry(0, 0, width(), TwipsToPixels(495));
+    MenuBar->setGeometry(0, 0, width(), TwipsToPixels(kBarHeightTwips));
     cmdPrint->setGeometry(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(855), TwipsToPixels(255));
     connect(cmdPrint, &QPushButton::clicked, this, &AH::cmdPrint_Click);
 }
@@ -55,15 +62,16 @@ QSize AH::LayoutMinimum() const
 {
     constexpr int kTextLines = 3;
     return {cmdPrint->geometry().right() + 1 + TwipsToPixels(120),
-            TwipsToPixels(495) + kTextLines * RTB->fontMetrics().lineSpacing() + 2 * RTB->frameWidth()};
+            TwipsToPixels(kBarHeightTwips) + kTextLines * RTB->fontMetrics().lineSpacing() + 2 * RTB->frameWidth()};
 }
 
 void AH::Form_Resize()
 {
-    const int bar = TwipsToPixels(495);
+    const int bar = TwipsToPixels(kBarHeightTwips);
     MenuBar->setGeometry(0, 0, width(), bar);
-    // A window lower than the bar keeps the text box at no height.
-    RTB->setGeometry(0, bar, width(), std::max(0, height() - bar));
+    // The text box fills the rest of the window: a few lines at the least, as the window is never
+    // lower than its layout minimum.
+    RTB->setGeometry(0, bar, width(), height() - bar);
 }
 
 void AH::cmdPrint_Click()

@@ -13,41 +13,19 @@
 //   inside its edge; a focused option button or check box, and the current tab of a tab bar that
 //   holds the focus, a dotted frame around its text, in the text's colour, which shows on a dark
 //   desktop as on a light one; the menu of the menu bar that the keyboard is on is highlighted.
-// A grid shows its focus itself (platform/fixed_grid.h); a read-only text that the keys read shows a
-// caret (ReadByKeys).
-#include <QRect>
-
+// The marks are drawn by the program's style (platform/conventions_style.h); a grid shows its focus
+// itself (platform/fixed_grid.h); a read-only text that the keys read shows a caret (ReadByKeys).
 class QApplication;
-class QColor;
-class QPainter;
 class QPlainTextEdit;
-class QStyle;
 class QTabWidget;
 class QTextEdit;
 class QWidget;
 
 namespace spanwright {
 
-// Sets the conventions up for the application: its style and a filter of its events. Once, before
-// the first window shows. The style also keeps every side of the frames of grids, texts and pages
-// on a screen scaled by a fraction (125 %), paints a grid cell's background under the grid lines
-// before it (what a grid line drawn on whole device pixels leaves free shows the cell), and draws
-// the symbols of a maximised window's buttons in the menu bar in the menu bar's text colour, which
-// shows on a dark desktop.
+// Sets the conventions up for the application: its style (NewConventionsStyle, conventions_style.h,
+// which draws the focus marks) and a filter of its events. Once, before the first window shows.
 void KeepDesktopConventions(QApplication& application);
-
-// The style KeepDesktopConventions sets: `desktop`, the style of the desktop the program runs on,
-// which it takes, with the focus and the frames drawn as above; the desktop's own style where none
-// is given.
-QStyle* NewConventionsStyle(QStyle* desktop = nullptr);
-
-// The frame that marks a control, or the part of it, that holds the focus: a dotted line along the
-// edge of `frame`, inside it, as the desktop marks the focus, in `colour`: the colour of the text it
-// frames, which shows on whatever lies under it (a button's face, a grid's coloured rows). Its dots
-// are device pixels, every side one pixel wide at any scaling of the screen. Only the part of the
-// frame inside `part` is drawn, where one is given: the pieces of a frame drawn part by part, each
-// in its own colour, meet without a gap or an overlap, and a part painted again matches the rest.
-void DrawFocusFrame(QPainter& painter, const QRect& frame, const QColor& colour, const QRect& part = QRect());
 
 // A read-only text the user reads by the keys (help, notes): the arrows, Page Up and Page Down move
 // a caret through it, which shows where the focus is, and select with Shift; nothing can be typed.

@@ -1,6 +1,7 @@
 #include "app/platform/fixed_grid.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QApplication>
 #include <QFontInfo>
@@ -9,8 +10,10 @@
 #include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMargins>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionHeaderV2>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -19,7 +22,7 @@
 #include <QTextOption>
 #include <QToolTip>
 
-#include "app/platform/desktop_conventions.h"
+#include "app/platform/conventions_style.h"
 #include "app/platform/device_pixels.h"
 #include "app/platform/in_sight.h"
 
@@ -155,6 +158,85 @@ private:
     std::vector<int> amountColumns_;
 };
 
+// The first device pixel of a line on the logical pixel `at`, across (a column's line) or down (a
+// row's), painted under `toDevice`: a line of the grid is drawn from there, LineWidthInDevicePixels
+// wide.
+int LineStart(const QTransform& toDevice, int at, bool down)
+{
+    const QRect device = OnDevicePixels(toDevice, QRect(down ? 0 : at, down ? at : 0, 1, 1));
+    return down ? device.top() : device.left();
+}
+
+// The column headings of a grid, with the lines under them and right of each heading drawn as the
+// grid draws its own lines, in the grid's line colour, on the first whole device pixels of the
+// logical pixel that holds each, as wide as the grid's lines. The style's own lines along a
+// heading's edges (the desktop's, or a style sheet's border) fall between device pixels on a screen
+// scaled by a fraction (125 %), one device pixel wide under one heading and two under the next; the
+// headings are painted as the style paints them with those edges left out.
+class GridHeadings : public QHeaderView {
+public:
+    explicit GridHeadings(FixedGrid* grid) : QHeaderView(Qt::Horizontal, grid), grid_(grid) {}
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        QStyleOptionHeaderV2 option;
+        initStyleOption(&option);
+        initStyleOptionForIndex(&option, logicalIndex);
+        option.rect = rect;
+        QStyleOptionHeaderV2 face = option;
+        face.rect = rect.marginsAdded(kStyleEdges);
+        painter->save();
+        painter->setClipRect(rect, Qt::IntersectClip);
+        style()->drawControl(QStyle::CE_HeaderSection, &face, painter, this);
+        painter->restore();
+        QStyleOptionHeaderV2 label = option;
+        label.rect = style()->subElementRect(QStyle::SE_HeaderLabel, &option, this);
+        if (label.rect.isValid()) style()->drawControl(QStyle::CE_HeaderLabel, &label, painter, this);
+    }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        QHeaderView::paintEvent(event);
+        QPainter painter(viewport());
+        // The room right of the last heading, which Qt has the style paint with its line under it:
+        // again, without the line.
+        const int end = length() - offset();
+        if (end < viewport()->width()) {
+            QStyleOption room;
+            room.initFrom(this);
+            room.state |= QStyle::State_Horizontal;
+            const QRect rect(end, 0, viewport()->width() - end, viewport()->height());
+            room.rect = rect.marginsAdded(kStyleEdges);
+            painter.save();
+            painter.setClipRect(rect);
+            style()->drawControl(QStyle::CE_HeaderEmptyArea, &room, &painter, this);
+            painter.restore();
+        }
+        const QTransform toDevice = painter.deviceTransform();
+        const int lineWidth = LineWidthInDevicePixels(toDevice.m22());
+        const int left = LineStart(toDevice, 0, false), top = LineStart(toDevice, 0, true);
+        const int right = LineStart(toDevice, viewport()->width(), false) - 1;
+        const int bottom = LineStart(toDevice, viewport()->height() - 1, true);
+        const QColor colour = grid_->LineColour();
+        const PaintingDevicePixels inDevicePixels(painter);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.fillRect(QRect(left, bottom, right - left + 1, lineWidth), colour);
+        for (int section = 0; section < count(); ++section) {
+            if (isSectionHidden(section)) continue;
+            const int x = LineStart(toDevice, sectionViewportPosition(section) + sectionSize(section) - 1, false);
+            painter.fillRect(QRect(x, top, lineWidth, bottom - top), colour);
+        }
+    }
+
+private:
+    // Beyond the edges of what the style paints of a heading, by as much as a style's frame takes
+    // (a raised edge is two pixels wide): the lines it draws along them are not painted.
+    static constexpr QMargins kStyleEdges{2, 2, 2, 2};
+
+    const FixedGrid* grid_;
+};
+
 } // namespace
 
 FixedGrid::FixedGrid(int rows, int columns, int rowHeight, QWidget* parent) : QTableWidget(rows, columns, parent)
@@ -163,6 +245,7 @@ FixedGrid::FixedGrid(int rows, int columns, int rowHeight, QWidget* parent) : QT
     rowHeadings->hide();
     rowHeadings->setDefaultSectionSize(rowHeight);
     rowHeadings->setSectionResizeMode(QHeaderView::Fixed);
+    setHorizontalHeader(new GridHeadings(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabKeyNavigation(false);
@@ -236,6 +319,13 @@ QColor FixedGrid::TextColourOfCell(int row, int column) const
     return palette().color(QPalette::Active, QPalette::Text);
 }
 
+QColor FixedGrid::LineColour() const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    return QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+}
+
 // The lines Qt draws between the cells, under each row and right of each column, as far as the rows
 // and the columns reach, each drawn on the first whole device pixels of the logical pixel Qt gives
 // it, as wide as the others: on a screen scaled by a fraction (125 %) Qt's own lines fall between
@@ -246,26 +336,30 @@ void FixedGrid::PaintGridLines(QPainter& painter) const
 {
     const QHeaderView* columns = horizontalHeader();
     const QHeaderView* rows = verticalHeader();
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    const QColor colour =
-        QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const QColor colour = LineColour();
     const QTransform toDevice = painter.deviceTransform();
-    const int lineWidth = LineWidthInDevicePixels(toDevice.m22());
-    // The first device pixel of a line on the logical pixel `at`, across or down.
-    const auto start = [&toDevice](int at, bool down) {
-        const QRect device = OnDevicePixels(toDevice, QRect(down ? 0 : at, down ? at : 0, 1, 1));
-        return down ? device.top() : device.left();
-    };
+    const qreal scale = toDevice.m22();
+    const int lineWidth = LineWidthInDevicePixels(scale);
     std::vector<int> across, downward;
-    for (int row = 0; row < rowCount(); ++row)
-        if (!isRowHidden(row)) downward.push_back(start(rowViewportPosition(row) + rowHeight(row) - 1, true));
+    for (int row = 0; row < rowCount(); ++row) {
+        if (isRowHidden(row)) continue;
+        const int height = rowHeight(row);
+        // A row no higher than two logical pixels (a line of its own colour between the families of
+        // the span table) lies between two grid lines as thin as it: its own line is drawn as far
+        // below the line above it as its height covers at the fewest device pixels, so that its
+        // colour between the two lines is as thick wherever the grid stands. A device pixel its
+        // height covers beyond that shows the row after it, whose background reaches under the line.
+        if (height > 0 && height <= 2 && !downward.empty())
+            downward.push_back(downward.back() + static_cast<int>(std::floor(height * scale + 1e-9)));
+        else
+            downward.push_back(LineStart(toDevice, rowViewportPosition(row) + height - 1, true));
+    }
     for (int column = 0; column < columnCount(); ++column)
         if (!isColumnHidden(column))
-            across.push_back(start(columnViewportPosition(column) + columnWidth(column) - 1, false));
+            across.push_back(LineStart(toDevice, columnViewportPosition(column) + columnWidth(column) - 1, false));
     if (across.empty() || downward.empty()) return;
     // From the grid's left and top edges to its last lines, in device pixels.
-    const int left = start(-columns->offset(), false), top = start(-rows->offset(), true);
+    const int left = LineStart(toDevice, -columns->offset(), false), top = LineStart(toDevice, -rows->offset(), true);
     const int right = *std::max_element(across.begin(), across.end()) + lineWidth - 1;
     const int bottom = *std::max_element(downward.begin(), downward.end()) + lineWidth - 1;
     const PaintingDevicePixels inDevicePixels(painter);

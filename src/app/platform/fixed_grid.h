@@ -21,16 +21,21 @@ inline constexpr int kSmallestAmountPixels = 7;
 // moving between its cells; letters and digits typed into it leave its selection where it is (Qt
 // would jump to a row that starts with them) and go unused; and it shows that it holds the focus,
 // with a focus frame around its current row, or inside its edge when no row is in sight (an empty
-// list). Its grid lines are whole device pixels, each as wide as the others, at any scaling of the
-// screen. A grid that selects one whole row (SelectSingleRows) shows its current row selected,
-// whatever moved it or touched the selection: its commands act on the row the user sees picked. A
-// grid with a least row height of its own sets it after this.
+// list). Its grid lines, and the lines of its column headings, are whole device pixels, each as
+// wide as the others, at any scaling of the screen. A grid that selects one whole row
+// (SelectSingleRows) shows its current row selected, whatever moved it or touched the selection: its
+// commands act on the row the user sees picked. A grid with a least row height of its own sets it
+// after this.
 class FixedGrid : public QTableWidget {
     Q_OBJECT
 public:
     FixedGrid(int rows, int columns, int rowHeight, QWidget* parent);
 
     void keyboardSearch(const QString& search) override;
+
+    // The colour the style gives the grid's lines, in which the grid draws them and the lines of its
+    // column headings.
+    QColor LineColour() const;
 
 protected:
     // A key that carries a character and does nothing here (a letter, a digit, Space on the row that

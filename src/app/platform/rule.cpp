@@ -13,7 +13,7 @@ Rule::Rule(Look look, QWidget* parent) : QWidget(parent), look_(look)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Rule::Lay(int left, int top, int width) { setGeometry(left, top, width, Lines() + 1); }
+void Rule::Lay(int left, int top, int width) { setGeometry(left, top, width, Lines()); }
 
 void Rule::paintEvent(QPaintEvent* /*event*/)
 {

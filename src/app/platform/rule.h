@@ -18,8 +18,9 @@ public:
     Rule(Look look, QWidget* parent);
 
     // Lays the rule `width` pixels long from `left`, its first line on the row of pixels `top`. Its
-    // control is a pixel higher than its lines, so that whole device pixels lie in it wherever it
-    // stands; nothing of that pixel is painted, and the mouse passes through the rule.
+    // control is as high as its lines: on a screen scaled from 100 to 200 % the device pixels a
+    // control of that height is given hold its lines whole, each as wide as a grid line, wherever it
+    // stands. The mouse passes through the rule.
     void Lay(int left, int top, int width);
 
 protected:

@@ -430,15 +430,15 @@ TEST_F(CalculatorWindow, TheResultsRuleRunsAcrossTheWholeLayoutOfAWindowMadeNarr
     Settle(0);
     ASSERT_GT(calculator.width(), frame->width()) << "the window was not given less room than its layout";
     const QImage painted = Painted(&calculator);
-    const double scale = static_cast<double>(painted.width()) / calculator.width();
+    const qreal ratio = calculator.devicePixelRatioF();
     const QRect rule = calculator.ResultsLine->geometry();
-    const int left = static_cast<int>(5 * scale);
-    const int right = painted.width() - 1 - static_cast<int>(5 * scale);
-    const int above = static_cast<int>((rule.top() - 4) * scale);
+    // The rule's rows, five pixels in from the layout's left and right edges, and a row above it.
+    const QRect across = PixelsWithin(QRect(5, rule.top(), calculator.width() - 10, rule.height()), ratio);
+    const int above = FirstWholeDevicePixel(rule.top() - 4, ratio);
     int drawn = 0;
-    for (int y = static_cast<int>(rule.top() * scale); y < static_cast<int>((rule.bottom() + 1) * scale); ++y) {
-        if (painted.pixel(left, y) != painted.pixel(left, above)) ++drawn;
-        EXPECT_EQ(painted.pixel(right, y), painted.pixel(left, y)) << "row " << y;
+    for (int y = across.top(); y <= across.bottom(); ++y) {
+        if (painted.pixel(across.left(), y) != painted.pixel(across.left(), above)) ++drawn;
+        EXPECT_EQ(painted.pixel(across.right(), y), painted.pixel(across.left(), y)) << "row " << y;
     }
     EXPECT_GT(drawn, 0) << "no rule drawn";
 }

@@ -1,8 +1,9 @@
 // The rules and grid lines of the program as the screen shows them, at whatever scaling the desktop
-// gives: each present wherever its window stands, and each line as thick as the others. Judged on
-// the picture of the whole main window, where a window's controls lie on the device pixels the
-// screen gives them, with the window moved a logical pixel at a time. CTest runs these tests again
-// at 125 and 150 % (QT_SCALE_FACTOR).
+// gives: each present wherever its window stands, each line as thick as the others and as a line
+// drawn whole on the device pixels (one device pixel up to 175 %, two at 200 %), a rule's lines in
+// their colours. Judged on the picture of the whole main window, where a window's controls lie on
+// the device pixels the screen gives them, with the window moved a logical pixel at a time. CTest
+// runs these tests again at 125, 150, 175 and 200 % (QT_SCALE_FACTOR).
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -17,6 +18,7 @@
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 
+#include "app/details/cd.h"
 #include "app/jobs/job_window_fixture.h"
 #include "app/lists/list_editors.h"
 #include "app/other_desktop.h"
@@ -40,23 +42,35 @@ QRect InMainWindow(const QWidget* main, const QWidget* control)
     return {control->mapTo(main, QPoint(0, 0)), control->size()};
 }
 
+// How many device pixels wide a line one logical pixel wide shows, drawn whole and as wide as the
+// others wherever it falls: as many as a logical pixel covers at the fewest (one up to 175 %, two at
+// 200 %).
+int EvenLineWidth(qreal ratio) { return std::max(1, static_cast<int>(std::floor(ratio + 1e-9))); }
+
+// A row of device pixels a rule shows, and the colour it shows along the rule.
+struct RuleRow {
+    int y;
+    QRgb colour;
+};
+
 // The rows of device pixels a rule shows in `picture`, the main window painted on a screen of
 // `ratio`, along `rule` (the logical pixels of the main window where its control lies, or a part of
 // them): those of the band from two logical pixels above the control to two below it that differ from
 // what lies around the rule along four fifths of its length at least (its ends, four logical pixels
-// each, left out).
-std::vector<int> RuleRows(const QImage& picture, const QRect& rule, qreal ratio)
+// each, left out), top down.
+std::vector<RuleRow> RuleRows(const QImage& picture, const QRect& rule, qreal ratio)
 {
     const int left = FirstWholeDevicePixel(rule.left() + 4, ratio);
     const int right = LastWholeDevicePixel(rule.right() + 1 - 4, ratio);
     const int top = FirstWholeDevicePixel(rule.top() - 2, ratio);
     const int bottom = LastWholeDevicePixel(rule.bottom() + 1 + 2, ratio);
     const QRgb around = MostPainted(picture, QRect(QPoint(left, top), QPoint(right, bottom)));
-    std::vector<int> rows;
+    std::vector<RuleRow> rows;
     for (int y = top; y <= bottom; ++y) {
         int differing = 0;
         for (int x = left; x <= right; ++x) differing += Differs(picture.pixel(x, y), around) ? 1 : 0;
-        if (differing * 5 >= (right - left + 1) * 4) rows.push_back(y);
+        if (differing * 5 >= (right - left + 1) * 4)
+            rows.push_back({y, MostPainted(picture, QRect(QPoint(left, y), QPoint(right, y)))});
     }
     return rows;
 }
@@ -69,11 +83,44 @@ QRgb GridLineColour(const QTableWidget* grid)
     return static_cast<QRgb>(grid->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, grid)) & RGB_MASK;
 }
 
-// Each grid line of `grid` that lies in sight, described ("under row 3", "right of column 2"), with the
-// device pixels across it that show the grid's line colour along nine tenths of the line at least, in
-// `picture`, the main window `main` painted on a screen of `ratio`. A line is looked for in the device
-// pixels its logical pixel covers, and along the inside of the rows or columns it crosses (their
-// logical pixel next to each line left out).
+// A span of logical pixels of the main window, [from, to).
+struct Span {
+    int from, to;
+};
+
+// The device pixels across a line in the logical pixels `at` of the main window (rows of it where
+// `across`, else columns) that show `shows` along nine tenths at least of the device pixels wholly
+// inside the spans `along`, in `picture`, the main window painted on a screen of `ratio`. The line is
+// looked for in the device pixels those logical pixels touch.
+int Thickness(const QImage& picture, Span at, bool across, const std::vector<Span>& along, qreal ratio,
+              const std::function<bool(QRgb)>& shows)
+{
+    const QRect touched = InPicture(QRectF(at.from, at.from, at.to - at.from, at.to - at.from), ratio).toAlignedRect();
+    int thickness = 0;
+    for (int pixel = touched.top(); pixel <= touched.bottom(); ++pixel) {
+        int lit = 0, sampled = 0;
+        for (const Span& span : along)
+            for (int on = FirstWholeDevicePixel(span.from, ratio); on <= LastWholeDevicePixel(span.to, ratio); ++on) {
+                ++sampled;
+                lit += shows(across ? picture.pixel(on, pixel) : picture.pixel(pixel, on)) ? 1 : 0;
+            }
+        if (sampled > 0 && lit * 10 >= sampled * 9) ++thickness;
+    }
+    return thickness;
+}
+
+// The same, of a line on the one logical pixel `at`.
+int Thickness(const QImage& picture, int at, bool across, const std::vector<Span>& along, qreal ratio,
+              const std::function<bool(QRgb)>& shows)
+{
+    return Thickness(picture, Span{at, at + 1}, across, along, ratio, shows);
+}
+
+// Each grid line of `grid` that lies in sight, described ("under row 3", "right of column 2",
+// "under the headings", "right of heading 2"), with the device pixels across it that show the grid's
+// line colour along nine tenths of the line at least, in `picture`, the main window `main` painted on
+// a screen of `ratio`. A line is looked for in the device pixels its logical pixel touches, and along
+// the inside of the rows or columns it crosses (their logical pixel next to each line left out).
 std::map<std::string, int> GridLineThicknesses(const QImage& picture, const QWidget* main, const QTableWidget* grid,
                                                qreal ratio)
 {
@@ -85,45 +132,73 @@ std::map<std::string, int> GridLineThicknesses(const QImage& picture, const QWid
     const auto isLine = [colour](QRgb pixel) { return Same(pixel, colour); };
     const int shownWidth = std::min(viewport->width(), grid->horizontalHeader()->length());
     const int shownHeight = std::min(viewport->height(), grid->verticalHeader()->length());
-    // The spans, in logical pixels of the viewport, inside the shown rows and columns.
-    struct Span {
-        int from, to; // [from, to)
-    };
+    // The spans inside the shown rows and columns, and where each line's logical pixel lies.
     std::vector<Span> insideRows, insideColumns;
-    std::vector<std::pair<std::string, int>> rowLines, columnLines; // where each line's logical pixel lies
+    std::vector<std::pair<std::string, int>> rowLines, columnLines;
     for (int row = 0; row < grid->rowCount(); ++row) {
         const int top = grid->rowViewportPosition(row), height = grid->rowHeight(row);
         if (grid->isRowHidden(row) || height <= 0 || top < 0 || top + height > shownHeight) continue;
-        if (height >= 5) insideRows.push_back({top + 1, top + height - 2});
-        rowLines.emplace_back("under row " + std::to_string(row), top + height - 1);
+        if (height >= 5) insideRows.push_back({origin.y() + top + 1, origin.y() + top + height - 2});
+        rowLines.emplace_back("under row " + std::to_string(row), origin.y() + top + height - 1);
     }
     for (int column = 0; column < grid->columnCount(); ++column) {
         const int left = grid->columnViewportPosition(column), width = grid->columnWidth(column);
         if (grid->isColumnHidden(column) || width <= 0 || left < 0 || left + width > shownWidth) continue;
-        if (width >= 5) insideColumns.push_back({left + 1, left + width - 2});
-        columnLines.emplace_back("right of column " + std::to_string(column), left + width - 1);
+        if (width >= 5) insideColumns.push_back({origin.x() + left + 1, origin.x() + left + width - 2});
+        columnLines.emplace_back("right of column " + std::to_string(column), origin.x() + left + width - 1);
     }
     std::map<std::string, int> thicknesses;
-    const auto measure = [&](const std::pair<std::string, int>& line, bool across) {
-        const int at = (across ? origin.y() : origin.x()) + line.second;
-        int thickness = 0;
-        for (int pixel = static_cast<int>(std::floor(at * ratio));
-             pixel <= static_cast<int>(std::ceil((at + 1) * ratio)) - 1; ++pixel) {
-            int lit = 0, sampled = 0;
-            for (const Span& span : across ? insideColumns : insideRows) {
-                const int base = across ? origin.x() : origin.y();
-                for (int along = FirstWholeDevicePixel(base + span.from, ratio);
-                     along <= LastWholeDevicePixel(base + span.to, ratio); ++along) {
-                    ++sampled;
-                    lit += isLine(across ? picture.pixel(along, pixel) : picture.pixel(pixel, along)) ? 1 : 0;
-                }
-            }
-            if (sampled > 0 && lit * 10 >= sampled * 9) ++thickness;
+    for (const auto& [line, at] : rowLines)
+        thicknesses[line] = Thickness(picture, at, true, insideColumns, ratio, isLine);
+    for (const auto& [line, at] : columnLines)
+        thicknesses[line] = Thickness(picture, at, false, insideRows, ratio, isLine);
+    // The column headings' lines: under them, across the whole heading row, and right of each heading,
+    // down its inside.
+    const QHeaderView* headings = grid->horizontalHeader();
+    if (headings->isVisible()) {
+        const QPoint corner = headings->viewport()->mapTo(main, QPoint(0, 0));
+        const int height = headings->viewport()->height();
+        thicknesses["under the headings"] =
+            Thickness(picture, corner.y() + height - 1, true,
+                      {{corner.x(), corner.x() + headings->viewport()->width()}}, ratio, isLine);
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            const int left = headings->sectionViewportPosition(column), width = headings->sectionSize(column);
+            if (headings->isSectionHidden(column) || width <= 0 || left < 0 || left + width > shownWidth) continue;
+            thicknesses["right of heading " + std::to_string(column)] =
+                Thickness(picture, corner.x() + left + width - 1, false, {{corner.y() + 1, corner.y() + height - 2}},
+                          ratio, isLine);
         }
-        thicknesses[line.first] = thickness;
-    };
-    for (const auto& line : rowLines) measure(line, true);
-    for (const auto& line : columnLines) measure(line, false);
+    }
+    return thicknesses;
+}
+
+// Each row of `grid` in sight no higher than two logical pixels with a colour of its own (the span
+// table's rows between the families), with the device pixels across it that show its colour along
+// nine tenths of the shown columns at least, in `picture`, the main window `main` painted on a screen
+// of `ratio`: looked for from the grid line above it to its own line.
+std::map<int, int> ThinRowThicknesses(const QImage& picture, const QWidget* main, const QTableWidget* grid, qreal ratio)
+{
+    const QWidget* viewport = grid->viewport();
+    const QPoint origin = viewport->mapTo(main, QPoint(0, 0));
+    const int shownWidth = std::min(viewport->width(), grid->horizontalHeader()->length());
+    const int shownHeight = std::min(viewport->height(), grid->verticalHeader()->length());
+    std::vector<Span> insideColumns;
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        const int left = grid->columnViewportPosition(column), width = grid->columnWidth(column);
+        if (!grid->isColumnHidden(column) && width >= 5 && left >= 0 && left + width <= shownWidth)
+            insideColumns.push_back({origin.x() + left + 1, origin.x() + left + width - 2});
+    }
+    std::map<int, int> thicknesses;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const int top = grid->rowViewportPosition(row), height = grid->rowHeight(row);
+        const QTableWidgetItem* cell = grid->item(row, 0);
+        if (grid->isRowHidden(row) || height <= 0 || height > 2 || top < 1 || top + height > shownHeight ||
+            cell == nullptr || cell->background().style() == Qt::NoBrush)
+            continue;
+        const QRgb colour = cell->background().color().rgb();
+        thicknesses[row] = Thickness(picture, Span{origin.y() + top - 1, origin.y() + top + height}, true,
+                                     insideColumns, ratio, [colour](QRgb pixel) { return Same(pixel, colour); });
+    }
     return thicknesses;
 }
 
@@ -185,8 +260,9 @@ protected:
     }
 
     // Runs `check` on the picture of the main window with `child` forward, where it stands and moved
-    // by a logical pixel across and down at a time, three times: on a screen scaled by a fraction its
-    // controls then lie differently on the device pixels (at 125 % in four ways, which repeat).
+    // by a logical pixel across and down at a time, until its controls have lain on the device pixels
+    // in every way the screen's scaling gives (at 125 % and 175 % in four ways, at 150 % in two, which
+    // repeat; at a whole scaling in one).
     void AtEveryPlace(ChildWindow& child, const std::function<void(const QImage&, const std::string&)>& check)
     {
         child.RestoreAndFocus();
@@ -197,7 +273,10 @@ protected:
         }
         QMdiSubWindow* frame = child.SubWindow();
         const QPoint start = frame->pos();
-        for (int step = 0; step < 4; ++step) {
+        // Logical pixels that make whole device pixels, after which the ways repeat.
+        int ways = 1;
+        while (ways < 8 && std::abs(ways * ratio - std::round(ways * ratio)) > 1e-6) ++ways;
+        for (int step = 0; step < ways; ++step) {
             frame->move(start + QPoint(step, step));
             Settle(0);
             check(Painted(window.mdi.get()), "moved by " + std::to_string(step));
@@ -207,19 +286,22 @@ protected:
     }
 };
 
-TEST_F(Lines, ARuleShowsWholeAndAsThickWhereverItsWindowStands)
+TEST_F(Lines, ARuleShowsItsLinesWholeInTheirColoursWhereverItsWindowStands)
 {
     // At 125 % the rule above Total Job Cost showed at one of four places of its window a pixel apart;
-    // at 150 % on a dark desktop at two of three.
+    // at 150 % on a dark desktop at two of three. A rule's lines are as wide as a line drawn whole
+    // (two device pixels at 200 %), in their colours: the window's text colour for the line above Total
+    // Job Cost, and the shadow over the light, as a sunken frame's line, for the calculator's.
     JR& job = NewJobWindow();
     MC& calculator = CalculatorWithResults();
     const struct {
         const char* what;
         ChildWindow* window;
         QWidget* rule;
+        std::vector<QPalette::ColorRole> lines; // top down
     } rules[] = {
-        {"the rule above Total Job Cost", &job, job.TotalJobCostLine},
-        {"the calculator's results rule", &calculator, calculator.ResultsLine},
+        {"the rule above Total Job Cost", &job, job.TotalJobCostLine, {QPalette::WindowText}},
+        {"the calculator's results rule", &calculator, calculator.ResultsLine, {QPalette::Dark, QPalette::Light}},
     };
     for (const Desktop on : {Desktop::Light, Desktop::Dark}) {
         const bool dark = on == Desktop::Dark;
@@ -228,27 +310,34 @@ TEST_F(Lines, ARuleShowsWholeAndAsThickWhereverItsWindowStands)
             SCOPED_TRACE(std::string(rule.what) + (dark ? " on a dark desktop" : ""));
             ASSERT_TRUE(rule.rule->isVisible());
             const qreal ratio = window.mdi->devicePixelRatioF();
-            std::set<std::size_t> thicknesses;
-            std::string seen;
             AtEveryPlace(*rule.window, [&](const QImage& picture, const std::string& place) {
-                const std::vector<int> rows = RuleRows(picture, InMainWindow(window.mdi.get(), rule.rule), ratio);
-                thicknesses.insert(rows.size());
-                seen += " " + place + ": " + std::to_string(rows.size()) + " rows;";
-                // Its rows of pixels lie together.
-                if (!rows.empty()) {
-                    EXPECT_EQ(rows.back() - rows.front() + 1, static_cast<int>(rows.size())) << place;
+                // The colours of the desktop in place, as the rule is painted.
+                std::vector<QRgb> expected;
+                for (const QPalette::ColorRole line : rule.lines)
+                    expected.insert(expected.end(), EvenLineWidth(ratio), rule.rule->palette().color(line).rgb());
+                const std::vector<RuleRow> rows = RuleRows(picture, InMainWindow(window.mdi.get(), rule.rule), ratio);
+                std::string seen;
+                for (const RuleRow& row : rows)
+                    seen += " " + std::to_string(row.y) + ": " + QColor(row.colour).name().toStdString() + ";";
+                ASSERT_EQ(rows.size(), expected.size()) << place << ", rows" << seen;
+                for (std::size_t i = 0; i < rows.size(); ++i) {
+                    // Together, top down in their colours.
+                    EXPECT_EQ(rows[i].y, rows.front().y + static_cast<int>(i)) << place << ", rows" << seen;
+                    EXPECT_TRUE(Same(rows[i].colour, expected[i]))
+                        << place << ", row " << i << " is not " << QColor(expected[i]).name().toStdString() << ":"
+                        << seen;
                 }
             });
-            EXPECT_EQ(thicknesses.size(), 1u) << "not as thick everywhere:" << seen;
-            EXPECT_GE(*thicknesses.begin(), 1u) << "missing somewhere:" << seen;
         }
     }
 }
 
-TEST_F(Lines, EveryLineOfAGridShowsAsThickAsTheOthersWhereverItsWindowStands)
+TEST_F(Lines, EveryLineOfAGridAndOfItsHeadingsShowsAsThickAsTheOthersWhereverItsWindowStands)
 {
     // At 125 % and 150 % the lines of the span table and the price grid were one device pixel and two
-    // in turn.
+    // in turn; at 125, 150 and 175 % the lines between the job grids' headings one and two. The rows
+    // between the span table's families showed their colour two device pixels high and one in the
+    // same table at 125 %, two and three at 175 %.
     JR& job = NewJobWindow();
     AddCalculatorMember(job, 14, "3.6", "2", "12.5");
     AddOtherLVLMember(job);
@@ -280,9 +369,9 @@ TEST_F(Lines, EveryLineOfAGridShowsAsThickAsTheOthersWhereverItsWindowStands)
             shown.show();
             ASSERT_TRUE(shown.grid->isVisible());
             const qreal ratio = window.mdi->devicePixelRatioF();
-            std::set<int> thicknesses;
+            std::set<int> thicknesses, bands;
             std::string seen;
-            std::size_t lines = 0;
+            std::size_t lines = 0, thinRows = 0;
             AtEveryPlace(*shown.window, [&](const QImage& picture, const std::string& place) {
                 // A row's colour (a selected row's highlight, a found member's yellow) reaches each
                 // line: none of the grid's white shows between them.
@@ -295,12 +384,59 @@ TEST_F(Lines, EveryLineOfAGridShowsAsThickAsTheOthersWhereverItsWindowStands)
                     thicknesses.insert(thickness);
                     seen += " " + line + " " + std::to_string(thickness) + ";";
                 }
+                const auto thin = ThinRowThicknesses(picture, window.mdi.get(), shown.grid, ratio);
+                thinRows = std::max(thinRows, thin.size());
+                for (const auto& [row, thickness] : thin) {
+                    bands.insert(thickness);
+                    seen += " row " + std::to_string(row) + "'s colour " + std::to_string(thickness) + ";";
+                }
             });
             ASSERT_GE(lines, 4u) << "too few lines in sight to compare";
             EXPECT_EQ(thicknesses.size(), 1u) << "not every line as thick:" << seen;
-            EXPECT_GE(*thicknesses.begin(), 1) << "a line missing:" << seen;
+            EXPECT_EQ(*thicknesses.begin(), EvenLineWidth(ratio)) << "lines not drawn whole:" << seen;
+            if (shown.grid == calculator.SpanTableGrid) {
+                ASSERT_GE(thinRows, 2u) << "too few rows between families in sight to compare";
+            }
+            if (thinRows > 0) {
+                EXPECT_EQ(bands.size(), 1u) << "not every row between families as thick:" << seen;
+                EXPECT_GE(*bands.begin(), 1) << "a row between families missing:" << seen;
+            }
         }
     }
+}
+
+TEST_F(Lines, ARowOfAGridWithoutLinesKeepsItsColourInsideIt)
+{
+    // In the construction details' list, which draws no grid lines, the selected row's highlight
+    // showed a logical pixel high in the row above it: the colour a cell's background shows under the
+    // grid line before it, where there is no line.
+    window.mdi->mnu_CD_Summary_Click();
+    Settle(0);
+    CD& details = *window.mdi->ChildWindows<CD>().last();
+    details.SubWindow()->showNormal();
+    Settle(0);
+    QTableWidget* list = details.TOC;
+    ASSERT_FALSE(list->showGrid());
+    ASSERT_GE(list->rowCount(), 3);
+    list->setCurrentCell(2, 0);
+    ASSERT_TRUE(list->item(2, 0)->isSelected());
+    const qreal ratio = window.mdi->devicePixelRatioF();
+    AtEveryPlace(details, [&](const QImage& picture, const std::string& place) {
+        const QPoint origin = list->viewport()->mapTo(window.mdi.get(), QPoint(0, 0));
+        const auto rowPixels = [&](int row) {
+            return PixelsWithin(QRect(origin.x(), origin.y() + list->rowViewportPosition(row),
+                                      list->viewport()->width(), list->rowHeight(row)),
+                                ratio);
+        };
+        const QRgb selected = MostPainted(picture, rowPixels(2));
+        const QRect above = rowPixels(1);
+        ASSERT_TRUE(Differs(selected, MostPainted(picture, above))) << place << ": the selected row shows no colour";
+        int reaching = 0;
+        for (int y = above.top(); y <= above.bottom(); ++y)
+            for (int x = above.left(); x <= above.right(); ++x)
+                reaching += Differs(picture.pixel(x, y), selected) ? 0 : 1;
+        EXPECT_EQ(reaching, 0) << place << ": the selected row's colour shows in the row above it";
+    });
 }
 
 TEST_F(Lines, TheResultsRuleEndsUnderTheSpanTable)

@@ -1040,6 +1040,36 @@ TEST_F(WindowInSight, AKeyAGridLeavesUnusedChangesNothingTheScrollIncluded)
     }
 }
 
+// A key a grid uses without moving its current cell acts in sight, and what it brought into sight
+// stays: Space selects the current cell of the design record, which Ctrl+Down made current without
+// selecting it, after the wheel took the cell away. Taken for a key left unused, since the cell
+// stayed where it was, Space let the area scroll back, and the cell changed out of sight.
+TEST_F(WindowInSight, AKeyAGridUsesWithoutMovingItsCellActsInSight)
+{
+    window.mdi->resize(800, 300);
+    Settle();
+    JR& job = NewJobWindow();
+    AddCalculatorMember(job, 1, "4.8", "12", "18.25");
+    Settle();
+    Press(Qt::Key_PageDown, Qt::ControlModifier);
+    ASSERT_TRUE(job.JRTab->currentWidget()->isAncestorOf(job.MDRGrid));
+    TabTo(job.MDRGrid);
+    ASSERT_GT(job.MDRGrid->rowCount(), 2);
+    Press(Qt::Key_Down, Qt::ControlModifier);
+    const QModelIndex current = job.MDRGrid->currentIndex();
+    ASSERT_TRUE(current.isValid());
+    ASSERT_FALSE(job.MDRGrid->selectionModel()->isSelected(current)) << "the current cell is selected already";
+    WheelAway(job.MDRGrid, &Viewport());
+    ASSERT_NE(KeysOutOfSight(job.MDRGrid), "") << "the wheel never took the grid away";
+
+    Press(Qt::Key_Space);
+    EXPECT_EQ(QApplication::focusWidget(), job.MDRGrid);
+    EXPECT_EQ(job.MDRGrid->currentIndex(), current);
+    EXPECT_TRUE(job.MDRGrid->selectionModel()->isSelected(current)) << "Space selected nothing";
+    EXPECT_EQ(KeysOutOfSight(job.MDRGrid), "");
+    CloseEveryWindow();
+}
+
 // Shift+F10 and the Menu key open the focused box's menu at its caret, which comes into sight
 // first: the menu opened over the menu bar, where the box scrolled away by the wheel would have
 // been, and its Cut and Delete acted on a text the user did not see.
@@ -1280,6 +1310,34 @@ TEST_F(WindowInSight, EnterOnAWindowsLastButtonsActsOnlyWithTheButtonInSight)
         EXPECT_TRUE(c.acted());
         CloseEveryWindow();
     }
+}
+
+// Made as small as it goes, the help window still shows a whole line of its text, and the caret on
+// it, which the keys move. Made 220 x 70 by the mouse on a desktop whose frames go that small, its
+// layout had lost the lines below the bar: the text box was 9 pixels high, less than a line, and the
+// caret could not show. (The test's desktop keeps a frame larger; it is given that size directly.)
+TEST_F(WindowInSight, TheHelpWindowMadeAsSmallAsItGoesShowsAWholeLineAndTheCaret)
+{
+    const int flashTime = QApplication::cursorFlashTime();
+    // A caret that does not blink, shown in any picture.
+    QApplication::setCursorFlashTime(0);
+    std::filesystem::copy_file(programFiles / "AH.rtf", folder / "AH.rtf");
+    Choose("mnu_Help_Appl");
+    AH& help = *window.mdi->ChildWindows<AH>().last();
+    Settle();
+    help.SubWindow()->resize(220, 70);
+    Settle();
+    TabTo(help.RTB);
+    Press(Qt::Key_Home, Qt::ControlModifier);
+    const QRect line = help.RTB->cursorRect();
+    EXPECT_TRUE(help.RTB->viewport()->rect().contains(line))
+        << "the text box, " << help.RTB->viewport()->height() << " pixels high, shows no whole line of "
+        << line.height();
+    // The caret shows where the keys move it.
+    const QImage before = Painted(help.RTB->viewport());
+    Press(Qt::Key_Right);
+    EXPECT_GE(PlainlyDifferentPixels(before, Painted(help.RTB->viewport())), line.height()) << "no caret moved";
+    QApplication::setCursorFlashTime(flashTime);
 }
 
 // The help's text fills its window, whatever size the user makes it: made small, the window shows
