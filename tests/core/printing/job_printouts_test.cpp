@@ -185,7 +185,8 @@ std::string WordPerLine(int lines)
     return text;
 }
 
-// A job whose given table has one row, its description (the LVL member's type) `lines` lines long.
+// The job with a row added to the given table, its description (an other LVL member's type text)
+// `lines` lines long.
 Job JobWithLongFirstRow(SheetTableCase table, int lines, Job job = {})
 {
     switch (table) {
