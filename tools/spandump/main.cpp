@@ -2,6 +2,8 @@
 //   cell;p1;p2;p3;p4;p5;slot;section;span;bearing;overhang;flag
 // Cells are numbered as the table's data numbers them (the order of its cell rows); the entries are
 // read back from the store, not from the data, so the dump shows what the program searches.
+// With --name it prints only the table's member type as the program names it, such as
+// "Rafters (Single or Continuous)".
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -17,19 +19,28 @@ using namespace spanwright;
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::cerr << "usage: spandump TABLE   (TABLE is 1 to 19)\n";
+    const bool nameOnly = argc == 3 && std::strcmp(argv[1], "--name") == 0;
+    if (argc != 2 && !nameOnly) {
+        std::cerr << "usage: spandump [--name] TABLE   (TABLE is 1 to 19)\n";
         return 2;
     }
+    const char* number = argv[argc - 1];
     int table = 0;
-    const char* end = argv[1] + std::strlen(argv[1]);
-    const auto [last, error] = std::from_chars(argv[1], end, table);
+    const char* end = number + std::strlen(number);
+    const auto [last, error] = std::from_chars(number, end, table);
     if (error != std::errc() || last != end || table < 1 || table > kSpanTableCount) {
-        std::cerr << "spandump: no span table " << argv[1] << "\n";
+        std::cerr << "spandump: no span table " << number << "\n";
         return 2;
     }
     SetUpLVLSections();
     DefineSpanTables();
+    if (nameOnly) {
+        const auto& def = SpanTableDefs[table];
+        std::cout << def.MemberTypeTitle;
+        if (!def.MemberSubType.empty()) std::cout << " (" << def.MemberSubType << ")";
+        std::cout << '\n';
+        return 0;
+    }
     LoaderOfTable(table)();
 
     const auto& def = SpanTableDefs[table];

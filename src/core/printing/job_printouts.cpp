@@ -82,10 +82,8 @@ struct SheetTableLayout {
     double costBar = 0; // left edge of the total row's bar before the Cost column
     std::vector<SheetColumn> columns;
     std::vector<std::vector<std::string>> rows; // one text per column
-    // Where the last section heading ended, and whether it stood at the top of its page: a row that
-    // does not fit directly below such a heading fits on no page.
+    // Where the last section heading ended: the top of the row printed directly below it.
     mutable double headingEnd = -1;
-    mutable bool headingAtPageTop = false;
 };
 
 // Widths measured at 8 pt bold: a column as wide as its widest text with two blanks each side.
@@ -277,27 +275,68 @@ void DrawRowBars(PrintSurface& printer, const SheetTableLayout& layout, double t
     }
 }
 
-// The section heading: (for the other tables: a page-fit test and an empty line,) the title at
-// 12 pt bold and the ruled heading row at 8 pt bold. Puts the font back.
-void PrintSheetTableHeader(PrintSurface& printer, const SheetTableLayout& layout)
+// The lines of a row's cells as the row prints them: each wrapped within its column at the rows'
+// font (8 pt regular), an amount on one line. `count` is the row's height in lines.
+struct SheetRowLines {
+    std::vector<std::vector<std::string>> cells;
+    std::size_t count = 1;
+};
+
+SheetRowLines WrapSheetRow(PrintSurface& printer, const SheetTableLayout& layout, const std::vector<std::string>& cells)
+{
+    FontScope font(printer);
+    SetFont(printer, 8, false);
+    const auto& c = layout.columns;
+    SheetRowLines row;
+    row.cells.resize(c.size());
+    for (std::size_t k = 0; k < c.size(); ++k) {
+        if (!c[k].printed) continue;
+        const std::string cell = k < cells.size() ? cells[k] : std::string();
+        row.cells[k] = c[k].amount ? std::vector<std::string>{cell} : WrapTextLines(printer, cell, c[k].t);
+        row.count = MaxValue(row.count, row.cells[k].size());
+    }
+    return row;
+}
+
+// Whether a row of `count` lines (half a line above and below them) starting at `top` ends at or
+// above two of its lines from the foot of the page.
+bool SheetRowFits(PrintSurface& printer, const SheetTableLayout& layout, double top, std::size_t count)
+{
+    FontScope font(printer);
+    SetFont(printer, 8, false);
+    const double line = printer.TextHeight(layout.lineHeightText);
+    return top + static_cast<double>(count + 1) * line <= printer.PageHeight() - 2 * line;
+}
+
+// Where a section heading printed from `top` ends, the top of the row below it: (the empty line,)
+// the title, the half line, the ruled heading row. Added up as PrintSheetTableHeader moves the pen.
+double SheetHeadingEnd(PrintSurface& printer, const SheetTableLayout& layout, double top)
+{
+    FontScope font(printer);
+    SetFont(printer, 12, true);
+    double y = top;
+    if (layout.table != SheetTable::LVLMembers) y += printer.TextHeight("");
+    y += printer.TextHeight(layout.title);
+    SetFont(printer, 8, true);
+    const double line = printer.TextHeight(layout.lineHeightText);
+    return y + line / 2 + kRule + 2 * line + kRule;
+}
+
+// The section heading: (for the other tables an empty line,) the title at 12 pt bold and the ruled
+// heading row at 8 pt bold. A heading never ends a page: it starts a new page unless the row below
+// it, `rowLines` lines high, fits below it, and goes with that row whenever the row fits on a page
+// below a heading. A row too tall for any page starts where it is, below its heading, when one line
+// of it fits there. Puts the font back.
+void PrintSheetTableHeader(PrintSurface& printer, const SheetTableLayout& layout, std::size_t rowLines)
 {
     FontScope font(printer);
     const bool lvl = layout.table == SheetTable::LVLMembers;
-    {
-        // The heading moves to a new page unless it fits with one single-line row: (the empty line,)
-        // the title, the half line, the heading row, the row and their three rules. The LVL member
-        // table follows the job block, which leaves it room on the first page; only a job block
-        // that fills a page (a hand-edited job file) makes it move.
-        SetFont(printer, 12, true);
-        const double title = printer.TextHeight(layout.title);
-        SetFont(printer, 8, true);
-        const double line = printer.TextHeight("Member Description");
-        const double reserve = 2 * printer.TextHeight("Page");
-        const double titleLines = lvl ? 1 : 2;
-        if (printer.CurrentY() + titleLines * title + 4.5 * line + 3 * kRule > printer.PageHeight() - reserve)
+    if (!SheetRowFits(printer, layout, SheetHeadingEnd(printer, layout, printer.CurrentY()), rowLines)) {
+        const bool fitsOnAPage =
+            SheetRowFits(printer, layout, SheetHeadingEnd(printer, layout, kFirstBodyLine), rowLines);
+        if (fitsOnAPage || !SheetRowFits(printer, layout, SheetHeadingEnd(printer, layout, printer.CurrentY()), 1))
             BreakPage(printer, kJobSheetPageTitle);
     }
-    layout.headingAtPageTop = printer.CurrentY() <= kFirstBodyLine;
     SetFont(printer, 12, true);
     if (!lvl) printer.Print("");
     printer.SetCurrentX(0);
@@ -322,33 +361,24 @@ void PrintSheetTableHeader(PrintSurface& printer, const SheetTableLayout& layout
 }
 
 // One row of the table, moved whole to a new page (under the repeated section heading) when it does
-// not fit, also when it is the first row below a heading near the foot of a page. Only a row that
-// does not fit below a heading at the top of a page is split over pages: it would fit on none, and
-// nothing may run off the page.
-void PrintSheetTableRow(PrintSurface& printer, const SheetTableLayout& layout, const std::vector<std::string>& cells)
+// not fit. A row directly below its heading stays with it: the heading has moved along with it
+// unless the row fits on no page, and such a row is split over pages from where it stands, a line
+// at a time where it reaches the foot, so that nothing runs off the page.
+void PrintSheetTableRow(PrintSurface& printer, const SheetTableLayout& layout, const SheetRowLines& row)
 {
     const auto& c = layout.columns;
-    std::vector<std::vector<std::string>> lines(c.size());
-    std::size_t n = 1;
-    for (std::size_t k = 0; k < c.size(); ++k) {
-        if (!c[k].printed) continue;
-        const std::string cell = k < cells.size() ? cells[k] : std::string();
-        lines[k] = c[k].amount ? std::vector<std::string>{cell} : WrapTextLines(printer, cell, c[k].t);
-        n = MaxValue(n, lines[k].size());
-    }
+    const std::vector<std::vector<std::string>>& lines = row.cells;
+    const std::size_t n = row.count;
     const double line = printer.TextHeight(layout.lineHeightText);
-    const auto fits = [&](std::size_t count) {
-        return printer.CurrentY() + static_cast<double>(count + 1) * line <= printer.PageHeight() - 2 * line;
-    };
+    const auto fits = [&](std::size_t count) { return SheetRowFits(printer, layout, printer.CurrentY(), count); };
 
     std::size_t done = 0;
     while (done < n) {
         std::size_t chunk = n - done;
         if (!fits(chunk)) {
-            const bool atPageTop = layout.headingAtPageTop && printer.CurrentY() == layout.headingEnd;
-            if (!atPageTop) {
+            if (printer.CurrentY() != layout.headingEnd) {
                 BreakPage(printer, kJobSheetPageTitle);
-                PrintSheetTableHeader(printer, layout);
+                PrintSheetTableHeader(printer, layout, n - done);
                 continue;
             }
             chunk = 1;
@@ -365,23 +395,27 @@ void PrintSheetTableRow(PrintSurface& printer, const SheetTableLayout& layout, c
         done += chunk;
         if (done < n) {
             BreakPage(printer, kJobSheetPageTitle);
-            PrintSheetTableHeader(printer, layout);
+            PrintSheetTableHeader(printer, layout, n - done);
         }
     }
 }
 
 void PrintSheetTable(PrintSurface& printer, const SheetTableLayout& layout, bool costs)
 {
-    PrintSheetTableHeader(printer, layout);
     SetFont(printer, 8, false);
-    for (const auto& row : layout.rows) PrintSheetTableRow(printer, layout, row);
+    // The heading goes with the first row, measured as it is printed.
+    const SheetRowLines first =
+        layout.rows.empty() ? SheetRowLines{} : WrapSheetRow(printer, layout, layout.rows.front());
+    PrintSheetTableHeader(printer, layout, first.count);
+    for (std::size_t r = 0; r < layout.rows.size(); ++r)
+        PrintSheetTableRow(printer, layout, r == 0 ? first : WrapSheetRow(printer, layout, layout.rows[r]));
     if (!costs) return;
 
     printer.SetFontBold(true);
     const double line = printer.TextHeight(layout.totalLabel);
     if (printer.CurrentY() + 2 * line > printer.PageHeight() - 2 * line) {
         BreakPage(printer, kJobSheetPageTitle);
-        PrintSheetTableHeader(printer, layout);
+        PrintSheetTableHeader(printer, layout, 1);
     }
     const double width = printer.PageWidth();
     const double top = printer.CurrentY();
@@ -400,11 +434,19 @@ void PrintSheetTable(PrintSurface& printer, const SheetTableLayout& layout, bool
 // The job summary: two-column lines with their own page-fit test.
 
 struct ColumnText {
-    std::string_view text;
+    std::string text;
     double left = 0;
     double width = 0;
     bool bold = false;
     bool underline = false;
+};
+
+// One line of the job summary: column 1 and, when given, column 2. A heading never ends a page: it
+// goes with the lines it heads.
+struct SummaryLine {
+    ColumnText first;
+    std::optional<ColumnText> second;
+    bool heading = false;
 };
 
 void SetColumnFont(PrintSurface& printer, const ColumnText& column)
@@ -420,62 +462,111 @@ double SummaryReserve(PrintSurface& printer)
     return 2 * printer.TextHeight("Page");
 }
 
+bool IsEmptyLine(const SummaryLine& line)
+{
+    return line.first.text.empty() && (!line.second || line.second->text.empty());
+}
+
+// A line of the summary as it prints at 10 pt: each column's lines, wrapped within its width in its
+// font, and their line heights; `height` is the taller column's. An empty line is one line of blanks.
+struct MeasuredSummaryLine {
+    std::vector<std::string> firstLines;
+    std::vector<std::string> secondLines;
+    double firstLine = 0;
+    double secondLine = 0;
+    double height = 0;
+};
+
+MeasuredSummaryLine MeasureSummaryLine(PrintSurface& printer, const SummaryLine& line)
+{
+    FontScope font(printer);
+    SetFont(printer, 10, false);
+    MeasuredSummaryLine m;
+    if (IsEmptyLine(line)) {
+        m.height = printer.TextHeight(" ");
+        return m;
+    }
+    SetColumnFont(printer, line.first);
+    m.firstLines = WrapTextLines(printer, line.first.text, line.first.width);
+    m.firstLine = printer.TextHeight("Text To Print");
+    m.height = static_cast<double>(m.firstLines.size()) * m.firstLine;
+    if (line.second) {
+        SetColumnFont(printer, *line.second);
+        m.secondLines = WrapTextLines(printer, line.second->text, line.second->width);
+        m.secondLine = printer.TextHeight("Text To Print");
+        m.height = MaxValue(m.height, static_cast<double>(m.secondLines.size()) * m.secondLine);
+    }
+    printer.SetFontUnderline(false);
+    return m;
+}
+
+// The room a heading needs below it on its page: the headings that follow it and the first line
+// they head; nothing for a heading that heads nothing.
+double RoomBelowHeading(PrintSurface& printer, const std::vector<SummaryLine>& lines, std::size_t from)
+{
+    double room = 0;
+    std::size_t next = from;
+    for (; next < lines.size() && lines[next].heading; ++next) room += MeasureSummaryLine(printer, lines[next]).height;
+    if (next < lines.size()) room += MeasureSummaryLine(printer, lines[next]).height;
+    return room;
+}
+
+// Breaks the page before a block `height` high at the pen unless it fits above `limit` with the
+// room `below` that the lines it heads need. One that would not fit with that room on any page
+// stays where it fits itself, and a block at the top of a page stays, as it would fit on no other.
+void KeepOnThePage(PrintSurface& printer, std::string_view pageTitle, double height, double below, double limit)
+{
+    const double y = printer.CurrentY();
+    if (y + height + below <= limit || y <= kFirstBodyLine) return;
+    if (kFirstBodyLine + height + below <= limit || y + height > limit) BreakPage(printer, pageTitle);
+}
+
 // One line of the job summary at 10 pt: column 1 and, when given, column 2, each wrapped within its
-// width from the same top. A line that does not fit above the page reserve goes to a new page; one
-// taller than a whole page is printed a printed line at a time, breaking pages between them. An
-// empty line (both texts empty) that does not fit breaks the page and is not printed.
-void PrintSummaryLine(PrintSurface& printer, std::string_view pageTitle, const ColumnText& first,
-                      const std::optional<ColumnText>& second)
+// width from the same top. A line that does not fit above the page reserve goes to a new page, a
+// heading also when the room that the lines it heads need (`below`) does not fit below it. A line taller
+// than a whole page starts on a new page and is printed a printed line at a time, breaking pages
+// between them. An empty line (both texts empty) that does not fit breaks the page and is not
+// printed.
+void PrintSummaryLine(PrintSurface& printer, std::string_view pageTitle, const SummaryLine& line, double below = 0)
 {
     SetFont(printer, 10, false);
     const double limit = printer.PageHeight() - SummaryReserve(printer);
-    if (first.text.empty() && (!second || second->text.empty())) {
+    if (IsEmptyLine(line)) {
         if (printer.CurrentY() + printer.TextHeight(" ") <= limit)
             printer.Print("");
         else
             BreakPage(printer, pageTitle);
         return;
     }
-    SetColumnFont(printer, first);
-    const std::vector<std::string> firstLines = WrapTextLines(printer, first.text, first.width);
-    const double firstLine = printer.TextHeight("Text To Print");
-    double height = static_cast<double>(firstLines.size()) * firstLine;
-    std::vector<std::string> secondLines;
-    double secondLine = 0;
-    if (second) {
-        SetColumnFont(printer, *second);
-        secondLines = WrapTextLines(printer, second->text, second->width);
-        secondLine = printer.TextHeight("Text To Print");
-        height = MaxValue(height, static_cast<double>(secondLines.size()) * secondLine);
-    }
-    printer.SetFontBold(false);
-    // On a page that holds nothing but its header a line that does not fit would fit on no page.
-    if (printer.CurrentY() + height > limit && printer.CurrentY() > kFirstBodyLine) BreakPage(printer, pageTitle);
-    if (printer.CurrentY() + height <= limit) {
+    const ColumnText& first = line.first;
+    const std::optional<ColumnText>& second = line.second;
+    const MeasuredSummaryLine m = MeasureSummaryLine(printer, line);
+    KeepOnThePage(printer, pageTitle, m.height, below, limit);
+    if (printer.CurrentY() + m.height <= limit) {
         const double top = printer.CurrentY();
         SetColumnFont(printer, first);
-        PrintLines(printer, firstLines, 0, firstLines.size(), first.width, first.left, top, kAlignLeft);
+        PrintLines(printer, m.firstLines, 0, m.firstLines.size(), first.width, first.left, top, kAlignLeft);
         if (second) {
             SetColumnFont(printer, *second);
-            PrintLines(printer, secondLines, 0, secondLines.size(), second->width, second->left, top, kAlignLeft);
+            PrintLines(printer, m.secondLines, 0, m.secondLines.size(), second->width, second->left, top, kAlignLeft);
         }
         return;
     }
     // Taller than a page: both columns side by side, a printed line at a time.
-    const std::size_t count = MaxValue(firstLines.size(), secondLines.size());
+    const std::size_t count = MaxValue(m.firstLines.size(), m.secondLines.size());
     for (std::size_t i = 0; i < count; ++i) {
         const double step =
-            MaxValue(i < firstLines.size() ? firstLine : 0.0, i < secondLines.size() ? secondLine : 0.0);
+            MaxValue(i < m.firstLines.size() ? m.firstLine : 0.0, i < m.secondLines.size() ? m.secondLine : 0.0);
         if (i > 0 && printer.CurrentY() + step > limit) BreakPage(printer, pageTitle);
         const double top = printer.CurrentY();
         double below = top;
-        if (i < firstLines.size()) {
+        if (i < m.firstLines.size()) {
             SetColumnFont(printer, first);
-            below = PrintTextLine(printer, firstLines[i], first.width, first.left, top, kAlignLeft);
+            below = PrintTextLine(printer, m.firstLines[i], first.width, first.left, top, kAlignLeft);
         }
-        if (second && i < secondLines.size()) {
+        if (second && i < m.secondLines.size()) {
             SetColumnFont(printer, *second);
-            below = MaxValue(below, static_cast<double>(PrintTextLine(printer, secondLines[i], second->width,
+            below = MaxValue(below, static_cast<double>(PrintTextLine(printer, m.secondLines[i], second->width,
                                                                       second->left, top, kAlignLeft)));
         }
         printer.SetCurrentX(0);
@@ -483,17 +574,25 @@ void PrintSummaryLine(PrintSurface& printer, std::string_view pageTitle, const C
     }
 }
 
+// Lines printed in order, each heading kept with what it heads.
+void PrintSummaryLines(PrintSurface& printer, std::string_view pageTitle, const std::vector<SummaryLine>& lines)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        PrintSummaryLine(printer, pageTitle, lines[i], lines[i].heading ? RoomBelowHeading(printer, lines, i + 1) : 0);
+}
+
 // The section title of a part of the job summary: moved to a new page unless it and the empty line
-// below it fit; puts back the font size and bold setting.
-void PrintSummarySectionTitle(PrintSurface& printer, std::string_view pageTitle, std::string_view title)
+// below it fit, with the room `below` that the lines it heads need; puts back the font size and
+// bold setting.
+void PrintSummarySectionTitle(PrintSurface& printer, std::string_view pageTitle, std::string_view title,
+                              double below = 0)
 {
     FontScope font(printer);
     SetFont(printer, 12, true);
     const double titleHeight = printer.TextHeight("LVL");
     SetFont(printer, 10, false);
     const double needed = printer.TextHeight(" ") + titleHeight;
-    if (printer.CurrentY() + needed > printer.PageHeight() - 2 * printer.TextHeight("Page"))
-        BreakPage(printer, pageTitle);
+    KeepOnThePage(printer, pageTitle, needed, below, printer.PageHeight() - 2 * printer.TextHeight("Page"));
     SetFont(printer, 12, true);
     printer.SetCurrentX(0);
     printer.Print(title);
@@ -533,7 +632,8 @@ std::filesystem::path DrawingOf(const ConstructionDetailItem& item)
 
 // One construction detail: the title, the framed drawing with the note below on the left, the
 // members that need it on the right.
-void PrintConstructionDetailItem(PrintSurface& printer, std::string_view pageTitle, const Job& job, int item)
+void PrintConstructionDetailItem(PrintSurface& printer, std::string_view pageTitle, const Job& job, int item,
+                                 bool belowSectionTitle)
 {
     const ConstructionDetailItem& detail = ConstructionDetailItems[static_cast<std::size_t>(item)];
     const double pageWidth = printer.PageWidth();
@@ -564,10 +664,12 @@ void PrintConstructionDetailItem(PrintSurface& printer, std::string_view pageTit
     const double beforeReserve = 2 * printer.TextHeight("Page");
     const double limit = pageHeight - beforeReserve;
     // An item taller than a page (a long member list) starts where it is when its title, drawing
-    // and note fit there: its list goes on over the next pages either way.
+    // and note fit there: its list goes on over the next pages either way. So does the first item,
+    // which keeps with the section title above it at the top of its page.
     const bool tallerThanAPage = height > limit - kFirstBodyLine;
     const bool leftFits = printer.CurrentY() + left <= limit;
-    if (printer.CurrentY() + height > limit && !(tallerThanAPage && leftFits)) BreakPage(printer, pageTitle);
+    if (printer.CurrentY() + height > limit && !((tallerThanAPage || belowSectionTitle) && leftFits))
+        BreakPage(printer, pageTitle);
 
     const double itemTop = printer.CurrentY();
     SetFont(printer, 10, true);
@@ -735,10 +837,11 @@ void PrintJobSummaryJobDetails(PrintSurface& printer, const Job& job)
     const double width = printer.PageWidth();
     for (const auto& [label, value] : fields) {
         const std::string text = TrimBlanks(*value);
-        PrintSummaryLine(printer, pageTitle, {label, 0, labelWidth, true, false},
-                         ColumnText{text, labelWidth, width - labelWidth, false, false});
+        PrintSummaryLine(printer, pageTitle,
+                         {{std::string(label), 0, labelWidth, true, false},
+                          ColumnText{text, labelWidth, width - labelWidth, false, false}});
     }
-    PrintSummaryLine(printer, pageTitle, {}, std::nullopt);
+    PrintSummaryLine(printer, pageTitle, {});
     if (printer.CurrentY() + kDetailsRule > printer.PageHeight() - SummaryReserve(printer))
         BreakPage(printer, pageTitle);
     const double y = printer.CurrentY();
@@ -757,7 +860,6 @@ void PrintJobSummaryLVLDetails(PrintSurface& printer, const Job& job, const Type
     const double labelWidth = DesignRecordLabelWidth(printer);
     const double width = printer.PageWidth();
     const double valueWidth = width - labelWidth;
-    PrintSummarySectionTitle(printer, pageTitle, "Veltora LVL Member Design Record");
 
     // The design record's rows, a block per calculator member in list order (a separator row between
     // two blocks); the k-th block belongs to the k-th calculator member.
@@ -770,25 +872,29 @@ void PrintJobSummaryLVLDetails(PrintSurface& printer, const Job& job, const Type
     using Kind = DesignRecordRow::Kind;
     const std::string characteristicsTitle = kSectionIndent + "Design Characteristics";
 
+    // The lines are made first, so that a heading can be kept with the lines it heads.
+    std::vector<SummaryLine> lines;
+    const auto value = [&](const std::string& text) {
+        return std::optional<ColumnText>(ColumnText{text, labelWidth, valueWidth, false, false});
+    };
     std::size_t member = 0;
     const auto endMember = [&](std::size_t index) {
         if (index >= calculatorMembers.size()) return;
-        PrintSummaryLine(printer, pageTitle,
-                         {kSectionIndent + "Applicable Construction Details", 0, width, true, false}, std::nullopt);
+        lines.push_back(
+            {{kSectionIndent + "Applicable Construction Details", 0, width, true, false}, std::nullopt, true});
         const int group = DetailGroupOf(calculatorMembers[index]->Record);
         if (group == 0) {
-            PrintSummaryLine(printer, pageTitle, {"None.", labelWidth, valueWidth, false, false}, std::nullopt);
+            lines.push_back({{"None.", labelWidth, valueWidth, false, false}, std::nullopt});
         } else {
             for (const int16_t item : ConstructionDetailGroups[static_cast<std::size_t>(group)].Items) {
                 if (item < 1 || item > kConstructionDetailItemCount) continue;
-                PrintSummaryLine(printer, pageTitle,
-                                 {ConstructionDetailItems[static_cast<std::size_t>(item)].Title, labelWidth, valueWidth,
+                lines.push_back({{ConstructionDetailItems[static_cast<std::size_t>(item)].Title, labelWidth, valueWidth,
                                   false, false},
-                                 std::nullopt);
+                                 std::nullopt});
                 required[static_cast<std::size_t>(item)] = true;
             }
         }
-        PrintSummaryLine(printer, pageTitle, {}, std::nullopt);
+        lines.push_back({});
     };
 
     bool inMember = false;
@@ -797,25 +903,26 @@ void PrintJobSummaryLVLDetails(PrintSurface& printer, const Job& job, const Type
         case Kind::MemberHeading:
             if (inMember) endMember(member++);
             inMember = true;
-            PrintSummaryLine(printer, pageTitle, {row.Label, 0, labelWidth, true, true},
-                             ColumnText{row.Value, labelWidth, valueWidth, false, false});
+            lines.push_back({{row.Label, 0, labelWidth, true, true}, value(row.Value), true});
             break;
         case Kind::SectionTitle:
             if (row.Label == characteristicsTitle && row.Value.empty())
-                PrintSummaryLine(printer, pageTitle, {row.Label, 0, width, true, false}, std::nullopt);
+                lines.push_back({{row.Label, 0, width, true, false}, std::nullopt, true});
             else
-                PrintSummaryLine(printer, pageTitle, {row.Label, 0, labelWidth, true, false},
-                                 ColumnText{row.Value, labelWidth, valueWidth, false, false});
+                lines.push_back({{row.Label, 0, labelWidth, true, false}, value(row.Value)});
             break;
         case Kind::Characteristic:
-            PrintSummaryLine(printer, pageTitle, {row.Label, 0, labelWidth, false, false},
-                             ColumnText{row.Value, labelWidth, valueWidth, false, false});
+            lines.push_back({{row.Label, 0, labelWidth, false, false}, value(row.Value)});
             break;
         case Kind::Separator:
             break;
         }
     }
     if (inMember) endMember(member);
+
+    PrintSummarySectionTitle(printer, pageTitle, "Veltora LVL Member Design Record",
+                             RoomBelowHeading(printer, lines, 0));
+    PrintSummaryLines(printer, pageTitle, lines);
 }
 
 void PrintJobSummaryConstructionDetails(PrintSurface& printer, const Job& job, const ConstructionDetailFlags& required)
@@ -825,8 +932,12 @@ void PrintJobSummaryConstructionDetails(PrintSurface& printer, const Job& job, c
     const std::string pageTitle = JobSummaryPageTitle(job.Details.JobTitle);
     BreakPage(printer, pageTitle);
     PrintSummarySectionTitle(printer, pageTitle, "Veltora LVL Construction Details");
+    bool first = true;
     for (int item = 1; item <= kConstructionDetailItemCount; ++item)
-        if (required[static_cast<std::size_t>(item)]) PrintConstructionDetailItem(printer, pageTitle, job, item);
+        if (required[static_cast<std::size_t>(item)]) {
+            PrintConstructionDetailItem(printer, pageTitle, job, item, first);
+            first = false;
+        }
     SetFont(printer, 10, false);
     printer.SetFontUnderline(false);
 }

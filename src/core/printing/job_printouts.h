@@ -4,13 +4,15 @@
 // The job sheet: the job block (title, designer, company), then a ruled table for each list of the
 // job that holds rows (LVL members, other members, other materials), each continued on new pages
 // under its repeated title and heading row, with the Price and Cost columns, the tables' total rows
-// and the Total Job Cost line when costs are shown.
+// and the Total Job Cost line when costs are shown. A table's title and heading row never end a page:
+// they start the next page with the first row whenever that row fits there.
 //
 // The job summary: the job details block (the six details), the design record of every calculator
 // member (its design characteristics as the design record page decodes them, its dimensions,
 // bearing length, notes and the construction details its member type needs) and, when asked for,
 // one page section per construction detail those members need: its title, framed drawing, note and
-// the members that need it.
+// the members that need it. A heading (the section title, a member's heading, a heading of its
+// record) never ends a page: it goes with the first line it heads.
 //
 // Both print the job as the window shows it: the cells and totals are the ones the grids and total
 // labels show (job_rows.h), the member type text as the member grid's type column shows it. The

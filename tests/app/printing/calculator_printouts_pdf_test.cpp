@@ -10,6 +10,7 @@
 
 #include "app/pdf_reading.h"
 #include "app/platform/qt_print_surface.h"
+#include "app/printing/pdf_file.h"
 #include "core/printing/calculator_printouts.h"
 #include "core/printing/page_helpers.h"
 #include "core/spantables/lvl_sections.h"
@@ -20,6 +21,7 @@
 namespace spanwright {
 namespace {
 
+using testing_support::PdfFile;
 using testing_support::PdfPages;
 using testing_support::PdfText;
 using testing_support::PdfWord;
@@ -30,27 +32,6 @@ using testing_support::TempFolder;
 
 // Blanks collapsed, so that a line of the layout reads as words.
 QString Words(const QString& text) { return QString(text).replace(QRegularExpression(QStringLiteral("\\s+")), " "); }
-
-class PdfFile {
-public:
-    explicit PdfFile(const char* name)
-    {
-        const QByteArray keep = qgetenv("SPANWRIGHT_TEST_PDF_FOLDER");
-        path_ = keep.isEmpty() ? QString::fromStdString((folder_.path() / name).string())
-                               : QString::fromLocal8Bit(keep) + QStringLiteral("/") + QString::fromUtf8(name);
-        QFile::remove(path_);
-        qputenv("SPANWRIGHT_PRINT_TO_PDF", path_.toLocal8Bit());
-        printer_ = MakePrinter();
-        qunsetenv("SPANWRIGHT_PRINT_TO_PDF");
-    }
-    QPrinter& Printer() { return *printer_; }
-    const QString& Path() const { return path_; }
-
-private:
-    TempFolder folder_;
-    QString path_;
-    std::unique_ptr<QPrinter> printer_;
-};
 
 TEST(CalculatorPrintoutsPdf, ResultsPrintoutReadsBackFromThePdf)
 {

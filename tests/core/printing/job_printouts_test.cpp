@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,14 @@ const Op* FindText(const RecordingSurface& printer, std::string_view text, int p
 {
     for (const auto& op : printer.ops)
         if (op.kind == Kind::Text && op.text == text && (page == 0 || op.page == page)) return &op;
+    return nullptr;
+}
+
+// The first text that starts with `start` (a wrapped line keeps the blank it was cut after).
+const Op* FindTextStarting(const RecordingSurface& printer, const std::string& start)
+{
+    for (const auto& op : printer.ops)
+        if (op.kind == Kind::Text && op.text.rfind(start, 0) == 0) return &op;
     return nullptr;
 }
 
@@ -133,6 +142,80 @@ Job RafterJob(int count)
     for (int i = 1; i <= count; ++i)
         job.PutLVLMemberInGrid(Member(1, static_cast<int16_t>(i), "4.2,1,0,,600,40,2,", 4.2, "Birdsmouth."), 0);
     return job;
+}
+
+// The texts of the job sheet's section headings: the tables' titles and their column headings.
+bool IsSheetHeading(const std::string& text)
+{
+    static const std::set<std::string> headings = {"Veltora LVL Members",
+                                                   "Other Members",
+                                                   "Other Materials",
+                                                   "Member ID and Type",
+                                                   "Member Description",
+                                                   "Material Description",
+                                                   "DxB (mm)",
+                                                   "Span (m)",
+                                                   "Order Length (m)",
+                                                   "Quantity",
+                                                   "Price",
+                                                   "Cost"};
+    return headings.count(text) > 0;
+}
+
+// No page of the job sheet ends in a section heading: the last text of every page's body (below the
+// page header, above the footer) is a row's, a total's or the job block's.
+void ExpectNoPageEndsInAHeading(const RecordingSurface& printer)
+{
+    for (int page = 1; page <= printer.Page(); ++page) {
+        const Op* last = nullptr;
+        for (const auto& op : printer.ops)
+            if (op.kind == Kind::Text && op.page == page && op.y >= 25 && op.fontSize > 6) last = &op;
+        if (last) {
+            EXPECT_FALSE(IsSheetHeading(last->text)) << "page " << page << " ends in the heading " << last->text;
+        }
+    }
+}
+
+// A text of `lines` words of 150 characters (wider than half of any table's description or type
+// column), each word on a line of its own: word i is 150 times the letter 'a' + i.
+std::string WordPerLine(int lines)
+{
+    std::string text;
+    for (int i = 0; i < lines; ++i) text += (i > 0 ? " " : "") + std::string(150, static_cast<char>('a' + i % 26));
+    return text;
+}
+
+// The job with a row added to the given table, its description (an other LVL member's type text)
+// `lines` lines long.
+Job JobWithLongFirstRow(SheetTableCase table, int lines, Job job = {})
+{
+    switch (table) {
+    case SheetTableCase::LVLMembers:
+        job.PutLVLMemberInGrid(OtherLVLMember(job.GetNextMemberID("Other").MemberID, WordPerLine(lines)), 0);
+        break;
+    case SheetTableCase::OtherMembers:
+        job.PutOtherMemberInGrid(
+            CreateMemberRecord({0, 0, WordPerLine(lines), "Timber", 1, 90, 45, 0, 0, 4.8, 10, 7.85, ""}), 0);
+        break;
+    case SheetTableCase::Materials:
+        job.PutMaterialInGrid(CreateMaterialsRecord(WordPerLine(lines), 3, 12.5), 0);
+        break;
+    }
+    return job;
+}
+
+std::string TitleOf(SheetTableCase table)
+{
+    return table == SheetTableCase::LVLMembers  ? "Veltora LVL Members"
+           : table == SheetTableCase::Materials ? "Other Materials"
+                                                : "Other Members";
+}
+
+std::string FirstHeadingOf(SheetTableCase table)
+{
+    return table == SheetTableCase::LVLMembers  ? "Member ID and Type"
+           : table == SheetTableCase::Materials ? "Material Description"
+                                                : "Member Description";
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -368,21 +451,16 @@ TEST_F(JobPrintouts, AnOtherTablesHeadingNeverStandsAloneAtTheFootOfAPage)
     }
 }
 
-TEST_F(JobPrintouts, ARowBelowASectionHeadingAtTheFootOfAPageMovesWholeToTheNextPage)
+TEST_F(JobPrintouts, ASectionHeadingAtTheFootOfAPageMovesWithItsFirstRowOfSeveralLines)
 {
-    // The tables start from the pen. A row's text is one word of 150 characters a line (wider than
-    // half of any table's description or type column), so a row of n words is n lines high: (n + 1)
-    // x 4 mm, and it must end at or above 269. At 236 the other member and materials headings fit
-    // (30.75 mm down to 266.75) and put their first row at 258.5, where only a one-line row fits; at
-    // 244 the LVL member heading (no empty line) puts it at 260.5 likewise. A longer row moves whole
-    // to the next page, below the repeated heading: the first line at 49.5 (or 43.5 for the LVL
-    // member table, whose heading has no empty line).
-    const auto rowText = [](int lines) {
-        std::string text;
-        for (int i = 0; i < lines; ++i) text += (i > 0 ? " " : "") + std::string(150, static_cast<char>('a' + i));
-        return text;
-    };
-    using Lines = std::vector<std::pair<int, double>>; // page and y of each line of the row
+    // The tables start from the pen. A row of n lines is (n + 1) x 4 mm and must end at or above 269.
+    // At 236 the other member and materials headings (30.75 mm with their empty line) put their first
+    // row at 258.5, where only a one-line row fits; at 244 the LVL member heading (no empty line)
+    // puts it at 260.5 likewise. A longer first row that fits on a page moves to the next page with
+    // its title and heading row, which leave nothing behind on page 1: the first line at 49.5 (or
+    // 43.5 for the LVL member table). A first row too tall for any page (60 lines) starts where it
+    // is, directly below its heading, and goes on over the pages.
+    using Lines = std::vector<std::pair<int, double>>; // page and y of the row's first lines
     const struct {
         SheetTableCase table;
         int lines;
@@ -392,43 +470,91 @@ TEST_F(JobPrintouts, ARowBelowASectionHeadingAtTheFootOfAPageMovesWholeToTheNext
         {SheetTableCase::OtherMembers, 1, 236, {{1, 260.5}}},
         {SheetTableCase::OtherMembers, 2, 236, {{2, 49.5}, {2, 53.5}}},
         {SheetTableCase::OtherMembers, 3, 236, {{2, 49.5}, {2, 53.5}, {2, 57.5}}},
+        {SheetTableCase::OtherMembers, 50, 236, {{2, 49.5}, {2, 53.5}, {2, 57.5}}},
+        {SheetTableCase::OtherMembers, 60, 236, {{1, 260.5}, {2, 49.5}, {2, 53.5}}},
         {SheetTableCase::Materials, 1, 236, {{1, 260.5}}},
         {SheetTableCase::Materials, 2, 236, {{2, 49.5}, {2, 53.5}}},
+        {SheetTableCase::Materials, 4, 236, {{2, 49.5}, {2, 53.5}, {2, 57.5}}},
+        {SheetTableCase::Materials, 60, 236, {{1, 260.5}, {2, 49.5}, {2, 53.5}}},
         {SheetTableCase::LVLMembers, 1, 244, {{1, 262.5}}},
         {SheetTableCase::LVLMembers, 2, 244, {{2, 43.5}, {2, 47.5}}},
+        {SheetTableCase::LVLMembers, 5, 244, {{2, 43.5}, {2, 47.5}, {2, 51.5}}},
+        {SheetTableCase::LVLMembers, 60, 244, {{1, 262.5}, {2, 43.5}, {2, 47.5}}},
     };
     for (const auto& c : cases) {
-        const std::string heading = c.table == SheetTableCase::LVLMembers  ? "Member ID and Type"
-                                    : c.table == SheetTableCase::Materials ? "Material Description"
-                                                                           : "Member Description";
+        const std::string heading = FirstHeadingOf(c.table);
         SCOPED_TRACE(heading + ", " + std::to_string(c.lines) + " lines");
-        Job job;
-        switch (c.table) {
-        case SheetTableCase::LVLMembers:
-            job.PutLVLMemberInGrid(OtherLVLMember(1, rowText(c.lines)), 0);
-            break;
-        case SheetTableCase::OtherMembers:
-            job.PutOtherMemberInGrid(
-                CreateMemberRecord({0, 0, rowText(c.lines), "Timber", 1, 90, 45, 0, 0, 4.8, 10, 7.85, ""}), 0);
-            break;
-        case SheetTableCase::Materials:
-            job.PutMaterialInGrid(CreateMaterialsRecord(rowText(c.lines), 3, 12.5), 0);
-            break;
-        }
         RecordingSurface printer;
         printer.SetFontSize(10);
         printer.SetCurrentY(c.penY);
-        PrintJobSheet(printer, job, false);
+        PrintJobSheet(printer, JobWithLongFirstRow(c.table, c.lines), false);
         ExpectEverythingOnThePage(printer);
+        ExpectNoPageEndsInAHeading(printer);
         Lines printed;
+        std::string words;
         for (const auto& op : printer.Texts())
-            if (op.text.size() >= 100) printed.emplace_back(op.page, op.y);
+            if (op.text.size() >= 100) {
+                if (printed.size() < c.expected.size()) printed.emplace_back(op.page, op.y);
+                words += op.text; // each line but the last keeps the blank it was cut after
+            }
         EXPECT_EQ(printed, c.expected);
-        // A row that moved is preceded on its new page by the page header and the table's heading row.
-        if (c.expected.front().first == 2) {
+        EXPECT_TRUE(words == WordPerLine(c.lines)) << words.size(); // every line once, in order
+        // The title and the heading row stand directly above the row's first line, on its page.
+        const int page = c.expected.front().first;
+        const Op* title = FindText(printer, TitleOf(c.table));
+        const Op* columns = FindText(printer, heading);
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(columns, nullptr);
+        EXPECT_EQ(title->page, page);
+        EXPECT_EQ(columns->page, page);
+        EXPECT_DOUBLE_EQ(columns->y + 8.25, c.expected.front().second);
+        if (page == 2) {
             EXPECT_NE(FindText(printer, "Job Sheet", 2), nullptr);
-            EXPECT_NE(FindText(printer, heading, 2), nullptr);
         }
+    }
+}
+
+TEST_F(JobPrintouts, NoSectionHeadingEndsAPageWhereverTheJobBringsIt)
+{
+    // Each table's only row, three lines high, after 0 to 40 rafters: wherever page 1's rows leave
+    // the section, its title and heading row stand on the page of the row, and no page ends in a
+    // heading. Likewise for an LVL member table whose first row, 48 lines high (196 mm), follows a job
+    // block made long by its company's value: the block ends at 49 mm, 6 mm lower for each line of
+    // the company after its first, and the heading takes 16.5 mm, so the row fits on page 1 below a
+    // company of up to two lines. Below a longer one it is taller than the rest of page 1 and shorter
+    // than a page: page 1 keeps only the job block and the table starts page 2.
+    for (const SheetTableCase table : {SheetTableCase::OtherMembers, SheetTableCase::Materials}) {
+        for (int rafters = 0; rafters <= 40; ++rafters) {
+            SCOPED_TRACE(TitleOf(table) + " after " + std::to_string(rafters) + " rafters");
+            for (const bool costs : {false, true}) {
+                RecordingSurface printer;
+                ASSERT_TRUE(PrintJobSheetDocument(printer, JobWithLongFirstRow(table, 3, RafterJob(rafters)), costs));
+                ExpectEverythingOnThePage(printer);
+                ExpectNoPageEndsInAHeading(printer);
+                const Op* title = FindText(printer, TitleOf(table));
+                const Op* row = FindTextStarting(printer, std::string(150, 'a'));
+                ASSERT_NE(title, nullptr);
+                ASSERT_NE(row, nullptr);
+                EXPECT_EQ(title->page, row->page);
+            }
+        }
+    }
+    for (int companyLines = 0; companyLines <= 20; ++companyLines) {
+        SCOPED_TRACE(std::to_string(companyLines) + " lines of company");
+        Job job;
+        job.Details.JobTitle = "Long";
+        for (int i = 0; i < 14 * companyLines; ++i)
+            job.Details.Company += "w" + std::to_string(100000000 + i).substr(1) + " "; // 14 words a line
+        job = JobWithLongFirstRow(SheetTableCase::LVLMembers, 48, job);
+        RecordingSurface printer;
+        ASSERT_TRUE(PrintJobSheetDocument(printer, job, false)); // with costs a word would take two lines
+        ExpectEverythingOnThePage(printer);
+        ExpectNoPageEndsInAHeading(printer);
+        const Op* title = FindText(printer, "Veltora LVL Members");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->page, companyLines <= 2 ? 1 : 2);
+        EXPECT_EQ(FindTextStarting(printer, std::string(150, 'a'))->page, title->page);
+        EXPECT_EQ(FindTextStarting(printer, std::string(150, 'a' + 47 % 26))->page, title->page);
     }
 }
 
@@ -1045,6 +1171,14 @@ TEST_F(JobPrintouts, ConstructionDetailsArePrintedOnceEachAndOnlyThoseNeeded)
     }
 }
 
+// The headings of the job summary's design records: the section title, a member's heading (bold and
+// underlined) and the two headings of a record that have lines of their own below them.
+bool IsSummaryHeading(const Op& op)
+{
+    return op.text == "Veltora LVL Member Design Record" || (op.bold && op.underline) ||
+           op.text == S5 + "Design Characteristics" || op.text == S5 + "Applicable Construction Details";
+}
+
 TEST_F(JobPrintouts, ASummaryOfSixtyMembersBreaksPagesWhereALineNoLongerFits)
 {
     // Every line of a record is one 10 pt line (5 mm); a line fits while it ends at or above the
@@ -1073,9 +1207,20 @@ TEST_F(JobPrintouts, ASummaryOfSixtyMembersBreaksPagesWhereALineNoLongerFits)
             if (op.fontSize >= 10 && op.y >= 25) bottom = std::max(bottom, op.y2);
         // The design records keep two 10 pt "Page" heights free at the foot, the details two 8 pt.
         EXPECT_LE(bottom, (page < details->page ? 267 : 269) + kTolerance);
-        // The page was broken because the next line did not fit: less than one line was left.
+        // The page was broken because the next line did not fit: less than one line was left, or
+        // less than a heading at the top of the next page needs with the first line it heads.
         if (page + 1 < details->page) {
-            EXPECT_GT(bottom + 5, 267 - kTolerance);
+            const auto texts = printer.Texts(page + 1);
+            std::set<double> headingLines; // a member's heading has its type text beside it
+            for (const auto& op : texts)
+                if (IsSummaryHeading(op)) headingLines.insert(op.y);
+            double below = 0;
+            for (const auto& op : texts)
+                if (op.y >= 25 && op.fontSize >= 10 && !op.text.empty() && headingLines.count(op.y) == 0) {
+                    below = op.y2 - 25;
+                    break;
+                }
+            EXPECT_GT(bottom + below, 267 - kTolerance);
         }
         EXPECT_NE(FindText(printer, "Job Summary - \"Sixty\"", page + 1), nullptr);
         // Every page after a break starts its body at y 25 with a printed line (never an empty one).
@@ -1093,6 +1238,62 @@ TEST_F(JobPrintouts, ASummaryOfSixtyMembersBreaksPagesWhereALineNoLongerFits)
     for (const auto& op : printer.Texts())
         if (op.text.rfind("Rafter ", 0) == 0 && op.x > 100) ++listed;
     EXPECT_EQ(listed, 60);
+}
+
+TEST_F(JobPrintouts, NoSummaryHeadingEndsAPageWhereverTheJobBringsIt)
+{
+    // The job's comments, 0 to 50 lines, push two rafters' design records down page 1 a line (5 mm)
+    // at a time: whichever heading reaches the foot of the page (the section title, a member's
+    // heading, its "Design Characteristics" or its "Applicable Construction Details"), it goes to the
+    // next page with the first line it heads. Some of these pages end early for it.
+    int endedEarly = 0;
+    for (int comments = 0; comments <= 50; ++comments) {
+        SCOPED_TRACE(std::to_string(comments) + " lines of comments");
+        Job job = RafterJob(2);
+        for (int i = 0; i < comments; ++i)
+            job.Details.Comments += (i > 0 ? "\r\n" : "") + ("Remark " + std::to_string(i));
+        RecordingSurface printer;
+        ASSERT_TRUE(PrintJobSummaryDocument(printer, job, false));
+        ExpectEverythingOnThePage(printer);
+        EXPECT_EQ(CountText(printer, S10 + "Span (m)"), 2);
+        for (int page = 1; page < printer.Page(); ++page) {
+            const auto texts = printer.Texts(page);
+            const Op* last = nullptr;
+            for (const auto& op : texts)
+                if (op.y >= 25 && op.fontSize > 6 && !op.text.empty()) last = &op;
+            ASSERT_NE(last, nullptr);
+            EXPECT_FALSE(IsSummaryHeading(*last)) << "page " << page << " ends in " << last->text;
+            if (last->y2 + 5 <= 267) ++endedEarly;
+        }
+    }
+    EXPECT_GT(endedEarly, 0);
+}
+
+TEST_F(JobPrintouts, TheFirstConstructionDetailStaysWithTheSectionTitle)
+{
+    // The construction details start a new page with their section title (to 36 mm). Birdsmouth's
+    // member list of 45 or 46 rafters makes the item 235 or 240 mm high: more than the 233 mm left
+    // below the title, less than a page. It starts below the title all the same, and its list goes
+    // on at the top of the next page, so that the title never stands alone on its page.
+    for (const int rafters : {45, 46, 47}) {
+        SCOPED_TRACE(rafters);
+        RecordingSurface printer;
+        ASSERT_TRUE(PrintJobSummaryDocument(printer, RafterJob(rafters), true));
+        ExpectEverythingOnThePage(printer);
+        const Op* section = FindText(printer, "Veltora LVL Construction Details");
+        ASSERT_NE(section, nullptr);
+        // The first item's title, 10 pt bold, directly below the section title and its empty line.
+        const auto texts = printer.Texts(section->page);
+        const auto item = std::find_if(texts.begin(), texts.end(), [&](const Op& op) {
+            return op.bold && op.fontSize == 10 && op.x == 0 && op.y > section->y;
+        });
+        ASSERT_NE(item, texts.end());
+        EXPECT_DOUBLE_EQ(item->y, 36);
+        int listed = 0;
+        for (const auto& op : printer.Texts())
+            if (op.text.rfind("Rafter ", 0) == 0 && op.x > 100) ++listed;
+        EXPECT_EQ(listed, rafters);
+    }
 }
 
 TEST_F(JobPrintouts, ADetailThatDoesNotFitStartsANewPageWithoutTheSectionTitle)
@@ -1139,6 +1340,15 @@ TEST_F(JobPrintouts, LongJobDetailsWrapAndBreakPagesInsteadOfRunningOff)
     for (const auto& op : printer.Texts())
         if (op.text.rfind("remark", 0) == 0) printed += op.text;
     EXPECT_TRUE(printed == comments.substr(0, comments.size() - 1)) << printed.size(); // trimmed
+    // Taller than a page, the comments start at the top of a new page, beside their label.
+    const Op* label = FindText(printer, "Comments:");
+    const Op* first = FindTextStarting(printer, "remark0 ");
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->page, 2);
+    EXPECT_DOUBLE_EQ(first->y, 25);
+    EXPECT_EQ(label->page, 2);
+    EXPECT_DOUBLE_EQ(label->y, 25);
     EXPECT_NE(FindText(printer, S10 + "Span (m)"), nullptr);
     // The details keep the summary's reserve (two 10 pt "Page" heights) free at the foot of every page.
     for (const auto& op : printer.Texts())

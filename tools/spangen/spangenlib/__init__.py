@@ -14,6 +14,7 @@
     neighbourhoods solving a large table by neighbourhoods, in one or two stages of group sizes
     generator      the generator: building, solving and checking together
     cpp            the C++ of a table
+    sources        what of each table the source gives and what was filled in (tools/spangen/sources.py)
     cli            the command line (tools/spangen/spangen.py)
 
 Only model, building, solving, neighbourhoods, generator and cli need PuLP; reading a file and

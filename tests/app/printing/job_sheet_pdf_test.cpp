@@ -1,0 +1,105 @@
+// The job sheet printed for real, through the Qt printer surface into a PDF that the PDF reader reads
+// back: a section's heading keeps with its first row of several lines in the printer's own metrics.
+#include <gtest/gtest.h>
+#include <vector>
+
+#include <QString>
+
+#include "app/pdf_reading.h"
+#include "app/printing/pdf_file.h"
+#include "core/jobs/job.h"
+#include "core/jobs/job_records.h"
+#include "core/printing/job_printouts.h"
+#include "core/printing/page_helpers.h"
+
+namespace spanwright {
+namespace {
+
+using testing_support::PdfFile;
+using testing_support::PdfPages;
+using testing_support::PdfText;
+using testing_support::PdfWord;
+using testing_support::PdfWords;
+
+// The first page (of the texts of pages 1, 2 ...) that holds `text`; 0 when none does.
+int PageHolding(const std::vector<QString>& pages, const QString& text)
+{
+    for (std::size_t page = 0; page < pages.size(); ++page)
+        if (pages[page].contains(text)) return static_cast<int>(page) + 1;
+    return 0;
+}
+
+const PdfWord* WordOf(const std::vector<PdfWord>& words, const QString& text)
+{
+    for (const PdfWord& word : words)
+        if (word.text == text) return &word;
+    return nullptr;
+}
+
+// Where the job sheet of `lvlRows` other LVL members and one other timber member, whose description
+// takes several lines, prints the "Other Members" title and the first and last words of the
+// description: their pages, and how far apart the two words lie (points).
+struct Placed {
+    int title = 0;
+    int first = 0;
+    int last = 0;
+    double rowSpan = 0;
+};
+
+Placed PrintSheet(int lvlRows)
+{
+    Job job;
+    job.Details.JobTitle = "Sleepers";
+    for (int16_t i = 1; i <= lvlRows; ++i)
+        job.PutLVLMemberInGrid(CreateMemberRecord({0, i, "Beam", "", 1, 300, 63, 0, 0, 2.4, 1, 55.1, ""}), 0);
+    QString description = QStringLiteral("Firstword");
+    for (int i = 0; i < 60; ++i) description += QStringLiteral(" hardwood");
+    description += QStringLiteral(" Lastword");
+    job.PutOtherMemberInGrid(
+        CreateMemberRecord({0, 0, description.toStdString(), "Timber", 1, 200, 100, 0, 0, 2.4, 12, 30.5, ""}), 0);
+    PdfFile pdf("heading_with_first_row.pdf");
+    {
+        QtPrintSurface surface(pdf.Printer());
+        EXPECT_TRUE(surface.Started());
+        EXPECT_FALSE(
+            RunPrintJob(surface, kJobSheetDocument, [&] { return PrintJobSheetDocument(surface, job, false); }));
+    }
+    std::vector<QString> pages;
+    for (int page = 1; page <= PdfPages(pdf.Path()); ++page) pages.push_back(PdfText(pdf.Path(), page));
+    Placed placed{PageHolding(pages, QStringLiteral("Other Members")), PageHolding(pages, QStringLiteral("Firstword")),
+                  PageHolding(pages, QStringLiteral("Lastword"))};
+    if (placed.first > 0 && placed.first == placed.last) {
+        const std::vector<PdfWord> words = PdfWords(pdf.Path(), placed.first);
+        const PdfWord* first = WordOf(words, QStringLiteral("Firstword"));
+        const PdfWord* last = WordOf(words, QStringLiteral("Lastword"));
+        if (first && last) placed.rowSpan = last->yMin - first->yMin;
+    }
+    return placed;
+}
+
+TEST(JobSheetPdf, AnOtherMembersHeadingGoesToTheNextPageWithItsFirstRowOfSeveralLines)
+{
+    // The fewest LVL rows that push the other member table off page 1, found by halving: with the
+    // one fewer, the title and the whole row still fit on page 1; with these, both start page 2, and
+    // page 1 never ends in the title and heading row alone (the row is several lines high, so below
+    // the heading of a single-line row it would not fit).
+    int onPageOne = 0;
+    int offPageOne = 60;
+    ASSERT_EQ(PrintSheet(onPageOne).title, 1);
+    ASSERT_EQ(PrintSheet(offPageOne).title, 2);
+    while (offPageOne - onPageOne > 1) {
+        const int middle = (onPageOne + offPageOne) / 2;
+        (PrintSheet(middle).title == 1 ? onPageOne : offPageOne) = middle;
+    }
+    for (const int rows : {onPageOne, offPageOne}) {
+        SCOPED_TRACE(std::to_string(rows) + " LVL rows");
+        const Placed placed = PrintSheet(rows);
+        EXPECT_EQ(placed.title, rows == onPageOne ? 1 : 2);
+        EXPECT_EQ(placed.first, placed.title);
+        EXPECT_EQ(placed.last, placed.title);
+        EXPECT_GT(placed.rowSpan, 15); // at least three 8 pt lines from the first word to the last
+    }
+}
+
+} // namespace
+} // namespace spanwright
