@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QTimer>
 
+#include "app/platform/modal_run.h"
+
 namespace spanwright {
 
 namespace {
@@ -26,6 +28,7 @@ TestState& State()
 
 std::optional<QString> Ask(QWidget* parent, const FileDialogRequest& request)
 {
+    const ModalRun running;
     TestState& state = State();
     if (state.active) state.asked.push_back(request);
     if (state.active && !state.answerInDialog) {

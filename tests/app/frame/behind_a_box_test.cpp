@@ -1,6 +1,7 @@
 // A box or a dialog a child window shows holds the keys: Ctrl+Tab and Ctrl+Shift+Tab, which the main
-// window's area takes for the next and the previous window, change nothing behind it, and no key
-// pressed in it scrolls the windows behind it.
+// window's area takes for the next and the previous window, change nothing behind it. And no window
+// is closed under a handler of its own that waits for a box: its close waits until the handler has
+// returned.
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "app/jobs/job_window_fixture.h"
 #include "app/lists/list_editors.h"
@@ -305,6 +307,104 @@ TEST_F(BehindABox, TheNextWindowKeysChangeNothingBehindADialog)
         c.run();
         CloseEveryWindow();
     }
+}
+
+// A job's calculator closed while its Find Members waits for its message, by any of the ways a window
+// closes, stays until the handler has returned, which goes on in it, and closes then; the job keeps
+// its members.
+TEST_F(BehindABox, AWindowClosedWhileItsHandlerWaitsForABoxClosesOnceTheHandlerHasReturned)
+{
+    struct Way {
+        const char* what;
+        std::function<void(JR& job, MC& calculator)> close;
+    };
+    const Way ways[] = {
+        {"its job window activated", [](JR& job, MC&) { job.ActivateAndFocus(); }},
+        {"its frame closed", [](JR&, MC& calculator) { calculator.SubWindow()->close(); }},
+        {"by a timer", [](JR&, MC& calculator) { QTimer::singleShot(0, &calculator, [&] { calculator.Discard(); }); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        JR& job = NewJobWindow();
+        QTest::keyClicks(job.JobTitle, "Beach House");
+        AddCalculatorMember(job, 1, "4.8", "12", "18.25");
+        window.modals.PresetAnswer<MTS>([](MTS& dialog) { Click(dialog.cmdMemberType[14]); });
+        Click(job.cmdLVLAdd);
+        const QPointer<MC> calculator(window.mdi->ChildWindows<MC>().last());
+        bool stayed = false;
+        window.messages.AnswerInBoxes([&](QMessageBox& box) {
+            ASSERT_TRUE(BecomesActive(box));
+            way.close(job, *calculator);
+            Settle();
+            stayed = !calculator.isNull() && calculator->isVisible() && box.isVisible();
+            Press(Qt::Key_Return);
+        });
+        Press(Qt::Key_Return); // Find Members, with no span
+        window.messages.AnswerInBoxes(nullptr);
+        EXPECT_TRUE(stayed);
+        Settle(0);
+        EXPECT_TRUE(calculator.isNull());
+        EXPECT_EQ(window.mdi->Area()->activeSubWindow(), job.SubWindow());
+        const auto path = SavedAs((std::string(way.what) + ".sjr").c_str());
+        Click(job.cmdSaveJob);
+        EXPECT_EQ(Read(path).LVLMembers().size(), 1u);
+        CloseEveryWindow();
+    }
+}
+
+// A job window whose close is asked for under its own message asks whether to save its job once the
+// message is answered and its handler has returned, and keeps it when the user cancels.
+TEST_F(BehindABox, AJobWindowClosedUnderItsMessageAsksToSaveOnceTheMessageIsAnswered)
+{
+    JR& job = NewJobWindow();
+    AddMaterial(job, "nails", "3");
+    const QPointer<JR> kept(&job);
+    window.messages.AnswerInBoxes([&](QMessageBox& box) {
+        ASSERT_TRUE(BecomesActive(box));
+        if (box.text() != "The Job Title must be input") {
+            Press(Qt::Key_Escape); // Cancel
+            return;
+        }
+        job.SubWindow()->close();
+        Settle();
+        EXPECT_FALSE(kept.isNull());
+        EXPECT_TRUE(box.isVisible());
+        EXPECT_EQ(window.messages.Shown().size(), 1u);
+        Press(Qt::Key_Return);
+    });
+    Click(job.cmdSaveJob);
+    Settle(0);
+    ASSERT_EQ(window.messages.Shown().size(), 2u);
+    EXPECT_EQ(window.messages.Shown().back().title, "Save Job Record?");
+    ASSERT_FALSE(kept.isNull());
+    EXPECT_TRUE(job.isVisible());
+    EXPECT_EQ(job.Tag(), "!");
+    ASSERT_EQ(Rows(*job.MaterialsGrid).size(), 1u);
+    EXPECT_EQ(Rows(*job.MaterialsGrid)[0][0], "nails");
+}
+
+// A calculator closed by its job window's activation as it hands its member over is not destroyed
+// while its handler waits for the order length, quantity and price: it goes once the handler has
+// returned.
+TEST_F(BehindABox, AWindowClosedBeforeItsHandlersDialogIsDestroyedOnlyAfterTheHandlerHasReturned)
+{
+    JR& job = NewJobWindow();
+    window.modals.PresetAnswer<MTS>([](MTS& dialog) { Click(dialog.cmdMemberType[1]); });
+    Click(job.cmdLVLAdd);
+    const QPointer<MC> calculator(window.mdi->ChildWindows<MC>().last());
+    Enter(*calculator, SearchOf(1).inputs);
+    PressFindMembers(*calculator);
+    bool there = false;
+    window.modals.PresetAnswer<JR_QtyCost>([&](JR_QtyCost& dialog) {
+        Settle();
+        there = !calculator.isNull();
+        Click(dialog.cmdCancel);
+    });
+    Click(calculator->cmdUpdateJob);
+    EXPECT_TRUE(there);
+    Settle(0);
+    EXPECT_TRUE(calculator.isNull());
+    EXPECT_EQ(job.LVLMemberGrid->rowCount(), 1);
 }
 
 // A box stands on the screen, wherever the user moves it: the focus it takes as it opens and the
