@@ -4,9 +4,11 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 
 #include "app/platform/in_sight.h"
+#include "app/platform/modal_run.h"
 #include "app/platform/window_helpers.h"
 
 namespace spanwright {
@@ -18,10 +20,27 @@ ChildWindow::ChildWindow(QWidget* parent) : QWidget(parent) {}
 void ChildWindow::Discard()
 {
     closeAgreed_ = true;
+    CloseWithFrame();
+}
+
+void ChildWindow::CloseWithFrame()
+{
     if (QMdiSubWindow* frame = SubWindow())
         frame->close();
     else
         close();
+}
+
+void ChildWindow::CloseAfterTheBox()
+{
+    if (closeWaits_) return;
+    closeWaits_ = true;
+    ModalRun::AfterAll(this, [this] {
+        // Closed meanwhile by another way, which did not wait.
+        if (!closeWaits_) return;
+        closeWaits_ = false;
+        CloseWithFrame();
+    });
 }
 
 QMdiSubWindow* ChildWindow::SubWindow() const
@@ -100,16 +119,29 @@ void ChildWindow::showEvent(QShowEvent* event)
 
 void ChildWindow::closeEvent(QCloseEvent* event)
 {
+    // A handler waits for a box or a dialog, perhaps one of this window's, and goes on in the window
+    // once the box is answered: the window stays until the handler has returned.
+    if (ModalRun::Any()) {
+        event->ignore();
+        CloseAfterTheBox();
+        return;
+    }
     if (!closeAgreed_ && !QueryUnload()) {
         event->ignore();
         return;
     }
     closeAgreed_ = true;
+    closeWaits_ = false;
     Unload();
     event->accept();
-    // Closed by itself, not through its frame, the frame goes with it; a frame that is closing
-    // already, the window's close being part of it, goes on as it is.
-    if (QMdiSubWindow* frame = SubWindow()) frame->close();
+    // The window and its frame close together, whichever is closed: each closes the other, and the
+    // flag of the one whose close runs tells the other not to close it again in turn (Qt would also
+    // answer a second close of a widget that is closing, but the round does not rest on that).
+    auto* frame = qobject_cast<ChildFrame*>(SubWindow());
+    if (frame != nullptr && !frame->closingWindow_) {
+        const QScopedValueRollback<bool> closing(closingFrame_, true);
+        frame->close();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -168,13 +200,31 @@ ChildFrame::ChildFrame(ChildWindow* window) : window_(window)
 
 void ChildFrame::closeEvent(QCloseEvent* event)
 {
-    // The window is asked first; it may refuse (a job not saved), and then nothing closes. A window
-    // closing already, by itself, goes on as it is.
-    if (window_ != nullptr && !window_->close()) {
-        event->ignore();
-        return;
+    // The window is asked first; it may refuse (a job not saved) or wait for a box to be answered,
+    // and then nothing closes. A window whose own close closes the frame has agreed already.
+    if (window_ != nullptr && !window_->closingFrame_) {
+        bool closed = false;
+        {
+            const QScopedValueRollback<bool> closing(closingWindow_, true);
+            closed = window_->close();
+        }
+        if (!closed) {
+            event->ignore();
+            return;
+        }
     }
     QMdiSubWindow::closeEvent(event);
+}
+
+bool ChildFrame::event(QEvent* event)
+{
+    // Closed before a box that a handler of its window shows, the window is still that handler's:
+    // it goes once the handler has returned.
+    if (event->type() == QEvent::DeferredDelete && ModalRun::Any()) {
+        ModalRun::AfterAll(this, [this] { deleteLater(); });
+        return true;
+    }
+    return QMdiSubWindow::event(event);
 }
 
 bool ChildFrame::focusNextPrevChild(bool next)

@@ -160,6 +160,17 @@ void MDIBackground::ForgetScrollWithEveryWindowInSight()
 
 bool MDIBackground::eventFilter(QObject* watched, QEvent* event)
 {
+    // Qt's area watches the keys of the whole program, as a filter of the application, for Ctrl+Tab
+    // and Ctrl+Shift+Tab, which pick the next or the previous window, and for the Ctrl whose release
+    // activates the window picked: from every widget whose parents lead to the area, a box or a
+    // dialog too that a child window shows, whose parent that window is. Only the keys of the main
+    // window's own widgets are the area's: a window of its own (a box, a dialog, a menu) keeps its
+    // keys, and nothing changes behind it. The filter is the area's own, so this holds whatever order
+    // the filters of the application run in.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (widget == nullptr || widget->window() != window()) return false;
+    }
     // Before the area works out its scroll bars anew for a window moved, resized, shown or hidden.
     if (qobject_cast<QMdiSubWindow*>(watched) != nullptr) {
         switch (event->type()) {

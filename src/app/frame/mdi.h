@@ -33,7 +33,8 @@ MDI* MainWindow();
 // `MDIResizeTimer` ticks and lays it out again for the size of that moment. A child window that
 // lies outside the visible area (left there when the main window was made smaller) is reached by
 // scroll bars, shown as they are needed; the windows scroll, the background stays with the visible
-// area. It takes no key from its windows.
+// area. It takes no key from its windows, but Ctrl+Tab and Ctrl+Shift+Tab for the next and the
+// previous window, and those only from the main window's own widgets: a box or a dialog keeps them.
 class MDIBackground : public QMdiArea {
     Q_OBJECT
 public:

@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QTimer>
+
+#include "app/platform/modal_run.h"
 
 namespace spanwright {
 
@@ -14,6 +17,7 @@ struct TestState {
     bool active = false;
     std::deque<std::optional<QString>> answers;
     std::vector<FileDialogRequest> asked;
+    std::function<void(QFileDialog&)> answerInDialog;
 };
 
 TestState& State()
@@ -24,9 +28,10 @@ TestState& State()
 
 std::optional<QString> Ask(QWidget* parent, const FileDialogRequest& request)
 {
+    const ModalRun running;
     TestState& state = State();
-    if (state.active) {
-        state.asked.push_back(request);
+    if (state.active) state.asked.push_back(request);
+    if (state.active && !state.answerInDialog) {
         if (state.answers.empty()) return std::nullopt;
         const bool chosen = state.answers.front().has_value();
         const QString path = chosen ? *state.answers.front() : QString();
@@ -37,6 +42,13 @@ std::optional<QString> Ask(QWidget* parent, const FileDialogRequest& request)
 
     QFileDialog dialog(parent ? parent : QApplication::activeWindow());
     FileDialog::Prepare(dialog, request);
+    if (state.active) {
+        // The test answers once the dialog runs; one it leaves open is cancelled.
+        QTimer::singleShot(0, &dialog, [&dialog, &state] {
+            state.answerInDialog(dialog);
+            if (dialog.isVisible()) dialog.reject();
+        });
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
@@ -82,10 +94,14 @@ QStringList FileDialog::NameFilters(const QString& filter)
     return filters;
 }
 
-FileDialogTestScope::FileDialogTestScope() { State() = TestState{true, {}, {}}; }
+FileDialogTestScope::FileDialogTestScope() { State() = TestState{true, {}, {}, {}}; }
 FileDialogTestScope::~FileDialogTestScope() { State() = TestState{}; }
 void FileDialogTestScope::PresetFileName(const QString& path) { State().answers.emplace_back(path); }
 void FileDialogTestScope::PresetCancel() { State().answers.emplace_back(std::nullopt); }
+void FileDialogTestScope::AnswerInDialogs(std::function<void(QFileDialog&)> answer)
+{
+    State().answerInDialog = std::move(answer);
+}
 const std::vector<FileDialogRequest>& FileDialogTestScope::Asked() const { return State().asked; }
 
 } // namespace spanwright

@@ -9,12 +9,13 @@
 //
 // In a test, a FileDialogTestScope is made first: then no dialog appears; each request is recorded
 // and answered from the presets, in order (PresetFileName or PresetCancel); without a preset the
-// dialog answers as cancelled.
+// dialog answers as cancelled. A test can also answer in the real dialog, shown modally.
 //
 //     FileDialogTestScope dialogs;
 //     dialogs.PresetFileName("/tmp/Garage Roof.sjr");
 //     mdi.OpenJobRecord();
 //     EXPECT_EQ(dialogs.Asked().at(0).title, "Open Job Record");
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -58,6 +59,9 @@ public:
 
     void PresetFileName(const QString& path);
     void PresetCancel();
+    // Shows each dialog as the user would see it, modally as the program shows it, and runs `answer`
+    // in it to answer it as the user does (keys, clicks); a dialog `answer` leaves open is cancelled.
+    void AnswerInDialogs(std::function<void(QFileDialog&)> answer);
     const std::vector<FileDialogRequest>& Asked() const;
 };
 

@@ -26,10 +26,12 @@ namespace {
 // it, and activates a window where the user sees it: the steps bring nothing into sight meanwhile.
 bool ByAClick() { return QApplication::mouseButtons() != Qt::NoButton; }
 
-// The frame of the child window that holds `widget`; null for a widget of no child window.
+// The frame of the child window that holds `widget`; null for a widget of no child window. A window
+// of its own that a child window shows (a box, a menu) is held by none: its parent is that window,
+// but it stands on the screen, and its keys act in it, not behind it.
 const QMdiSubWindow* FrameHolding(const QWidget* widget)
 {
-    for (; widget != nullptr; widget = widget->parentWidget())
+    for (; widget != nullptr && !widget->isWindow(); widget = widget->parentWidget())
         if (const auto* frame = qobject_cast<const QMdiSubWindow*>(widget)) return frame;
     return nullptr;
 }

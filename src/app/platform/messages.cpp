@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/platform/modal_run.h"
 #include "core/util/text.h"
 
 namespace spanwright {
@@ -114,6 +115,7 @@ std::unique_ptr<QMessageBox> MessageBox(QWidget* parent, MessageIcon icon, const
 MessageAnswer Messages::Show(QWidget* parent, MessageIcon icon, const QString& title, const QString& text,
                              MessageButtons buttons)
 {
+    const ModalRun running;
     TestState& state = State();
     if (state.active) {
         state.shown.push_back({icon, title, text, buttons});

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QPointer>
 
+#include "app/platform/modal_run.h"
+
 namespace spanwright {
 
 namespace {
@@ -31,6 +33,7 @@ TestState& State()
 
 int RunModal(QDialog& dialog)
 {
+    const ModalRun running;
     TestState& state = State();
     if (!state.active) return dialog.exec();
 

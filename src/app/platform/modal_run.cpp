@@ -1,0 +1,58 @@
+#include "app/platform/modal_run.h"
+
+#include <utility>
+#include <vector>
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+namespace spanwright {
+
+namespace {
+
+struct Waiting {
+    QPointer<QObject> context;
+    std::function<void()> then;
+};
+
+struct Runs {
+    int running = 0;
+    std::vector<Waiting> waiting;
+};
+
+Runs& TheRuns()
+{
+    static Runs runs;
+    return runs;
+}
+
+void HandToTheEventLoop(Waiting waiting)
+{
+    if (waiting.context != nullptr) QTimer::singleShot(0, waiting.context, std::move(waiting.then));
+}
+
+} // namespace
+
+ModalRun::ModalRun() { ++TheRuns().running; }
+
+ModalRun::~ModalRun()
+{
+    Runs& runs = TheRuns();
+    if (--runs.running > 0) return;
+    // The handler that showed the last box goes on now; what waited runs once it has returned.
+    for (Waiting& waiting : std::exchange(runs.waiting, {})) HandToTheEventLoop(std::move(waiting));
+}
+
+bool ModalRun::Any() { return TheRuns().running > 0; }
+
+void ModalRun::AfterAll(QObject* context, std::function<void()> then)
+{
+    Waiting waiting{context, std::move(then)};
+    if (Any())
+        TheRuns().waiting.push_back(std::move(waiting));
+    else
+        HandToTheEventLoop(std::move(waiting));
+}
+
+} // namespace spanwright
