@@ -106,21 +106,33 @@ FrameBox ControlPartToShow(FrameBox control, FrameBox keysAt, double clientWidth
 
 namespace {
 
-// Along one extent: the least move that shows [start, start + size) whole, or, larger than the area,
-// fills the area from its near edge, unless it fills it already.
-double ShowAlong(double start, double size, double client)
+// Along one extent: the least move that shows the control [start, start + size) whole where it fits
+// the area. Larger than the area: the least move that shows the part the keys act on, [keysStart,
+// keysStart + keysSize), or, that part larger too, the area filled from its near edge; and where
+// the control must move at all, it comes on until it fills the area, no edge of it inside, so that
+// the part shows with as much of the control around it as the area holds (a caret with the text
+// after it, not at the area's edge with that text beyond).
+double ShowAlong(double start, double size, double keysStart, double keysSize, double client)
 {
     if (size <= client) return LeastMove(start, start + size, client);
-    if (start <= 0 && start + size >= client) return 0;
-    return -start;
+    double move = 0;
+    if (keysSize <= client)
+        move = LeastMove(keysStart, keysStart + keysSize, client);
+    else if (keysStart > 0 || keysStart + keysSize < client)
+        move = -keysStart;
+    if (move == 0) return 0;
+    const double movedStart = start + move;
+    if (movedStart > 0) return move - movedStart;
+    if (movedStart + size < client) return move + client - (movedStart + size);
+    return move;
 }
 
 } // namespace
 
 FrameMove ControlIntoSight(FrameBox control, FrameBox keysAt, double clientWidth, double clientHeight)
 {
-    const FrameBox part = ControlPartToShow(control, keysAt, clientWidth, clientHeight);
-    return {ShowAlong(part.Left, part.Width, clientWidth), ShowAlong(part.Top, part.Height, clientHeight)};
+    return {ShowAlong(control.Left, control.Width, keysAt.Left, keysAt.Width, clientWidth),
+            ShowAlong(control.Top, control.Height, keysAt.Top, keysAt.Height, clientHeight)};
 }
 
 } // namespace spanwright

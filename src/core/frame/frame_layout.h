@@ -55,11 +55,13 @@ struct FrameMove {
 FrameMove WindowIntoSight(FrameBox window, FrameBox control, double clientWidth, double clientHeight);
 // How far a control moves as the area scrolls it into sight: along each extent, what must show of it
 // (ControlPartToShow) by the least move, or, larger than the area, filling the area from its near
-// edge. Nothing moves where what must show shows.
+// edge. Nothing moves where what must show shows; a control larger than the area that must move
+// comes on until it fills the area, so that where the keys act shows with as much of the control
+// around it as the area holds.
 FrameMove ControlIntoSight(FrameBox control, FrameBox keysAt, double clientWidth, double clientHeight);
 // What of a control must show for the user to see where the keys act on it: along each extent, the
-// control where it fits the area, else `keysAt`, the part the keys act on (a grid's current row, a
-// text's caret).
+// control where it fits the area, else `keysAt`, the part the keys act on (a grid's current cell, a
+// text's caret, a tab bar's current tab).
 FrameBox ControlPartToShow(FrameBox control, FrameBox keysAt, double clientWidth, double clientHeight);
 
 // The splash window stays until the whole-second clock reads at least 3 seconds more than when it

@@ -175,7 +175,8 @@ TEST(FrameLayout, WindowIntoSightShowsTheTitleBarAndTheControlOfAWindowLargerTha
 
 // A control the keys act on inside a window: whole where it fits the area, else the part the keys act
 // on (a grid's current row, a text's caret), else, that part too large, the area filled from its near
-// edge. Nothing moves where what must show shows.
+// edge. Nothing moves where what must show shows; a control larger than the area that moves comes on
+// until it fills the area.
 TEST(FrameLayout, ControlIntoSightShowsTheControlWholeOrWhereTheKeysActOnIt)
 {
     struct Case {
@@ -208,6 +209,24 @@ TEST(FrameLayout, ControlIntoSightShowsTheControlWholeOrWhereTheKeysActOnIt)
          {0, 0, 1500, 900},
          {1200, 700, 2, 16},
          {-202, -116}},
+        // Brought in by the least move, a caret at a wide text's start would stand at the area's right
+        // edge with the text after it beyond: the text comes on to fill the area.
+        {"wider, a caret at its start beyond the right edge: the text fills the area",
+         {1100, 100, 1500, 200},
+         {1104, 104, 1, 16},
+         {-1100, 0}},
+        {"wider, a caret near its end beyond the left edge: the text fills the area",
+         {-1800, 100, 1500, 200},
+         {-320, 104, 1, 16},
+         {1300, 0}},
+        {"taller, its current row just below the bottom, its top in the area: the top meets the area's",
+         {100, 200, 300, 900},
+         {100, 610, 300, 20},
+         {0, -200}},
+        {"taller, its current row in sight, its top in the area: nothing moves",
+         {100, 200, 300, 900},
+         {100, 500, 300, 20},
+         {0, 0}},
     };
     for (const auto& c : cases) EXPECT_EQ(ControlIntoSight(c.control, c.keysAt, 1000, 600), c.expected) << c.what;
 }
