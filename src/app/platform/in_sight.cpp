@@ -372,20 +372,19 @@ void BringWindowIntoSight(const QMdiSubWindow* frame)
     QMdiArea* area = frame->mdiArea();
     if (area == nullptr || frame->isHidden() || ByAClick()) return;
     const QWidget* viewport = area->viewport();
-    const double width = viewport->width();
-    const double height = viewport->height();
-    // The control the window focuses, which its view shows first, whole where it fits; of a control
-    // larger than the visible part, the part the keys act on (a grid's current cell). The window
-    // itself where it has none.
-    FrameBox part = BoxIn(viewport, frame, frame->rect());
-    if (const QWidget* control = frame->focusWidget();
-        control != nullptr && ControlOf(frame, control) && control->isVisibleTo(frame)) {
-        const QRect keysAt = KeysActAt(control);
-        ShowInWindow(frame, control, control->rect(), keysAt);
-        part = ControlPartToShow(BoxIn(viewport, control, ShownByWindow(frame, control, control->rect())),
-                                 BoxIn(viewport, control, ShownByWindow(frame, control, keysAt)), width, height);
+    // The control the window focuses, which its view shows first, whole where it fits, and the part
+    // of it the keys act on (a grid's current cell); the window itself where it has none.
+    const FrameBox window = BoxIn(viewport, frame, frame->rect());
+    FrameBox control = window;
+    FrameBox keysAt = window;
+    if (const QWidget* focus = frame->focusWidget();
+        focus != nullptr && ControlOf(frame, focus) && focus->isVisibleTo(frame)) {
+        const QRect part = KeysActAt(focus);
+        ShowInWindow(frame, focus, focus->rect(), part);
+        control = BoxIn(viewport, focus, ShownByWindow(frame, focus, focus->rect()));
+        keysAt = BoxIn(viewport, focus, ShownByWindow(frame, focus, part));
     }
-    ScrollBy(area, WindowIntoSight(BoxIn(viewport, frame, frame->rect()), part, width, height));
+    ScrollBy(area, WindowIntoSight(window, control, keysAt, viewport->width(), viewport->height()));
 }
 
 void BringControlIntoSight(const QWidget* control, Showing showing)

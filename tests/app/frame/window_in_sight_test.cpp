@@ -1360,6 +1360,13 @@ TEST_F(WindowInSight, TabToAGridTallerThanItsWindowScrollsTheAreaOnlyForWhatTheW
 // paints it, at every scaling of the screen: at 200 % only its lower half showed, the caption cut.
 TEST_F(WindowInSight, AWindowTheProgramOpensFromAScrolledWindowShowsItsWholeTitleBar)
 {
+    // The visible part as high as a maximised main window gives it on a screen 1000 device pixels
+    // high at 200 %: the details' list fits it, but not below the window's title bar.
+    for (int i = 0; i < 3 && Viewport().height() != 441; ++i) {
+        window.mdi->resize(800, window.mdi->height() + 441 - Viewport().height());
+        Settle();
+    }
+    ASSERT_EQ(Viewport().height(), 441);
     MC& calculator = Open(3);
     Enter(calculator, SearchOf(3).inputs);
     PressFindMembers(calculator);
@@ -1369,8 +1376,13 @@ TEST_F(WindowInSight, AWindowTheProgramOpensFromAScrolledWindowShowsItsWholeTitl
 
     Press(Qt::Key_Return);
     ASSERT_EQ(window.mdi->ChildWindows<CD>().size(), 1);
-    QMdiSubWindow* frame = window.mdi->ChildWindows<CD>().last()->SubWindow();
+    CD& details = *window.mdi->ChildWindows<CD>().last();
+    QMdiSubWindow* frame = details.SubWindow();
     ASSERT_EQ(Area().activeSubWindow(), frame);
+    ASSERT_EQ(QApplication::focusWidget(), details.TOC);
+    ASSERT_LT(details.TOC->height(), Viewport().height());
+    ASSERT_GT(details.TOC->mapTo(frame, QPoint(0, details.TOC->height())).y(), Viewport().height())
+        << "the list shows with the title bar: nothing to try";
     ASSERT_EQ(TitleBarOutOfSight(frame), "");
     // The title bar as the frame paints it, found whole in what the area shows; its rounded corners,
     // which show what lies behind the frame, left out.

@@ -103,7 +103,7 @@ TEST(FrameLayout, WindowIntoSightShowsAWindowThatFitsWholeByTheLeastMove)
     };
     for (const auto& c : cases) {
         const FrameBox control{c.window.Left + 20, c.window.Top + 40, 100, 20};
-        EXPECT_EQ(WindowIntoSight(c.window, control, 1000, 600), c.expected) << c.what;
+        EXPECT_EQ(WindowIntoSight(c.window, control, control, 1000, 600), c.expected) << c.what;
     }
 }
 
@@ -169,7 +169,57 @@ TEST(FrameLayout, WindowIntoSightShowsTheTitleBarAndTheControlOfAWindowLargerTha
     for (const auto& c : cases) {
         const FrameBox control{c.window.Left + c.control.Left, c.window.Top + c.control.Top, c.control.Width,
                                c.control.Height};
-        EXPECT_EQ(WindowIntoSight(c.window, control, 1000, 600), c.expected) << c.what;
+        EXPECT_EQ(WindowIntoSight(c.window, control, control, 1000, 600), c.expected) << c.what;
+    }
+}
+
+// A control that fits the area but lies so far below the title bar that the two do not show together
+// (the construction details' list below the title bar of a window opened from a scrolled calculator):
+// the title bar shows whole with the part the keys act on, the list's current row, rather than the
+// whole list with the title bar cut; where even that row lies further down, the control meets the
+// bottom as before.
+TEST(FrameLayout, WindowIntoSightKeepsTheTitleBarWholeWithWhereTheKeysActWhenTheControlCannotShowWithIt)
+{
+    struct Case {
+        const char* what;
+        FrameBox window;
+        FrameBox control; // in the window's own coordinates
+        FrameBox keysAt;  // in the window's own coordinates
+        FrameMove expected;
+    };
+    // A client area of 1000 x 600; the window 900 wide and taller than the area.
+    const Case cases[] = {
+        {"at the top, the list reaching 20 below the bottom: nothing moves",
+         {0, 0, 900, 700},
+         {20, 60, 400, 560},
+         {20, 70, 400, 20},
+         {0, 0}},
+        {"its title bar above the top: the top meets the area's",
+         {0, -7, 900, 700},
+         {20, 60, 400, 560},
+         {20, 70, 400, 20},
+         {0, 7}},
+        {"its title bar and current row in sight, the list's end below: nothing moves",
+         {0, 200, 900, 700},
+         {20, 60, 400, 560},
+         {20, 70, 400, 20},
+         {0, 0}},
+        {"wholly below: the top meets the area's",
+         {0, 650, 900, 700},
+         {20, 60, 400, 560},
+         {20, 70, 400, 20},
+         {0, -650}},
+        {"its current row further down than the area is long: the list meets the bottom",
+         {0, 0, 900, 700},
+         {20, 60, 400, 560},
+         {20, 600, 400, 20},
+         {0, -20}},
+    };
+    for (const auto& c : cases) {
+        const auto in = [&c](FrameBox box) {
+            return FrameBox{c.window.Left + box.Left, c.window.Top + box.Top, box.Width, box.Height};
+        };
+        EXPECT_EQ(WindowIntoSight(c.window, in(c.control), in(c.keysAt), 1000, 600), c.expected) << c.what;
     }
 }
 
