@@ -1,6 +1,5 @@
 #include "app/platform/in_sight.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -54,36 +53,25 @@ QRect InControl(const QWidget* control, const QWidget* viewport, const QRect& re
     return shown.isEmpty() ? QRect() : shown.translated(viewport->mapTo(control, QPoint(0, 0)));
 }
 
-// A caret of `viewport` (a text's viewport, or a one-line box itself), in the coordinates of
-// `control`, where it shows once the viewport has followed it: a text or a box scrolls its own
-// content as a key moves the caret, and a box as it paints, so that the caret lies at the edge it
-// went past.
-QRect CaretIn(const QWidget* control, const QWidget* viewport, QRect caret)
-{
-    const QRect room = viewport->rect();
-    caret.moveLeft(std::clamp(caret.left(), room.left(), std::max(room.left(), room.right() + 1 - caret.width())));
-    caret.moveTop(std::clamp(caret.top(), room.top(), std::max(room.top(), room.bottom() + 1 - caret.height())));
-    return (caret & room).translated(viewport->mapTo(control, QPoint(0, 0)));
-}
-
 // The part of `control` the keys act on, in its own coordinates: a grid's current cell, a tab bar's
 // current tab, a box's or a text's caret; the whole control for any other control, and where
 // nothing is current (a grid's current cell scrolled out of the grid's own sight included).
 QRect KeysActAt(const QWidget* control)
 {
+    // Each part is empty where nothing is current (an invalid index has no rectangle, nor has a tab
+    // of no tab bar) or where it lies outside the control's own sight.
     QRect part;
     if (const auto* view = qobject_cast<const QAbstractItemView*>(control)) {
-        const QModelIndex current = view->currentIndex();
-        if (current.isValid()) part = InControl(control, view->viewport(), view->visualRect(current));
+        part = InControl(control, view->viewport(), view->visualRect(view->currentIndex()));
     } else if (const auto* bar = qobject_cast<const QTabBar*>(control)) {
-        if (bar->currentIndex() >= 0) part = bar->tabRect(bar->currentIndex()) & bar->rect();
+        part = bar->tabRect(bar->currentIndex()) & bar->rect();
     } else if (const auto* text = qobject_cast<const QTextEdit*>(control)) {
-        part = CaretIn(control, text->viewport(), text->cursorRect());
+        part = InControl(control, text->viewport(), text->cursorRect());
     } else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(control)) {
-        part = CaretIn(control, plain->viewport(), plain->cursorRect());
+        part = InControl(control, plain->viewport(), plain->cursorRect());
     } else if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
         // The caret across, the box's one line down.
-        const QRect caret = CaretIn(control, control, box->inputMethodQuery(Qt::ImCursorRectangle).toRect());
+        const QRect caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect() & control->rect();
         part = QRect(caret.left(), 0, caret.width(), control->height());
     }
     return part.isEmpty() ? control->rect() : part;

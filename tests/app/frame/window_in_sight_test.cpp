@@ -1458,8 +1458,9 @@ protected:
 };
 
 // In a tiled window narrower than a box, the caret stays in sight after every key typed at the end of
-// the box, one line or several: the typing ran out of sight right of the window's edge in a job's
-// Company, and in its Comments each key first brought back the caret where it was before the key.
+// the box, one line or several, on past the box's own end, where the box scrolls its text: the typing
+// ran out of sight right of the window's edge in a job's Company, and in its Comments each key first
+// brought back the caret where it was before the key.
 // The menu of the box opens at the caret, inside the window.
 TEST_F(TiledWindowInSight, TheCaretOfABoxWiderThanItsWindowShowsAfterEveryKey)
 {
@@ -1478,7 +1479,7 @@ TEST_F(TiledWindowInSight, TheCaretOfABoxWiderThanItsWindowShowsAfterEveryKey)
         Press(c.start, Qt::ControlModifier);
         EXPECT_EQ(KeysOutOfSight(c.box), "") << "at the end";
         int moved = 0;
-        for (const QChar letter : QStringLiteral("Carpenters and joiners of Smithfield")) {
+        for (const QChar letter : QStringLiteral("CARPENTERS AND JOINERS OF SMITHFIELD, WHARF RD LTD")) {
             const QRect before = KeysPart(c.box);
             QTest::keyClick(QApplication::focusWidget(), letter.toLatin1());
             Settle(0);
@@ -1486,6 +1487,9 @@ TEST_F(TiledWindowInSight, TheCaretOfABoxWiderThanItsWindowShowsAfterEveryKey)
             if (KeysPart(c.box) != before) ++moved;
         }
         EXPECT_GT(moved, 10) << "the caret hardly moved";
+        if (auto* box = qobject_cast<QLineEdit*>(c.box)) {
+            EXPECT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width()) << "the text fits its box";
+        }
         // The menu opens at the caret, in the window that holds the box.
         Press(Qt::Key_F10, Qt::ShiftModifier);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
