@@ -38,11 +38,10 @@ const QMdiSubWindow* FrameHolding(const QWidget* widget)
 }
 
 // Whether `widget` is a control of `frame`'s window: in the view that shows the window's layout, not
-// the frame itself or its title bar's parts.
+// the frame itself or its title bar's parts. (Every frame of the area holds a child window.)
 bool ControlOf(const QMdiSubWindow* frame, const QWidget* widget)
 {
-    const QScrollArea* view = LayoutViewOf(frame);
-    return view != nullptr && view->viewport()->isAncestorOf(widget);
+    return LayoutViewOf(frame)->viewport()->isAncestorOf(widget);
 }
 
 // A rectangle of `viewport`, a view's viewport, in the coordinates of `control`, the view; empty
@@ -312,7 +311,6 @@ private:
         }
         const QMdiSubWindow* frame = FrameHolding(now);
         if (frame != area_->activeSubWindow()) {
-            left_ = nullptr;
             Activated(frame);
         } else if (!fromAControl) {
             if (now != std::exchange(left_, nullptr)) BringControlIntoSight(now, Showing::WholeControl);
@@ -328,10 +326,9 @@ private:
     {
         disconnect(following_);
         following_ = {};
-        if (control == nullptr || !IsAControl(control)) return;
-        const auto bring = [control] {
-            if (control->hasFocus()) BringControlIntoSight(control, Showing::WhereKeysAct);
-        };
+        // The connection goes with the focus, which brings the control it moves to itself.
+        if (!IsAControl(control)) return;
+        const auto bring = [control] { BringControlIntoSight(control, Showing::WhereKeysAct); };
         if (auto* box = qobject_cast<QLineEdit*>(control))
             following_ = connect(box, &QLineEdit::cursorPositionChanged, this, bring);
         else if (auto* text = qobject_cast<QTextEdit*>(control))
