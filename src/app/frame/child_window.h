@@ -27,6 +27,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QScrollArea;
+
 namespace spanwright {
 
 class ChildWindow : public QWidget {
@@ -124,5 +126,8 @@ private:
 
 // The child window a frame of the main window's area holds; null for any other frame.
 ChildWindow* WindowOfFrame(const QMdiSubWindow* frame);
+// The view through which a frame of a child window shows the window's layout; null for any other
+// frame.
+QScrollArea* LayoutViewOf(const QMdiSubWindow* frame);
 
 } // namespace spanwright

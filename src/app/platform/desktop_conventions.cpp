@@ -164,15 +164,12 @@ protected:
     }
 };
 
+// A text larger than the visible part of the main window's area keeps the caret the keys move in
+// the user's sight, as every focused text does (in_sight.h).
 template <class Box> void MakeReadByKeys(Box* box)
 {
     box->setReadOnly(true);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // A text larger than the visible part of the main window's area keeps the caret the keys move in
-    // the user's sight.
-    QObject::connect(box, &Box::cursorPositionChanged, box, [box] {
-        if (box->hasFocus()) BringControlIntoSight(box, Showing::WhereKeysAct);
-    });
 }
 
 } // namespace
@@ -197,6 +194,8 @@ void TurnPagesFromAnywhereIn(QWidget* window, QTabWidget* pages)
         const bool onPage = focus != nullptr && pages->isAncestorOf(focus);
         pages->setCurrentIndex((pages->currentIndex() + by + count) % count);
         if (onPage && !pages->tabBar()->hasFocus()) pages->tabBar()->setFocus(Qt::ShortcutFocusReason);
+        // The tab that names the page shows, wherever the keyboard is.
+        BringControlIntoSight(pages->tabBar(), Showing::WhereKeysAct);
     };
     new QShortcut(
         QKeySequence(Qt::CTRL | Qt::Key_PageDown), window, [turn] { turn(1); }, Qt::WidgetWithChildrenShortcut);

@@ -33,8 +33,9 @@ void ReadByKeys(QTextEdit* box);
 void ReadByKeys(QPlainTextEdit* box);
 
 // Ctrl+Page Down and Ctrl+Page Up turn the pages of `pages` from wherever the focus is in `window`,
-// the next or the previous page, round from the last to the first and back. Ctrl+Tab is left to the
-// main window, whose key for the next window it is.
+// the next or the previous page, round from the last to the first and back, and bring the tab that
+// names the page into sight (in_sight.h). Ctrl+Tab is left to the main window, whose key for the
+// next window it is.
 void TurnPagesFromAnywhereIn(QWidget* window, QTabWidget* pages);
 
 } // namespace spanwright

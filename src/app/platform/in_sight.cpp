@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -14,8 +15,10 @@
 #include <QRect>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTextEdit>
 
+#include "app/frame/child_window.h"
 #include "core/frame/frame_layout.h"
 
 namespace spanwright {
@@ -36,9 +39,12 @@ const QMdiSubWindow* FrameHolding(const QWidget* widget)
     return nullptr;
 }
 
-// The view through which `frame` shows its window's layout, scrolled where the frame gives the
-// layout less room than it takes; null for a frame that shows its window as it is.
-QAbstractScrollArea* LayoutViewOf(const QMdiSubWindow* frame) { return qobject_cast<QScrollArea*>(frame->widget()); }
+// Whether `widget` is a control of `frame`'s window: in the view that shows the window's layout, not
+// the frame itself or its title bar's parts. (Every frame of the area holds a child window.)
+bool ControlOf(const QMdiSubWindow* frame, const QWidget* widget)
+{
+    return LayoutViewOf(frame)->viewport()->isAncestorOf(widget);
+}
 
 // A rectangle of `viewport`, a view's viewport, in the coordinates of `control`, the view; empty
 // where it does not show in the viewport.
@@ -48,23 +54,26 @@ QRect InControl(const QWidget* control, const QWidget* viewport, const QRect& re
     return shown.isEmpty() ? QRect() : shown.translated(viewport->mapTo(control, QPoint(0, 0)));
 }
 
-// The part of `control` the keys act on, in its own coordinates: a grid's or list's current row, a
-// text's caret; the whole control for any other control, or where that part lies outside the
-// control's own sight.
+// The part of `control` the keys act on, in its own coordinates: a grid's current cell, a tab bar's
+// current tab, a box's or a text's caret; the whole control for any other control, and where
+// nothing is current (a grid's current cell scrolled out of the grid's own sight included).
 QRect KeysActAt(const QWidget* control)
 {
+    // Each part is empty where nothing is current (an invalid index has no rectangle, nor has a tab
+    // of no tab bar) or where it lies outside the control's own sight.
     QRect part;
     if (const auto* view = qobject_cast<const QAbstractItemView*>(control)) {
-        const QModelIndex current = view->currentIndex();
-        if (current.isValid()) {
-            // The whole row the current item stands in, as wide as the view shows it.
-            const QRect item = view->visualRect(current);
-            part = InControl(control, view->viewport(), QRect(0, item.y(), view->viewport()->width(), item.height()));
-        }
+        part = InControl(control, view->viewport(), view->visualRect(view->currentIndex()));
+    } else if (const auto* bar = qobject_cast<const QTabBar*>(control)) {
+        part = bar->tabRect(bar->currentIndex()) & bar->rect();
     } else if (const auto* text = qobject_cast<const QTextEdit*>(control)) {
         part = InControl(control, text->viewport(), text->cursorRect());
     } else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(control)) {
         part = InControl(control, plain->viewport(), plain->cursorRect());
+    } else if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
+        // The caret across, the box's one line down.
+        const QRect caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect() & control->rect();
+        part = QRect(caret.left(), 0, caret.width(), control->height());
     }
     return part.isEmpty() ? control->rect() : part;
 }
@@ -89,14 +98,12 @@ void ScrollBy(QAbstractScrollArea* view, FrameMove move)
     if (move.Y != 0) down->setValue(down->value() - static_cast<int>(move.Y));
 }
 
-// What of `rect`, a rectangle of `control`, the view of its window shows; all of it for a control
-// of no such view, and where the view shows nothing of it.
+// What of `rect`, a rectangle of `control`, the view of its window shows, which the window's level
+// of the step has brought into it.
 QRect ShownByWindow(const QMdiSubWindow* frame, const QWidget* control, const QRect& rect)
 {
     const QAbstractScrollArea* view = LayoutViewOf(frame);
-    if (view == nullptr || !view->viewport()->isAncestorOf(control)) return rect;
-    const QRect shown = rect & QRect(control->mapFrom(view->viewport(), QPoint(0, 0)), view->viewport()->size());
-    return shown.isEmpty() ? rect : shown;
+    return rect & QRect(control->mapFrom(view->viewport(), QPoint(0, 0)), view->viewport()->size());
 }
 
 // The first of the step's two levels: the view of the control's window scrolls its layout the least
@@ -105,7 +112,6 @@ QRect ShownByWindow(const QMdiSubWindow* frame, const QWidget* control, const QR
 void ShowInWindow(const QMdiSubWindow* frame, const QWidget* control, const QRect& shown, const QRect& keysAt)
 {
     QAbstractScrollArea* view = LayoutViewOf(frame);
-    if (view == nullptr || !view->viewport()->isAncestorOf(control)) return;
     const QWidget* viewport = view->viewport();
     ScrollBy(view, ControlIntoSight(BoxIn(viewport, control, shown), BoxIn(viewport, control, keysAt),
                                     viewport->width(), viewport->height()));
@@ -119,12 +125,10 @@ struct Scroll {
 };
 Scroll ScrollOf(const QAbstractScrollArea* view)
 {
-    return view == nullptr ? Scroll()
-                           : Scroll{view->horizontalScrollBar()->value(), view->verticalScrollBar()->value()};
+    return {view->horizontalScrollBar()->value(), view->verticalScrollBar()->value()};
 }
 void ScrollTo(QAbstractScrollArea* view, Scroll scroll)
 {
-    if (view == nullptr) return;
     view->horizontalScrollBar()->setValue(scroll.across);
     view->verticalScrollBar()->setValue(scroll.down);
 }
@@ -136,6 +140,12 @@ struct Scrolls {
     bool operator==(const Scrolls&) const = default;
 };
 Scrolls ScrollsOf(const QMdiSubWindow* frame) { return {ScrollOf(LayoutViewOf(frame)), ScrollOf(frame->mdiArea())}; }
+// Scrolls the two views of `frame`'s window back to where they stood.
+void ScrollBack(const QMdiSubWindow* frame, const Scrolls& scrolls)
+{
+    ScrollTo(LayoutViewOf(frame), scrolls.window);
+    ScrollTo(frame->mdiArea(), scrolls.area);
+}
 
 // A key press on its way to the focused control of a window: where the key acts comes into sight as
 // the control receives it, before the control acts on it, and goes back out of sight when the
@@ -154,20 +164,17 @@ public:
         control->installEventFilter(this);
     }
 
-    // Whether `event`, given to `widget`, is the key waited for, which its control left unused and
-    // Qt hands on to the control's parents.
+    // Whether `event`, given to `widget`, is the key waited for, which its control received, its
+    // step run, and left unused: Qt hands it on to the control's parents.
     bool LeftBy(const QEvent* event, const QWidget* widget) const
     {
-        return key_ != nullptr && event == key_ && control_ != nullptr && widget->isAncestorOf(control_);
+        return event == key_ && scrolled_ && widget->isAncestorOf(control_);
     }
 
     // The control left the key: what its step scrolled goes back, and the key is done.
     void PutBack()
     {
-        if (scrolled_ && frame_ != nullptr) {
-            ScrollTo(LayoutViewOf(frame_), scrolled_->window);
-            ScrollTo(frame_->mdiArea(), scrolled_->area);
-        }
+        ScrollBack(frame_, *scrolled_);
         Forget();
     }
 
@@ -182,11 +189,12 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    // The filter sits on the one control, for the one key, and leaves after it has run once.
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event != key_ || watched != control_ || scrolled_) return false;
+        if (event != key_) return false;
         frame_ = FrameHolding(control_);
-        if (frame_ != nullptr) scrolled_ = ScrollsOf(frame_);
+        scrolled_ = ScrollsOf(frame_);
         BringControlIntoSight(control_, Showing::WhereKeysAct);
         control_->removeEventFilter(this);
         return false;
@@ -200,8 +208,9 @@ private:
     std::optional<Scrolls> scrolled_;
 };
 
-// The steps of one area: at its activations, at the focus's moves and at the keys pressed in its
-// windows. The area's windows hand it the keys their controls leave unused, and it takes none.
+// The steps of one area: at its activations, at the focus's moves, at the keys pressed in its
+// windows and as what the keys act on in the focused control moves. The area's windows hand it the
+// keys their controls leave unused, and it takes none.
 class Keeper : public QObject {
 public:
     explicit Keeper(QMdiArea* area) : QObject(area), area_(area)
@@ -219,10 +228,7 @@ protected:
     // control, then at each of its parents in turn while none takes it.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyRelease) {
-            arrival_.Forget();
-            tabbing_ = nullptr;
-        }
+        if (event->type() == QEvent::KeyRelease) arrival_.Forget();
         if (event->type() == QEvent::ContextMenu) return MenuByAKey(watched, static_cast<QContextMenuEvent*>(event));
         if (event->type() != QEvent::KeyPress) return false;
         if (watched == area_) {
@@ -233,17 +239,13 @@ protected:
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget != nullptr && widget == QApplication::focusWidget()) {
             arrival_.Forget();
-            tabbing_ = nullptr;
-            if (!InAWindow(widget)) return false;
+            if (!IsAControl(widget)) return false;
             const auto* key = static_cast<QKeyEvent*>(event);
             // Tab and Shift+Tab move the focus, which brings where it goes; they act on nothing where
             // the focus was.
             const bool tab = (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
                              (key->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
-            if (tab)
-                tabbing_ = FrameHolding(widget);
-            else
-                arrival_.Await(widget, event);
+            if (!tab) arrival_.Await(widget, event);
         } else if (widget != nullptr && arrival_.LeftBy(event, widget)) {
             arrival_.PutBack();
         }
@@ -251,31 +253,35 @@ protected:
     }
 
 private:
-    // Whether `widget` is a control of a window of this area.
-    bool InAWindow(const QWidget* widget) const
+    // Whether `widget` is a control of a window of this area (not a window's frame, which holds the
+    // focus only in passing).
+    bool IsAControl(const QWidget* widget) const
     {
         const QMdiSubWindow* frame = FrameHolding(widget);
-        return frame != nullptr && frame->mdiArea() == area_;
+        return frame != nullptr && frame->mdiArea() == area_ && ControlOf(frame, widget);
     }
 
     // A menu the keys open (the Menu key, Shift+F10) for the focused control opens at its caret,
     // which comes into sight first: the menu then opens where the control shows, and no Cut or
-    // Delete of it acts on a text the user does not see.
+    // Delete of it acts on a text the user does not see. It is the control's own menu: a control
+    // with no menu leaves the key unused, which opens nothing and scrolls nothing. (Handed on, Qt
+    // would offer it to the control's window, whose frame opens its own menu where the place of a
+    // control scrolled away falls on its title bar.)
     bool MenuByAKey(QObject* watched, QContextMenuEvent* menu)
     {
         auto* control = qobject_cast<QWidget*>(watched);
         if (menu->reason() != QContextMenuEvent::Keyboard || control == nullptr ||
-            control != QApplication::focusWidget() || !InAWindow(control))
+            control != QApplication::focusWidget() || !IsAControl(control))
             return false;
         const QMdiSubWindow* frame = FrameHolding(control);
         const Scrolls before = ScrollsOf(frame);
         BringControlIntoSight(control, Showing::WhereKeysAct);
-        if (ScrollsOf(frame) == before) return false;
-        // The caret stays where it was in the control, which now lies elsewhere on the screen.
-        QContextMenuEvent moved(QContextMenuEvent::Keyboard, menu->pos(), control->mapToGlobal(menu->pos()),
-                                menu->modifiers());
-        QCoreApplication::sendEvent(control, &moved);
-        menu->setAccepted(moved.isAccepted());
+        // The caret stays where it was in the control, which may now lie elsewhere on the screen.
+        QContextMenuEvent atCaret(QContextMenuEvent::Keyboard, menu->pos(), control->mapToGlobal(menu->pos()),
+                                  menu->modifiers());
+        static_cast<QObject*>(control)->event(&atCaret);
+        if (!atCaret.isAccepted()) ScrollBack(frame, before);
+        menu->accept();
         return true;
     }
 
@@ -292,24 +298,47 @@ private:
     // The focus moves to `now`. Into a window other than the active one, it moves at that window's
     // activation, which it starts (Qt focuses the window's control before it names the window
     // active): the window comes into sight with that control. From one control of the active window
-    // to another, the control comes into sight; so does the control Tab or Shift+Tab moves it to
-    // round the window's ends, where it passes through the window's frame. Coming back to the
-    // active window (from a dialog, the menu bar, another program), to the control it left, it moves
-    // nothing; to another one, which the program gave the focus meanwhile (the box a refusal's
-    // message points at), that control comes into sight.
+    // to another, the control comes into sight. The focus that leaves the controls of the area's
+    // windows (for a window's frame, a dialog, the menu bar, another program) and comes back to the
+    // control it left moves nothing; to another control it brings that one: the control Tab or
+    // Shift+Tab moves it to round the window's ends, where it passes through the window's frame, the
+    // box a command focuses after its button went, the box a refusal's message points at.
     void FocusMoved(QWidget* old, QWidget* now)
     {
-        const bool fromOutside = !InAWindow(old);
-        if (!fromOutside && !InAWindow(now)) left_ = old;
+        Follow(now);
+        const bool fromAControl = IsAControl(old);
+        if (!IsAControl(now)) {
+            if (fromAControl) left_ = old;
+            return;
+        }
         const QMdiSubWindow* frame = FrameHolding(now);
-        if (frame == nullptr || frame->mdiArea() != area_) return;
-        if (frame != area_->activeSubWindow() && frame != activated_) {
+        if (frame != area_->activeSubWindow()) {
             Activated(frame);
-        } else if (fromOutside) {
+        } else if (!fromAControl) {
             if (now != std::exchange(left_, nullptr)) BringControlIntoSight(now, Showing::WholeControl);
-        } else if ((frame->widget() != nullptr && frame->widget()->isAncestorOf(old)) || frame == tabbing_) {
+        } else if (ControlOf(frame, old)) {
             BringControlIntoSight(now, Showing::WholeControl);
         }
+    }
+
+    // Follows what the keys act on in `control`, the focused control: a box's or a text's caret and
+    // a tab bar's current tab come into sight wherever they move but by a click, after the key that
+    // moves them has acted (a grid brings its current cell itself).
+    void Follow(QWidget* control)
+    {
+        disconnect(following_);
+        following_ = {};
+        // The connection goes with the focus, which brings the control it moves to itself.
+        if (!IsAControl(control)) return;
+        const auto bring = [control] { BringControlIntoSight(control, Showing::WhereKeysAct); };
+        if (auto* box = qobject_cast<QLineEdit*>(control))
+            following_ = connect(box, &QLineEdit::cursorPositionChanged, this, bring);
+        else if (auto* text = qobject_cast<QTextEdit*>(control))
+            following_ = connect(text, &QTextEdit::cursorPositionChanged, this, bring);
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
+            following_ = connect(plain, &QPlainTextEdit::cursorPositionChanged, this, bring);
+        else if (auto* bar = qobject_cast<QTabBar*>(control))
+            following_ = connect(bar, &QTabBar::currentChanged, this, bring);
     }
 
     QMdiArea* area_;
@@ -317,11 +346,10 @@ private:
     QPointer<const QMdiSubWindow> activated_;
     // The key press on its way to a focused control of the area's windows.
     Arrival arrival_;
-    // The window in which Tab or Shift+Tab, pressed and not yet let go, moves the focus.
-    QPointer<const QMdiSubWindow> tabbing_;
-    // The control that had the focus when it left the area's windows for a dialog, the menu bar or
-    // another program.
+    // The control that had the focus when it left the controls of the area's windows.
     QPointer<QWidget> left_;
+    // What moves where the keys act in the focused control.
+    QMetaObject::Connection following_;
 };
 
 } // namespace
@@ -330,26 +358,28 @@ void BringWindowIntoSight(const QMdiSubWindow* frame)
 {
     QMdiArea* area = frame->mdiArea();
     if (area == nullptr || frame->isHidden() || ByAClick()) return;
-    // The control the window focuses; the window itself where it has none.
-    const QWidget* control = frame->focusWidget();
-    if (control == nullptr || !frame->isAncestorOf(control) || !control->isVisibleTo(frame)) control = frame;
-    // In the window first, where its view scrolls its layout: the control, whole where it fits.
-    ShowInWindow(frame, control, control->rect(), KeysActAt(control));
     const QWidget* viewport = area->viewport();
-    const double width = viewport->width();
-    const double height = viewport->height();
-    // Of a control larger than the visible part, the part the keys act on: a grid's current row.
-    const FrameBox part =
-        ControlPartToShow(BoxIn(viewport, control, ShownByWindow(frame, control, control->rect())),
-                          BoxIn(viewport, control, ShownByWindow(frame, control, KeysActAt(control))), width, height);
-    ScrollBy(area, WindowIntoSight(BoxIn(viewport, frame, frame->rect()), part, width, height));
+    // The control the window focuses, which its view shows first, whole where it fits, and the part
+    // of it the keys act on (a grid's current cell); the window itself where it has none.
+    const FrameBox window = BoxIn(viewport, frame, frame->rect());
+    FrameBox control = window;
+    FrameBox keysAt = window;
+    if (const QWidget* focus = frame->focusWidget();
+        focus != nullptr && ControlOf(frame, focus) && focus->isVisibleTo(frame)) {
+        const QRect part = KeysActAt(focus);
+        ShowInWindow(frame, focus, focus->rect(), part);
+        control = BoxIn(viewport, focus, ShownByWindow(frame, focus, focus->rect()));
+        keysAt = BoxIn(viewport, focus, ShownByWindow(frame, focus, part));
+    }
+    ScrollBy(area, WindowIntoSight(window, control, keysAt, viewport->width(), viewport->height()));
 }
 
 void BringControlIntoSight(const QWidget* control, Showing showing)
 {
     const QMdiSubWindow* frame = FrameHolding(control);
     QMdiArea* area = frame != nullptr ? frame->mdiArea() : nullptr;
-    if (area == nullptr || frame->isHidden() || !control->isVisible() || ByAClick()) return;
+    if (area == nullptr || !ControlOf(frame, control) || frame->isHidden() || !control->isVisible() || ByAClick())
+        return;
     const QRect keysAt = KeysActAt(control);
     const QRect shown = showing == Showing::WholeControl ? control->rect() : keysAt;
     // Two levels, one step: the window's view shows it in the window, then the area shows what of

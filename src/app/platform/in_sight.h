@@ -20,8 +20,9 @@ namespace spanwright {
 void BringWindowIntoSight(const QMdiSubWindow* frame);
 
 // What of a control BringControlIntoSight shows: the whole control, or, larger than the visible
-// part, where the keys act on it; or only where the keys act on it (a grid's current row, a text's
-// caret, the whole of any other control).
+// part, where the keys act on it; or only where the keys act on it (a grid's current cell, a tab
+// bar's current tab, a box's or a text's caret, the whole of any other control, and of a control
+// with nothing current its start).
 enum class Showing { WholeControl, WhereKeysAct };
 
 // Scrolls the view of the child window that holds `control`, a focused control, and then the area,
@@ -31,10 +32,12 @@ void BringControlIntoSight(const QWidget* control, Showing showing);
 
 // Keeps `area` so: a key its windows' controls leave unused does nothing, a window made the active
 // one comes into sight once for that activation, a focus moved inside the active window (by Tab
-// round the window's ends too) brings the control it comes to, a key a control takes first brings
-// where it acts, and a key that opens a control's menu (the Menu key, Shift+F10) brings the control
-// before the menu opens at its caret. The key step runs as the control receives the key, after every
-// filter of the application, whatever the order they were installed in: a key such a filter takes
+// round the window's ends too, and through the window's frame to a box a command focuses) brings the
+// control it comes to, a key a control takes first brings where it acts, the caret or the current
+// tab that a key moves comes into sight after the key, and a key that opens a control's menu (the
+// Menu key, Shift+F10) brings the control before the menu opens at its caret, or, the control having
+// no menu, scrolls nothing. The key step runs as the control receives the key, after every filter of
+// the application, whatever the order they were installed in: a key such a filter takes
 // (platform/desktop_conventions.h) is never brought by it.
 void KeepInSight(QMdiArea* area);
 

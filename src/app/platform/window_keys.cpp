@@ -14,7 +14,7 @@ void ConnectWindowKeys(QWidget* window, std::function<QPushButton*()> defaultBut
     if (defaultButton) {
         const auto enter = [window, defaultButton] {
             QPushButton* button = defaultButton();
-            if (button == nullptr || !button->isEnabled()) return;
+            if (button == nullptr) return;
             // The box Enter presses the button from comes into sight first, as a button that Enter
             // presses itself does: the command acts on what the user sees.
             if (const QWidget* focus = QApplication::focusWidget(); window->isAncestorOf(focus))

@@ -58,36 +58,50 @@ double LeastMove(double from, double to, double client)
     return 0;
 }
 
-// Along one extent: the window [start, start + size), its title bar the first titleSize of it, and its
-// control [controlStart, controlEnd).
-double MoveAlong(double start, double size, double titleSize, double controlStart, double controlEnd, double client)
+// Along one extent: a span [from, to) of a window that starts at `start`, no longer than the area
+// holds: of a longer span, as much as the area holds after the window's near edge, or from its own
+// near edge when it begins further from that than the area is long.
+double EndShown(double start, double from, double to, double client)
+{
+    if (to - from <= client) return to;
+    return from - start < client ? start + client : from + client;
+}
+
+// Along one extent: the window [start, start + size), its title bar the first titleSize of it, its
+// control [controlStart, controlEnd) and the part of it the keys act on [keysStart, keysEnd).
+double MoveAlong(double start, double size, double titleSize, double controlStart, double controlEnd, double keysStart,
+                 double keysEnd, double client)
 {
     if (size <= client) return LeastMove(start, start + size, client);
-    // What must show: the title bar, as much of it as the area holds, and the control; of a control
-    // longer than the area, as much as the area holds after the window's near edge, or from its own
-    // near edge when it begins further from that than the area is long.
-    if (controlEnd - controlStart > client)
-        controlEnd = controlStart - start < client ? start + client : controlStart + client;
-    const double end = std::max(start + std::min(titleSize, client), controlEnd);
+    // What must show: the title bar, as much of it as the area holds, and the control; where the two
+    // lie further apart than the area is long, the title bar and the part of the control the keys
+    // act on, the title bar whole where the area holds it (the window's top at the area's).
+    const double title = start + std::min(titleSize, client);
+    double end = std::max(title, EndShown(start, controlStart, controlEnd, client));
+    if (end - start > client) end = std::max(title, EndShown(start, keysStart, keysEnd, client));
     if (end - start <= client) {
-        // Where both show already, nothing moves. Else the near edge meets the area's: as much of
+        // Where they show already, nothing moves. Else the near edge meets the area's: as much of
         // the window shows as the area holds, not only its title bar and the control at the far
         // edge of the area, where a window coming from below would stop by the least move.
         if (LeastMove(start, end, client) == 0) return 0;
         return -start;
     }
-    // Further apart than the area is long: the control, its far edge at the area's, with as much of
-    // the window before it as the area holds.
-    return client - controlEnd;
+    // Even these further apart than the area is long: the control, its far edge at the area's, with
+    // as much of the window before it as the area holds.
+    return client - EndShown(start, controlStart, controlEnd, client);
 }
 
 } // namespace
 
-FrameMove WindowIntoSight(FrameBox window, FrameBox control, double clientWidth, double clientHeight)
+FrameMove WindowIntoSight(FrameBox window, FrameBox control, FrameBox keysAt, double clientWidth, double clientHeight)
 {
+    // What must show of the control: where it is larger than the area, the part the keys act on.
+    const FrameBox part = ControlPartToShow(control, keysAt, clientWidth, clientHeight);
     // The title bar runs along the window's top edge, as wide as the window; the control lies below it.
-    return {MoveAlong(window.Left, window.Width, window.Width, control.Left, control.Left + control.Width, clientWidth),
-            MoveAlong(window.Top, window.Height, 0, control.Top, control.Top + control.Height, clientHeight)};
+    return {MoveAlong(window.Left, window.Width, window.Width, part.Left, part.Left + part.Width, keysAt.Left,
+                      keysAt.Left + keysAt.Width, clientWidth),
+            MoveAlong(window.Top, window.Height, 0, part.Top, part.Top + part.Height, keysAt.Top,
+                      keysAt.Top + keysAt.Height, clientHeight)};
 }
 
 FrameBox ControlPartToShow(FrameBox control, FrameBox keysAt, double clientWidth, double clientHeight)
@@ -106,21 +120,33 @@ FrameBox ControlPartToShow(FrameBox control, FrameBox keysAt, double clientWidth
 
 namespace {
 
-// Along one extent: the least move that shows [start, start + size) whole, or, larger than the area,
-// fills the area from its near edge, unless it fills it already.
-double ShowAlong(double start, double size, double client)
+// Along one extent: the least move that shows the control [start, start + size) whole where it fits
+// the area. Larger than the area: the least move that shows the part the keys act on, [keysStart,
+// keysStart + keysSize), or, that part larger too, the area filled from its near edge; and where
+// the control must move at all, it comes on until it fills the area, no edge of it inside, so that
+// the part shows with as much of the control around it as the area holds (a caret with the text
+// after it, not at the area's edge with that text beyond).
+double ShowAlong(double start, double size, double keysStart, double keysSize, double client)
 {
     if (size <= client) return LeastMove(start, start + size, client);
-    if (start <= 0 && start + size >= client) return 0;
-    return -start;
+    double move = 0;
+    if (keysSize <= client)
+        move = LeastMove(keysStart, keysStart + keysSize, client);
+    else if (keysStart > 0 || keysStart + keysSize < client)
+        move = -keysStart;
+    if (move == 0) return 0;
+    const double movedStart = start + move;
+    if (movedStart > 0) return move - movedStart;
+    if (movedStart + size < client) return move + client - (movedStart + size);
+    return move;
 }
 
 } // namespace
 
 FrameMove ControlIntoSight(FrameBox control, FrameBox keysAt, double clientWidth, double clientHeight)
 {
-    const FrameBox part = ControlPartToShow(control, keysAt, clientWidth, clientHeight);
-    return {ShowAlong(part.Left, part.Width, clientWidth), ShowAlong(part.Top, part.Height, clientHeight)};
+    return {ShowAlong(control.Left, control.Width, keysAt.Left, keysAt.Width, clientWidth),
+            ShowAlong(control.Top, control.Height, keysAt.Top, keysAt.Height, clientHeight)};
 }
 
 } // namespace spanwright

@@ -42,24 +42,29 @@ void LayOutBackground(BackgroundLayout& layout, double clientWidth, double clien
 FrameBox KeepInside(FrameBox window, double clientWidth, double clientHeight);
 
 // How far a window moves as the area scrolls it into sight, with `control`, the control it focuses (its
-// own box where it has none). Along an extent in which the window fits the area: the least move that
-// shows it whole. Along one in which it is larger: nothing where its title bar and the control show
-// already; else its near edge at the area's, or, where the two lie further apart than the area is
-// long, the control's far edge at the area's far edge. Of a control longer than the area, the part
-// the area holds from the window's near edge, or from the control's own where that lies further.
+// own box where it has none), and `keysAt`, the part of it the keys act on (ControlPartToShow; the
+// control itself where there is no part). Along an extent in which the window fits the area: the
+// least move that shows it whole. Along one in which it is larger: nothing where its title bar and
+// the control show already; else its near edge at the area's. Where the title bar and the control
+// lie further apart than the area is long, the title bar and the part the keys act on so, the title
+// bar whole; where even these lie further apart, the control's far edge at the area's far edge. Of a
+// control longer than the area, the part the area holds from the window's near edge, or from the
+// control's own where that lies further.
 struct FrameMove {
     double X = 0;
     double Y = 0;
     bool operator==(const FrameMove&) const = default;
 };
-FrameMove WindowIntoSight(FrameBox window, FrameBox control, double clientWidth, double clientHeight);
+FrameMove WindowIntoSight(FrameBox window, FrameBox control, FrameBox keysAt, double clientWidth, double clientHeight);
 // How far a control moves as the area scrolls it into sight: along each extent, what must show of it
 // (ControlPartToShow) by the least move, or, larger than the area, filling the area from its near
-// edge. Nothing moves where what must show shows.
+// edge. Nothing moves where what must show shows; a control larger than the area that must move
+// comes on until it fills the area, so that where the keys act shows with as much of the control
+// around it as the area holds.
 FrameMove ControlIntoSight(FrameBox control, FrameBox keysAt, double clientWidth, double clientHeight);
 // What of a control must show for the user to see where the keys act on it: along each extent, the
-// control where it fits the area, else `keysAt`, the part the keys act on (a grid's current row, a
-// text's caret).
+// control where it fits the area, else `keysAt`, the part the keys act on (a grid's current cell, a
+// text's caret, a tab bar's current tab).
 FrameBox ControlPartToShow(FrameBox control, FrameBox keysAt, double clientWidth, double clientHeight);
 
 // The splash window stays until the whole-second clock reads at least 3 seconds more than when it

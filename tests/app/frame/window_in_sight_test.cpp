@@ -23,6 +23,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -31,8 +33,10 @@
 #include "app/calculator/member_panel.h"
 #include "app/details/cd.h"
 #include "app/frame/ah.h"
+#include "app/frame/child_window.h"
 #include "app/jobs/job_window_fixture.h"
 #include "app/lists/list_editors.h"
+#include "core/util/text.h"
 #include "support/environment_scope.h"
 
 namespace spanwright {
@@ -182,7 +186,7 @@ protected:
     // The view through which a window's frame shows its layout.
     static QScrollArea* ViewOf(const ChildWindow& child)
     {
-        QScrollArea* view = qobject_cast<QScrollArea*>(child.SubWindow()->widget());
+        QScrollArea* view = LayoutViewOf(child.SubWindow());
         EXPECT_NE(view, nullptr) << "the frame shows its window through no view";
         return view;
     }
@@ -195,35 +199,53 @@ protected:
                 Area().horizontalScrollBar()->value(), Area().verticalScrollBar()->value()};
     }
 
-    // What keeps the part of a control the keys act on (a grid's current row, a text's caret, any
-    // other control whole) from the user's sight, judged from where the screen shows it: it lies in
-    // the visible part of the main window's area and of the view of its window, whole where it fits
-    // them, else filling them. Empty when it shows.
-    std::string KeysOutOfSight(const QWidget* control)
+    // The part of a control the keys act on, as Qt paints it, in the control's coordinates: a grid's
+    // current cell, a tab bar's current tab, a box's or a text's caret; any other control whole.
+    static QRect KeysPart(const QWidget* control)
     {
-        const QMdiSubWindow* frame = nullptr;
-        for (const QWidget* up = control; up != nullptr && frame == nullptr; up = up->parentWidget())
-            frame = qobject_cast<const QMdiSubWindow*>(up);
-        if (frame == nullptr || !control->isVisible()) return Described(control).toStdString() + " is not shown";
         QRect part;
         const auto inViewport = [control](const QWidget* viewport, const QRect& rect) {
             return QRect(viewport->mapTo(control, rect.topLeft()), rect.size());
         };
         if (const auto* grid = qobject_cast<const QAbstractItemView*>(control);
             grid && grid->currentIndex().isValid()) {
-            const QRect cell = grid->visualRect(grid->currentIndex());
-            part = inViewport(grid->viewport(), QRect(0, cell.y(), grid->viewport()->width(), cell.height()));
+            part = inViewport(grid->viewport(), grid->visualRect(grid->currentIndex()));
+        } else if (const auto* bar = qobject_cast<const QTabBar*>(control)) {
+            part = bar->tabRect(bar->currentIndex());
         } else if (const auto* text = qobject_cast<const QTextEdit*>(control)) {
             part = inViewport(text->viewport(), text->cursorRect());
         } else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(control)) {
             part = inViewport(plain->viewport(), plain->cursorRect());
+        } else if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
+            // Where the box paints its caret, as it scrolled its text when it painted last.
+            part = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         }
         // An empty grid's one row has no height: the grid shows its focus on its edge.
-        if (part.isEmpty()) part = control->rect();
-        const QRect onScreen(control->mapToGlobal(part.topLeft()), part.size());
+        return part.isEmpty() ? control->rect() : part;
+    }
+
+    // What the user sees of the area in which a control of `frame` shows, on the screen: the visible
+    // part of the main window's area and of the view of the control's window.
+    QRect VisibleFor(const QMdiSubWindow* frame)
+    {
         QRect visible(Viewport().mapToGlobal(QPoint(0, 0)), Viewport().size());
-        if (const auto* view = qobject_cast<const QScrollArea*>(frame->widget()))
+        if (const QScrollArea* view = LayoutViewOf(frame))
             visible &= QRect(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
+        return visible;
+    }
+
+    // What keeps the part of a control the keys act on (KeysPart) from the user's sight, judged from
+    // where the screen shows it: it lies in the visible part of the main window's area and of the view
+    // of its window, whole where it fits them, else filling them. Empty when it shows.
+    std::string KeysOutOfSight(const QWidget* control)
+    {
+        const QMdiSubWindow* frame = nullptr;
+        for (const QWidget* up = control; up != nullptr && frame == nullptr; up = up->parentWidget())
+            frame = qobject_cast<const QMdiSubWindow*>(up);
+        if (frame == nullptr || !control->isVisible()) return Described(control).toStdString() + " is not shown";
+        const QRect part = KeysPart(control) & control->rect();
+        const QRect onScreen(control->mapToGlobal(part.topLeft()), part.size());
+        const QRect visible = VisibleFor(frame);
         const QRect seen = onScreen & visible;
         const auto shows = [](int seen, int length, int room) { return seen == std::min(length, room); };
         if (!seen.isEmpty() && shows(seen.width(), onScreen.width(), visible.width()) &&
@@ -1356,6 +1378,328 @@ TEST_F(WindowInSight, TheHelpTextFillsTheHelpWindowMadeSmall)
     EXPECT_EQ(help.RTB->mapTo(view->viewport(), QPoint(0, help.RTB->height())).y(), view->viewport()->height())
         << "the text ends above or below the window's bottom";
     EXPECT_GE(help.RTB->viewport()->height(), 2 * help.RTB->fontMetrics().lineSpacing()) << "hardly a line shows";
+}
+
+// Tab to a grid taller than its window, which lies low in the main window: the area scrolls the least
+// that shows what the window shows of the grid, whose lower part lies beyond the window's bottom.
+// Taken whole, the grid scrolled the area three times as far, and the window rose far above the
+// visible part's bottom.
+TEST_F(WindowInSight, TabToAGridTallerThanItsWindowScrollsTheAreaOnlyForWhatTheWindowShows)
+{
+    window.mdi->resize(800, 420);
+    Settle();
+    window.mdi->ShowLVLCosts();
+    LVLCosts& prices = *window.mdi->ChildWindows<LVLCosts>().last();
+    Settle();
+    MakeSmallByTheMouse(prices);
+    QMdiSubWindow* frame = prices.SubWindow();
+    const QScrollArea* view = LayoutViewOf(frame);
+    QTableWidget* grid = prices.LVLCostGrid;
+    TabTo(prices.cmdClose);
+    ASSERT_GT(grid->height(), view->viewport()->height()) << "the grid fits its window: nothing to try";
+    // Its lower 50 pixels below the visible part.
+    frame->move(frame->x(), Viewport().height() - frame->height() + 50);
+    Settle();
+    const QRect visible(Viewport().mapToGlobal(QPoint(0, 0)), Viewport().size());
+    const auto gridShown = [&] {
+        return QRect(grid->mapToGlobal(QPoint(0, 0)), grid->size()) &
+               QRect(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
+    };
+    ASSERT_GT(gridShown().bottom(), visible.bottom()) << "what the window shows of the grid is in sight";
+
+    Press(Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(KeysOutOfSight(grid), "");
+    EXPECT_EQ(gridShown().bottom(), visible.bottom()) << "more than the least scroll";
+}
+
+// A window the program opens from a window the area shows scrolled down (the construction details
+// from a calculator whose lower part the user Tabbed to) shows its whole title bar, as its frame
+// paints it, at every scaling of the screen: at 200 % only its lower half showed, the caption cut.
+TEST_F(WindowInSight, AWindowTheProgramOpensFromAScrolledWindowShowsItsWholeTitleBar)
+{
+    // The visible part as high as a maximised main window gives it on a screen 1000 device pixels
+    // high at 200 %: the details' list fits it, but not below the window's title bar.
+    for (int i = 0; i < 3 && Viewport().height() != 441; ++i) {
+        window.mdi->resize(800, window.mdi->height() + 441 - Viewport().height());
+        Settle();
+    }
+    ASSERT_EQ(Viewport().height(), 441);
+    MC& calculator = Open(3);
+    Enter(calculator, SearchOf(3).inputs);
+    PressFindMembers(calculator);
+    ASSERT_GT(calculator.MemberListGrid->rowCount(), 0);
+    TabTo(calculator.cmdConstructionDets);
+    ASSERT_GT(Area().verticalScrollBar()->value(), 0) << "the area never scrolled: nothing to try";
+
+    Press(Qt::Key_Return);
+    ASSERT_EQ(window.mdi->ChildWindows<CD>().size(), 1);
+    CD& details = *window.mdi->ChildWindows<CD>().last();
+    QMdiSubWindow* frame = details.SubWindow();
+    ASSERT_EQ(Area().activeSubWindow(), frame);
+    ASSERT_EQ(QApplication::focusWidget(), details.TOC);
+    ASSERT_LT(details.TOC->height(), Viewport().height());
+    ASSERT_GT(details.TOC->mapTo(frame, QPoint(0, details.TOC->height())).y(), Viewport().height())
+        << "the list shows with the title bar: nothing to try";
+    ASSERT_EQ(TitleBarOutOfSight(frame), "");
+    // The title bar as the frame paints it, found whole in what the area shows; its rounded corners,
+    // which show what lies behind the frame, left out.
+    const int titleHeight = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame);
+    const QRect title =
+        QRect(QPoint(0, 0), QSize(std::min(frame->width(), Viewport().width()), titleHeight)).adjusted(6, 0, -6, 0);
+    const QImage painted = Painted(frame).copy(PixelsWithin(title, frame->devicePixelRatioF()));
+    const QImage shown =
+        Painted(&Viewport())
+            .copy(PixelsWithin(title.translated(frame->mapTo(&Viewport(), QPoint(0, 0))), frame->devicePixelRatioF()));
+    EXPECT_EQ(PlainlyDifferentPixels(painted, shown), 0) << "the title bar shows otherwise than its frame paints it";
+}
+
+// Four windows tiled in an 800 x 450 main window, as a user has them open: a job window, a rafter
+// calculator, the LVL price editor and the other timber member types editor, each about 200 pixels
+// wide (tiled vertically) or 100 high (horizontally), narrower or lower than its controls.
+struct Tiling {
+    const char* what;
+    const char* command;
+};
+const Tiling kTilings[] = {{"tiled vertically", "mnu_Window_TileVertically"},
+                           {"tiled horizontally", "mnu_Window_TileHorizontally"}};
+
+class TiledWindowInSight : public WindowInSight {
+protected:
+    void SetUp() override
+    {
+        WindowInSight::SetUp();
+        folder.Write("otmt.txt",
+                     std::string(DataFileSignature) + "\r\n00031Laminated pine lintel, kiln dry,0000590x45,7.85\r\n");
+    }
+
+    JR* job = nullptr;
+    LVLCosts* prices = nullptr;
+    OTMT* types = nullptr;
+
+    void OpenFourAndTile(const Tiling& tiling)
+    {
+        job = &NewJobWindow();
+        Rafters();
+        window.mdi->ShowLVLCosts();
+        prices = window.mdi->ChildWindows<LVLCosts>().last();
+        window.mdi->ShowOtherTimberMemberTypes();
+        types = window.mdi->ChildWindows<OTMT>().last();
+        Settle();
+        Choose(tiling.command);
+        Settle();
+    }
+
+    // Brings `child` forward by the Window menu and Tabs to `control`.
+    void TabInWindowTo(ChildWindow& child, const QWidget* control)
+    {
+        ChooseInWindowMenu(*window.mdi, child.windowTitle());
+        TabTo(control);
+    }
+
+    // How much of `control` the user sees across, in pixels.
+    int WidthShown(const QWidget* control)
+    {
+        const QMdiSubWindow* frame = WindowOfControl(control)->SubWindow();
+        return (QRect(control->mapToGlobal(QPoint(0, 0)), control->size()) & VisibleFor(frame)).width();
+    }
+
+    ChildWindow* WindowOfControl(const QWidget* control)
+    {
+        for (ChildWindow* child : window.mdi->AllChildWindows())
+            if (child->isAncestorOf(control)) return child;
+        return nullptr;
+    }
+
+    // The least room the user sees a control of `child` in, across.
+    int ViewWidth(ChildWindow& child) { return LayoutViewOf(child.SubWindow())->viewport()->width(); }
+};
+
+// In a tiled window narrower than a box, the caret stays in sight after every key typed at the end of
+// the box, one line or several, on past the box's own end, where the box scrolls its text: the typing
+// ran out of sight right of the window's edge in a job's Company, and in its Comments each key first
+// brought back the caret where it was before the key.
+// The menu of the box opens at the caret, inside the window.
+TEST_F(TiledWindowInSight, TheCaretOfABoxWiderThanItsWindowShowsAfterEveryKey)
+{
+    OpenFourAndTile(kTilings[0]);
+    struct Case {
+        const char* what;
+        QWidget* box;
+        Qt::Key start;
+    };
+    const Case cases[] = {{"Company, one line", job->Company, Qt::Key_End},
+                          {"Comments, several lines", job->Comments, Qt::Key_End}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TabInWindowTo(*job, c.box);
+        ASSERT_GT(c.box->width(), ViewWidth(*job)) << "the box fits its window: nothing to try";
+        Press(c.start, Qt::ControlModifier);
+        EXPECT_EQ(KeysOutOfSight(c.box), "") << "at the end";
+        int moved = 0;
+        for (const QChar letter : QStringLiteral("CARPENTERS AND JOINERS OF SMITHFIELD, WHARF RD LTD")) {
+            const QRect before = KeysPart(c.box);
+            QTest::keyClick(QApplication::focusWidget(), letter.toLatin1());
+            Settle(0);
+            EXPECT_EQ(KeysOutOfSight(c.box), "") << "after " << QString(letter).toStdString();
+            if (KeysPart(c.box) != before) ++moved;
+        }
+        EXPECT_GT(moved, 10) << "the caret hardly moved";
+        if (auto* box = qobject_cast<QLineEdit*>(c.box)) {
+            EXPECT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width()) << "the text fits its box";
+        }
+        // The menu opens at the caret, in the window that holds the box.
+        Press(Qt::Key_F10, Qt::ShiftModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "no menu opened";
+        EXPECT_TRUE(VisibleFor(job->SubWindow()).contains(menu->pos()))
+            << "the menu opened at " << menu->pos().x() << ", " << menu->pos().y() << ", outside the window";
+        Press(Qt::Key_Escape);
+    }
+}
+
+// A tab bar wider than its tiled window shows its current tab as the arrows move it, whole where it
+// fits the window, and Ctrl+Page Down and Ctrl+Page Up bring the tab that names the page they turn to,
+// wherever the focus is in the job window (on Close, below the pages).
+TEST_F(TiledWindowInSight, TheCurrentTabOfAPageControlWiderThanItsWindowShows)
+{
+    for (const Tiling& tiling : kTilings) {
+        SCOPED_TRACE(tiling.what);
+        OpenFourAndTile(tiling);
+        QTabBar* tabs = job->JRTab->tabBar();
+        TabInWindowTo(*job, job->cmdClose);
+        const QScrollArea* view = LayoutViewOf(job->SubWindow());
+        ASSERT_TRUE(view->horizontalScrollBar()->maximum() > 0 || view->verticalScrollBar()->maximum() > 0)
+            << "the job window shows its layout whole: nothing to try";
+        ASSERT_NE(KeysOutOfSight(tabs), "") << "the tabs show with Close: nothing to try";
+        for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp}) {
+            const int before = tabs->currentIndex();
+            Press(key, Qt::ControlModifier);
+            ASSERT_NE(tabs->currentIndex(), before);
+            EXPECT_EQ(KeysOutOfSight(tabs), "")
+                << "by " << QKeySequence(key | Qt::ControlModifier).toString().toStdString() << " to tab "
+                << tabs->currentIndex();
+        }
+
+        TabTo(tabs);
+        for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left}) {
+            Press(key);
+            EXPECT_EQ(KeysOutOfSight(tabs), "")
+                << "by " << QKeySequence(key).toString().toStdString() << " to tab " << tabs->currentIndex();
+        }
+        CloseEveryWindow();
+    }
+}
+
+// Add and Modify of a list editor put the focus in its first box, which the window's view shows, its
+// start with the caret, however the window is tiled: the focus passed through the window's frame as
+// the button went, and the box stayed where it was, only its end showing or wholly above the view.
+// A refusal naming a box brings it too.
+TEST_F(TiledWindowInSight, TheBoxAListEditorsCommandFocusesComesIntoSight)
+{
+    struct Case {
+        const char* what;
+        std::function<QPushButton*()> button;
+        std::function<QLineEdit*()> box;
+    };
+    const Case cases[] = {
+        {"Add of the timber types", [this] { return types->cmdAdd; }, [this] { return types->Description; }},
+        {"Modify of the timber types", [this] { return types->cmdModify; }, [this] { return types->Description; }},
+        {"Modify of the prices", [this] { return prices->cmdModify; }, [this] { return prices->Cost; }},
+    };
+    for (const Tiling& tiling : kTilings) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", " + tiling.what);
+            OpenFourAndTile(tiling);
+            QPushButton* button = c.button();
+            ChildWindow& editor = *WindowOfControl(button);
+            TabInWindowTo(editor, button);
+            // The user has looked over the list, its right end, by the window's scroll bar.
+            QScrollBar* across = LayoutViewOf(editor.SubWindow())->horizontalScrollBar();
+            across->setValue(across->maximum());
+            Settle(0);
+            Press(Qt::Key_Space);
+            QLineEdit* box = c.box();
+            ASSERT_EQ(QApplication::focusWidget(), box);
+            EXPECT_EQ(KeysOutOfSight(box), "");
+            EXPECT_EQ(WidthShown(box), std::min(box->width(), ViewWidth(editor))) << "only a part of the box shows";
+            if (box == types->Description) {
+                // Ok with the description empty: the refusal names it and gives it the focus.
+                box->clear();
+                TabTo(types->cmdOk);
+                window.messages.AnswerInBoxes([](QMessageBox& message) {
+                    ASSERT_TRUE(BecomesActive(message));
+                    Press(Qt::Key_Return);
+                });
+                Press(Qt::Key_Space);
+                ASSERT_EQ(window.messages.Shown().size(), 1u) << "no refusal";
+                window.mdi->activateWindow();
+                ASSERT_TRUE(BecomesActive(*window.mdi));
+                Settle();
+                ASSERT_EQ(QApplication::focusWidget(), box);
+                EXPECT_EQ(KeysOutOfSight(box), "") << "after the refusal";
+                window.messages.Clear();
+            }
+            CloseEveryWindow();
+        }
+    }
+}
+
+// A read-only text wider than its tiled window comes into sight with its caret, and with as much of
+// the text as the window shows: it came as a sliver at the window's edge, its text beyond.
+TEST_F(TiledWindowInSight, AReadOnlyTextWiderThanItsWindowShowsItsCaretAndItsText)
+{
+    OpenFourAndTile(kTilings[0]);
+    ShowConstructionDetails(0, Qt::WindowNoState, nullptr);
+    CD& details = *window.mdi->ChildWindows<CD>().last();
+    Choose("mnu_Window_TileVertically");
+    Settle();
+    QPlainTextEdit* notes = details.CD_Text;
+    TabInWindowTo(details, notes);
+    ASSERT_GT(notes->width(), ViewWidth(details)) << "the notes fit their window: nothing to try";
+    EXPECT_EQ(KeysOutOfSight(notes), "");
+    EXPECT_EQ(WidthShown(notes), ViewWidth(details)) << "only a sliver of the notes shows";
+    for (const Qt::Key key : {Qt::Key_End, Qt::Key_Home}) {
+        Press(key);
+        EXPECT_EQ(KeysOutOfSight(notes), "") << QKeySequence(key).toString().toStdString();
+    }
+}
+
+// In a grid wider than its tiled window, the keys act on the current cell, which shows as the arrows
+// move it along the row: the row filling the view from its start left the price cell out of sight.
+TEST_F(TiledWindowInSight, TheCurrentCellOfAGridWiderThanItsWindowShows)
+{
+    OpenFourAndTile(kTilings[0]);
+    auto* grid = types->findChild<QTableWidget*>();
+    TabInWindowTo(*types, grid);
+    ASSERT_GT(grid->width(), ViewWidth(*types)) << "the grid fits its window: nothing to try";
+    int columns = 0;
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left}) {
+        Press(key);
+        EXPECT_EQ(KeysOutOfSight(grid), "") << "column " << grid->currentColumn();
+        columns = std::max(columns, grid->currentColumn());
+    }
+    EXPECT_GE(columns, 2) << "the arrows never reached the price";
+}
+
+// A menu key on a control that has no menu (a grid, a button) opens nothing and scrolls nothing,
+// though the control lies out of sight: it scrolled the window to the control and opened nothing.
+TEST_F(TiledWindowInSight, AMenuKeyOnAControlWithoutAMenuScrollsNothing)
+{
+    OpenFourAndTile(kTilings[1]);
+    const std::pair<const char*, QWidget*> controls[] = {{"the price grid", prices->LVLCostGrid},
+                                                         {"Modify", prices->cmdModify}};
+    for (const auto& [what, control] : controls) {
+        SCOPED_TRACE(what);
+        TabInWindowTo(*prices, control);
+        WheelAway(control, LayoutViewOf(prices->SubWindow())->viewport());
+        ASSERT_NE(KeysOutOfSight(control), "") << "the wheel never took the control away";
+        const auto scrolls = Scrolls(*prices);
+        Press(Qt::Key_F10, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu opened";
+        EXPECT_EQ(Scrolls(*prices), scrolls);
+        EXPECT_EQ(QApplication::focusWidget(), control);
+    }
 }
 
 } // namespace

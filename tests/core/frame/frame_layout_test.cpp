@@ -103,7 +103,7 @@ TEST(FrameLayout, WindowIntoSightShowsAWindowThatFitsWholeByTheLeastMove)
     };
     for (const auto& c : cases) {
         const FrameBox control{c.window.Left + 20, c.window.Top + 40, 100, 20};
-        EXPECT_EQ(WindowIntoSight(c.window, control, 1000, 600), c.expected) << c.what;
+        EXPECT_EQ(WindowIntoSight(c.window, control, control, 1000, 600), c.expected) << c.what;
     }
 }
 
@@ -169,13 +169,64 @@ TEST(FrameLayout, WindowIntoSightShowsTheTitleBarAndTheControlOfAWindowLargerTha
     for (const auto& c : cases) {
         const FrameBox control{c.window.Left + c.control.Left, c.window.Top + c.control.Top, c.control.Width,
                                c.control.Height};
-        EXPECT_EQ(WindowIntoSight(c.window, control, 1000, 600), c.expected) << c.what;
+        EXPECT_EQ(WindowIntoSight(c.window, control, control, 1000, 600), c.expected) << c.what;
+    }
+}
+
+// A control that fits the area but lies so far below the title bar that the two do not show together
+// (the construction details' list below the title bar of a window opened from a scrolled calculator):
+// the title bar shows whole with the part the keys act on, the list's current row, rather than the
+// whole list with the title bar cut; where even that row lies further down, the control meets the
+// bottom as before.
+TEST(FrameLayout, WindowIntoSightKeepsTheTitleBarWholeWithWhereTheKeysActWhenTheControlCannotShowWithIt)
+{
+    struct Case {
+        const char* what;
+        FrameBox window;
+        FrameBox control; // in the window's own coordinates
+        FrameBox keysAt;  // in the window's own coordinates
+        FrameMove expected;
+    };
+    // A client area of 1000 x 600; the window 900 wide and taller than the area.
+    const Case cases[] = {
+        {"at the top, the list reaching 20 below the bottom: nothing moves",
+         {0, 0, 900, 700},
+         {20, 60, 400, 560},
+         {20, 70, 400, 20},
+         {0, 0}},
+        {"its title bar above the top: the top meets the area's",
+         {0, -7, 900, 700},
+         {20, 60, 400, 560},
+         {20, 70, 400, 20},
+         {0, 7}},
+        {"its title bar and current row in sight, the list's end below: nothing moves",
+         {0, 200, 900, 700},
+         {20, 60, 400, 560},
+         {20, 70, 400, 20},
+         {0, 0}},
+        {"wholly below: the top meets the area's",
+         {0, 650, 900, 700},
+         {20, 60, 400, 560},
+         {20, 70, 400, 20},
+         {0, -650}},
+        {"its current row further down than the area is long: the list meets the bottom",
+         {0, 0, 900, 700},
+         {20, 60, 400, 560},
+         {20, 600, 400, 20},
+         {0, -20}},
+    };
+    for (const auto& c : cases) {
+        const auto in = [&c](FrameBox box) {
+            return FrameBox{c.window.Left + box.Left, c.window.Top + box.Top, box.Width, box.Height};
+        };
+        EXPECT_EQ(WindowIntoSight(c.window, in(c.control), in(c.keysAt), 1000, 600), c.expected) << c.what;
     }
 }
 
 // A control the keys act on inside a window: whole where it fits the area, else the part the keys act
 // on (a grid's current row, a text's caret), else, that part too large, the area filled from its near
-// edge. Nothing moves where what must show shows.
+// edge. Nothing moves where what must show shows; a control larger than the area that moves comes on
+// until it fills the area.
 TEST(FrameLayout, ControlIntoSightShowsTheControlWholeOrWhereTheKeysActOnIt)
 {
     struct Case {
@@ -208,6 +259,24 @@ TEST(FrameLayout, ControlIntoSightShowsTheControlWholeOrWhereTheKeysActOnIt)
          {0, 0, 1500, 900},
          {1200, 700, 2, 16},
          {-202, -116}},
+        // Brought in by the least move, a caret at a wide text's start would stand at the area's right
+        // edge with the text after it beyond: the text comes on to fill the area.
+        {"wider, a caret at its start beyond the right edge: the text fills the area",
+         {1100, 100, 1500, 200},
+         {1104, 104, 1, 16},
+         {-1100, 0}},
+        {"wider, a caret near its end beyond the left edge: the text fills the area",
+         {-1800, 100, 1500, 200},
+         {-320, 104, 1, 16},
+         {1300, 0}},
+        {"taller, its current row just below the bottom, its top in the area: the top meets the area's",
+         {100, 200, 300, 900},
+         {100, 610, 300, 20},
+         {0, -200}},
+        {"taller, its current row in sight, its top in the area: nothing moves",
+         {100, 200, 300, 900},
+         {100, 500, 300, 20},
+         {0, 0}},
     };
     for (const auto& c : cases) EXPECT_EQ(ControlIntoSight(c.control, c.keysAt, 1000, 600), c.expected) << c.what;
 }
