@@ -64,6 +64,21 @@ protected:
         ADD_FAILURE() << "no item " << item;
     }
 
+    // Space on the focused button, whose refusal's message is answered by Enter in the real box;
+    // the activation then goes back to the main window, as the desktop hands it there after a message.
+    void PressAndAnswerTheRefusal()
+    {
+        window.messages.AnswerInBoxes([](QMessageBox& box) {
+            ASSERT_TRUE(BecomesActive(box));
+            Press(Qt::Key_Return);
+        });
+        Press(Qt::Key_Space);
+        ASSERT_EQ(window.messages.Shown().size(), 1u) << "no refusal";
+        window.mdi->activateWindow();
+        ASSERT_TRUE(BecomesActive(*window.mdi));
+        Settle();
+    }
+
     // A free-standing calculator of rafters, as the menu opens it.
     MC& Rafters()
     {
@@ -1216,18 +1231,9 @@ TEST_F(WindowInSight, TheBoxARefusalGivesTheFocusToComesIntoSightAsTheMessageClo
     Settle();
     TabTo(Panel(calculator).FindMembers());
     ASSERT_NE(KeysOutOfSight(span), "") << "the span shows with Find Members: nothing to try";
-    window.messages.AnswerInBoxes([](QMessageBox& box) {
-        ASSERT_TRUE(BecomesActive(box));
-        Press(Qt::Key_Return);
-    });
-
-    Press(Qt::Key_Space);
-    ASSERT_EQ(window.messages.Shown().size(), 1u) << "no refusal";
     // The test's platform hands the activation back to no window after a message; the desktop
     // hands it to the main window.
-    window.mdi->activateWindow();
-    ASSERT_TRUE(BecomesActive(*window.mdi));
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(PressAndAnswerTheRefusal());
     ASSERT_EQ(QApplication::focusWidget(), span);
     EXPECT_EQ(KeysOutOfSight(span), "");
 }
@@ -1627,15 +1633,7 @@ TEST_F(TiledWindowInSight, TheBoxAListEditorsCommandFocusesComesIntoSight)
                 // Ok with the description empty: the refusal names it and gives it the focus.
                 box->clear();
                 TabTo(types->cmdOk);
-                window.messages.AnswerInBoxes([](QMessageBox& message) {
-                    ASSERT_TRUE(BecomesActive(message));
-                    Press(Qt::Key_Return);
-                });
-                Press(Qt::Key_Space);
-                ASSERT_EQ(window.messages.Shown().size(), 1u) << "no refusal";
-                window.mdi->activateWindow();
-                ASSERT_TRUE(BecomesActive(*window.mdi));
-                Settle();
+                ASSERT_NO_FATAL_FAILURE(PressAndAnswerTheRefusal());
                 ASSERT_EQ(QApplication::focusWidget(), box);
                 EXPECT_EQ(KeysOutOfSight(box), "") << "after the refusal";
                 window.messages.Clear();
