@@ -231,8 +231,11 @@ protected:
 
 private:
     // Beyond the edges of what the style paints of a heading, by as much as a style's frame takes
-    // (a raised edge is two pixels wide): the lines it draws along them are not painted.
-    static constexpr QMargins kStyleEdges{2, 2, 2, 2};
+    // (a raised edge is two pixels wide) and as much again: the lines it draws along them are not
+    // painted. Two pixels only, the inner of them (a light edge, on a dark desktop) showed a device
+    // pixel wide inside the heading beside some headings' lines at a fractional scaling, as the
+    // clip's edge fell.
+    static constexpr QMargins kStyleEdges{4, 4, 4, 4};
 
     const FixedGrid* grid_;
 };

@@ -172,6 +172,44 @@ std::map<std::string, int> GridLineThicknesses(const QImage& picture, const QWid
     return thicknesses;
 }
 
+// Each line right of a column heading of `grid` in sight ("right of heading 2") whose two sides do
+// not show one colour, with the device pixel rows inside the heading where they differ, in `picture`,
+// the main window `main` painted on a screen of `ratio`. A side is the device pixel next to the line
+// (the pixels in the grid's line colour around the heading's right edge); the heading's face is one
+// colour along each row there, so a side of another colour is a line of the style's own beside the
+// grid's (on a dark desktop its light edge showed right of some headings' lines and not others').
+std::map<std::string, int> HeadingLinesWithAnEdgeBeside(const QImage& picture, const QWidget* main,
+                                                        const QTableWidget* grid, qreal ratio)
+{
+    const QHeaderView* headings = grid->horizontalHeader();
+    std::map<std::string, int> edged;
+    if (!headings->isVisible()) return edged;
+    const QRgb colour = GridLineColour(grid);
+    const QPoint corner = headings->viewport()->mapTo(main, QPoint(0, 0));
+    const int shownWidth = std::min(grid->viewport()->width(), headings->length());
+    const int top = FirstWholeDevicePixel(corner.y() + 1, ratio);
+    const int bottom = LastWholeDevicePixel(corner.y() + headings->viewport()->height() - 2, ratio);
+    for (int column = 0; column + 1 < grid->columnCount(); ++column) {
+        const int left = headings->sectionViewportPosition(column), width = headings->sectionSize(column);
+        if (headings->isSectionHidden(column) || width <= 0 || left < 0 || left + width + 2 > shownWidth) continue;
+        // The line's device pixels: those in the line colour about its logical pixel, down the middle.
+        const QRect touched = InPicture(QRectF(corner.x() + left + width - 2, 0, 3, 1), ratio).toAlignedRect();
+        const int middle = (top + bottom) / 2;
+        int first = -1, last = -1;
+        for (int x = touched.left(); x <= touched.right(); ++x)
+            if (Same(picture.pixel(x, middle), colour)) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        if (first < 0) continue; // no line: GridLineThicknesses says so
+        int differing = 0;
+        for (int y = top; y <= bottom; ++y)
+            differing += Same(picture.pixel(first - 1, y), picture.pixel(last + 1, y)) ? 0 : 1;
+        if (differing > 0) edged["right of heading " + std::to_string(column)] = differing;
+    }
+    return edged;
+}
+
 // Each row of `grid` in sight no higher than two logical pixels with a colour of its own (the span
 // table's rows between the families), with the device pixels across it that show its colour along
 // nine tenths of the shown columns at least, in `picture`, the main window `main` painted on a screen
@@ -337,7 +375,8 @@ TEST_F(Lines, EveryLineOfAGridAndOfItsHeadingsShowsAsThickAsTheOthersWhereverIts
     // At 125 % and 150 % the lines of the span table and the price grid were one device pixel and two
     // in turn; at 125, 150 and 175 % the lines between the job grids' headings one and two. The rows
     // between the span table's families showed their colour two device pixels high and one in the
-    // same table at 125 %, two and three at 175 %.
+    // same table at 125 %, two and three at 175 %. On a dark desktop at 175 % the style's light edge
+    // of a heading showed beside some headings' lines and not beside others.
     JR& job = NewJobWindow();
     AddCalculatorMember(job, 14, "3.6", "2", "12.5");
     AddOtherLVLMember(job);
@@ -370,7 +409,7 @@ TEST_F(Lines, EveryLineOfAGridAndOfItsHeadingsShowsAsThickAsTheOthersWhereverIts
             ASSERT_TRUE(shown.grid->isVisible());
             const qreal ratio = window.mdi->devicePixelRatioF();
             std::set<int> thicknesses, bands;
-            std::string seen;
+            std::string seen, edges;
             std::size_t lines = 0, thinRows = 0;
             AtEveryPlace(*shown.window, [&](const QImage& picture, const std::string& place) {
                 // A row's colour (a selected row's highlight, a found member's yellow) reaches each
@@ -384,6 +423,9 @@ TEST_F(Lines, EveryLineOfAGridAndOfItsHeadingsShowsAsThickAsTheOthersWhereverIts
                     thicknesses.insert(thickness);
                     seen += " " + line + " " + std::to_string(thickness) + ";";
                 }
+                for (const auto& [line, rows] :
+                     HeadingLinesWithAnEdgeBeside(picture, window.mdi.get(), shown.grid, ratio))
+                    edges += "\n " + place + ": " + line + " in " + std::to_string(rows) + " rows";
                 const auto thin = ThinRowThicknesses(picture, window.mdi.get(), shown.grid, ratio);
                 thinRows = std::max(thinRows, thin.size());
                 for (const auto& [row, thickness] : thin) {
@@ -394,6 +436,7 @@ TEST_F(Lines, EveryLineOfAGridAndOfItsHeadingsShowsAsThickAsTheOthersWhereverIts
             ASSERT_GE(lines, 4u) << "too few lines in sight to compare";
             EXPECT_EQ(thicknesses.size(), 1u) << "not every line as thick:" << seen;
             EXPECT_EQ(*thicknesses.begin(), EvenLineWidth(ratio)) << "lines not drawn whole:" << seen;
+            EXPECT_EQ(edges, "") << "a heading's line with another line beside it, its sides unlike:" << edges;
             if (shown.grid == calculator.SpanTableGrid) {
                 ASSERT_GE(thinRows, 2u) << "too few rows between families in sight to compare";
             }
