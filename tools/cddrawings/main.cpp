@@ -27,7 +27,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "../picture_kit/picture_kit.h"
@@ -1030,36 +1029,15 @@ QImage Paint(const Drawing& drawing)
     return image;
 }
 
-// Every drawing checked: each clash printed, naming the drawing; answers whether none was found.
-bool CheckLabels()
-{
-    int clashes = 0;
-    for (const Drawing& drawing : Drawings()) {
-        Recorder recorder(QSize(kSize, kSize));
-        {
-            QPainter p(&recorder);
-            Paint(p, drawing);
-        }
-        for (const QString& clash : LabelClashes(recorder, kClearance)) {
-            std::printf("%s: %s\n", drawing.key, qPrintable(clash));
-            ++clashes;
-        }
-    }
-    if (clashes == 0) std::printf("every label of every drawing stands clear\n");
-    return clashes == 0;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    // The same pictures whatever the scaling of the desktop the tool runs on: on a scaled screen Qt
-    // lays text out and places its glyphs otherwise, even in an image.
-    qunsetenv("QT_SCALE_FACTOR");
-    qunsetenv("QT_SCREEN_SCALE_FACTORS");
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    IgnoreDesktopScaling();
     QApplication app(argc, argv);
-    if (argc == 2 && std::strcmp(argv[1], "--check") == 0) return CheckLabels() ? 0 : 1;
+    const auto paint = [](QPainter& p, const Drawing& drawing) { Paint(p, drawing); };
+    if (argc == 2 && std::strcmp(argv[1], "--check") == 0)
+        return CheckEveryLabel(Drawings(), QSize(kSize, kSize), kClearance, paint, "drawing") ? 0 : 1;
     const bool keepPng = argc == 3 && std::strcmp(argv[1], "--png") == 0;
     if (argc != 2 && !keepPng) {
         std::fprintf(stderr, "usage: cddrawings [--png] <output folder>\n       cddrawings --check\n");
@@ -1079,13 +1057,7 @@ int main(int argc, char* argv[])
             ok = false;
             continue;
         }
-        // A palette of 64 colours keeps the files small and the lines clean; without dithering, the
-        // background around a label keeps its own colour.
-        const int status =
-            QProcess::execute(QStringLiteral("convert"),
-                              {png, QStringLiteral("+dither"), QStringLiteral("-colors"), QStringLiteral("64"), gif});
-        std::printf("%s %s\n", status == 0 ? "wrote" : "FAILED", qPrintable(gif));
-        ok = ok && status == 0;
+        ok = WriteGif(png, gif) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -23,7 +23,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "../picture_kit/picture_kit.h"
@@ -1035,36 +1034,15 @@ QImage Draw(const Picture& picture)
     return image;
 }
 
-// Every picture checked: each clash printed, naming the picture; answers whether none was found.
-bool CheckLabels()
-{
-    int clashes = 0;
-    for (const Picture& picture : Pictures()) {
-        Recorder recorder(QSize(kSize, kSize));
-        {
-            QPainter p(&recorder);
-            Paint(p, picture);
-        }
-        for (const QString& clash : LabelClashes(recorder, kClearance)) {
-            std::printf("%s: %s\n", picture.key, qPrintable(clash));
-            ++clashes;
-        }
-    }
-    if (clashes == 0) std::printf("every label of every picture stands clear\n");
-    return clashes == 0;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    // The same pictures whatever the scaling of the desktop the tool runs on: on a scaled screen Qt
-    // lays text out and places its glyphs otherwise, even in an image.
-    qunsetenv("QT_SCALE_FACTOR");
-    qunsetenv("QT_SCREEN_SCALE_FACTORS");
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    IgnoreDesktopScaling();
     QApplication app(argc, argv);
-    if (argc == 2 && std::strcmp(argv[1], "--check") == 0) return CheckLabels() ? 0 : 1;
+    const auto paint = [](QPainter& p, const Picture& picture) { Paint(p, picture); };
+    if (argc == 2 && std::strcmp(argv[1], "--check") == 0)
+        return CheckEveryLabel(Pictures(), QSize(kSize, kSize), kClearance, paint, "picture") ? 0 : 1;
     if (argc != 2) {
         std::fprintf(stderr, "usage: mcpictures <output folder>\n       mcpictures --check\n");
         return 2;
@@ -1081,13 +1059,7 @@ int main(int argc, char* argv[])
             ok = false;
             continue;
         }
-        // A palette of 64 colours keeps the files small and the lines clean; without dithering, the
-        // background around a label keeps its own colour.
-        const int status =
-            QProcess::execute(QStringLiteral("convert"),
-                              {png, QStringLiteral("+dither"), QStringLiteral("-colors"), QStringLiteral("64"), gif});
-        std::printf("%s %s\n", status == 0 ? "wrote" : "FAILED", qPrintable(gif));
-        ok = ok && status == 0;
+        ok = WriteGif(png, gif) && ok;
     }
     return ok ? 0 : 1;
 }

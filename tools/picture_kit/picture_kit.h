@@ -4,14 +4,19 @@
 // both sets of pictures look alike. Header only; each tool includes it into its own main.cpp.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include <QColor>
 #include <QFont>
 #include <QPainter>
 #include <QPointF>
+#include <QProcess>
 #include <QRectF>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTransform>
+#include <QtGlobal>
 
 #include "label_clearance.h"
 
@@ -100,6 +105,51 @@ inline void Ground(QPainter& p, double y, double left = 12, double right = 308)
     p.setPen(QPen(kGround, 1));
     for (double x = left + 4; x < right; x += 9) p.drawLine(QPointF(x, y), QPointF(x - 6, y + 6));
     p.restore();
+}
+
+// -- What each tool's main does ---------------------------------------------------------------------
+
+// The same pictures whatever the scaling of the desktop the tool runs on: on a scaled screen Qt lays
+// text out and places its glyphs otherwise, even in an image. Called before the QApplication is made.
+inline void IgnoreDesktopScaling()
+{
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+}
+
+// Every picture of `pictures` checked, each painted by `paint(painter, picture)` into a Recorder of
+// `size`: each clash printed, naming the picture by its `key`; answers whether none was found.
+// `what` names the pictures in the line that says none was found ("picture", "drawing").
+template <class Pictures, class PaintFn>
+bool CheckEveryLabel(const Pictures& pictures, QSize size, double clearance, PaintFn paint, const char* what)
+{
+    int clashes = 0;
+    for (const auto& picture : pictures) {
+        Recorder recorder(size);
+        {
+            QPainter p(&recorder);
+            paint(p, picture);
+        }
+        for (const QString& clash : LabelClashes(recorder, clearance)) {
+            std::printf("%s: %s\n", picture.key, qPrintable(clash));
+            ++clashes;
+        }
+    }
+    if (clashes == 0) std::printf("every label of every %s stands clear\n", what);
+    return clashes == 0;
+}
+
+// Writes the picture `png` as the GIF `gif` and says so; answers whether it was written. A palette of
+// 64 colours keeps the files small and the lines clean; without dithering, the background around a
+// label keeps its own colour.
+inline bool WriteGif(const QString& png, const QString& gif)
+{
+    const int status =
+        QProcess::execute(QStringLiteral("convert"),
+                          {png, QStringLiteral("+dither"), QStringLiteral("-colors"), QStringLiteral("64"), gif});
+    std::printf("%s %s\n", status == 0 ? "wrote" : "FAILED", qPrintable(gif));
+    return status == 0;
 }
 
 } // namespace picture_kit

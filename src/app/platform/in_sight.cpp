@@ -279,6 +279,7 @@ private:
         // The caret stays where it was in the control, which may now lie elsewhere on the screen.
         QContextMenuEvent atCaret(QContextMenuEvent::Keyboard, menu->pos(), control->mapToGlobal(menu->pos()),
                                   menu->modifiers());
+        // Given to the control itself, past the filters: sent, it would come back to this one.
         static_cast<QObject*>(control)->event(&atCaret);
         if (!atCaret.isAccepted()) ScrollBack(frame, before);
         menu->accept();

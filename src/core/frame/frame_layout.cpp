@@ -77,7 +77,8 @@ double MoveAlong(double start, double size, double titleSize, double controlStar
     // lie further apart than the area is long, the title bar and the part of the control the keys
     // act on, the title bar whole where the area holds it (the window's top at the area's).
     const double title = start + std::min(titleSize, client);
-    double end = std::max(title, EndShown(start, controlStart, controlEnd, client));
+    const double controlShownEnd = EndShown(start, controlStart, controlEnd, client);
+    double end = std::max(title, controlShownEnd);
     if (end - start > client) end = std::max(title, EndShown(start, keysStart, keysEnd, client));
     if (end - start <= client) {
         // Where they show already, nothing moves. Else the near edge meets the area's: as much of
@@ -88,7 +89,7 @@ double MoveAlong(double start, double size, double titleSize, double controlStar
     }
     // Even these further apart than the area is long: the control, its far edge at the area's, with
     // as much of the window before it as the area holds.
-    return client - EndShown(start, controlStart, controlEnd, client);
+    return client - controlShownEnd;
 }
 
 } // namespace

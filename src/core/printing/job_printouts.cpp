@@ -331,11 +331,11 @@ void PrintSheetTableHeader(PrintSurface& printer, const SheetTableLayout& layout
 {
     FontScope font(printer);
     const bool lvl = layout.table == SheetTable::LVLMembers;
-    if (!SheetRowFits(printer, layout, SheetHeadingEnd(printer, layout, printer.CurrentY()), rowLines)) {
+    const double headingEndHere = SheetHeadingEnd(printer, layout, printer.CurrentY());
+    if (!SheetRowFits(printer, layout, headingEndHere, rowLines)) {
         const bool fitsOnAPage =
             SheetRowFits(printer, layout, SheetHeadingEnd(printer, layout, kFirstBodyLine), rowLines);
-        if (fitsOnAPage || !SheetRowFits(printer, layout, SheetHeadingEnd(printer, layout, printer.CurrentY()), 1))
-            BreakPage(printer, kJobSheetPageTitle);
+        if (fitsOnAPage || !SheetRowFits(printer, layout, headingEndHere, 1)) BreakPage(printer, kJobSheetPageTitle);
     }
     SetFont(printer, 12, true);
     if (!lvl) printer.Print("");
