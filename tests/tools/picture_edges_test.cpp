@@ -104,4 +104,21 @@ const std::vector<Case> kCases = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PictureEdges, ::testing::ValuesIn(kCases));
 
+// A row of members that all run off the edge names the member once, by its first outline, and each
+// other thing drawn there besides.
+TEST(PictureEdges, NamesEachPartDrawnThereOnce)
+{
+    const QStringList clashes = EdgesOf([](QPainter& p) {
+        for (double y : {4.5, 14.5, 24.5}) {
+            const Part member(p, QStringLiteral("member"));
+            Box(p, QRectF(30.5, y, 40, 6), kTimber, QPen(kTimberEdge, 1));
+        }
+        Text(p, QPointF(58, 36), QStringLiteral("span"), Qt::AlignLeft, 11, kRed, true);
+    });
+    ASSERT_EQ(clashes.size(), 1) << clashes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(clashes.front().endsWith(
+        QStringLiteral("; drawn there: outline (30.5,4.5 40.0x6.0) of member, label \"span\"")))
+        << clashes.front().toStdString();
+}
+
 } // namespace

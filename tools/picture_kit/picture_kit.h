@@ -174,20 +174,24 @@ inline QStringList EdgeClashes(const QImage& picture, QColor background, const R
         }
         if (count == 0) continue;
         const QRect strip(edge.first + edge.step * from, edge.first + edge.step * to);
-        // What was drawn there, each thing the painter drew named once: an outlined area by its outline.
-        QStringList drawn;
-        int named = 0;
+        // What was drawn there: the first thing of each part the helpers named (an outlined area by
+        // its outline), so that a row of members that all run off the edge is named once.
+        QStringList drawn, parts;
+        int kept = 0; // the primitive whose mark was named last
         for (const Mark& mark : recorder.Marks()) {
             if (!mark.area.intersects(QRectF(strip))) continue;
-            const QString what =
-                mark.kind == Mark::Kind::Text ? QStringLiteral("label \"%1\"").arg(mark.text) : mark.text;
-            if (mark.primitive == named && !drawn.isEmpty())
+            const bool text = mark.kind == Mark::Kind::Text;
+            const QString what = text ? QStringLiteral("label \"%1\"").arg(mark.text) : mark.text;
+            const qsizetype of = text ? -1 : what.indexOf(QStringLiteral(" of "));
+            const QString part = of < 0 ? what : what.mid(of + 4);
+            if (mark.primitive == kept) {
                 drawn.back() = what;
-            else
+            } else if (!parts.contains(part)) {
                 drawn << what;
-            named = mark.primitive;
+                parts << part;
+                kept = mark.primitive;
+            }
         }
-        drawn.removeDuplicates();
         const bool one = count == 1;
         clashes << QStringLiteral("runs to its %1 edge: %2 %3 there %4 not the background (%5 %6 to %7)")
                            .arg(QString::fromLatin1(edge.name), QString::number(count),
