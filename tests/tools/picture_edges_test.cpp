@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include "../../tools/picture_kit/picture_kit.h"
+#include "shapes.h"
 
 namespace {
 
@@ -30,15 +31,6 @@ QStringList EdgesOf(const std::function<void(QPainter&)>& draw)
         draw(p);
     }
     return EdgeClashes(image, kBackground, recorder);
-}
-
-void Box(QPainter& p, QRectF r, QColor fill, QPen pen = Qt::NoPen)
-{
-    p.save();
-    p.setPen(pen);
-    p.setBrush(fill);
-    p.drawRect(r);
-    p.restore();
 }
 
 struct Case {
