@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include "../../tools/picture_kit/picture_kit.h"
+#include "shapes.h"
 
 namespace {
 
@@ -48,15 +49,6 @@ void Line(QPainter& p, QPointF a, QPointF b, QPen pen = QPen(kGrey, 1))
     p.save();
     p.setPen(pen);
     p.drawLine(a, b);
-    p.restore();
-}
-
-void Box(QPainter& p, QRectF r, QColor fill, QPen pen = Qt::NoPen)
-{
-    p.save();
-    p.setPen(pen);
-    p.setBrush(fill);
-    p.drawRect(r);
     p.restore();
 }
 

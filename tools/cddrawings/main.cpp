@@ -12,7 +12,8 @@
 // `convert`, which must be on the path.
 // Usage: cddrawings [--png] <output folder>   (the repository's assets/Images/cd)
 //   --png  keeps the PNG files next to the GIF files, for looking at them.
-//        cddrawings --check   checks the labels as mcpictures --check does.
+//        cddrawings --check   checks the labels as mcpictures --check does, and that every
+//                             drawing keeps its outermost rows and columns background.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -70,10 +71,16 @@ void TextUp(QPainter& p, QPointF at, const QString& text, int pixels = 11, QColo
 // in the layout's units: the clearance, and a little for the patch's rounded corners.
 constexpr double kPatchMargin = kClearance * kUnits / kSize + 0.5;
 
-// The patch under a label: it hides what lies under the label and around it.
+// The patch under a label: it hides what lies under the label and around it. It stops a pixel short
+// of the drawing's edge, where nothing lies to hide, so that the outermost pixels stay background
+// beside a label that keeps no more than its clearance from the edge.
 void Patch(QPainter& p, QRectF ink)
 {
     p.save();
+    const QTransform transform = p.transform();
+    p.resetTransform();
+    p.setClipRect(QRect(1, 1, kSize - 2, kSize - 2), Qt::IntersectClip);
+    p.setTransform(transform);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 250));
     p.drawRoundedRect(ink.adjusted(-kPatchMargin, -kPatchMargin, kPatchMargin, kPatchMargin), 1.5, 1.5);
@@ -583,11 +590,14 @@ QPolygonF ChamferedBeam(QPainter& p, double end, double right, double top, doubl
 {
     // The wall under the end: top plate on a stud wall.
     TimberRect(p, QRectF(end, top + depth, wallWidth, 8), true);
-    p.save();
-    p.setPen(QPen(kGrey, 1));
-    p.setBrush(kWall);
-    p.drawRect(QRectF(end, top + depth + 8, wallWidth, wallBottom - top - depth - 8));
-    p.restore();
+    {
+        const Part part(p, QStringLiteral("wall"));
+        p.save();
+        p.setPen(QPen(kGrey, 1));
+        p.setBrush(kWall);
+        p.drawRect(QRectF(end, top + depth + 8, wallWidth, wallBottom - top - depth - 8));
+        p.restore();
+    }
     const QPolygonF beam({QPointF(end, top + chamferDepth), QPointF(chamferStart, top), QPointF(right, top),
                           QPointF(right, top + depth), QPointF(end, top + depth)});
     Lvl(p, beam, 0, clearOf);
@@ -598,23 +608,25 @@ QPolygonF ChamferedBeam(QPainter& p, double end, double right, double top, doubl
 // 5. The end of a beam chamfered to fit under the roof, within the extent allowed.
 void DrawChamfer(QPainter& p)
 {
-    const double end = 92, top = 100, depth = 64, wall = 50, start = end + wall, cut = 30;
+    const double end = 92, top = 76, depth = 64, wall = 50, start = end + wall, cut = 30;
+    const double wallBottom = top + depth + 8 + 36; // under the top plate, room for the wall's name
     ViewName(p, QPointF(14, 18), QStringLiteral("ACCEPTABLE"), Qt::AlignLeft | Qt::AlignVCenter);
     const QPointF name(236, top + depth / 2);
     const QRectF nameInk = TextInk(name, QStringLiteral("LVL beam"), Qt::AlignCenter, 11, true, p.transform());
-    ChamferedBeam(p, end, 306, top, depth, start, cut, wall, 214,
+    ChamferedBeam(p, end, 306, top, depth, start, cut, wall, wallBottom,
                   nameInk.adjusted(-kPatchMargin, -kPatchMargin, kPatchMargin, kPatchMargin));
     Text(p, name, QStringLiteral("LVL beam"), Qt::AlignCenter, 11, kLvlText, true);
-    Text(p, QPointF(end + wall / 2, 198), QStringLiteral("support"), Qt::AlignCenter, 10, kGrey);
-    Leader(p, QPointF(176, 62), QPointF(end + wall / 2 + 1, top + cut / 2 + 1), QStringLiteral("chamfer"),
+    Text(p, QPointF(end + wall / 2, wallBottom - 18), QStringLiteral("support"), Qt::AlignCenter, 10, kGrey);
+    Leader(p, QPointF(176, top - 34), QPointF(end + wall / 2 + 1, top + cut / 2 + 1), QStringLiteral("chamfer"),
            Qt::AlignLeft, kInk, true);
 
     // The chamfer may run along the top no further than the inside face of the support, and no
     // deeper than the marked depth at the end.
-    Extension(p, QPointF(start, top - 4), QPointF(start, 236));
-    Extension(p, QPointF(end, 214), QPointF(end, 236));
-    Dimension(p, QPointF(end, 230), QPointF(start, 230), QString(), true);
-    Text(p, QPointF(start + 8, 230), QStringLiteral("max.: to the inside\nface of the support"),
+    const double extent = wallBottom + 16;
+    Extension(p, QPointF(start, top - 4), QPointF(start, extent + 6));
+    Extension(p, QPointF(end, wallBottom), QPointF(end, extent + 6));
+    Dimension(p, QPointF(end, extent), QPointF(start, extent), QString(), true);
+    Text(p, QPointF(start + 8, extent), QStringLiteral("max.: to the inside\nface of the support"),
          Qt::AlignLeft | Qt::AlignVCenter, 11, kRed, true);
     Extension(p, QPointF(start, top), QPointF(end - 20, top));
     Extension(p, QPointF(end, top + cut), QPointF(end - 20, top + cut));
@@ -622,10 +634,13 @@ void DrawChamfer(QPainter& p)
     Text(p, QPointF(end - 24, top + cut / 2), QStringLiteral("max.\nchamfer\ndepth"), Qt::AlignRight | Qt::AlignVCenter,
          11, kRed, true);
 
-    // Not acceptable: the chamfer runs on past the support.
-    const double top2 = 272, depth2 = 36;
-    ViewName(p, QPointF(14, 256), QStringLiteral("NOT ACCEPTABLE"), Qt::AlignLeft | Qt::AlignVCenter);
-    ChamferedBeam(p, end, 230, top2, depth2, end + wall * 2, 20, wall, 322);
+    // Not acceptable: the chamfer runs on past the support. Its support is drawn whole too, its
+    // foot as far above the drawing's bottom edge as the views' names stand from the left edge.
+    const double title2 = extent + 26, top2 = title2 + 16, depth2 = 36, wallBottom2 = 306;
+    ViewName(p, QPointF(14, title2), QStringLiteral("NOT ACCEPTABLE"), Qt::AlignLeft | Qt::AlignVCenter);
+    ChamferedBeam(p, end, 230, top2, depth2, end + wall * 2, 20, wall, wallBottom2);
+    Text(p, QPointF(end + wall / 2, (top2 + depth2 + 8 + wallBottom2) / 2), QStringLiteral("support"), Qt::AlignCenter,
+         10, kGrey);
     Extension(p, QPointF(start, top2 + depth2 + 4), QPointF(start, top2 - 10));
     Cross(p, QRectF(start + 4, top2 - 12, 30, 30));
     Text(p, QPointF(240, top2 + depth2 / 2), QStringLiteral("chamfer past\nthe support"),
@@ -1036,8 +1051,11 @@ int main(int argc, char* argv[])
     IgnoreDesktopScaling();
     QApplication app(argc, argv);
     const auto paint = [](QPainter& p, const Drawing& drawing) { Paint(p, drawing); };
-    if (argc == 2 && std::strcmp(argv[1], "--check") == 0)
-        return CheckEveryLabel(Drawings(), QSize(kSize, kSize), kClearance, paint, "drawing") ? 0 : 1;
+    if (argc == 2 && std::strcmp(argv[1], "--check") == 0) {
+        const bool labels = CheckEveryLabel(Drawings(), QSize(kSize, kSize), kClearance, paint, "drawing");
+        const bool edges = CheckEveryEdge(Drawings(), QSize(kSize, kSize), kBackground, paint, "drawing");
+        return labels && edges ? 0 : 1;
+    }
     const bool keepPng = argc == 3 && std::strcmp(argv[1], "--png") == 0;
     if (argc != 2 && !keepPng) {
         std::fprintf(stderr, "usage: cddrawings [--png] <output folder>\n       cddrawings --check\n");

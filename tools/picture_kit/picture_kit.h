@@ -8,9 +8,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
+#include <QPoint>
 #include <QPointF>
 #include <QProcess>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -137,6 +140,93 @@ bool CheckEveryLabel(const Pictures& pictures, QSize size, double clearance, Pai
         }
     }
     if (clashes == 0) std::printf("every label of every %s stands clear\n", what);
+    return clashes == 0;
+}
+
+// Where a painted picture runs to its edge: one line for each of its outermost rows and columns that
+// holds a pixel other than `background`, naming the edge, how many such pixels it holds and where,
+// and what `recorder` (the same picture recorded) drew across that row or column. A picture whose
+// edges are all background keeps every part inside it with a margin, however little; a part that
+// reaches the edge is cut there, or looks as if it were.
+inline QStringList EdgeClashes(const QImage& picture, QColor background, const Recorder& recorder)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const int w = image.width(), h = image.height();
+    struct Edge {
+        const char* name;
+        QPoint first;
+        QPoint step;
+        int length;
+    };
+    const Edge edges[] = {{"top", {0, 0}, {1, 0}, w},
+                          {"bottom", {0, h - 1}, {1, 0}, w},
+                          {"left", {0, 0}, {0, 1}, h},
+                          {"right", {w - 1, 0}, {0, 1}, h}};
+    QStringList clashes;
+    for (const Edge& edge : edges) {
+        int count = 0, from = -1, to = -1;
+        for (int i = 0; i < edge.length; ++i) {
+            const QPoint at = edge.first + edge.step * i;
+            if (image.pixel(at) == background.rgb()) continue;
+            ++count;
+            if (from < 0) from = i;
+            to = i;
+        }
+        if (count == 0) continue;
+        const QRect strip(edge.first + edge.step * from, edge.first + edge.step * to);
+        // What was drawn there: the first thing of each part the helpers named (an outlined area by
+        // its outline), so that a row of members that all run off the edge is named once.
+        QStringList drawn, parts;
+        int kept = 0; // the primitive whose mark was named last
+        for (const Mark& mark : recorder.Marks()) {
+            if (!mark.area.intersects(QRectF(strip))) continue;
+            const bool text = mark.kind == Mark::Kind::Text;
+            const QString what = text ? QStringLiteral("label \"%1\"").arg(mark.text) : mark.text;
+            const qsizetype of = text ? -1 : what.indexOf(QStringLiteral(" of "));
+            const QString part = of < 0 ? what : what.mid(of + 4);
+            if (mark.primitive == kept) {
+                drawn.back() = what;
+            } else if (!parts.contains(part)) {
+                drawn << what;
+                parts << part;
+                kept = mark.primitive;
+            }
+        }
+        const bool one = count == 1;
+        clashes << QStringLiteral("runs to its %1 edge: %2 %3 there %4 not the background (%5 %6 to %7)")
+                           .arg(QString::fromLatin1(edge.name), QString::number(count),
+                                QLatin1String(one ? "pixel" : "pixels"), QLatin1String(one ? "is" : "are"),
+                                QLatin1String(edge.step.x() != 0 ? "x" : "y"), QString::number(from),
+                                QString::number(to)) +
+                       (drawn.isEmpty() ? QString()
+                                        : QStringLiteral("; drawn there: ") + drawn.join(QStringLiteral(", ")));
+    }
+    return clashes;
+}
+
+// Every picture of `pictures` painted by `paint(painter, picture)` on an image of `size` filled with
+// `background`, and recorded likewise: each edge it runs to printed, naming the picture by its `key`;
+// answers whether none does.
+template <class Pictures, class PaintFn>
+bool CheckEveryEdge(const Pictures& pictures, QSize size, QColor background, PaintFn paint, const char* what)
+{
+    int clashes = 0;
+    for (const auto& picture : pictures) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(background);
+        Recorder recorder(size);
+        {
+            QPainter onImage(&image);
+            paint(onImage, picture);
+            QPainter onRecorder(&recorder);
+            paint(onRecorder, picture);
+        }
+        for (const QString& clash : EdgeClashes(image, background, recorder)) {
+            std::printf("%s: %s\n", picture.key, qPrintable(clash));
+            ++clashes;
+        }
+    }
+    if (clashes == 0) std::printf("every %s keeps clear of its edges\n", what);
     return clashes == 0;
 }
 
