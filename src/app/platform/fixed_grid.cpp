@@ -168,11 +168,13 @@ int LineStart(const QTransform& toDevice, int at, bool down)
 }
 
 // The column headings of a grid, with the lines under them and right of each heading drawn as the
-// grid draws its own lines, in the grid's line colour, on the first whole device pixels of the
-// logical pixel that holds each, as wide as the grid's lines. The style's own lines along a
-// heading's edges (the desktop's, or a style sheet's border) fall between device pixels on a screen
-// scaled by a fraction (125 %), one device pixel wide under one heading and two under the next; the
-// headings are painted as the style paints them with those edges left out.
+// grid draws its own lines, in the grid's line colour, as wide as the grid's lines: the line right
+// of a heading on the first whole device pixels of the logical pixel that holds it, over the grid's
+// line below it; the line under them on their last device pixels, right over the grid's first row.
+// The style's own lines along a heading's edges (the desktop's, or a style sheet's border) fall
+// between device pixels on a screen scaled by a fraction (125 %), one device pixel wide under one
+// heading and two under the next; the headings are painted as the style paints them with those
+// edges left out.
 class GridHeadings : public QHeaderView {
 public:
     explicit GridHeadings(FixedGrid* grid) : QHeaderView(Qt::Horizontal, grid), grid_(grid) {}
@@ -216,8 +218,13 @@ protected:
         const QTransform toDevice = painter.deviceTransform();
         const int lineWidth = LineWidthInDevicePixels(toDevice.m22());
         const int left = LineStart(toDevice, 0, false), top = LineStart(toDevice, 0, true);
-        const int right = LineStart(toDevice, viewport()->width(), false) - 1;
-        const int bottom = LineStart(toDevice, viewport()->height() - 1, true);
+        // The line under the headings lies on their last device pixels, whatever the last logical
+        // pixel holds (one device pixel at one place of the window, two at the next, on a screen
+        // scaled by a fraction): the grid's first row begins right under it, with nothing of the
+        // headings' face between.
+        const QRect shown = OnDevicePixels(toDevice, viewport()->rect());
+        const int right = shown.right();
+        const int bottom = shown.bottom() - lineWidth + 1;
         const QColor colour = grid_->LineColour();
         const PaintingDevicePixels inDevicePixels(painter);
         painter.setRenderHint(QPainter::Antialiasing, false);

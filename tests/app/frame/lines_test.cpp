@@ -210,6 +210,45 @@ std::map<std::string, int> HeadingLinesWithAnEdgeBeside(const QImage& picture, c
     return edged;
 }
 
+// The device pixel columns along the insides of the column headings of `grid` in sight where the
+// heading's face shows right under the line under the headings, in `picture`, the main window `main`
+// painted on a screen of `ratio`; the first is described in `seen`. Down each column, from inside
+// the heading to inside the grid's first row, the line is the lowest run of pixels in the grid's
+// line colour (a heading's text may hold a pixel of it), and the pixel under it is the heading's
+// face where it is like the pixel over it: the first row, whose colour differs from the face, lies
+// right under the line wherever it falls. (On a screen scaled by a fraction the headings' last
+// logical pixel holds two device pixels at some places of their window, one at others.)
+int FaceUnderTheHeadingLine(const QImage& picture, const QWidget* main, const QTableWidget* grid, qreal ratio,
+                            std::string& seen)
+{
+    const QHeaderView* headings = grid->horizontalHeader();
+    const QRgb colour = GridLineColour(grid);
+    const QPoint corner = headings->viewport()->mapTo(main, QPoint(0, 0));
+    const int end = corner.y() + headings->viewport()->height();
+    const int shownWidth = std::min(grid->viewport()->width(), headings->length());
+    const int top = FirstWholeDevicePixel(end - 3, ratio), bottom = LastWholeDevicePixel(end + 2, ratio);
+    int faced = 0;
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        const int left = headings->sectionViewportPosition(column), width = headings->sectionSize(column);
+        if (headings->isSectionHidden(column) || width < 4 || left < 0 || left + width > shownWidth) continue;
+        for (int x = FirstWholeDevicePixel(corner.x() + left + 1, ratio);
+             x <= LastWholeDevicePixel(corner.x() + left + width - 1, ratio); ++x) {
+            int last = bottom;
+            while (last >= top && !Same(picture.pixel(x, last), colour)) --last;
+            int first = last;
+            while (first - 1 >= top && Same(picture.pixel(x, first - 1), colour)) --first;
+            if (first <= top || last >= bottom) continue; // no line: GridLineThicknesses says so
+            const QRgb over = picture.pixel(x, first - 1), under = picture.pixel(x, last + 1);
+            if (Differs(over, under)) continue;
+            if (faced++ == 0)
+                seen = "at device pixel " + std::to_string(x) + " under heading " + std::to_string(column) + ": " +
+                       QColor(over).name().toStdString() + " over the line " + std::to_string(first) + "-" +
+                       std::to_string(last) + ", " + QColor(under).name().toStdString() + " under it";
+        }
+    }
+    return faced;
+}
+
 // Each row of `grid` in sight no higher than two logical pixels with a colour of its own (the span
 // table's rows between the families), with the device pixels across it that show its colour along
 // nine tenths of the shown columns at least, in `picture`, the main window `main` painted on a screen
@@ -376,67 +415,102 @@ TEST_F(Lines, EveryLineOfAGridAndOfItsHeadingsShowsAsThickAsTheOthersWhereverIts
     // in turn; at 125, 150 and 175 % the lines between the job grids' headings one and two. The rows
     // between the span table's families showed their colour two device pixels high and one in the
     // same table at 125 %, two and three at 175 %. On a dark desktop at 175 % the style's light edge
-    // of a heading showed beside some headings' lines and not beside others.
+    // of a heading showed beside some headings' lines and not beside others. At 125 % at one place of
+    // four of its window, at 150 and 175 % at every other, a device pixel of the headings' face showed
+    // under their line, over a dark first row (the found members' dark blue, a selected row's
+    // highlight, the span table's green over its white rows): the line looked twice as thick there.
+    // Each grid with its first row dark where it can be: selected, or the found members' dark blue
+    // with the second row selected.
     JR& job = NewJobWindow();
     AddCalculatorMember(job, 14, "3.6", "2", "12.5");
     AddOtherLVLMember(job);
+    AddOtherTimberMember(job, "Stud Timber", "90x45", "2.4", "3");
     AddMaterial(job, "Nails", "3");
     AddMaterial(job, "Bolt, M12 x 150mm", "4");
     MC& calculator = CalculatorWithResults();
+    ASSERT_GE(calculator.MemberListGrid->rowCount(), 2);
     Click(calculator.cmdShowTable);
     Settle(0);
     ASSERT_TRUE(calculator.SpanTableGrid->isVisible());
     window.mdi->ShowLVLCosts();
+    folder.Write("otmt.txt", std::string(DataFileSignature) + "\r\n00011Stud Timber,0000590x45,7.85\r\n");
+    window.mdi->ShowOtherTimberMemberTypes();
+    window.mdi->ShowMaterialTypes();
     Settle(0);
     LVLCosts& prices = *window.mdi->ChildWindows<LVLCosts>().last();
+    OTMT& timberTypes = *window.mdi->ChildWindows<OTMT>().last();
+    MT& materialTypes = *window.mdi->ChildWindows<MT>().last();
     const struct {
         ChildWindow* window;
         QTableWidget* grid;
-        std::function<void()> show;
+        int page;     // of the job window that shows the grid, or -1
+        int selected; // the row selected, or -1 for none
     } grids[] = {
-        {&calculator, calculator.SpanTableGrid, [] {}},
-        {&calculator, calculator.MemberListGrid, [] {}},
-        {&prices, prices.LVLCostGrid, [] {}},
-        {&job, job.LVLMemberGrid, [&job] { job.JRTab->setCurrentIndex(0); }},
-        {&job, job.MaterialsGrid, [&job] { job.JRTab->setCurrentIndex(2); }},
+        {&calculator, calculator.SpanTableGrid, -1, -1},
+        {&calculator, calculator.MemberListGrid, -1, 1},
+        {&prices, prices.LVLCostGrid, -1, 0},
+        {&timberTypes, timberTypes.MemberTypeGrid, -1, 0},
+        {&materialTypes, materialTypes.MaterialTypeGrid, -1, 0},
+        {&job, job.LVLMemberGrid, 0, 0},
+        {&job, job.OtherMemberGrid, 0, 0},
+        {&job, job.MaterialsGrid, 2, 0},
     };
     for (const Desktop on : {Desktop::Light, Desktop::Dark}) {
         const bool dark = on == Desktop::Dark;
         const DesktopScope desktop(on);
         for (const auto& shown : grids) {
             SCOPED_TRACE(Described(shown.grid).toStdString() + (dark ? " on a dark desktop" : ""));
-            shown.show();
+            if (shown.page >= 0) job.JRTab->setCurrentIndex(shown.page);
+            if (shown.selected >= 0) shown.grid->selectRow(shown.selected);
+            shown.grid->scrollToTop();
+            Settle(0);
             ASSERT_TRUE(shown.grid->isVisible());
+            ASSERT_TRUE(shown.grid->horizontalHeader()->isVisible());
+            ASSERT_GE(shown.grid->rowHeight(0), 5) << "no first row in sight";
             const qreal ratio = window.mdi->devicePixelRatioF();
             std::set<int> thicknesses, bands;
-            std::string seen, edges;
+            std::string seen, edges, faced;
             std::size_t lines = 0, thinRows = 0;
             AtEveryPlace(*shown.window, [&](const QImage& picture, const std::string& place) {
+                const QWidget* main = window.mdi.get();
                 // A row's colour (a selected row's highlight, a found member's yellow) reaches each
                 // line: none of the grid's white shows between them.
-                for (const auto& [row, showing] : RowsShowingTheBase(picture, window.mdi.get(), shown.grid, ratio))
+                for (const auto& [row, showing] : RowsShowingTheBase(picture, main, shown.grid, ratio))
                     EXPECT_EQ(showing, 0) << "row " << row << " shows the grid's base colour " << place;
-                const auto measured = GridLineThicknesses(picture, window.mdi.get(), shown.grid, ratio);
+                const auto measured = GridLineThicknesses(picture, main, shown.grid, ratio);
                 lines = std::max(lines, measured.size());
                 seen += "\n " + place + ":";
                 for (const auto& [line, thickness] : measured) {
                     thicknesses.insert(thickness);
                     seen += " " + line + " " + std::to_string(thickness) + ";";
                 }
-                for (const auto& [line, rows] :
-                     HeadingLinesWithAnEdgeBeside(picture, window.mdi.get(), shown.grid, ratio))
+                for (const auto& [line, rows] : HeadingLinesWithAnEdgeBeside(picture, main, shown.grid, ratio))
                     edges += "\n " + place + ": " + line + " in " + std::to_string(rows) + " rows";
-                const auto thin = ThinRowThicknesses(picture, window.mdi.get(), shown.grid, ratio);
+                const auto thin = ThinRowThicknesses(picture, main, shown.grid, ratio);
                 thinRows = std::max(thinRows, thin.size());
                 for (const auto& [row, thickness] : thin) {
                     bands.insert(thickness);
                     seen += " row " + std::to_string(row) + "'s colour " + std::to_string(thickness) + ";";
                 }
+                // The first row differs from the headings' face, or the face under their line would
+                // not show.
+                const QHeaderView* headings = shown.grid->horizontalHeader();
+                const QRgb face = MostPainted(picture, PixelsWithin(InMainWindow(main, headings->viewport()), ratio));
+                const QRect firstRow(
+                    shown.grid->viewport()->mapTo(main, QPoint(0, 1)),
+                    QSize(std::min(headings->length(), shown.grid->viewport()->width()), shown.grid->rowHeight(0) - 2));
+                const QRgb first = MostPainted(picture, PixelsWithin(firstRow, ratio));
+                ASSERT_TRUE(Differs(face, first))
+                    << place << ": the first row is as the headings' face, " << QColor(face).name().toStdString();
+                std::string under;
+                if (FaceUnderTheHeadingLine(picture, main, shown.grid, ratio, under) > 0)
+                    faced += "\n " + place + ": " + under;
             });
             ASSERT_GE(lines, 4u) << "too few lines in sight to compare";
             EXPECT_EQ(thicknesses.size(), 1u) << "not every line as thick:" << seen;
             EXPECT_EQ(*thicknesses.begin(), EvenLineWidth(ratio)) << "lines not drawn whole:" << seen;
             EXPECT_EQ(edges, "") << "a heading's line with another line beside it, its sides unlike:" << edges;
+            EXPECT_EQ(faced, "") << "the headings' face under their line:" << faced;
             if (shown.grid == calculator.SpanTableGrid) {
                 ASSERT_GE(thinRows, 2u) << "too few rows between families in sight to compare";
             }
