@@ -6,9 +6,10 @@ the source gives and how many spans the generator filled in (tools/README.md, sp
     /usr/bin/python3 tools/spangen/sources.py build/tools/spandump/spandump --check README.md
 
 The counts come from the constraint files (tools/spangen/tables/*.txt), which mark the given
-values; the tables are read through spandump, as the program loads them, and every given value must
-be what the data holds. With --check the table between the file's markers must be the one printed
-(exit status 1 when it is not); the README keeps it so.
+values and the unconditional equalities that tie other values to them; the tables are read through
+spandump, as the program loads them, and every given value must be what the data holds. With
+--check the table between the file's markers must be the one printed (exit status 1 when it is
+not); the README keeps it so.
 """
 
 import argparse

@@ -5,14 +5,20 @@ A span is the maximum span of one entry, one section in one cell of a table, whe
 a bearing length and an overhang likewise. A value counts as given when the constraint file fixes
 it exactly: a `given` (one value or a value per entry, also a value a sentence states by rule),
 an `otherwise`, a largest or smallest value stated at named entries, or a field that has one value
-in the whole table (`fixed`). Every other value was chosen by the generator to meet the file's
-ranges, orderings and counts."""
+in the whole table (`fixed`). So does a value that an unconditional equality fixes to given values:
+a condition `X = Y` of an `all` without `when`, linear in the value once the other values it names
+are given ("cell 60 holds the same as cell 54", `b.span = a.span`; "0.1 m shorter",
+`b.span = a.span - 0.1`; "half the span", `overhang * 2 = span`), followed from value to value. Every
+other value was chosen by the generator to meet the file's ranges, orderings, counts and the
+relations that hold only under a condition."""
 
 import glob
 import os
 import subprocess
+from collections import defaultdict
 from fractions import Fraction
 
+from .expressions import parse_conditions
 from .joint import JointTable, is_joint
 from .reading import ConstraintError
 from .statements import Statements
@@ -36,12 +42,123 @@ class TableSources:
         return self.spans - self.given["span"]
 
 
+def value_of(statements, node, member, where):
+    """The value (field, cell, slot) that a field, next() or along() of a statement's member names."""
+    entry, field = (statements.along_ref(node, member, where) if node[0] == "along"
+                    else statements.field_ref(node[1], member, where))
+    return field, entry[0], entry[1]
+
+
+def values_named(statements, node, member, where):
+    """The values an expression of a statement's member names."""
+    kind = node[0]
+    if kind in ("field", "next", "along"):
+        return {value_of(statements, node, member, where)}
+    if kind == "num":
+        return set()
+    return set().union(*(values_named(statements, part, member, where) for part in node[1:]))
+
+
+def linear_form(statements, node, member, where, known):
+    """An expression of a statement's member with the known values put in, as ({value: coefficient},
+    constant), or None where it is not linear in the value still open (a remainder or next() of it, a
+    division by it)."""
+    kind = node[0]
+    if kind == "num":
+        return {}, node[1]
+    if kind in ("field", "next", "along"):
+        key = value_of(statements, node, member, where)
+        if key not in known:
+            return None if kind == "next" else ({key: Fraction(1)}, Fraction(0))
+        return {}, statements.next_value(key[0], known[key]) if kind == "next" else known[key]
+    if kind == "neg":
+        inner = linear_form(statements, node[1], member, where, known)
+        return None if inner is None else scaled(inner, -1)
+    op, left, right = node
+    x, y = (linear_form(statements, left, member, where, known),
+            linear_form(statements, right, member, where, known))
+    if x is None or y is None:
+        return None
+    if op in ("+", "-"):
+        return added(x, y, 1 if op == "+" else -1)
+    if op == "*" and not (x[0] and y[0]):
+        return scaled(y, x[1]) if not x[0] else scaled(x, y[1])
+    if op == "/" and not y[0] and y[1]:
+        return scaled(x, 1 / y[1])
+    if op == "%" and not x[0] and not y[0] and y[1]:
+        return {}, x[1] % y[1]
+    return None
+
+
+def scaled(form, factor):
+    return {v: c * factor for v, c in form[0].items()}, form[1] * factor
+
+
+def added(x, y, sign):
+    coefficients = dict(x[0])
+    for v, c in y[0].items():
+        coefficients[v] = coefficients.get(v, 0) + sign * c
+    return {v: c for v, c in coefficients.items() if c}, x[1] + sign * y[1]
+
+
+def equalities(statements):
+    """Every unconditional equality of the file, one per member of its statement: the conditions
+    `X = Y` of an `all` without `when`, as (X, Y, member, where, the values X and Y name). A relation
+    that holds only under a condition, an ordering or a count fixes no value."""
+    out = []
+    for word, rest, where in statements.t.statements:
+        if word != "all":
+            continue
+        domain, body = statements.split_statement(rest, where)
+        then, when = statements.split_when(body)
+        sides = [(left, right) for op, left, right in parse_conditions(then, where) if op == "="]
+        if when is not None or not sides:
+            continue
+        for member in statements.t.domain_members(statements.t.parse_domain(domain, where)):
+            for left, right in sides:
+                named = values_named(statements, left, member, where) | values_named(statements, right, member, where)
+                out.append((left, right, member, where, named))
+    return out
+
+
+def follow_equalities(statements, known):
+    """Adds to `known` ((field, cell, slot) -> value) every value that an unconditional equality of
+    the file fixes once the other values it names are known, and the values those fix in turn."""
+    eqs = equalities(statements)
+    waiting = defaultdict(list)
+    for k, eq in enumerate(eqs):
+        for v in eq[4]:
+            waiting[v].append(k)
+    todo = list(range(len(eqs)))
+    while todo:
+        left, right, member, where, named = eqs[todo.pop()]
+        open_values = [v for v in named if v not in known]
+        if len(open_values) != 1:
+            continue
+        [v] = open_values
+        x = linear_form(statements, left, member, where, known)
+        y = linear_form(statements, right, member, where, known)
+        if x is None or y is None:
+            continue
+        coefficients, constant = added(x, y, -1)
+        if v in coefficients:
+            known[v] = -constant / coefficients[v]
+            todo.extend(waiting[v])
+
+
 def given_values(table):
     """(table number, cell of that table, slot) -> {field: value} for every value the file fixes."""
     statements = Statements(table)
     statements.read_givens()
+    known = dict(statements.given)
+    for field in FIELDS:
+        value = fixed_value(table.fields[field])
+        if value is not None:
+            for cell, slot in table.entries:
+                known.setdefault((field, cell, slot), value)
+    follow_equalities(statements, known)
     out = {}
-    for (field, cell, slot), value in statements.given.items():
+    for (field, cell, slot), value in known.items():
         if isinstance(table, JointTable):
             part, local = table.part_of[cell], table.local[cell]
         else:
@@ -87,11 +204,6 @@ def count_sources(table_files, dump, name):
                                       f"the file describes {len(part.entries)}")
             counts = dict.fromkeys(FIELDS, 0)
             mine = {(cell, slot): dict(values) for (n, cell, slot), values in given.items() if n == number}
-            for field in FIELDS:
-                value = fixed_value(table.fields[field])
-                if value is not None:
-                    for entry in part.entries:
-                        mine.setdefault(entry, {}).setdefault(field, value)
             for (cell, slot), values in sorted(mine.items()):
                 for field, value in values.items():
                     held = data.get((cell, slot), {}).get(field)

@@ -100,6 +100,79 @@ class CountingGivenValues(unittest.TestCase):
             self.count(values)
 
 
+# The same three cells with overhangs, bearings 36 and 45; one span given (cell 1, 100x36) and
+# the bearings of cell 1, 45 mm, the last of the field's values (so that next() keeps it).
+WITH_OVERHANGS = HEADER.replace("has_overhang false", "has_overhang true").replace(
+    "field overhang fixed 0", "field overhang unit 0.05 within 0.5 5.0")
+ONE_GIVEN = "given cell=1 section=100x36 : span = 2.0\ngiven cell=1 : bearing = 45\n"
+
+
+class CountingValuesThatEqualitiesFix(unittest.TestCase):
+    """A value counts as given where an unconditional equality of the file fixes it once the values
+    it names are given, through any number of equalities; not where the equality holds only under a
+    condition, is an ordering or a count, or ties it to a value the generator chose."""
+
+    def count(self, statements, changes=()):
+        """(spans, bearings, overhangs) given, of data holding span 2, bearing 45, overhang 1 but for
+        the changes."""
+        values = {(cell, slot): {"span": Fraction(2), "bearing": 45, "overhang": Fraction(1)}
+                  for cell in (1, 2, 3) for slot in range(1, 28)}
+        for (cell, slot), field, value in changes:
+            values[(cell, slot)][field] = value
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "table99.txt")
+            with open(path, "w", encoding="utf-8") as fh:
+                fh.write(WITH_OVERHANGS + ONE_GIVEN + statements)
+            [t] = count_sources([path], lambda n: dump_of(values), lambda n: "members")
+        return t.given["span"], t.given["bearing"], t.given["overhang"]
+
+    def test_what_an_equality_fixes(self):
+        # Slots: 100x36 is 1, 130x36 2.
+        for name, statements, changes, expected in [
+            ("nothing but the given values", "", (), (1, 27, 0)),
+            ("a given span copied", "all step cells 1>2 section=100x36 : b.span = a.span\n", (), (2, 27, 0)),
+            ("copied the other way", "all step cells 2>1 section=100x36 : b.span = a.span\n", (), (2, 27, 0)),
+            # Followed whatever the order of the file.
+            ("a chain of copies", "all step cells 1>2 section=100x36 : b.span = a.span\n"
+                                  "all step cells 2>3 section=100x36 : b.span = a.span\n", (), (3, 27, 0)),
+            ("a chain, its second link first", "all step cells 2>3 section=100x36 : b.span = a.span\n"
+                                               "all step cells 1>2 section=100x36 : b.span = a.span\n",
+             (), (3, 27, 0)),
+            ("a copy 0.1 m shorter", "all step cells 1>2 section=100x36 : b.span = a.span - 0.1\n",
+             [((2, 1), "span", Fraction(19, 10))], (2, 27, 0)),
+            # Cell 1's overhang is half its span, cell 3's the same, and cell 3's span twice that.
+            ("from field to field", "all step cells 1>3 section=100x36 : b.overhang = a.overhang\n"
+                                    "all section=100x36 : overhang * 2 = span\n", (), (2, 27, 2)),
+            ("a ratio to a given span", "all cell=1 section=100x36 : overhang / span = 1 / 2\n", (), (1, 27, 1)),
+            ("the bearing after a given one", "all step cells 1>2 section=100x36 : b.bearing = next(a.bearing)\n",
+             (), (1, 28, 0)),
+            ("the remainder of a given span", "all cell=1 section=100x36 : overhang = span % 1.5 + 0.5\n",
+             (), (1, 27, 1)),
+            ("a copy under a condition",
+             "all step cells 1>2 section=100x36 : b.span = a.span when b.overhang = a.overhang\n", (), (1, 27, 0)),
+            ("an ordering", "all step cells 1>2 section=100x36 : b.span >= a.span and b.span <= a.span\n", (),
+             (1, 27, 0)),
+            ("a count", "count 1 step cells 1>2 section=100x36 : b.span = a.span\n", (), (1, 27, 0)),
+            ("a copy of a chosen span", "all step cells 2>3 section=130x36 : b.span = a.span\n", (), (1, 27, 0)),
+            # Not linear in the open value: next() leaves 36 or 45 mm, a remainder any multiple of
+            # 0.5 m; a value that divides is not followed either (no file states such an equality).
+            ("next() of a chosen bearing", "all step cells 2>1 section=100x36 : b.bearing = next(a.bearing)\n",
+             (), (1, 27, 0)),
+            ("a remainder of a chosen overhang", "all section=100x36 : overhang % 0.5 = 0\n", (), (1, 27, 0)),
+            ("a chosen span as a divisor", "all step cells 1>2 section=100x36 : a.span / b.span = 1\n", (), (1, 27, 0)),
+        ]:
+            with self.subTest(name):
+                self.assertEqual(self.count(statements, changes), expected)
+
+    def test_data_that_does_not_hold_a_value_an_equality_fixes(self):
+        statements = ("all step cells 1>2 section=100x36 : b.span = a.span\n"
+                      "all step cells 2>3 section=100x36 : b.span = a.span - 0.1\n")
+        with self.assertRaisesRegex(ConstraintError, r"table 99 cell 3 100x36: the source gives span 1.9, "
+                                                     r"the data holds 2$"):
+            self.count(statements)
+        self.assertEqual(self.count(statements, [((3, 1), "span", Fraction(19, 10))]), (3, 27, 0))
+
+
 class TheReadmeTable(unittest.TestCase):
     def test_rows_and_totals(self):
         tables = [TableSources(2, "Rafters (Hip or Valley)", 1432, {"span": 68, "bearing": 410, "overhang": 67}, True),
