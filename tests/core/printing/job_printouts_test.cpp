@@ -514,6 +514,61 @@ TEST_F(JobPrintouts, ASectionHeadingAtTheFootOfAPageMovesWithItsFirstRowOfSevera
     }
 }
 
+TEST_F(JobPrintouts, AFirstRowTallerThanAPageStartsBelowItsHeadingOnlyWhereALineOfItFits)
+{
+    // A first row of 80 lines (324 mm) fits on no page. Its heading stays where the pen stands when
+    // one line of the row (8 mm from the row's top) still fits above 269 below it: up to a pen of
+    // 238.5 for the other tables (heading 22.5 mm with its empty line) and of 244.5 for the LVL
+    // member table (16.5 mm). From any lower pen, down to the foot and past it, the title, the
+    // heading row and the row start the next page. Nothing of the table ever reaches into the two
+    // lines kept free at the foot: no text below 269, no bar or rule below 269.25.
+    const struct {
+        SheetTableCase table;
+        double heading;   // the heading's height: where the row's top lies below the pen
+        double nextTitle; // the title's y at the top of the next page
+    } tables[] = {
+        {SheetTableCase::OtherMembers, 22.5, 31},
+        {SheetTableCase::Materials, 22.5, 31},
+        {SheetTableCase::LVLMembers, 16.5, 25},
+    };
+    constexpr int kLines = 80;
+    for (const auto& t : tables) {
+        const double lastPenHere = 269 - 8 - t.heading;
+        for (double penY = 230; penY <= 275; penY += 0.25) {
+            SCOPED_TRACE(TitleOf(t.table) + " from " + std::to_string(penY));
+            RecordingSurface printer;
+            printer.SetFontSize(10);
+            printer.SetCurrentY(penY);
+            PrintJobSheet(printer, JobWithLongFirstRow(t.table, kLines), false);
+            ExpectEverythingOnThePage(printer);
+            ExpectNoPageEndsInAHeading(printer);
+            for (const auto& op : printer.ops) {
+                const bool footer = op.kind == Kind::Text ? op.fontSize == 6 : std::abs(op.y - (kHeight - 4)) < kTolerance;
+                if (footer) continue; // its rule at 273 and its 6 pt texts below it
+                if (op.kind == Kind::Box) {
+                    EXPECT_LE(op.y2, 269.25 + kTolerance) << "a box on page " << op.page;
+                }
+                if (op.kind == Kind::Text) {
+                    EXPECT_LE(op.y2, 269 + kTolerance) << op.text.substr(0, 20) << " on page " << op.page;
+                }
+            }
+            const bool here = penY <= lastPenHere + kTolerance;
+            const Op* title = FindText(printer, TitleOf(t.table));
+            const Op* first = FindTextStarting(printer, std::string(150, 'a'));
+            ASSERT_NE(title, nullptr);
+            ASSERT_NE(first, nullptr);
+            EXPECT_EQ(title->page, here ? 1 : 2);
+            EXPECT_DOUBLE_EQ(title->y, here ? penY + t.heading - 16.5 : t.nextTitle);
+            EXPECT_EQ(first->page, title->page);
+            EXPECT_DOUBLE_EQ(first->y, title->y + 16.5 + 2); // half a line below the row's top
+            std::string words;
+            for (const auto& op : printer.Texts())
+                if (op.text.size() >= 100) words += op.text;
+            EXPECT_TRUE(words == WordPerLine(kLines)) << words.size(); // every line once, in order
+        }
+    }
+}
+
 TEST_F(JobPrintouts, NoSectionHeadingEndsAPageWhereverTheJobBringsIt)
 {
     // Each table's only row, three lines high, after 0 to 40 rafters: wherever page 1's rows leave
