@@ -1093,6 +1093,22 @@ TEST_F(JobPrintouts, AnOverhangFlagOfNoughtPrintsNotApplicableWhateverTheLengthF
     EXPECT_EQ(ValuesOf(printer, S10 + "Overhang (m)"), expected);
 }
 
+// A job of one underpurlin, and the construction details it needs: items 3, 4 and 5.
+Job PurlinJob()
+{
+    Job job;
+    job.Details.JobTitle = "Purlins";
+    job.PutLVLMemberInGrid(Member(4, 1, "3.0,1,4,3,3.5,40,1,"), 0);
+    return job;
+}
+
+ConstructionDetailFlags PurlinDetails()
+{
+    ConstructionDetailFlags required{};
+    required[3] = required[4] = required[5] = true;
+    return required;
+}
+
 TEST_F(JobPrintouts, ConstructionDetailsKeepTheirReservesAtTheFootOfThePage)
 {
     // Before an item the page must keep two 8 pt "Page" heights (8 mm) free below it, after it two
@@ -1101,11 +1117,8 @@ TEST_F(JobPrintouts, ConstructionDetailsKeepTheirReservesAtTheFootOfThePage)
     // On shorter pages: the empty line after item 3 is printed when the page is 15 mm longer than
     // the pen after item 3 (5 + 10), not when 14.75; item 4 stays on the page when it is 13 mm longer
     // than the pen after item 4 (5 + 8), not when 12.75.
-    Job job;
-    job.Details.JobTitle = "Purlins";
-    job.PutLVLMemberInGrid(Member(4, 1, "3.0,1,4,3,3.5,40,1,"), 0);
-    ConstructionDetailFlags required{};
-    required[3] = required[4] = required[5] = true;
+    const Job job = PurlinJob();
+    const ConstructionDetailFlags required = PurlinDetails();
     const auto itemTitle = [](const RecordingSurface& printer, std::string_view title) {
         for (const auto& op : printer.Texts())
             if (op.text == title && op.bold && op.fontSize == 10) return op;
@@ -1395,11 +1408,8 @@ TEST_F(JobPrintouts, OnAShortPageADetailThatDoesNotFitBelowTheSectionTitleStarts
     // (25), and on one of 148 mm below the section title (to 36). On the pages between (about the
     // printable height of an A6 sheet) the section title stands alone at the top of its page and item
     // 3 starts the next: nothing runs into the foot, and no page is left empty.
-    Job job;
-    job.Details.JobTitle = "Purlins";
-    job.PutLVLMemberInGrid(Member(4, 1, "3.0,1,4,3,3.5,40,1,"), 0);
-    ConstructionDetailFlags required{};
-    required[3] = required[4] = required[5] = true;
+    const Job job = PurlinJob();
+    const ConstructionDetailFlags required = PurlinDetails();
     for (double height = 137; height <= 170; height += 0.25) {
         SCOPED_TRACE("the construction details on a page " + std::to_string(height) + " mm high");
         RecordingSurface printer(kWidth, height);
