@@ -44,6 +44,39 @@ void BreakPage(PrintSurface& printer, std::string_view pageTitle)
     if (!PrintPageHeader(printer, pageTitle, 14)) throw PrinterError("The page header failed at a page break.");
 }
 
+// ---------------------------------------------------------------------------------------------
+// Where a block starts. The job sheet's rows, the summary's lines and its construction details are
+// blocks, and every page break before one of them is decided here, in one way. A heading and the
+// block it heads are one block, so that no heading ends a page.
+
+// A block of a printout: `whole` high printed on one page. When it is split over pages, `first` is
+// what of it must stand on the page where it starts (a table row's first line, a construction
+// detail's title, drawing and note); a block never split has `first` equal to `whole`.
+struct Block {
+    double whole = 0;
+    double first = 0;
+};
+
+Block Unsplit(double height) { return {height, height}; }
+
+// A heading `height` high with the block it heads, which starts directly below it.
+Block Headed(double height, Block block) { return {height + block.whole, height + block.first}; }
+
+// Whether a block starts at y, or the page breaks before it; `limit` is the lowest y it may reach.
+// It starts here when it fits whole, or at the top of a page, where a new page would give it no more
+// room; it goes to the next page when it fits whole there. One that fits whole on no page starts
+// here when its first part fits.
+bool StartsHere(double y, Block block, double limit)
+{
+    if (y <= kFirstBodyLine || y + block.whole <= limit) return true;
+    if (kFirstBodyLine + block.whole <= limit) return false;
+    return y + block.first <= limit;
+}
+
+// Whether a block directly below its heading starts there: when its first part fits, as the heading
+// has seen to unless it stands at the top of a page, where the two together fit on no page.
+bool StartsBelowHeading(double y, Block block, double limit) { return y + block.first <= limit; }
+
 // How a line is printed: wrapped text line by line (PrintTextLine), an amount whole (PrintTextLineWhole).
 using LinePrinter = float (*)(PrintSurface&, std::string_view, double, double, double, int16_t);
 
@@ -73,6 +106,19 @@ struct SheetColumn {
     double barBefore = 0; // left edge of the bar before the column (columns after the first)
 };
 
+// The heights of a table's section heading, measured once: what PrintSheetTableHeader draws, and
+// what the page break before a table's first heading reckons with.
+struct SheetHeading {
+    double blank = 0; // the empty line before the title (the other tables), 12 pt bold
+    double title = 0; // the title's line, 12 pt bold
+    double line = 0;  // a line of the heading row, 8 pt bold
+    // From the heading's top: the top rule, the heading row below it, the bottom rule, the end.
+    double RuleTop() const { return blank + title + line / 2; }
+    double RowTop() const { return RuleTop() + kRule; }
+    double RowBottom() const { return RowTop() + 2 * line; }
+    double Height() const { return RowBottom() + kRule; }
+};
+
 struct SheetTableLayout {
     SheetTable table = SheetTable::LVLMembers;
     std::string title;
@@ -82,8 +128,9 @@ struct SheetTableLayout {
     double costBar = 0; // left edge of the total row's bar before the Cost column
     std::vector<SheetColumn> columns;
     std::vector<std::vector<std::string>> rows; // one text per column
-    // Where the last section heading ended: the top of the row printed directly below it.
-    mutable double headingEnd = -1;
+    SheetHeading heading;
+    double rowLine = 0;  // a line of the body rows, 8 pt regular
+    double rowLimit = 0; // the lowest y a body row may reach: two of its lines above the foot
 };
 
 // Widths measured at 8 pt bold: a column as wide as its widest text with two blanks each side.
@@ -124,7 +171,8 @@ SheetColumn AmountColumn(const TemplateWidths& tw, std::string heading, std::str
     return column;
 }
 
-// The columns of a table, measured at 8 pt bold (the font is put back).
+// The columns of a table, measured at 8 pt bold, and the heights of its heading and rows (the font is
+// put back).
 SheetTableLayout SheetColumns(PrintSurface& printer, SheetTable table, bool costs)
 {
     FontScope font(printer);
@@ -212,6 +260,14 @@ SheetTableLayout SheetColumns(PrintSurface& printer, SheetTable table, bool cost
         break;
     }
     }
+
+    layout.heading.line = printer.TextHeight(layout.lineHeightText);
+    SetFont(printer, 12, true);
+    if (table != SheetTable::LVLMembers) layout.heading.blank = printer.TextHeight("");
+    layout.heading.title = printer.TextHeight(layout.title);
+    SetFont(printer, 8, false);
+    layout.rowLine = printer.TextHeight(layout.lineHeightText);
+    layout.rowLimit = printer.PageHeight() - 2 * layout.rowLine;
     return layout;
 }
 
@@ -298,94 +354,80 @@ SheetRowLines WrapSheetRow(PrintSurface& printer, const SheetTableLayout& layout
     return row;
 }
 
-// Whether a row of `count` lines (half a line above and below them) starting at `top` ends at or
-// above two of its lines from the foot of the page.
-bool SheetRowFits(PrintSurface& printer, const SheetTableLayout& layout, double top, std::size_t count)
+// A body row of `count` lines: half a line above and below them.
+double SheetRowHeight(const SheetTableLayout& layout, std::size_t count)
 {
-    FontScope font(printer);
-    SetFont(printer, 8, false);
-    const double line = printer.TextHeight(layout.lineHeightText);
-    return top + static_cast<double>(count + 1) * line <= printer.PageHeight() - 2 * line;
+    return static_cast<double>(count + 1) * layout.rowLine;
 }
 
-// Where a section heading printed from `top` ends, the top of the row below it: (the empty line,)
-// the title, the half line, the ruled heading row. Added up as PrintSheetTableHeader moves the pen.
-double SheetHeadingEnd(PrintSurface& printer, const SheetTableLayout& layout, double top)
+bool SheetRowFits(PrintSurface& printer, const SheetTableLayout& layout, std::size_t count)
 {
-    FontScope font(printer);
-    SetFont(printer, 12, true);
-    double y = top;
-    if (layout.table != SheetTable::LVLMembers) y += printer.TextHeight("");
-    y += printer.TextHeight(layout.title);
-    SetFont(printer, 8, true);
-    const double line = printer.TextHeight(layout.lineHeightText);
-    return y + line / 2 + kRule + 2 * line + kRule;
+    return printer.CurrentY() + SheetRowHeight(layout, count) <= layout.rowLimit;
 }
 
-// The section heading: (for the other tables an empty line,) the title at 12 pt bold and the ruled
-// heading row at 8 pt bold. A heading never ends a page: it starts a new page unless the row below
-// it, `rowLines` lines high, fits below it, and goes with that row whenever the row fits on a page
-// below a heading. A row too tall for any page starts where it is, below its heading, when one line
-// of it fits there. Puts the font back.
-void PrintSheetTableHeader(PrintSurface& printer, const SheetTableLayout& layout, std::size_t rowLines)
+// The section heading at the pen: (for the other tables an empty line,) the title at 12 pt bold and
+// the ruled heading row at 8 pt bold, as layout.heading measures them; the pen ends below the bottom
+// rule, layout.heading.Height() lower. Puts the font back.
+void PrintSheetTableHeader(PrintSurface& printer, const SheetTableLayout& layout)
 {
     FontScope font(printer);
     const bool lvl = layout.table == SheetTable::LVLMembers;
-    const double headingEndHere = SheetHeadingEnd(printer, layout, printer.CurrentY());
-    if (!SheetRowFits(printer, layout, headingEndHere, rowLines)) {
-        const bool fitsOnAPage =
-            SheetRowFits(printer, layout, SheetHeadingEnd(printer, layout, kFirstBodyLine), rowLines);
-        if (fitsOnAPage || !SheetRowFits(printer, layout, headingEndHere, 1)) BreakPage(printer, kJobSheetPageTitle);
-    }
+    const SheetHeading& heading = layout.heading;
+    const double top = printer.CurrentY();
     SetFont(printer, 12, true);
-    if (!lvl) printer.Print("");
+    if (heading.blank > 0) printer.Print("");
     printer.SetCurrentX(0);
+    printer.SetCurrentY(top + heading.blank);
     printer.Print(layout.title);
 
     SetFont(printer, 8, true);
-    const double line = printer.TextHeight(layout.lineHeightText);
-    const double ruleTop = printer.CurrentY() + line / 2;
-    DrawRuleAcross(printer, ruleTop);
-    const double top = ruleTop + kRule;
-    const double bottom = top + 2 * line;
-    DrawRowBars(printer, layout, top, bottom, true);
+    const double line = heading.line;
+    DrawRuleAcross(printer, top + heading.RuleTop());
+    const double rowTop = top + heading.RowTop();
+    const double rowBottom = top + heading.RowBottom();
+    DrawRowBars(printer, layout, rowTop, rowBottom, true);
     const auto& c = layout.columns;
     for (std::size_t k = 0; k < c.size(); ++k) {
         if (!c[k].printed) continue;
         if (lvl && k == 1) continue; // under the heading of column 1
         const double headingWidth = lvl && k == 0 ? c[0].t + c[1].t : c[k].t;
-        PrintWrappedText(printer, c[k].heading, headingWidth, line, c[k].x, top + line / 2, c[k].alignment, kAlignTop);
+        PrintWrappedText(printer, c[k].heading, headingWidth, line, c[k].x, rowTop + line / 2, c[k].alignment,
+                         kAlignTop);
     }
-    DrawRuleAcross(printer, bottom);
-    layout.headingEnd = printer.CurrentY();
+    DrawRuleAcross(printer, rowBottom);
 }
 
-// One row of the table, moved whole to a new page (under the repeated section heading) when it does
-// not fit. A row directly below its heading stays with it: the heading has moved along with it
-// unless the row fits on no page, and such a row is split over pages from where it stands, a line
-// at a time where it reaches the foot, so that nothing runs off the page.
-void PrintSheetTableRow(PrintSurface& printer, const SheetTableLayout& layout, const SheetRowLines& row)
+// The table goes on at the top of a new page, under its repeated section heading.
+void ContinueSheetTableOnANewPage(PrintSurface& printer, const SheetTableLayout& layout)
+{
+    BreakPage(printer, kJobSheetPageTitle);
+    PrintSheetTableHeader(printer, layout);
+}
+
+// One row of the table. A row not directly below its section heading is never split: when it does
+// not fit, it moves whole to a new page under the repeated heading. Below its heading it starts where
+// it stands (the heading has moved along with it unless it fits whole on no page), and one that
+// does not fit is split over pages from there, as many lines on each as fit, at least one, so that
+// nothing runs off the page.
+void PrintSheetTableRow(PrintSurface& printer, const SheetTableLayout& layout, const SheetRowLines& row,
+                        bool belowHeading)
 {
     const auto& c = layout.columns;
     const std::vector<std::vector<std::string>>& lines = row.cells;
     const std::size_t n = row.count;
-    const double line = printer.TextHeight(layout.lineHeightText);
-    const auto fits = [&](std::size_t count) { return SheetRowFits(printer, layout, printer.CurrentY(), count); };
+    const double line = layout.rowLine;
+    if (!belowHeading && !StartsHere(printer.CurrentY(), Unsplit(SheetRowHeight(layout, n)), layout.rowLimit))
+        ContinueSheetTableOnANewPage(printer, layout);
 
     std::size_t done = 0;
-    while (done < n) {
+    while (true) {
         std::size_t chunk = n - done;
-        if (!fits(chunk)) {
-            if (printer.CurrentY() != layout.headingEnd) {
-                BreakPage(printer, kJobSheetPageTitle);
-                PrintSheetTableHeader(printer, layout, n - done);
-                continue;
-            }
+        if (!SheetRowFits(printer, layout, chunk)) {
             chunk = 1;
-            while (chunk + 1 < n - done && fits(chunk + 1)) ++chunk;
+            while (chunk + 1 < n - done && SheetRowFits(printer, layout, chunk + 1)) ++chunk;
         }
         const double top = printer.CurrentY();
-        const double bottom = top + static_cast<double>(chunk + 1) * line;
+        const double bottom = top + SheetRowHeight(layout, chunk);
         DrawRowBars(printer, layout, top, bottom, false);
         for (std::size_t k = 0; k < c.size(); ++k)
             if (c[k].printed)
@@ -393,30 +435,30 @@ void PrintSheetTableRow(PrintSurface& printer, const SheetTableLayout& layout, c
                            c[k].amount ? PrintTextLineWhole : PrintTextLine);
         DrawRuleAcross(printer, bottom);
         done += chunk;
-        if (done < n) {
-            BreakPage(printer, kJobSheetPageTitle);
-            PrintSheetTableHeader(printer, layout, n - done);
-        }
+        if (done == n) return;
+        ContinueSheetTableOnANewPage(printer, layout);
     }
 }
 
 void PrintSheetTable(PrintSurface& printer, const SheetTableLayout& layout, bool costs)
 {
     SetFont(printer, 8, false);
-    // The heading goes with the first row, measured as it is printed.
+    // The section heading goes with the first row, measured as it is printed: the two are one block,
+    // the row split below the heading from its first line when it fits whole on no page.
     const SheetRowLines first =
         layout.rows.empty() ? SheetRowLines{} : WrapSheetRow(printer, layout, layout.rows.front());
-    PrintSheetTableHeader(printer, layout, first.count);
+    const Block firstRow{SheetRowHeight(layout, first.count), SheetRowHeight(layout, 1)};
+    if (!StartsHere(printer.CurrentY(), Headed(layout.heading.Height(), firstRow), layout.rowLimit))
+        BreakPage(printer, kJobSheetPageTitle);
+    PrintSheetTableHeader(printer, layout);
     for (std::size_t r = 0; r < layout.rows.size(); ++r)
-        PrintSheetTableRow(printer, layout, r == 0 ? first : WrapSheetRow(printer, layout, layout.rows[r]));
+        PrintSheetTableRow(printer, layout, r == 0 ? first : WrapSheetRow(printer, layout, layout.rows[r]), r == 0);
     if (!costs) return;
 
     printer.SetFontBold(true);
     const double line = printer.TextHeight(layout.totalLabel);
-    if (printer.CurrentY() + 2 * line > printer.PageHeight() - 2 * line) {
-        BreakPage(printer, kJobSheetPageTitle);
-        PrintSheetTableHeader(printer, layout, 1);
-    }
+    if (!StartsHere(printer.CurrentY(), Unsplit(2 * line), printer.PageHeight() - 2 * line))
+        ContinueSheetTableOnANewPage(printer, layout);
     const double width = printer.PageWidth();
     const double top = printer.CurrentY();
     const double bottom = top + 2 * line;
@@ -441,9 +483,14 @@ struct ColumnText {
     bool underline = false;
 };
 
-// One line of the job summary: column 1 and, when given, column 2. A heading never ends a page: it
-// goes with the lines it heads.
+// One line of the job summary: column 1 and, when given, column 2; with both texts empty, an empty
+// line. A heading never ends a page: it goes with the lines it heads.
 struct SummaryLine {
+    SummaryLine() = default;
+    SummaryLine(ColumnText first, std::optional<ColumnText> second, bool heading = false)
+        : first(std::move(first)), second(std::move(second)), heading(heading)
+    {
+    }
     ColumnText first;
     std::optional<ColumnText> second;
     bool heading = false;
@@ -475,59 +522,54 @@ struct MeasuredSummaryLine {
     double firstLine = 0;
     double secondLine = 0;
     double height = 0;
+    // The height of the i-th printed line: the taller of the two columns' lines there.
+    double Step(std::size_t i) const
+    {
+        return MaxValue(i < firstLines.size() ? firstLine : 0.0, i < secondLines.size() ? secondLine : 0.0);
+    }
 };
 
 MeasuredSummaryLine MeasureSummaryLine(PrintSurface& printer, const SummaryLine& line)
 {
     FontScope font(printer);
     SetFont(printer, 10, false);
-    MeasuredSummaryLine m;
+    MeasuredSummaryLine measured;
     if (IsEmptyLine(line)) {
-        m.height = printer.TextHeight(" ");
-        return m;
+        measured.height = printer.TextHeight(" ");
+        return measured;
     }
     SetColumnFont(printer, line.first);
-    m.firstLines = WrapTextLines(printer, line.first.text, line.first.width);
-    m.firstLine = printer.TextHeight("Text To Print");
-    m.height = static_cast<double>(m.firstLines.size()) * m.firstLine;
+    measured.firstLines = WrapTextLines(printer, line.first.text, line.first.width);
+    measured.firstLine = printer.TextHeight("Text To Print");
+    measured.height = static_cast<double>(measured.firstLines.size()) * measured.firstLine;
     if (line.second) {
         SetColumnFont(printer, *line.second);
-        m.secondLines = WrapTextLines(printer, line.second->text, line.second->width);
-        m.secondLine = printer.TextHeight("Text To Print");
-        m.height = MaxValue(m.height, static_cast<double>(m.secondLines.size()) * m.secondLine);
+        measured.secondLines = WrapTextLines(printer, line.second->text, line.second->width);
+        measured.secondLine = printer.TextHeight("Text To Print");
+        measured.height =
+            MaxValue(measured.height, static_cast<double>(measured.secondLines.size()) * measured.secondLine);
     }
     printer.SetFontUnderline(false);
-    return m;
+    return measured;
 }
 
-// The room a heading needs below it on its page: the headings that follow it and the first line
-// they head; nothing for a heading that heads nothing.
-double RoomBelowHeading(PrintSurface& printer, const std::vector<SummaryLine>& lines, std::size_t from)
+// The block that the line at `index` starts: a heading together with the headings that follow it
+// and the first line they head; any other line alone, never split unless it is taller than a page.
+// A line below its heading decides again, by itself, and stays: the heading has made room for it
+// (the summary's headings head lines far shorter than a page).
+Block SummaryBlock(PrintSurface& printer, const std::vector<SummaryLine>& lines, std::size_t index)
 {
-    double room = 0;
-    std::size_t next = from;
-    for (; next < lines.size() && lines[next].heading; ++next) room += MeasureSummaryLine(printer, lines[next]).height;
-    if (next < lines.size()) room += MeasureSummaryLine(printer, lines[next]).height;
-    return room;
-}
-
-// Breaks the page before a block `height` high at the pen unless it fits above `limit` with the
-// room `below` that the lines it heads need. One that would not fit with that room on any page
-// stays where it fits itself, and a block at the top of a page stays, as it would fit on no other.
-void KeepOnThePage(PrintSurface& printer, std::string_view pageTitle, double height, double below, double limit)
-{
-    const double y = printer.CurrentY();
-    if (y + height + below <= limit || y <= kFirstBodyLine) return;
-    if (kFirstBodyLine + height + below <= limit || y + height > limit) BreakPage(printer, pageTitle);
+    const double height = MeasureSummaryLine(printer, lines[index]).height;
+    if (lines[index].heading && index + 1 < lines.size())
+        return Headed(height, SummaryBlock(printer, lines, index + 1));
+    return Unsplit(height);
 }
 
 // One line of the job summary at 10 pt: column 1 and, when given, column 2, each wrapped within its
-// width from the same top. A line that does not fit above the page reserve goes to a new page, a
-// heading also when the room that the lines it heads need (`below`) does not fit below it. A line taller
-// than a whole page starts on a new page and is printed a printed line at a time, breaking pages
-// between them. An empty line (both texts empty) that does not fit breaks the page and is not
-// printed.
-void PrintSummaryLine(PrintSurface& printer, std::string_view pageTitle, const SummaryLine& line, double below = 0)
+// width from the same top; `block` is the block it starts. A line taller than a page starts at the top
+// of one and is printed a printed line at a time, breaking pages between them. An empty line (both
+// texts empty) that does not fit breaks the page and is not printed.
+void PrintSummaryLine(PrintSurface& printer, std::string_view pageTitle, const SummaryLine& line, Block block)
 {
     SetFont(printer, 10, false);
     const double limit = printer.PageHeight() - SummaryReserve(printer);
@@ -540,33 +582,33 @@ void PrintSummaryLine(PrintSurface& printer, std::string_view pageTitle, const S
     }
     const ColumnText& first = line.first;
     const std::optional<ColumnText>& second = line.second;
-    const MeasuredSummaryLine m = MeasureSummaryLine(printer, line);
-    KeepOnThePage(printer, pageTitle, m.height, below, limit);
-    if (printer.CurrentY() + m.height <= limit) {
+    const MeasuredSummaryLine measured = MeasureSummaryLine(printer, line);
+    if (!StartsHere(printer.CurrentY(), block, limit)) BreakPage(printer, pageTitle);
+    if (printer.CurrentY() + measured.height <= limit) {
         const double top = printer.CurrentY();
         SetColumnFont(printer, first);
-        PrintLines(printer, m.firstLines, 0, m.firstLines.size(), first.width, first.left, top, kAlignLeft);
+        PrintLines(printer, measured.firstLines, 0, measured.firstLines.size(), first.width, first.left, top,
+                   kAlignLeft);
         if (second) {
             SetColumnFont(printer, *second);
-            PrintLines(printer, m.secondLines, 0, m.secondLines.size(), second->width, second->left, top, kAlignLeft);
+            PrintLines(printer, measured.secondLines, 0, measured.secondLines.size(), second->width, second->left, top,
+                       kAlignLeft);
         }
         return;
     }
     // Taller than a page: both columns side by side, a printed line at a time.
-    const std::size_t count = MaxValue(m.firstLines.size(), m.secondLines.size());
+    const std::size_t count = MaxValue(measured.firstLines.size(), measured.secondLines.size());
     for (std::size_t i = 0; i < count; ++i) {
-        const double step =
-            MaxValue(i < m.firstLines.size() ? m.firstLine : 0.0, i < m.secondLines.size() ? m.secondLine : 0.0);
-        if (i > 0 && printer.CurrentY() + step > limit) BreakPage(printer, pageTitle);
+        if (i > 0 && printer.CurrentY() + measured.Step(i) > limit) BreakPage(printer, pageTitle);
         const double top = printer.CurrentY();
         double below = top;
-        if (i < m.firstLines.size()) {
+        if (i < measured.firstLines.size()) {
             SetColumnFont(printer, first);
-            below = PrintTextLine(printer, m.firstLines[i], first.width, first.left, top, kAlignLeft);
+            below = PrintTextLine(printer, measured.firstLines[i], first.width, first.left, top, kAlignLeft);
         }
-        if (second && i < m.secondLines.size()) {
+        if (second && i < measured.secondLines.size()) {
             SetColumnFont(printer, *second);
-            below = MaxValue(below, static_cast<double>(PrintTextLine(printer, m.secondLines[i], second->width,
+            below = MaxValue(below, static_cast<double>(PrintTextLine(printer, measured.secondLines[i], second->width,
                                                                       second->left, top, kAlignLeft)));
         }
         printer.SetCurrentX(0);
@@ -578,25 +620,26 @@ void PrintSummaryLine(PrintSurface& printer, std::string_view pageTitle, const S
 void PrintSummaryLines(PrintSurface& printer, std::string_view pageTitle, const std::vector<SummaryLine>& lines)
 {
     for (std::size_t i = 0; i < lines.size(); ++i)
-        PrintSummaryLine(printer, pageTitle, lines[i], lines[i].heading ? RoomBelowHeading(printer, lines, i + 1) : 0);
+        PrintSummaryLine(printer, pageTitle, lines[i], SummaryBlock(printer, lines, i));
 }
 
-// The section title of a part of the job summary: moved to a new page unless it and the empty line
-// below it fit, with the room `below` that the lines it heads need; puts back the font size and
-// bold setting.
-void PrintSummarySectionTitle(PrintSurface& printer, std::string_view pageTitle, std::string_view title,
-                              double below = 0)
+// The section title of a part of the job summary, with the empty line below it, kept with the block
+// it heads: `below`. Puts back the font size and bold setting.
+void PrintSummarySectionTitle(PrintSurface& printer, std::string_view pageTitle, std::string_view title, Block below)
 {
     FontScope font(printer);
     SetFont(printer, 12, true);
-    const double titleHeight = printer.TextHeight("LVL");
+    const double titleLine = printer.TextHeight("LVL");
     SetFont(printer, 10, false);
-    const double needed = printer.TextHeight(" ") + titleHeight;
-    KeepOnThePage(printer, pageTitle, needed, below, printer.PageHeight() - 2 * printer.TextHeight("Page"));
+    const double emptyLine = printer.TextHeight(" ");
+    const double limit = printer.PageHeight() - 2 * printer.TextHeight("Page");
+    if (!StartsHere(printer.CurrentY(), Headed(titleLine + emptyLine, below), limit)) BreakPage(printer, pageTitle);
+    const double top = printer.CurrentY();
     SetFont(printer, 12, true);
     printer.SetCurrentX(0);
     printer.Print(title);
     SetFont(printer, 10, false);
+    printer.SetCurrentY(top + titleLine);
     printer.Print("");
 }
 
@@ -630,15 +673,27 @@ std::filesystem::path DrawingOf(const ConstructionDetailItem& item)
     return ProgramFolder() / "Images" / "cd" / (item.ImageKey + ".gif");
 }
 
-// One construction detail: the title, the framed drawing with the note below on the left, the
-// members that need it on the right.
-void PrintConstructionDetailItem(PrintSurface& printer, std::string_view pageTitle, const Job& job, int item,
-                                 bool belowSectionTitle)
-{
-    const ConstructionDetailItem& detail = ConstructionDetailItems[static_cast<std::size_t>(item)];
-    const double pageWidth = printer.PageWidth();
-    const double pageHeight = printer.PageHeight();
+// What a construction detail takes on the page, measured before it is printed: its title, the framed
+// drawing with the note below on the left, the members that need it on the right.
+struct DetailItemMeasure {
+    std::vector<std::string> members; // as the member grid names them
+    double memberLine = 0;            // a line of the member list, 10 pt
+    double dashWidth = 0;             // the dash before each member, and a blank
+    double listWidth = 0;             // the member list's wrap width
+    double leftColumn = 0;            // the title, the drawing and the note
+    double rightColumn = 0;           // the title, the list's heading and the member list
+    double limit = 0;                 // the lowest y it may reach: two 8 pt lines above the foot
+    double afterReserve = 0;          // kept free below the empty line that may follow it
+    double Height() const { return MaxValue(rightColumn, leftColumn); }
+    // A member list longer than a page goes on over the next pages; the rest stands together.
+    Block AsBlock() const { return {Height(), leftColumn}; }
+};
 
+DetailItemMeasure MeasureConstructionDetailItem(PrintSurface& printer, const Job& job, int item)
+{
+    FontScope font(printer);
+    const ConstructionDetailItem& detail = ConstructionDetailItems[static_cast<std::size_t>(item)];
+    DetailItemMeasure measure;
     SetFont(printer, 10, true);
     const double titleHeight = printer.TextHeight("Title");
     printer.SetFontBold(false);
@@ -646,29 +701,35 @@ void PrintConstructionDetailItem(PrintSurface& printer, std::string_view pageTit
     const double headingHeight = printer.TextHeight("Title");
     printer.SetFontUnderline(false);
 
-    std::vector<std::string> members;
     for (const auto& row : job.LVLMembers())
-        if (GroupHasItem(DetailGroupOf(row.Record), item)) members.push_back(LVLMemberRowCells(row.Record).MemberID);
-
-    const double memberLine = printer.TextHeight("Text");
-    const double dashWidth = printer.TextWidth("  - ");
-    const double listWidth = pageWidth - kMemberColumn - dashWidth;
-    double right = titleHeight + headingHeight;
-    for (const auto& member : members) right += memberLine * CountPrintLines(printer, member, listWidth);
-    const double afterReserve = 2 * printer.TextHeight("Page");
+        if (GroupHasItem(DetailGroupOf(row.Record), item))
+            measure.members.push_back(LVLMemberRowCells(row.Record).MemberID);
+    measure.memberLine = printer.TextHeight("Text");
+    measure.dashWidth = printer.TextWidth("  - ");
+    measure.listWidth = printer.PageWidth() - kMemberColumn - measure.dashWidth;
+    measure.rightColumn = titleHeight + headingHeight;
+    for (const auto& member : measure.members)
+        measure.rightColumn += measure.memberLine * CountPrintLines(printer, member, measure.listWidth);
+    measure.afterReserve = 2 * printer.TextHeight("Page");
 
     printer.SetFontSize(8);
     const double noteLine = printer.TextHeight("Text");
-    const double left = titleHeight + kDetailDrawingSize + noteLine * (CountPrintLines(printer, detail.Note, 85) + 0.5);
-    const double height = MaxValue(right, left);
-    const double beforeReserve = 2 * printer.TextHeight("Page");
-    const double limit = pageHeight - beforeReserve;
-    // An item taller than a page (a long member list) starts where it is when its title, drawing
-    // and note fit there: its list goes on over the next pages either way. So does the first item,
-    // which keeps with the section title above it at the top of its page.
-    const bool tallerThanAPage = height > limit - kFirstBodyLine;
-    const bool leftFits = printer.CurrentY() + left <= limit;
-    if (printer.CurrentY() + height > limit && !((tallerThanAPage || belowSectionTitle) && leftFits))
+    measure.leftColumn =
+        titleHeight + kDetailDrawingSize + noteLine * (CountPrintLines(printer, detail.Note, 85) + 0.5);
+    measure.limit = printer.PageHeight() - 2 * printer.TextHeight("Page");
+    return measure;
+}
+
+// One construction detail, as measured. Directly below the section title it starts there; any other
+// moves to a new page unless it starts here as a block (StartsHere).
+void PrintConstructionDetailItem(PrintSurface& printer, std::string_view pageTitle, int item,
+                                 const DetailItemMeasure& measure, bool belowSectionTitle)
+{
+    const ConstructionDetailItem& detail = ConstructionDetailItems[static_cast<std::size_t>(item)];
+    const double pageWidth = printer.PageWidth();
+    const double y = printer.CurrentY();
+    if (!(belowSectionTitle ? StartsBelowHeading(y, measure.AsBlock(), measure.limit)
+                            : StartsHere(y, measure.AsBlock(), measure.limit)))
         BreakPage(printer, pageTitle);
 
     const double itemTop = printer.CurrentY();
@@ -686,21 +747,22 @@ void PrintConstructionDetailItem(PrintSurface& printer, std::string_view pageTit
     printer.SetFontUnderline(false);
     // A list longer than the page goes on at the top of the next.
     bool listBroke = false;
-    for (const auto& member : members) {
-        const double lines = CountPrintLines(printer, member, listWidth);
-        if (printer.CurrentY() + lines * memberLine > limit) {
+    for (const auto& member : measure.members) {
+        const double lines = CountPrintLines(printer, member, measure.listWidth);
+        if (printer.CurrentY() + lines * measure.memberLine > measure.limit) {
             BreakPage(printer, pageTitle);
             listBroke = true;
         }
-        const double y = printer.CurrentY();
+        const double top = printer.CurrentY();
         printer.SetCurrentX(kMemberColumn);
         printer.Print("  -");
-        PrintWrappedText(printer, member, listWidth, 1, kMemberColumn + dashWidth, y, kAlignLeft, kAlignTop);
+        PrintWrappedText(printer, member, measure.listWidth, 1, kMemberColumn + measure.dashWidth, top, kAlignLeft,
+                         kAlignTop);
     }
 
     printer.SetCurrentX(0);
-    if (!listBroke) printer.SetCurrentY(itemTop + height);
-    if (pageHeight - afterReserve >= printer.CurrentY() + printer.TextHeight(" ")) printer.Print("");
+    if (!listBroke) printer.SetCurrentY(itemTop + measure.Height());
+    if (printer.PageHeight() - measure.afterReserve >= printer.CurrentY() + printer.TextHeight(" ")) printer.Print("");
 }
 
 // The label column of the design records: as wide as the widest of its texts, measured bold with
@@ -835,13 +897,12 @@ void PrintJobSummaryJobDetails(PrintSurface& printer, const Job& job)
         labelWidth = MaxValue(labelWidth, printer.TextWidth(std::string(field.first) + kTwoBlanks));
 
     const double width = printer.PageWidth();
-    for (const auto& [label, value] : fields) {
-        const std::string text = TrimBlanks(*value);
-        PrintSummaryLine(printer, pageTitle,
-                         {{std::string(label), 0, labelWidth, true, false},
-                          ColumnText{text, labelWidth, width - labelWidth, false, false}});
-    }
-    PrintSummaryLine(printer, pageTitle, {});
+    std::vector<SummaryLine> lines;
+    for (const auto& [label, value] : fields)
+        lines.emplace_back(ColumnText{std::string(label), 0, labelWidth, true, false},
+                           ColumnText{TrimBlanks(*value), labelWidth, width - labelWidth, false, false});
+    lines.emplace_back();
+    PrintSummaryLines(printer, pageTitle, lines);
     if (printer.CurrentY() + kDetailsRule > printer.PageHeight() - SummaryReserve(printer))
         BreakPage(printer, pageTitle);
     const double y = printer.CurrentY();
@@ -872,56 +933,62 @@ void PrintJobSummaryLVLDetails(PrintSurface& printer, const Job& job, const Type
     using Kind = DesignRecordRow::Kind;
     const std::string characteristicsTitle = kSectionIndent + "Design Characteristics";
 
-    // The lines are made first, so that a heading can be kept with the lines it heads.
+    // The lines are made first, so that a heading can be kept with the lines it heads. A label stands
+    // in the label column; a value, a list entry and "None." in the value column; a full-width
+    // heading across the page.
     std::vector<SummaryLine> lines;
-    const auto value = [&](const std::string& text) {
-        return std::optional<ColumnText>(ColumnText{text, labelWidth, valueWidth, false, false});
+    const auto labelColumn = [&](const std::string& text, bool bold, bool underline) {
+        return ColumnText{text, 0, labelWidth, bold, underline};
+    };
+    const auto valueColumn = [&](const std::string& text) {
+        return ColumnText{text, labelWidth, valueWidth, false, false};
+    };
+    const auto fullWidthHeading = [&](const std::string& text) {
+        lines.emplace_back(ColumnText{text, 0, width, true, false}, std::nullopt, true);
     };
     std::size_t member = 0;
-    const auto endMember = [&](std::size_t index) {
+    // The end of a member's record: the construction details it needs, flagged for printing.
+    const auto addApplicableDetails = [&](std::size_t index) {
         if (index >= calculatorMembers.size()) return;
-        lines.push_back(
-            {{kSectionIndent + "Applicable Construction Details", 0, width, true, false}, std::nullopt, true});
+        fullWidthHeading(kSectionIndent + "Applicable Construction Details");
         const int group = DetailGroupOf(calculatorMembers[index]->Record);
         if (group == 0) {
-            lines.push_back({{"None.", labelWidth, valueWidth, false, false}, std::nullopt});
+            lines.emplace_back(valueColumn("None."), std::nullopt);
         } else {
             for (const int16_t item : ConstructionDetailGroups[static_cast<std::size_t>(group)].Items) {
                 if (item < 1 || item > kConstructionDetailItemCount) continue;
-                lines.push_back({{ConstructionDetailItems[static_cast<std::size_t>(item)].Title, labelWidth, valueWidth,
-                                  false, false},
-                                 std::nullopt});
+                lines.emplace_back(valueColumn(ConstructionDetailItems[static_cast<std::size_t>(item)].Title),
+                                   std::nullopt);
                 required[static_cast<std::size_t>(item)] = true;
             }
         }
-        lines.push_back({});
+        lines.emplace_back();
     };
 
     bool inMember = false;
     for (const DesignRecordRow& row : rows) {
         switch (row.kind) {
         case Kind::MemberHeading:
-            if (inMember) endMember(member++);
+            if (inMember) addApplicableDetails(member++);
             inMember = true;
-            lines.push_back({{row.Label, 0, labelWidth, true, true}, value(row.Value), true});
+            lines.emplace_back(labelColumn(row.Label, true, true), valueColumn(row.Value), true);
             break;
         case Kind::SectionTitle:
             if (row.Label == characteristicsTitle && row.Value.empty())
-                lines.push_back({{row.Label, 0, width, true, false}, std::nullopt, true});
+                fullWidthHeading(row.Label);
             else
-                lines.push_back({{row.Label, 0, labelWidth, true, false}, value(row.Value)});
+                lines.emplace_back(labelColumn(row.Label, true, false), valueColumn(row.Value));
             break;
         case Kind::Characteristic:
-            lines.push_back({{row.Label, 0, labelWidth, false, false}, value(row.Value)});
+            lines.emplace_back(labelColumn(row.Label, false, false), valueColumn(row.Value));
             break;
         case Kind::Separator:
             break;
         }
     }
-    if (inMember) endMember(member);
+    if (inMember) addApplicableDetails(member);
 
-    PrintSummarySectionTitle(printer, pageTitle, "Veltora LVL Member Design Record",
-                             RoomBelowHeading(printer, lines, 0));
+    PrintSummarySectionTitle(printer, pageTitle, "Veltora LVL Member Design Record", SummaryBlock(printer, lines, 0));
     PrintSummaryLines(printer, pageTitle, lines);
 }
 
@@ -930,14 +997,15 @@ void PrintJobSummaryConstructionDetails(PrintSurface& printer, const Job& job, c
     if (job.LVLMembers().empty()) return;
     if (std::none_of(required.begin() + 1, required.end(), [](bool flag) { return flag; })) return;
     const std::string pageTitle = JobSummaryPageTitle(job.Details.JobTitle);
-    BreakPage(printer, pageTitle);
-    PrintSummarySectionTitle(printer, pageTitle, "Veltora LVL Construction Details");
-    bool first = true;
+    std::vector<int> items;
     for (int item = 1; item <= kConstructionDetailItemCount; ++item)
-        if (required[static_cast<std::size_t>(item)]) {
-            PrintConstructionDetailItem(printer, pageTitle, job, item, first);
-            first = false;
-        }
+        if (required[static_cast<std::size_t>(item)]) items.push_back(item);
+    BreakPage(printer, pageTitle);
+    std::vector<DetailItemMeasure> measures;
+    for (const int item : items) measures.push_back(MeasureConstructionDetailItem(printer, job, item));
+    PrintSummarySectionTitle(printer, pageTitle, "Veltora LVL Construction Details", measures.front().AsBlock());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        PrintConstructionDetailItem(printer, pageTitle, items[i], measures[i], i == 0);
     SetFont(printer, 10, false);
     printer.SetFontUnderline(false);
 }

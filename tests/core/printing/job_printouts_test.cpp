@@ -176,6 +176,23 @@ void ExpectNoPageEndsInAHeading(const RecordingSurface& printer)
     }
 }
 
+// What the pages of `height` show below their page header (from y 25), apart from their footer (its
+// rule at height - 4 and its 6 pt texts): no text, box or picture ends below `lowest`, and every page
+// from `firstPage` on shows something there.
+void ExpectEveryPageShowsABodyAbove(const RecordingSurface& printer, double height, double lowest, int firstPage)
+{
+    std::map<int, int> body;
+    for (const auto& op : printer.ops) {
+        if (op.kind != Kind::Text && op.kind != Kind::Box && op.kind != Kind::Picture) continue;
+        const bool footer = op.kind == Kind::Text ? op.fontSize == 6 : std::abs(op.y - (height - 4)) < kTolerance;
+        if (footer || op.y < 25 - kTolerance || (op.kind == Kind::Text && op.text.empty())) continue;
+        ++body[op.page];
+        EXPECT_LE(op.y2, lowest + kTolerance) << op.text << " on page " << op.page;
+    }
+    for (int page = firstPage; page <= printer.Page(); ++page)
+        EXPECT_GT(body[page], 0) << "page " << page << " is empty";
+}
+
 // A text of `lines` words of 150 characters (wider than half of any table's description or type
 // column), each word on a line of its own: word i is 150 times the letter 'a' + i.
 std::string WordPerLine(int lines)
@@ -510,6 +527,52 @@ TEST_F(JobPrintouts, ASectionHeadingAtTheFootOfAPageMovesWithItsFirstRowOfSevera
         EXPECT_DOUBLE_EQ(columns->y + 8.25, c.expected.front().second);
         if (page == 2) {
             EXPECT_NE(FindText(printer, "Job Sheet", 2), nullptr);
+        }
+    }
+}
+
+TEST_F(JobPrintouts, AFirstRowTallerThanAPageStartsBelowItsHeadingOnlyWhereALineOfItFits)
+{
+    // A first row of 80 lines (324 mm) fits on no page. Its heading stays where the pen stands when
+    // one line of the row (8 mm from the row's top) still fits above 269 below it: up to a pen of
+    // 238.5 for the other tables (heading 22.5 mm with its empty line) and of 244.5 for the LVL
+    // member table (16.5 mm). From any lower pen, down to the foot and past it, the title, the
+    // heading row and the row start the next page. Nothing of the table ever reaches into the two
+    // lines kept free at the foot: nothing ends below 269.25, where a row's rule ends.
+    const struct {
+        SheetTableCase table;
+        double heading;   // the heading's height: where the row's top lies below the pen
+        double nextTitle; // the title's y at the top of the next page
+    } tables[] = {
+        {SheetTableCase::OtherMembers, 22.5, 31},
+        {SheetTableCase::Materials, 22.5, 31},
+        {SheetTableCase::LVLMembers, 16.5, 25},
+    };
+    constexpr int kLines = 80;
+    for (const auto& t : tables) {
+        const double lastPenHere = 269 - 8 - t.heading;
+        for (double penY = 230; penY <= 275; penY += 0.25) {
+            SCOPED_TRACE(TitleOf(t.table) + " from " + std::to_string(penY));
+            RecordingSurface printer;
+            printer.SetFontSize(10);
+            printer.SetCurrentY(penY);
+            PrintJobSheet(printer, JobWithLongFirstRow(t.table, kLines), false);
+            ExpectEverythingOnThePage(printer);
+            ExpectNoPageEndsInAHeading(printer);
+            ExpectEveryPageShowsABodyAbove(printer, kHeight, 269.25, 2); // a row's rule ends at 269.25
+            const bool here = penY <= lastPenHere + kTolerance;
+            const Op* title = FindText(printer, TitleOf(t.table));
+            const Op* first = FindTextStarting(printer, std::string(150, 'a'));
+            ASSERT_NE(title, nullptr);
+            ASSERT_NE(first, nullptr);
+            EXPECT_EQ(title->page, here ? 1 : 2);
+            EXPECT_DOUBLE_EQ(title->y, here ? penY + t.heading - 16.5 : t.nextTitle);
+            EXPECT_EQ(first->page, title->page);
+            EXPECT_DOUBLE_EQ(first->y, title->y + 16.5 + 2); // half a line below the row's top
+            std::string words;
+            for (const auto& op : printer.Texts())
+                if (op.text.size() >= 100) words += op.text;
+            EXPECT_TRUE(words == WordPerLine(kLines)) << words.size(); // every line once, in order
         }
     }
 }
@@ -1030,6 +1093,22 @@ TEST_F(JobPrintouts, AnOverhangFlagOfNoughtPrintsNotApplicableWhateverTheLengthF
     EXPECT_EQ(ValuesOf(printer, S10 + "Overhang (m)"), expected);
 }
 
+// A job of one underpurlin, and the construction details it needs: items 3, 4 and 5.
+Job PurlinJob()
+{
+    Job job;
+    job.Details.JobTitle = "Purlins";
+    job.PutLVLMemberInGrid(Member(4, 1, "3.0,1,4,3,3.5,40,1,"), 0);
+    return job;
+}
+
+ConstructionDetailFlags PurlinDetails()
+{
+    ConstructionDetailFlags required{};
+    required[3] = required[4] = required[5] = true;
+    return required;
+}
+
 TEST_F(JobPrintouts, ConstructionDetailsKeepTheirReservesAtTheFootOfThePage)
 {
     // Before an item the page must keep two 8 pt "Page" heights (8 mm) free below it, after it two
@@ -1038,11 +1117,8 @@ TEST_F(JobPrintouts, ConstructionDetailsKeepTheirReservesAtTheFootOfThePage)
     // On shorter pages: the empty line after item 3 is printed when the page is 15 mm longer than
     // the pen after item 3 (5 + 10), not when 14.75; item 4 stays on the page when it is 13 mm longer
     // than the pen after item 4 (5 + 8), not when 12.75.
-    Job job;
-    job.Details.JobTitle = "Purlins";
-    job.PutLVLMemberInGrid(Member(4, 1, "3.0,1,4,3,3.5,40,1,"), 0);
-    ConstructionDetailFlags required{};
-    required[3] = required[4] = required[5] = true;
+    const Job job = PurlinJob();
+    const ConstructionDetailFlags required = PurlinDetails();
     const auto itemTitle = [](const RecordingSurface& printer, std::string_view title) {
         for (const auto& op : printer.Texts())
             if (op.text == title && op.bold && op.fontSize == 10) return op;
@@ -1323,6 +1399,28 @@ TEST_F(JobPrintouts, ADetailThatDoesNotFitStartsANewPageWithoutTheSectionTitle)
         EXPECT_EQ(FindText(printer, "Veltora LVL Construction Details", titles[i].page), nullptr);
     }
     EXPECT_GT(titles.back().page, section->page);
+}
+
+TEST_F(JobPrintouts, OnAShortPageADetailThatDoesNotFitBelowTheSectionTitleStartsTheNextPage)
+{
+    // An underpurlin needs items 3, 4 and 5; item 3's title, drawing and note are 104 mm high and keep
+    // two 8 pt "Page" heights (8 mm) free, so they fit on a page of 137 mm from the top of its body
+    // (25), and on one of 148 mm below the section title (to 36). On the pages between (about the
+    // printable height of an A6 sheet) the section title stands alone at the top of its page and item
+    // 3 starts the next: nothing runs into the foot, and no page is left empty.
+    const Job job = PurlinJob();
+    const ConstructionDetailFlags required = PurlinDetails();
+    for (double height = 137; height <= 170; height += 0.25) {
+        SCOPED_TRACE("the construction details on a page " + std::to_string(height) + " mm high");
+        RecordingSurface printer(kWidth, height);
+        PrintJobSummaryConstructionDetails(printer, job, required); // from a new page
+        ExpectEveryPageShowsABodyAbove(printer, height, height - 8, 2);
+        const Op* section = FindText(printer, "Veltora LVL Construction Details");
+        const Op* third = FindText(printer, "Top Plate Stiffening");
+        ASSERT_TRUE(section && third);
+        EXPECT_EQ(third->page, height < 148 ? section->page + 1 : section->page);
+        EXPECT_DOUBLE_EQ(third->y, height < 148 ? 25 : 36);
+    }
 }
 
 TEST_F(JobPrintouts, LongJobDetailsWrapAndBreakPagesInsteadOfRunningOff)
