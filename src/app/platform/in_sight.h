@@ -11,9 +11,15 @@
 // alone what the mouse moves: a click is where the user sees it.
 class QMdiArea;
 class QMdiSubWindow;
+class QScrollArea;
 class QWidget;
 
 namespace spanwright {
+
+// The view through which `frame` shows its window's layout, which the steps scroll at the window's
+// level: the frame's widget, a scroll area; null for a frame that shows its widget otherwise, whose
+// window holds no control the steps bring.
+QScrollArea* LayoutViewOf(const QMdiSubWindow* frame);
 
 // Scrolls the area that holds `frame`, a child window's frame, so that the window shows with the
 // control it focuses (WindowIntoSight), which the window's view shows first.

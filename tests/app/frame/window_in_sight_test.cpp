@@ -36,6 +36,7 @@
 #include "app/frame/child_window.h"
 #include "app/jobs/job_window_fixture.h"
 #include "app/lists/list_editors.h"
+#include "app/platform/in_sight.h"
 #include "core/util/text.h"
 #include "support/environment_scope.h"
 
