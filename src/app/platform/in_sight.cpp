@@ -67,6 +67,9 @@ struct KeysPart {
     QRect at;
     // Connects a call to the move of the part; null where the step does not follow it.
     std::function<QMetaObject::Connection(const QObject* context, const std::function<void()>& call)> follow;
+    // The part is a caret, where the next letter typed goes (of a text the keys read, where the
+    // keys select from).
+    bool caret = false;
 };
 KeysPart KeysPartOf(const QWidget* control)
 {
@@ -76,15 +79,15 @@ KeysPart KeysPartOf(const QWidget* control)
         return {bar->tabRect(bar->currentIndex()) & bar->rect(), Following(bar, &QTabBar::currentChanged)};
     if (const auto* text = qobject_cast<const QTextEdit*>(control))
         return {InControl(control, text->viewport(), text->cursorRect()),
-                Following(text, &QTextEdit::cursorPositionChanged)};
+                Following(text, &QTextEdit::cursorPositionChanged), true};
     if (const auto* plain = qobject_cast<const QPlainTextEdit*>(control))
         return {InControl(control, plain->viewport(), plain->cursorRect()),
-                Following(plain, &QPlainTextEdit::cursorPositionChanged)};
+                Following(plain, &QPlainTextEdit::cursorPositionChanged), true};
     if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
         // The caret across, the box's one line down.
         const QRect caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect() & control->rect();
         return {QRect(caret.left(), 0, caret.width(), control->height()),
-                Following(box, &QLineEdit::cursorPositionChanged)};
+                Following(box, &QLineEdit::cursorPositionChanged), true};
     }
     return {};
 }
@@ -126,15 +129,26 @@ QRect ShownByWindow(const QMdiSubWindow* frame, const QWidget* control, const QR
     return rect & QRect(control->mapFrom(view->viewport(), QPoint(0, 0)), view->viewport()->size());
 }
 
+// The least move of what `viewport`, a view's viewport, shows that shows `shown`, a part of
+// `control`, or, larger than the viewport, where the keys act on it, `keysAt` (ControlIntoSight);
+// with `keeping`, only as far as `keep`, where the keys act in that control, stays in sight, which
+// comes into sight first (ControlIntoSightKeeping).
+FrameMove MoveInto(const QWidget* viewport, const QWidget* control, const QRect& shown, const QRect& keysAt,
+                   const QWidget* keeping, const QRect& keep)
+{
+    const FrameBox box = BoxIn(viewport, control, shown);
+    const FrameBox keys = BoxIn(viewport, control, keysAt);
+    if (keeping == nullptr || keep.isEmpty()) return ControlIntoSight(box, keys, viewport->width(), viewport->height());
+    return ControlIntoSightKeeping(box, keys, BoxIn(viewport, keeping, keep), viewport->width(), viewport->height());
+}
+
 // The first of the step's two levels: the view of the control's window scrolls its layout the least
-// that shows `shown`, a part of `control`, or, larger than the view, where the keys act on it,
-// `keysAt` (ControlIntoSight).
-void ShowInWindow(const QMdiSubWindow* frame, const QWidget* control, const QRect& shown, const QRect& keysAt)
+// that shows `shown`, a part of `control`, or where the keys act on it (MoveInto).
+void ShowInWindow(const QMdiSubWindow* frame, const QWidget* control, const QRect& shown, const QRect& keysAt,
+                  const QWidget* keeping = nullptr, const QRect& keep = {})
 {
     QAbstractScrollArea* view = LayoutViewOf(frame);
-    const QWidget* viewport = view->viewport();
-    ScrollBy(view, ControlIntoSight(BoxIn(viewport, control, shown), BoxIn(viewport, control, keysAt),
-                                    viewport->width(), viewport->height()));
+    ScrollBy(view, MoveInto(view->viewport(), control, shown, keysAt, keeping, keep));
 }
 
 // Where a view is scrolled to.
@@ -388,7 +402,7 @@ void BringWindowIntoSight(const QMdiSubWindow* frame)
     ScrollBy(area, WindowIntoSight(window, control, keysAt, viewport->width(), viewport->height()));
 }
 
-void BringControlIntoSight(const QWidget* control, Showing showing)
+void BringControlIntoSight(const QWidget* control, Showing showing, const QWidget* keeping)
 {
     const QMdiSubWindow* frame = FrameOfControl(control);
     QMdiArea* area = frame != nullptr ? frame->mdiArea() : nullptr;
@@ -396,14 +410,17 @@ void BringControlIntoSight(const QWidget* control, Showing showing)
         return;
     const QRect keysAt = KeysActAt(control);
     const QRect shown = showing == Showing::WholeControl ? control->rect() : keysAt;
+    if (keeping != nullptr && (FrameOfControl(keeping) != frame || !keeping->isVisible())) keeping = nullptr;
+    const QRect keep = keeping != nullptr ? KeysActAt(keeping) : QRect();
     // Two levels, one step: the window's view shows it in the window, then the area shows what of
     // it the window shows.
-    ShowInWindow(frame, control, shown, keysAt);
-    const QWidget* viewport = area->viewport();
-    ScrollBy(area, ControlIntoSight(BoxIn(viewport, control, ShownByWindow(frame, control, shown)),
-                                    BoxIn(viewport, control, ShownByWindow(frame, control, keysAt)), viewport->width(),
-                                    viewport->height()));
+    ShowInWindow(frame, control, shown, keysAt, keeping, keep);
+    ScrollBy(area, MoveInto(area->viewport(), control, ShownByWindow(frame, control, shown),
+                            ShownByWindow(frame, control, keysAt), keeping,
+                            keeping != nullptr ? ShownByWindow(frame, keeping, keep) : QRect()));
 }
+
+bool KeysActAtACaret(const QWidget* control) { return KeysPartOf(control).caret; }
 
 QScrollArea* LayoutViewOf(const QMdiSubWindow* frame) { return qobject_cast<QScrollArea*>(frame->widget()); }
 

@@ -151,4 +151,25 @@ FrameMove ControlIntoSight(FrameBox control, FrameBox keysAt, double clientWidth
             ShowAlong(control.Top, control.Height, keysAt.Top, keysAt.Height, clientHeight)};
 }
 
+namespace {
+
+// Along one extent: `move` held to the moves after which [keepFrom, keepTo) shows: inside the area,
+// or, longer than the area, filling it.
+double Keeping(double move, double keepFrom, double keepTo, double client)
+{
+    const double nearEdgeMeets = -keepFrom;
+    const double farEdgeMeets = client - keepTo;
+    return std::clamp(move, std::min(nearEdgeMeets, farEdgeMeets), std::max(nearEdgeMeets, farEdgeMeets));
+}
+
+} // namespace
+
+FrameMove ControlIntoSightKeeping(FrameBox control, FrameBox keysAt, FrameBox keep, double clientWidth,
+                                  double clientHeight)
+{
+    const FrameMove move = ControlIntoSight(control, keysAt, clientWidth, clientHeight);
+    return {Keeping(move.X, keep.Left, keep.Left + keep.Width, clientWidth),
+            Keeping(move.Y, keep.Top, keep.Top + keep.Height, clientHeight)};
+}
+
 } // namespace spanwright

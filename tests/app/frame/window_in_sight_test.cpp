@@ -1493,6 +1493,7 @@ protected:
         window.mdi->ShowOtherTimberMemberTypes();
         types = window.mdi->ChildWindows<OTMT>().last();
         Settle();
+        if (tiling.command == nullptr) return;
         Choose(tiling.command);
         Settle();
     }
@@ -1516,6 +1517,32 @@ protected:
         for (ChildWindow* child : window.mdi->AllChildWindows())
             if (child->isAncestorOf(control)) return child;
         return nullptr;
+    }
+
+    // A rectangle of `widget` on the screen.
+    static QRect OnScreen(const QWidget* widget, const QRect& rect)
+    {
+        return {widget->mapToGlobal(rect.topLeft()), rect.size()};
+    }
+
+    // What keeps more of the job window's current tab from the user's sight than the caret of `box`
+    // must: empty where the tab shows whole, or where, along each extent in which it is cut, the caret
+    // stands at the far edge of what the user sees, so that no view could show more of the tab and
+    // the caret still.
+    std::string TabHiddenByMoreThanTheCaret(const QTabBar* tabs, const QWidget* box)
+    {
+        const QRect visible = VisibleFor(job->SubWindow());
+        const QRect tab = OnScreen(tabs, tabs->tabRect(tabs->currentIndex()));
+        const QRect caret = OnScreen(box, KeysPart(box));
+        const auto cut = [](int tabFrom, int tabTo, int caretFrom, int caretTo, int from, int to) {
+            return (tabFrom < from && caretTo < to) || (tabTo > to && caretFrom > from);
+        };
+        const bool across = cut(tab.left(), tab.left() + tab.width(), caret.left(), caret.left() + caret.width(),
+                                visible.left(), visible.left() + visible.width());
+        const bool down = cut(tab.top(), tab.top() + tab.height(), caret.top(), caret.top() + caret.height(),
+                              visible.top(), visible.top() + visible.height());
+        if (!across && !down) return {};
+        return "the tab is cut " + std::string(across ? "across" : "down") + " with room to show more of it";
     }
 
     // The least room the user sees a control of `child` in, across.
@@ -1595,6 +1622,61 @@ TEST_F(TiledWindowInSight, TheCurrentTabOfAPageControlWiderThanItsWindowShows)
                 << "by " << QKeySequence(key).toString().toStdString() << " to tab " << tabs->currentIndex();
         }
         CloseEveryWindow();
+    }
+}
+
+// Ctrl+Page Down and Ctrl+Page Up pressed in a box outside the pages turn the page with the box's
+// caret, where the next letter goes, still in sight, and bring the new tab only as far as the caret
+// stays in sight too: they scrolled the view to the tab and left the caret of Company about 80
+// pixels right of the window's edge, and at 1024 x 600 the whole of Comments out of sight. So at
+// both levels: the job window's view, tiled, and the area, the job window wider than it.
+TEST_F(TiledWindowInSight, APageTurnedFromABoxOutsideThePagesKeepsTheBoxsCaretInSight)
+{
+    struct Case {
+        const char* what;
+        QSize mainWindow;
+        QWidget* (*box)(const JR& job);
+        int typing; // the box's limit, typed full
+        Qt::KeyboardModifiers toTheEnd;
+    };
+    const Case cases[] = {
+        {"Company, 800 x 450", {800, 450}, [](const JR& job) -> QWidget* { return job.Company; }, 50, Qt::NoModifier},
+        {"Comments, 1024 x 600", {1024, 600}, [](const JR& job) -> QWidget* { return job.Comments; }, 255,
+         Qt::ControlModifier},
+        {"Comments, 480 x 450", {480, 450}, [](const JR& job) -> QWidget* { return job.Comments; }, 255,
+         Qt::ControlModifier},
+    };
+    // Tiled, where the job window's view scrolls its layout; and as the windows opened, where the
+    // area scrolls the job window, wider than the area.
+    const Tiling tilings[] = {kTilings[0], kTilings[1], {"as they opened", nullptr}};
+    for (const Case& c : cases) {
+        for (const Tiling& tiling : tilings) {
+            SCOPED_TRACE(std::string(c.what) + ", " + tiling.what);
+            window.mdi->resize(c.mainWindow);
+            Settle();
+            OpenFourAndTile(tiling);
+            QWidget* box = c.box(*job);
+            QTabBar* tabs = job->JRTab->tabBar();
+            TabInWindowTo(*job, box);
+            const QString words = QStringLiteral("CARPENTERS AND JOINERS OF SMITHFIELD, WHARF ROAD ");
+            QString typed;
+            while (typed.size() < c.typing) typed += words;
+            QTest::keyClicks(box, typed.left(c.typing));
+            Press(Qt::Key_End, c.toTheEnd);
+            ASSERT_EQ(KeysOutOfSight(box), "") << "at the end";
+            const QRect caret = KeysPart(box);
+            for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp}) {
+                const std::string by = QKeySequence(key | Qt::ControlModifier).toString().toStdString();
+                const int before = tabs->currentIndex();
+                Press(key, Qt::ControlModifier);
+                ASSERT_NE(tabs->currentIndex(), before) << by << " turned no page";
+                ASSERT_EQ(QApplication::focusWidget(), box) << by;
+                EXPECT_EQ(KeysPart(box), caret) << by << " moved the caret";
+                EXPECT_EQ(KeysOutOfSight(box), "") << "by " << by << " to tab " << tabs->currentIndex();
+                EXPECT_EQ(TabHiddenByMoreThanTheCaret(tabs, box), "") << "by " << by;
+            }
+            CloseEveryWindow();
+        }
     }
 }
 
