@@ -406,8 +406,7 @@ void BringControlIntoSight(const QWidget* control, Showing showing, const QWidge
 {
     const QMdiSubWindow* frame = FrameOfControl(control);
     QMdiArea* area = frame != nullptr ? frame->mdiArea() : nullptr;
-    if (area == nullptr || frame->isHidden() || !control->isVisible() || ByAClick())
-        return;
+    if (area == nullptr || frame->isHidden() || !control->isVisible() || ByAClick()) return;
     const QRect keysAt = KeysActAt(control);
     const QRect shown = showing == Showing::WholeControl ? control->rect() : keysAt;
     if (keeping != nullptr && (FrameOfControl(keeping) != frame || !keeping->isVisible())) keeping = nullptr;

@@ -13,9 +13,11 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,6 +30,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "app/calculator/member_panel.h"
@@ -1461,6 +1464,68 @@ TEST_F(WindowInSight, AWindowTheProgramOpensFromAScrolledWindowShowsItsWholeTitl
     EXPECT_EQ(PlainlyDifferentPixels(painted, shown), 0) << "the title bar shows otherwise than its frame paints it";
 }
 
+// A window brought forward whose focused grid fits the visible part, but not with the window's title
+// bar, shows the grid whole, so that the rows round the current one show with it: where even the
+// title bar and the current row lie further apart than the visible part is high, the grid's bottom
+// edge comes to the visible part's (it came the current row's, the rows below it cut), and a grid
+// exactly as high as the visible part, its current row at its bottom, comes too (it stayed where it
+// was, the row out of sight).
+TEST_F(WindowInSight, AWindowBroughtForwardShowsItsFocusedGridWholeWhereItFitsTheVisiblePart)
+{
+    struct Case {
+        const char* what;
+        // Opens the window and answers its grid, focused, its current row where the case says.
+        std::function<QTableWidget*()> open;
+        // The height of the visible part; 0: the grid's own.
+        int visible;
+    };
+    const Case cases[] = {
+        {"the job window's members, the current row at the top, 150 high",
+         [this] {
+             JR& job = NewJobWindow();
+             AddOtherLVLMember(job);
+             TabTo(job.LVLMemberGrid);
+             return job.LVLMemberGrid;
+         },
+         150},
+        {"the prices, the current row at the bottom, as high as the grid",
+         [this] {
+             window.mdi->ShowLVLCosts();
+             LVLCosts& prices = *window.mdi->ChildWindows<LVLCosts>().last();
+             TabTo(prices.LVLCostGrid);
+             Press(Qt::Key_End, Qt::ControlModifier);
+             return prices.LVLCostGrid;
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTableWidget* grid = c.open();
+        ASSERT_EQ(QApplication::focusWidget(), grid);
+        const int visible = c.visible != 0 ? c.visible : grid->height();
+        for (int i = 0; i < 3 && Viewport().height() != visible; ++i) {
+            window.mdi->resize(800, window.mdi->height() + visible - Viewport().height());
+            Settle();
+        }
+        ASSERT_EQ(Viewport().height(), visible);
+        ChildWindow& child = *window.mdi->AllChildWindows().last();
+        QMdiSubWindow* frame = child.SubWindow();
+        const QRect cell = grid->visualRect(grid->currentIndex());
+        ASSERT_GT(grid->viewport()->mapTo(frame, cell.bottomLeft()).y(), visible)
+            << "the current row shows with the title bar: nothing to try";
+
+        Rafters();
+        ChooseInWindowMenu(*window.mdi, child.windowTitle());
+        ASSERT_EQ(Area().activeSubWindow(), frame);
+        ASSERT_EQ(QApplication::focusWidget(), grid);
+        EXPECT_EQ(RowOutOfSight(grid), "");
+        EXPECT_EQ(BoxOutOfSight(grid), "") << "the grid is cut";
+        CloseEveryWindow();
+        window.mdi->resize(800, 450);
+        Settle();
+    }
+}
+
 // Four windows tiled in an 800 x 450 main window, as a user has them open: a job window, a rafter
 // calculator, the LVL price editor and the other timber member types editor, each about 200 pixels
 // wide (tiled vertically) or 100 high (horizontally), narrower or lower than its controls.
@@ -1641,9 +1706,15 @@ TEST_F(TiledWindowInSight, APageTurnedFromABoxOutsideThePagesKeepsTheBoxsCaretIn
     };
     const Case cases[] = {
         {"Company, 800 x 450", {800, 450}, [](const JR& job) -> QWidget* { return job.Company; }, 50, Qt::NoModifier},
-        {"Comments, 1024 x 600", {1024, 600}, [](const JR& job) -> QWidget* { return job.Comments; }, 255,
+        {"Comments, 1024 x 600",
+         {1024, 600},
+         [](const JR& job) -> QWidget* { return job.Comments; },
+         255,
          Qt::ControlModifier},
-        {"Comments, 480 x 450", {480, 450}, [](const JR& job) -> QWidget* { return job.Comments; }, 255,
+        {"Comments, 480 x 450",
+         {480, 450},
+         [](const JR& job) -> QWidget* { return job.Comments; },
+         255,
          Qt::ControlModifier},
     };
     // Tiled, where the job window's view scrolls its layout; and as the windows opened, where the
@@ -1780,6 +1851,102 @@ TEST_F(TiledWindowInSight, AMenuKeyOnAControlWithoutAMenuScrollsNothing)
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu opened";
         EXPECT_EQ(Scrolls(*prices), scrolls);
         EXPECT_EQ(QApplication::focusWidget(), control);
+    }
+}
+
+// A menu key on a grid, which has no menu of its own, opens no menu either where the grid's current
+// cell, scrolled away, lies under its window's title bar: handed on, the key reached the window's
+// frame with the cell's place, which it took for a place of its title bar, and opened the frame's
+// own menu there (Restore, Move, Close).
+TEST_F(TiledWindowInSight, AMenuKeyOnAGridWhoseCellLiesUnderTheTitleBarOpensNoMenu)
+{
+    OpenFourAndTile(kTilings[1]);
+    QTableWidget* grid = prices->LVLCostGrid;
+    TabInWindowTo(*prices, grid);
+    QMdiSubWindow* frame = prices->SubWindow();
+    // The user scrolls the window's layout by its scroll bar until the current cell, where a menu
+    // the keys open opens, lies under the title bar.
+    const int titleHeight = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame);
+    const auto cellInFrame = [&] {
+        return grid->mapTo(frame, grid->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+    };
+    QScrollBar* down = ViewOf(*prices)->verticalScrollBar();
+    down->setValue(down->value() + cellInFrame().y() - titleHeight / 2);
+    Settle(0);
+    ASSERT_TRUE(QRect(0, 0, frame->width(), titleHeight).contains(cellInFrame()))
+        << "the cell lies at " << cellInFrame().x() << ", " << cellInFrame().y() << " of its frame: nothing to try";
+    ASSERT_NE(KeysOutOfSight(grid), "");
+    const auto scrolls = Scrolls(*prices);
+
+    // Any menu that opens is closed again, and remembered; a menu of the frame waits in its own loop.
+    std::vector<std::string> opened;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&opened] {
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            opened.push_back(Described(menu).toStdString() + " " + menu->windowTitle().toStdString());
+            menu->close();
+        }
+    });
+    closer.start(10);
+    Press(Qt::Key_F10, Qt::ShiftModifier);
+    Settle();
+    closer.stop();
+    EXPECT_EQ(opened, std::vector<std::string>()) << "a menu opened";
+    EXPECT_EQ(Scrolls(*prices), scrolls);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+}
+
+// The focus that leaves a window's control for the menu bar or a dialog and comes back to it moves
+// nothing: the window stays where the user scrolled it, away from the control, as it was left. It
+// scrolled back to the control as the focus came back.
+TEST_F(TiledWindowInSight, TheFocusBackFromTheMenuBarOrADialogLeavesTheWindowWhereTheUserScrolledIt)
+{
+    struct Way {
+        const char* what;
+        std::function<void()> goAndComeBack;
+    };
+    const Way ways[] = {
+        {"F10, Escape",
+         [] {
+             Press(Qt::Key_F10);
+             ASSERT_NE(qobject_cast<QMenuBar*>(QApplication::focusWidget()), nullptr) << "F10 left the focus";
+             Press(Qt::Key_Escape);
+         }},
+        {"F10, File, Open Job Record..., Escape",
+         [this] {
+             window.dialogs.AnswerInDialogs([](QFileDialog& dialog) {
+                 ASSERT_TRUE(BecomesActive(dialog));
+                 Press(Qt::Key_Escape);
+             });
+             Press(Qt::Key_F10);
+             Press(Qt::Key_Return);
+             Press(Qt::Key_Down);
+             auto* file = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+             ASSERT_NE(file, nullptr) << "the File menu never opened";
+             ASSERT_EQ(file->activeAction()->text().toStdString(), "Open Job Record...");
+             Press(Qt::Key_Return);
+             window.dialogs.AnswerInDialogs(nullptr);
+             ASSERT_EQ(window.dialogs.Asked().size(), 1u);
+             window.mdi->activateWindow();
+             ASSERT_TRUE(BecomesActive(*window.mdi));
+             Settle();
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        OpenFourAndTile(kTilings[1]);
+        QPushButton* modify = prices->cmdModify;
+        TabInWindowTo(*prices, modify);
+        WheelAway(modify, ViewOf(*prices)->viewport());
+        ASSERT_NE(KeysOutOfSight(modify), "") << "the wheel never took Modify away";
+        const auto scrolls = Scrolls(*prices);
+        const auto places = Places();
+
+        way.goAndComeBack();
+        ASSERT_EQ(QApplication::focusWidget(), modify);
+        EXPECT_EQ(Scrolls(*prices), scrolls);
+        EXPECT_EQ(Places(), places);
+        CloseEveryWindow();
     }
 }
 

@@ -214,6 +214,16 @@ TEST(FrameLayout, WindowIntoSightKeepsTheTitleBarWholeWithWhereTheKeysActWhenThe
          {20, 60, 400, 560},
          {20, 600, 400, 20},
          {0, -20}},
+        {"so, the current row above the list's end: the list's end meets the bottom, not the row's",
+         {0, 0, 900, 700},
+         {20, 60, 400, 560},
+         {20, 590, 400, 20},
+         {0, -20}},
+        {"a list exactly as long as the area, its current row at its end: the list meets the bottom",
+         {0, 0, 900, 1000},
+         {20, 100, 400, 600},
+         {20, 680, 400, 20},
+         {0, -100}},
     };
     for (const auto& c : cases) {
         const auto in = [&c](FrameBox box) {
