@@ -332,8 +332,10 @@ private:
 
     // The focus moves to `now`. Into a window other than the active one, it moves at that window's
     // activation, which it starts (Qt focuses the window's control before it names the window
-    // active): the window comes into sight with that control. From one control of the active window
-    // to another, the control comes into sight. The focus that leaves the controls of the area's
+    // active): the window comes into sight with that control. From a control to one of the active
+    // window, the control comes into sight (where the area made the window the active one before
+    // the focus came, a window shown or given the activation back, its step has brought the same
+    // control already). The focus that leaves the controls of the area's
     // windows (for a window's frame, a dialog, the menu bar, another program) and comes back to the
     // control it left moves nothing; to another control it brings that one: the control Tab or
     // Shift+Tab moves it to round the window's ends, where it passes through the window's frame, the
@@ -349,9 +351,7 @@ private:
         const QMdiSubWindow* frame = FrameOfControl(now);
         if (frame != area_->activeSubWindow()) {
             Activated(frame);
-        } else if (!fromAControl) {
-            if (now != std::exchange(controlLeft_, nullptr)) BringControlIntoSight(now, Showing::WholeControl);
-        } else if (FrameOfControl(old) == frame) {
+        } else if (fromAControl || now != std::exchange(controlLeft_, nullptr)) {
             BringControlIntoSight(now, Showing::WholeControl);
         }
     }
@@ -406,7 +406,7 @@ void BringControlIntoSight(const QWidget* control, Showing showing, const QWidge
 {
     const QMdiSubWindow* frame = FrameOfControl(control);
     QMdiArea* area = frame != nullptr ? frame->mdiArea() : nullptr;
-    if (area == nullptr || frame->isHidden() || !control->isVisible() || ByAClick()) return;
+    if (area == nullptr || !control->isVisible() || ByAClick()) return;
     const QRect keysAt = KeysActAt(control);
     const QRect shown = showing == Showing::WholeControl ? control->rect() : keysAt;
     if (keeping != nullptr && (FrameOfControl(keeping) != frame || !keeping->isVisible())) keeping = nullptr;

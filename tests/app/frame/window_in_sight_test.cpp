@@ -1526,6 +1526,37 @@ TEST_F(WindowInSight, AWindowBroughtForwardShowsItsFocusedGridWholeWhereItFitsTh
     }
 }
 
+// A window the activation comes back to as the window over it closes (the prices, by Escape) shows
+// its title bar whole with the current row of its focused grid, where the grid fits the visible part
+// but not with the title bar, as any window made the active one by the keys does.
+TEST_F(WindowInSight, AWindowHandedTheActivationBackShowsItsTitleBarWithTheCurrentRow)
+{
+    JR& job = NewJobWindow();
+    AddOtherLVLMember(job);
+    QTableWidget* grid = job.LVLMemberGrid;
+    TabTo(grid);
+    QMdiSubWindow* frame = job.SubWindow();
+    const int rowEnd = grid->viewport()->mapTo(frame, grid->visualRect(grid->currentIndex()).bottomLeft()).y() + 1;
+    const int visible = rowEnd + 10;
+    for (int i = 0; i < 3 && Viewport().height() != visible; ++i) {
+        window.mdi->resize(800, window.mdi->height() + visible - Viewport().height());
+        Settle();
+    }
+    ASSERT_EQ(Viewport().height(), visible);
+    ASSERT_GT(grid->mapTo(frame, QPoint(0, grid->height())).y(), visible)
+        << "the grid shows with the title bar: nothing to try";
+    ASSERT_LE(grid->height(), visible);
+
+    window.mdi->ShowLVLCosts();
+    LVLCosts& prices = *window.mdi->ChildWindows<LVLCosts>().last();
+    ASSERT_EQ(QApplication::focusWidget(), prices.LVLCostGrid);
+    Press(Qt::Key_Escape);
+    ASSERT_EQ(Area().activeSubWindow(), frame);
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(TitleBarOutOfSight(frame), "");
+    EXPECT_EQ(RowOutOfSight(grid), "");
+}
+
 // Four windows tiled in an 800 x 450 main window, as a user has them open: a job window, a rafter
 // calculator, the LVL price editor and the other timber member types editor, each about 200 pixels
 // wide (tiled vertically) or 100 high (horizontally), narrower or lower than its controls.
