@@ -67,8 +67,8 @@ struct KeysPart {
     QRect at;
     // Connects a call to the move of the part; null where the step does not follow it.
     std::function<QMetaObject::Connection(const QObject* context, const std::function<void()>& call)> follow;
-    // The part is a caret, where the next letter typed goes (of a text the keys read, where the
-    // keys select from).
+    // The part is a caret: where the next letter typed goes, or, in a text the keys read, where
+    // they select from.
     bool caret = false;
 };
 KeysPart KeysPartOf(const QWidget* control)
