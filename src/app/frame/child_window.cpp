@@ -190,12 +190,6 @@ ChildWindow* WindowOfFrame(const QMdiSubWindow* frame)
     return childFrame != nullptr ? childFrame->Window() : nullptr;
 }
 
-QScrollArea* LayoutViewOf(const QMdiSubWindow* frame)
-{
-    // A child window's frame holds its LayoutView from the start.
-    return qobject_cast<const ChildFrame*>(frame) != nullptr ? qobject_cast<QScrollArea*>(frame->widget()) : nullptr;
-}
-
 ChildFrame::ChildFrame(ChildWindow* window) : window_(window)
 {
     setWidget(new LayoutView(window));

@@ -27,8 +27,6 @@
 #include <QPointer>
 #include <QWidget>
 
-class QScrollArea;
-
 namespace spanwright {
 
 class ChildWindow : public QWidget {
@@ -124,10 +122,8 @@ private:
     bool closingWindow_ = false;
 };
 
-// The child window a frame of the main window's area holds; null for any other frame.
+// The child window a frame of the main window's area holds; null for any other frame. The view
+// through which the frame shows the window's layout is its widget (LayoutViewOf, in_sight.h).
 ChildWindow* WindowOfFrame(const QMdiSubWindow* frame);
-// The view through which a frame of a child window shows the window's layout; null for any other
-// frame.
-QScrollArea* LayoutViewOf(const QMdiSubWindow* frame);
 
 } // namespace spanwright

@@ -194,8 +194,10 @@ void TurnPagesFromAnywhereIn(QWidget* window, QTabWidget* pages)
         const bool onPage = focus != nullptr && pages->isAncestorOf(focus);
         pages->setCurrentIndex((pages->currentIndex() + by + count) % count);
         if (onPage && !pages->tabBar()->hasFocus()) pages->tabBar()->setFocus(Qt::ShortcutFocusReason);
-        // The tab that names the page shows, wherever the keyboard is.
-        BringControlIntoSight(pages->tabBar(), Showing::WhereKeysAct);
+        // The tab that names the page shows; from a box outside the pages, where the keyboard stays,
+        // only as far as the box's caret, where the next letter goes, stays in sight too.
+        const bool inABox = !onPage && focus != nullptr && KeysActAtACaret(focus);
+        BringControlIntoSight(pages->tabBar(), Showing::WhereKeysAct, inABox ? focus : nullptr);
     };
     new QShortcut(
         QKeySequence(Qt::CTRL | Qt::Key_PageDown), window, [turn] { turn(1); }, Qt::WidgetWithChildrenShortcut);

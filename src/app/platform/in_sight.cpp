@@ -1,5 +1,6 @@
 #include "app/platform/in_sight.h"
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -18,7 +19,6 @@
 #include <QTabBar>
 #include <QTextEdit>
 
-#include "app/frame/child_window.h"
 #include "core/frame/frame_layout.h"
 
 namespace spanwright {
@@ -29,21 +29,17 @@ namespace {
 // it, and activates a window where the user sees it: the steps bring nothing into sight meanwhile.
 bool ByAClick() { return QApplication::mouseButtons() != Qt::NoButton; }
 
-// The frame of the child window that holds `widget`; null for a widget of no child window. A window
-// of its own that a child window shows (a box, a menu) is held by none: its parent is that window,
-// but it stands on the screen, and its keys act in it, not behind it.
-const QMdiSubWindow* FrameHolding(const QWidget* widget)
+// The frame of the child window whose layout holds `widget`, a control of that window; null for any
+// other widget: a frame itself and its title bar's parts, a widget of no child window, and a window
+// of its own that a child window shows (a box, a menu), which QWidget::isAncestorOf does not look
+// into: its parent is that window, but it stands on the screen, and its keys act in it, not behind it.
+const QMdiSubWindow* FrameOfControl(const QWidget* widget)
 {
-    for (; widget != nullptr && !widget->isWindow(); widget = widget->parentWidget())
-        if (const auto* frame = qobject_cast<const QMdiSubWindow*>(widget)) return frame;
-    return nullptr;
-}
-
-// Whether `widget` is a control of `frame`'s window: in the view that shows the window's layout, not
-// the frame itself or its title bar's parts. (Every frame of the area holds a child window.)
-bool ControlOf(const QMdiSubWindow* frame, const QWidget* widget)
-{
-    return LayoutViewOf(frame)->viewport()->isAncestorOf(widget);
+    const QWidget* up = widget;
+    while (up != nullptr && qobject_cast<const QMdiSubWindow*>(up) == nullptr) up = up->parentWidget();
+    const auto* frame = static_cast<const QMdiSubWindow*>(up);
+    const QScrollArea* view = frame != nullptr ? LayoutViewOf(frame) : nullptr;
+    return view != nullptr && view->viewport()->isAncestorOf(widget) ? frame : nullptr;
 }
 
 // A rectangle of `viewport`, a view's viewport, in the coordinates of `control`, the view; empty
@@ -54,27 +50,54 @@ QRect InControl(const QWidget* control, const QWidget* viewport, const QRect& re
     return shown.isEmpty() ? QRect() : shown.translated(viewport->mapTo(control, QPoint(0, 0)));
 }
 
+// Connects a call to `signal` of `control`, as long as the call's context lives.
+template <class Control, class Signal> auto Following(const Control* control, Signal signal)
+{
+    return [control, signal](const QObject* context, const std::function<void()>& call) {
+        return QObject::connect(control, signal, context, call);
+    };
+}
+
+// Where the keys act in a control of a kind that has a part they act on, and what tells that part
+// moved (a grid brings its current cell itself, FixedGrid). Every kind is named here only.
+struct KeysPart {
+    // In the control's coordinates; empty where nothing is current (an invalid index has no
+    // rectangle, nor has a tab of no tab bar), where the part lies outside the control's own sight,
+    // and for a control of any other kind.
+    QRect at;
+    // Connects a call to the move of the part; null where the step does not follow it.
+    std::function<QMetaObject::Connection(const QObject* context, const std::function<void()>& call)> follow;
+    // The part is a caret: where the next letter typed goes, or, in a text the keys read, where
+    // they select from.
+    bool caret = false;
+};
+KeysPart KeysPartOf(const QWidget* control)
+{
+    if (const auto* grid = qobject_cast<const QAbstractItemView*>(control))
+        return {InControl(control, grid->viewport(), grid->visualRect(grid->currentIndex())), nullptr};
+    if (const auto* bar = qobject_cast<const QTabBar*>(control))
+        return {bar->tabRect(bar->currentIndex()) & bar->rect(), Following(bar, &QTabBar::currentChanged)};
+    if (const auto* text = qobject_cast<const QTextEdit*>(control))
+        return {InControl(control, text->viewport(), text->cursorRect()),
+                Following(text, &QTextEdit::cursorPositionChanged), true};
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(control))
+        return {InControl(control, plain->viewport(), plain->cursorRect()),
+                Following(plain, &QPlainTextEdit::cursorPositionChanged), true};
+    if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
+        // The caret across, the box's one line down.
+        const QRect caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect() & control->rect();
+        return {QRect(caret.left(), 0, caret.width(), control->height()),
+                Following(box, &QLineEdit::cursorPositionChanged), true};
+    }
+    return {};
+}
+
 // The part of `control` the keys act on, in its own coordinates: a grid's current cell, a tab bar's
 // current tab, a box's or a text's caret; the whole control for any other control, and where
 // nothing is current (a grid's current cell scrolled out of the grid's own sight included).
 QRect KeysActAt(const QWidget* control)
 {
-    // Each part is empty where nothing is current (an invalid index has no rectangle, nor has a tab
-    // of no tab bar) or where it lies outside the control's own sight.
-    QRect part;
-    if (const auto* view = qobject_cast<const QAbstractItemView*>(control)) {
-        part = InControl(control, view->viewport(), view->visualRect(view->currentIndex()));
-    } else if (const auto* bar = qobject_cast<const QTabBar*>(control)) {
-        part = bar->tabRect(bar->currentIndex()) & bar->rect();
-    } else if (const auto* text = qobject_cast<const QTextEdit*>(control)) {
-        part = InControl(control, text->viewport(), text->cursorRect());
-    } else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(control)) {
-        part = InControl(control, plain->viewport(), plain->cursorRect());
-    } else if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
-        // The caret across, the box's one line down.
-        const QRect caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect() & control->rect();
-        part = QRect(caret.left(), 0, caret.width(), control->height());
-    }
+    const QRect part = KeysPartOf(control).at;
     return part.isEmpty() ? control->rect() : part;
 }
 
@@ -106,15 +129,26 @@ QRect ShownByWindow(const QMdiSubWindow* frame, const QWidget* control, const QR
     return rect & QRect(control->mapFrom(view->viewport(), QPoint(0, 0)), view->viewport()->size());
 }
 
+// The least move of what `viewport`, a view's viewport, shows that shows `shown`, a part of
+// `control`, or, larger than the viewport, where the keys act on it, `keysAt` (ControlIntoSight);
+// with `keeping`, only as far as `keep`, where the keys act in that control, stays in sight, which
+// comes into sight first (ControlIntoSightKeeping).
+FrameMove MoveInto(const QWidget* viewport, const QWidget* control, const QRect& shown, const QRect& keysAt,
+                   const QWidget* keeping, const QRect& keep)
+{
+    const FrameBox box = BoxIn(viewport, control, shown);
+    const FrameBox keys = BoxIn(viewport, control, keysAt);
+    if (keeping == nullptr || keep.isEmpty()) return ControlIntoSight(box, keys, viewport->width(), viewport->height());
+    return ControlIntoSightKeeping(box, keys, BoxIn(viewport, keeping, keep), viewport->width(), viewport->height());
+}
+
 // The first of the step's two levels: the view of the control's window scrolls its layout the least
-// that shows `shown`, a part of `control`, or, larger than the view, where the keys act on it,
-// `keysAt` (ControlIntoSight).
-void ShowInWindow(const QMdiSubWindow* frame, const QWidget* control, const QRect& shown, const QRect& keysAt)
+// that shows `shown`, a part of `control`, or where the keys act on it (MoveInto).
+void ShowInWindow(const QMdiSubWindow* frame, const QWidget* control, const QRect& shown, const QRect& keysAt,
+                  const QWidget* keeping = nullptr, const QRect& keep = {})
 {
     QAbstractScrollArea* view = LayoutViewOf(frame);
-    const QWidget* viewport = view->viewport();
-    ScrollBy(view, ControlIntoSight(BoxIn(viewport, control, shown), BoxIn(viewport, control, keysAt),
-                                    viewport->width(), viewport->height()));
+    ScrollBy(view, MoveInto(view->viewport(), control, shown, keysAt, keeping, keep));
 }
 
 // Where a view is scrolled to.
@@ -147,13 +181,13 @@ void ScrollBack(const QMdiSubWindow* frame, const Scrolls& scrolls)
     ScrollTo(frame->mdiArea(), scrolls.area);
 }
 
-// A key press on its way to the focused control of a window: where the key acts comes into sight as
-// the control receives it, before the control acts on it, and goes back out of sight when the
-// control leaves the key unused. It watches the control as the control's own filter, which Qt runs
+// The step of a key press on its way to the focused control of a window: where the key acts comes
+// into sight as the control receives it, before the control acts on it, and goes back out of sight
+// when the control leaves the key unused. It watches the control as the control's own filter, which Qt runs
 // after every filter of the application whatever their order: a key that such a filter takes (the
 // desktop conventions' Alt with a character, Enter on a button, Shift+F10) never reaches it, and
 // brings nothing into sight unless the one who takes it does so.
-class Arrival : public QObject {
+class KeyStep : public QObject {
 public:
     // Waits for `key`, a key press given to `control`; a key waited for before is forgotten.
     void Await(QWidget* control, const QEvent* key)
@@ -193,7 +227,7 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event != key_) return false;
-        frame_ = FrameHolding(control_);
+        frame_ = FrameOfControl(control_);
         scrolled_ = ScrollsOf(frame_);
         BringControlIntoSight(control_, Showing::WhereKeysAct);
         control_->removeEventFilter(this);
@@ -208,18 +242,18 @@ private:
     std::optional<Scrolls> scrolled_;
 };
 
-// The steps of one area: at its activations, at the focus's moves, at the keys pressed in its
-// windows and as what the keys act on in the focused control moves. The area's windows hand it the
-// keys their controls leave unused, and it takes none.
-class Keeper : public QObject {
+// Watches one area and runs the steps when they are due: at its activations, at the focus's moves,
+// at the keys pressed in its windows and as what the keys act on in the focused control moves. The
+// area's windows hand it the keys their controls leave unused, and it takes none.
+class StepsWatch : public QObject {
 public:
-    explicit Keeper(QMdiArea* area) : QObject(area), area_(area)
+    explicit StepsWatch(QMdiArea* area) : QObject(area), area_(area)
     {
-        connect(area, &QMdiArea::subWindowActivated, this, &Keeper::Activated);
-        connect(qApp, &QApplication::focusChanged, this, &Keeper::FocusMoved);
+        connect(area, &QMdiArea::subWindowActivated, this, &StepsWatch::Activated);
+        connect(qApp, &QApplication::focusChanged, this, &StepsWatch::FocusMoved);
         // Sees every key press, and every menu opened by a key, at every widget it passes, before the
         // widget itself; the arrival step then runs after every filter of the application, whatever
-        // order they were installed in (Arrival).
+        // order they were installed in (KeyStep).
         qApp->installEventFilter(this);
     }
 
@@ -228,7 +262,7 @@ protected:
     // control, then at each of its parents in turn while none takes it.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyRelease) arrival_.Forget();
+        if (event->type() == QEvent::KeyRelease) keyStep_.Forget();
         if (event->type() == QEvent::ContextMenu) return MenuByAKey(watched, static_cast<QContextMenuEvent*>(event));
         if (event->type() != QEvent::KeyPress) return false;
         if (watched == area_) {
@@ -238,16 +272,16 @@ protected:
         }
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget != nullptr && widget == QApplication::focusWidget()) {
-            arrival_.Forget();
+            keyStep_.Forget();
             if (!IsAControl(widget)) return false;
             const auto* key = static_cast<QKeyEvent*>(event);
             // Tab and Shift+Tab move the focus, which brings where it goes; they act on nothing where
             // the focus was.
             const bool tab = (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
                              (key->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
-            if (!tab) arrival_.Await(widget, event);
-        } else if (widget != nullptr && arrival_.LeftBy(event, widget)) {
-            arrival_.PutBack();
+            if (!tab) keyStep_.Await(widget, event);
+        } else if (widget != nullptr && keyStep_.LeftBy(event, widget)) {
+            keyStep_.PutBack();
         }
         return false;
     }
@@ -257,8 +291,8 @@ private:
     // focus only in passing).
     bool IsAControl(const QWidget* widget) const
     {
-        const QMdiSubWindow* frame = FrameHolding(widget);
-        return frame != nullptr && frame->mdiArea() == area_ && ControlOf(frame, widget);
+        const QMdiSubWindow* frame = FrameOfControl(widget);
+        return frame != nullptr && frame->mdiArea() == area_;
     }
 
     // A menu the keys open (the Menu key, Shift+F10) for the focused control opens at its caret,
@@ -273,7 +307,7 @@ private:
         if (menu->reason() != QContextMenuEvent::Keyboard || control == nullptr ||
             control != QApplication::focusWidget() || !IsAControl(control))
             return false;
-        const QMdiSubWindow* frame = FrameHolding(control);
+        const QMdiSubWindow* frame = FrameOfControl(control);
         const Scrolls before = ScrollsOf(frame);
         BringControlIntoSight(control, Showing::WhereKeysAct);
         // The caret stays where it was in the control, which may now lie elsewhere on the screen.
@@ -298,8 +332,10 @@ private:
 
     // The focus moves to `now`. Into a window other than the active one, it moves at that window's
     // activation, which it starts (Qt focuses the window's control before it names the window
-    // active): the window comes into sight with that control. From one control of the active window
-    // to another, the control comes into sight. The focus that leaves the controls of the area's
+    // active): the window comes into sight with that control. From a control to one of the active
+    // window, the control comes into sight (where the area made the window the active one before
+    // the focus came, a window shown or given the activation back, its step has brought the same
+    // control already). The focus that leaves the controls of the area's
     // windows (for a window's frame, a dialog, the menu bar, another program) and comes back to the
     // control it left moves nothing; to another control it brings that one: the control Tab or
     // Shift+Tab moves it to round the window's ends, where it passes through the window's frame, the
@@ -309,15 +345,13 @@ private:
         Follow(now);
         const bool fromAControl = IsAControl(old);
         if (!IsAControl(now)) {
-            if (fromAControl) left_ = old;
+            if (fromAControl) controlLeft_ = old;
             return;
         }
-        const QMdiSubWindow* frame = FrameHolding(now);
+        const QMdiSubWindow* frame = FrameOfControl(now);
         if (frame != area_->activeSubWindow()) {
             Activated(frame);
-        } else if (!fromAControl) {
-            if (now != std::exchange(left_, nullptr)) BringControlIntoSight(now, Showing::WholeControl);
-        } else if (ControlOf(frame, old)) {
+        } else if (fromAControl || now != std::exchange(controlLeft_, nullptr)) {
             BringControlIntoSight(now, Showing::WholeControl);
         }
     }
@@ -331,24 +365,17 @@ private:
         following_ = {};
         // The connection goes with the focus, which brings the control it moves to itself.
         if (!IsAControl(control)) return;
-        const auto bring = [control] { BringControlIntoSight(control, Showing::WhereKeysAct); };
-        if (auto* box = qobject_cast<QLineEdit*>(control))
-            following_ = connect(box, &QLineEdit::cursorPositionChanged, this, bring);
-        else if (auto* text = qobject_cast<QTextEdit*>(control))
-            following_ = connect(text, &QTextEdit::cursorPositionChanged, this, bring);
-        else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
-            following_ = connect(plain, &QPlainTextEdit::cursorPositionChanged, this, bring);
-        else if (auto* bar = qobject_cast<QTabBar*>(control))
-            following_ = connect(bar, &QTabBar::currentChanged, this, bring);
+        if (const KeysPart part = KeysPartOf(control); part.follow)
+            following_ = part.follow(this, [control] { BringControlIntoSight(control, Showing::WhereKeysAct); });
     }
 
     QMdiArea* area_;
     // The window the area last made active.
     QPointer<const QMdiSubWindow> activated_;
     // The key press on its way to a focused control of the area's windows.
-    Arrival arrival_;
+    KeyStep keyStep_;
     // The control that had the focus when it left the controls of the area's windows.
-    QPointer<QWidget> left_;
+    QPointer<QWidget> controlLeft_;
     // What moves where the keys act in the focused control.
     QMetaObject::Connection following_;
 };
@@ -366,7 +393,7 @@ void BringWindowIntoSight(const QMdiSubWindow* frame)
     FrameBox control = window;
     FrameBox keysAt = window;
     if (const QWidget* focus = frame->focusWidget();
-        focus != nullptr && ControlOf(frame, focus) && focus->isVisibleTo(frame)) {
+        focus != nullptr && FrameOfControl(focus) == frame && focus->isVisibleTo(frame)) {
         const QRect part = KeysActAt(focus);
         ShowInWindow(frame, focus, focus->rect(), part);
         control = BoxIn(viewport, focus, ShownByWindow(frame, focus, focus->rect()));
@@ -375,23 +402,27 @@ void BringWindowIntoSight(const QMdiSubWindow* frame)
     ScrollBy(area, WindowIntoSight(window, control, keysAt, viewport->width(), viewport->height()));
 }
 
-void BringControlIntoSight(const QWidget* control, Showing showing)
+void BringControlIntoSight(const QWidget* control, Showing showing, const QWidget* keeping)
 {
-    const QMdiSubWindow* frame = FrameHolding(control);
+    const QMdiSubWindow* frame = FrameOfControl(control);
     QMdiArea* area = frame != nullptr ? frame->mdiArea() : nullptr;
-    if (area == nullptr || !ControlOf(frame, control) || frame->isHidden() || !control->isVisible() || ByAClick())
-        return;
+    if (area == nullptr || !control->isVisible() || ByAClick()) return;
     const QRect keysAt = KeysActAt(control);
     const QRect shown = showing == Showing::WholeControl ? control->rect() : keysAt;
+    if (keeping != nullptr && (FrameOfControl(keeping) != frame || !keeping->isVisible())) keeping = nullptr;
+    const QRect keep = keeping != nullptr ? KeysActAt(keeping) : QRect();
     // Two levels, one step: the window's view shows it in the window, then the area shows what of
     // it the window shows.
-    ShowInWindow(frame, control, shown, keysAt);
-    const QWidget* viewport = area->viewport();
-    ScrollBy(area, ControlIntoSight(BoxIn(viewport, control, ShownByWindow(frame, control, shown)),
-                                    BoxIn(viewport, control, ShownByWindow(frame, control, keysAt)), viewport->width(),
-                                    viewport->height()));
+    ShowInWindow(frame, control, shown, keysAt, keeping, keep);
+    ScrollBy(area, MoveInto(area->viewport(), control, ShownByWindow(frame, control, shown),
+                            ShownByWindow(frame, control, keysAt), keeping,
+                            keeping != nullptr ? ShownByWindow(frame, keeping, keep) : QRect()));
 }
 
-void KeepInSight(QMdiArea* area) { new Keeper(area); }
+bool KeysActAtACaret(const QWidget* control) { return KeysPartOf(control).caret; }
+
+QScrollArea* LayoutViewOf(const QMdiSubWindow* frame) { return qobject_cast<QScrollArea*>(frame->widget()); }
+
+void KeepInSight(QMdiArea* area) { new StepsWatch(area); }
 
 } // namespace spanwright

@@ -11,9 +11,15 @@
 // alone what the mouse moves: a click is where the user sees it.
 class QMdiArea;
 class QMdiSubWindow;
+class QScrollArea;
 class QWidget;
 
 namespace spanwright {
+
+// The view through which `frame` shows its window's layout, which the steps scroll at the window's
+// level: the frame's widget, a scroll area; null for a frame that shows its widget otherwise, whose
+// window holds no control the steps bring.
+QScrollArea* LayoutViewOf(const QMdiSubWindow* frame);
 
 // Scrolls the area that holds `frame`, a child window's frame, so that the window shows with the
 // control it focuses (WindowIntoSight), which the window's view shows first.
@@ -27,8 +33,14 @@ enum class Showing { WholeControl, WhereKeysAct };
 
 // Scrolls the view of the child window that holds `control`, a focused control, and then the area,
 // each the least that shows what `showing` names (ControlIntoSight). Nothing for a control of no
-// child window.
-void BringControlIntoSight(const QWidget* control, Showing showing);
+// child window. With `keeping`, a control of the same window (the box the focus is in, `control`
+// being another), each only as far as where the keys act in `keeping` stays in sight, which, out of
+// sight, comes into sight first (ControlIntoSightKeeping).
+void BringControlIntoSight(const QWidget* control, Showing showing, const QWidget* keeping = nullptr);
+
+// Whether the keys act on `control` at a caret, where the next letter typed goes: a box, of one
+// line or several, and a text the keys read.
+bool KeysActAtACaret(const QWidget* control);
 
 // Keeps `area` so: a key its windows' controls leave unused does nothing, a window made the active
 // one comes into sight once for that activation, a focus moved inside the active window (by Tab

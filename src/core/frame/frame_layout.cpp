@@ -58,10 +58,11 @@ double LeastMove(double from, double to, double client)
     return 0;
 }
 
-// Along one extent: a span [from, to) of a window that starts at `start`, no longer than the area
-// holds: of a longer span, as much as the area holds after the window's near edge, or from its own
-// near edge when it begins further from that than the area is long.
-double EndShown(double start, double from, double to, double client)
+// Along one extent: where what must show of a span [from, to) of a window that starts at `start`
+// ends. A span no longer than the area shows whole; of a longer one, as much as the area holds
+// after the window's near edge, or from the span's own near edge when it begins further from the
+// window's than the area is long.
+double EndToShow(double start, double from, double to, double client)
 {
     if (to - from <= client) return to;
     return from - start < client ? start + client : from + client;
@@ -77,9 +78,9 @@ double MoveAlong(double start, double size, double titleSize, double controlStar
     // lie further apart than the area is long, the title bar and the part of the control the keys
     // act on, the title bar whole where the area holds it (the window's top at the area's).
     const double title = start + std::min(titleSize, client);
-    const double controlShownEnd = EndShown(start, controlStart, controlEnd, client);
+    const double controlShownEnd = EndToShow(start, controlStart, controlEnd, client);
     double end = std::max(title, controlShownEnd);
-    if (end - start > client) end = std::max(title, EndShown(start, keysStart, keysEnd, client));
+    if (end - start > client) end = std::max(title, EndToShow(start, keysStart, keysEnd, client));
     if (end - start <= client) {
         // Where they show already, nothing moves. Else the near edge meets the area's: as much of
         // the window shows as the area holds, not only its title bar and the control at the far
@@ -148,6 +149,27 @@ FrameMove ControlIntoSight(FrameBox control, FrameBox keysAt, double clientWidth
 {
     return {ShowAlong(control.Left, control.Width, keysAt.Left, keysAt.Width, clientWidth),
             ShowAlong(control.Top, control.Height, keysAt.Top, keysAt.Height, clientHeight)};
+}
+
+namespace {
+
+// Along one extent: `move` held to the moves after which [keepFrom, keepTo) shows: inside the area,
+// or, longer than the area, filling it.
+double Keeping(double move, double keepFrom, double keepTo, double client)
+{
+    const double nearEdgeMeets = -keepFrom;
+    const double farEdgeMeets = client - keepTo;
+    return std::clamp(move, std::min(nearEdgeMeets, farEdgeMeets), std::max(nearEdgeMeets, farEdgeMeets));
+}
+
+} // namespace
+
+FrameMove ControlIntoSightKeeping(FrameBox control, FrameBox keysAt, FrameBox keep, double clientWidth,
+                                  double clientHeight)
+{
+    const FrameMove move = ControlIntoSight(control, keysAt, clientWidth, clientHeight);
+    return {Keeping(move.X, keep.Left, keep.Left + keep.Width, clientWidth),
+            Keeping(move.Y, keep.Top, keep.Top + keep.Height, clientHeight)};
 }
 
 } // namespace spanwright

@@ -62,6 +62,12 @@ FrameMove WindowIntoSight(FrameBox window, FrameBox control, FrameBox keysAt, do
 // comes on until it fills the area, so that where the keys act shows with as much of the control
 // around it as the area holds.
 FrameMove ControlIntoSight(FrameBox control, FrameBox keysAt, double clientWidth, double clientHeight);
+// How far a control moves as the area scrolls it into sight (ControlIntoSight) while `keep`, where
+// the keys act in another control (the caret of the box the focus is in), stays in sight: the control
+// comes only as far as that lets it, and `keep`, out of sight, comes into sight by the least move.
+// Along an extent in which `keep` is longer than the area, it fills the area.
+FrameMove ControlIntoSightKeeping(FrameBox control, FrameBox keysAt, FrameBox keep, double clientWidth,
+                                  double clientHeight);
 // What of a control must show for the user to see where the keys act on it: along each extent, the
 // control where it fits the area, else `keysAt`, the part the keys act on (a grid's current cell, a
 // text's caret, a tab bar's current tab).

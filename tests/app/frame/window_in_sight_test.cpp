@@ -13,9 +13,11 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,6 +30,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "app/calculator/member_panel.h"
@@ -36,6 +39,7 @@
 #include "app/frame/child_window.h"
 #include "app/jobs/job_window_fixture.h"
 #include "app/lists/list_editors.h"
+#include "app/platform/in_sight.h"
 #include "core/util/text.h"
 #include "support/environment_scope.h"
 
@@ -1460,6 +1464,99 @@ TEST_F(WindowInSight, AWindowTheProgramOpensFromAScrolledWindowShowsItsWholeTitl
     EXPECT_EQ(PlainlyDifferentPixels(painted, shown), 0) << "the title bar shows otherwise than its frame paints it";
 }
 
+// A window brought forward whose focused grid fits the visible part, but not with the window's title
+// bar, shows the grid whole, so that the rows round the current one show with it: where even the
+// title bar and the current row lie further apart than the visible part is high, the grid's bottom
+// edge comes to the visible part's (it came the current row's, the rows below it cut), and a grid
+// exactly as high as the visible part, its current row at its bottom, comes too (it stayed where it
+// was, the row out of sight).
+TEST_F(WindowInSight, AWindowBroughtForwardShowsItsFocusedGridWholeWhereItFitsTheVisiblePart)
+{
+    struct Case {
+        const char* what;
+        // Opens the window and answers its grid, focused, its current row where the case says.
+        std::function<QTableWidget*()> open;
+        // The height of the visible part; 0: the grid's own.
+        int visible;
+    };
+    const Case cases[] = {
+        {"the job window's members, the current row at the top, 150 high",
+         [this] {
+             JR& job = NewJobWindow();
+             AddOtherLVLMember(job);
+             TabTo(job.LVLMemberGrid);
+             return job.LVLMemberGrid;
+         },
+         150},
+        {"the prices, the current row at the bottom, as high as the grid",
+         [this] {
+             window.mdi->ShowLVLCosts();
+             LVLCosts& prices = *window.mdi->ChildWindows<LVLCosts>().last();
+             TabTo(prices.LVLCostGrid);
+             Press(Qt::Key_End, Qt::ControlModifier);
+             return prices.LVLCostGrid;
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTableWidget* grid = c.open();
+        ASSERT_EQ(QApplication::focusWidget(), grid);
+        const int visible = c.visible != 0 ? c.visible : grid->height();
+        for (int i = 0; i < 3 && Viewport().height() != visible; ++i) {
+            window.mdi->resize(800, window.mdi->height() + visible - Viewport().height());
+            Settle();
+        }
+        ASSERT_EQ(Viewport().height(), visible);
+        ChildWindow& child = *window.mdi->AllChildWindows().last();
+        QMdiSubWindow* frame = child.SubWindow();
+        const QRect cell = grid->visualRect(grid->currentIndex());
+        ASSERT_GT(grid->viewport()->mapTo(frame, cell.bottomLeft()).y(), visible)
+            << "the current row shows with the title bar: nothing to try";
+
+        Rafters();
+        ChooseInWindowMenu(*window.mdi, child.windowTitle());
+        ASSERT_EQ(Area().activeSubWindow(), frame);
+        ASSERT_EQ(QApplication::focusWidget(), grid);
+        EXPECT_EQ(RowOutOfSight(grid), "");
+        EXPECT_EQ(BoxOutOfSight(grid), "") << "the grid is cut";
+        CloseEveryWindow();
+        window.mdi->resize(800, 450);
+        Settle();
+    }
+}
+
+// A window the activation comes back to as the window over it closes (the prices, by Escape) shows
+// its title bar whole with the current row of its focused grid, where the grid fits the visible part
+// but not with the title bar, as any window made the active one by the keys does.
+TEST_F(WindowInSight, AWindowHandedTheActivationBackShowsItsTitleBarWithTheCurrentRow)
+{
+    JR& job = NewJobWindow();
+    AddOtherLVLMember(job);
+    QTableWidget* grid = job.LVLMemberGrid;
+    TabTo(grid);
+    QMdiSubWindow* frame = job.SubWindow();
+    const int rowEnd = grid->viewport()->mapTo(frame, grid->visualRect(grid->currentIndex()).bottomLeft()).y() + 1;
+    const int visible = rowEnd + 10;
+    for (int i = 0; i < 3 && Viewport().height() != visible; ++i) {
+        window.mdi->resize(800, window.mdi->height() + visible - Viewport().height());
+        Settle();
+    }
+    ASSERT_EQ(Viewport().height(), visible);
+    ASSERT_GT(grid->mapTo(frame, QPoint(0, grid->height())).y(), visible)
+        << "the grid shows with the title bar: nothing to try";
+    ASSERT_LE(grid->height(), visible);
+
+    window.mdi->ShowLVLCosts();
+    LVLCosts& prices = *window.mdi->ChildWindows<LVLCosts>().last();
+    ASSERT_EQ(QApplication::focusWidget(), prices.LVLCostGrid);
+    Press(Qt::Key_Escape);
+    ASSERT_EQ(Area().activeSubWindow(), frame);
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(TitleBarOutOfSight(frame), "");
+    EXPECT_EQ(RowOutOfSight(grid), "");
+}
+
 // Four windows tiled in an 800 x 450 main window, as a user has them open: a job window, a rafter
 // calculator, the LVL price editor and the other timber member types editor, each about 200 pixels
 // wide (tiled vertically) or 100 high (horizontally), narrower or lower than its controls.
@@ -1492,6 +1589,7 @@ protected:
         window.mdi->ShowOtherTimberMemberTypes();
         types = window.mdi->ChildWindows<OTMT>().last();
         Settle();
+        if (tiling.command == nullptr) return;
         Choose(tiling.command);
         Settle();
     }
@@ -1515,6 +1613,32 @@ protected:
         for (ChildWindow* child : window.mdi->AllChildWindows())
             if (child->isAncestorOf(control)) return child;
         return nullptr;
+    }
+
+    // A rectangle of `widget` on the screen.
+    static QRect OnScreen(const QWidget* widget, const QRect& rect)
+    {
+        return {widget->mapToGlobal(rect.topLeft()), rect.size()};
+    }
+
+    // What keeps more of the job window's current tab from the user's sight than the caret of `box`
+    // must: empty where the tab shows whole, or where, along each extent in which it is cut, the caret
+    // stands at the far edge of what the user sees, so that no view could show more of the tab and
+    // the caret still.
+    std::string TabHiddenByMoreThanTheCaret(const QTabBar* tabs, const QWidget* box)
+    {
+        const QRect visible = VisibleFor(job->SubWindow());
+        const QRect tab = OnScreen(tabs, tabs->tabRect(tabs->currentIndex()));
+        const QRect caret = OnScreen(box, KeysPart(box));
+        const auto cut = [](int tabFrom, int tabTo, int caretFrom, int caretTo, int from, int to) {
+            return (tabFrom < from && caretTo < to) || (tabTo > to && caretFrom > from);
+        };
+        const bool across = cut(tab.left(), tab.left() + tab.width(), caret.left(), caret.left() + caret.width(),
+                                visible.left(), visible.left() + visible.width());
+        const bool down = cut(tab.top(), tab.top() + tab.height(), caret.top(), caret.top() + caret.height(),
+                              visible.top(), visible.top() + visible.height());
+        if (!across && !down) return {};
+        return "the tab is cut " + std::string(across ? "across" : "down") + " with room to show more of it";
     }
 
     // The least room the user sees a control of `child` in, across.
@@ -1594,6 +1718,67 @@ TEST_F(TiledWindowInSight, TheCurrentTabOfAPageControlWiderThanItsWindowShows)
                 << "by " << QKeySequence(key).toString().toStdString() << " to tab " << tabs->currentIndex();
         }
         CloseEveryWindow();
+    }
+}
+
+// Ctrl+Page Down and Ctrl+Page Up pressed in a box outside the pages turn the page with the box's
+// caret, where the next letter goes, still in sight, and bring the new tab only as far as the caret
+// stays in sight too: they scrolled the view to the tab and left the caret of Company about 80
+// pixels right of the window's edge, and at 1024 x 600 the whole of Comments out of sight. So at
+// both levels: the job window's view, tiled, and the area, the job window wider than it.
+TEST_F(TiledWindowInSight, APageTurnedFromABoxOutsideThePagesKeepsTheBoxsCaretInSight)
+{
+    struct Case {
+        const char* what;
+        QSize mainWindow;
+        QWidget* (*box)(const JR& job);
+        int typing; // the box's limit, typed full
+        Qt::KeyboardModifiers toTheEnd;
+    };
+    const Case cases[] = {
+        {"Company, 800 x 450", {800, 450}, [](const JR& job) -> QWidget* { return job.Company; }, 50, Qt::NoModifier},
+        {"Comments, 1024 x 600",
+         {1024, 600},
+         [](const JR& job) -> QWidget* { return job.Comments; },
+         255,
+         Qt::ControlModifier},
+        {"Comments, 480 x 450",
+         {480, 450},
+         [](const JR& job) -> QWidget* { return job.Comments; },
+         255,
+         Qt::ControlModifier},
+    };
+    // Tiled, where the job window's view scrolls its layout; and as the windows opened, where the
+    // area scrolls the job window, wider than the area.
+    const Tiling tilings[] = {kTilings[0], kTilings[1], {"as they opened", nullptr}};
+    for (const Case& c : cases) {
+        for (const Tiling& tiling : tilings) {
+            SCOPED_TRACE(std::string(c.what) + ", " + tiling.what);
+            window.mdi->resize(c.mainWindow);
+            Settle();
+            OpenFourAndTile(tiling);
+            QWidget* box = c.box(*job);
+            QTabBar* tabs = job->JRTab->tabBar();
+            TabInWindowTo(*job, box);
+            const QString words = QStringLiteral("CARPENTERS AND JOINERS OF SMITHFIELD, WHARF ROAD ");
+            QString typed;
+            while (typed.size() < c.typing) typed += words;
+            QTest::keyClicks(box, typed.left(c.typing));
+            Press(Qt::Key_End, c.toTheEnd);
+            ASSERT_EQ(KeysOutOfSight(box), "") << "at the end";
+            const QRect caret = KeysPart(box);
+            for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp}) {
+                const std::string by = QKeySequence(key | Qt::ControlModifier).toString().toStdString();
+                const int before = tabs->currentIndex();
+                Press(key, Qt::ControlModifier);
+                ASSERT_NE(tabs->currentIndex(), before) << by << " turned no page";
+                ASSERT_EQ(QApplication::focusWidget(), box) << by;
+                EXPECT_EQ(KeysPart(box), caret) << by << " moved the caret";
+                EXPECT_EQ(KeysOutOfSight(box), "") << "by " << by << " to tab " << tabs->currentIndex();
+                EXPECT_EQ(TabHiddenByMoreThanTheCaret(tabs, box), "") << "by " << by;
+            }
+            CloseEveryWindow();
+        }
     }
 }
 
@@ -1697,6 +1882,102 @@ TEST_F(TiledWindowInSight, AMenuKeyOnAControlWithoutAMenuScrollsNothing)
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu opened";
         EXPECT_EQ(Scrolls(*prices), scrolls);
         EXPECT_EQ(QApplication::focusWidget(), control);
+    }
+}
+
+// A menu key on a grid, which has no menu of its own, opens no menu either where the grid's current
+// cell, scrolled away, lies under its window's title bar: handed on, the key reached the window's
+// frame with the cell's place, which it took for a place of its title bar, and opened the frame's
+// own menu there (Restore, Move, Close).
+TEST_F(TiledWindowInSight, AMenuKeyOnAGridWhoseCellLiesUnderTheTitleBarOpensNoMenu)
+{
+    OpenFourAndTile(kTilings[1]);
+    QTableWidget* grid = prices->LVLCostGrid;
+    TabInWindowTo(*prices, grid);
+    QMdiSubWindow* frame = prices->SubWindow();
+    // The user scrolls the window's layout by its scroll bar until the current cell, where a menu
+    // the keys open opens, lies under the title bar.
+    const int titleHeight = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame);
+    const auto cellInFrame = [&] {
+        return grid->mapTo(frame, grid->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+    };
+    QScrollBar* down = ViewOf(*prices)->verticalScrollBar();
+    down->setValue(down->value() + cellInFrame().y() - titleHeight / 2);
+    Settle(0);
+    ASSERT_TRUE(QRect(0, 0, frame->width(), titleHeight).contains(cellInFrame()))
+        << "the cell lies at " << cellInFrame().x() << ", " << cellInFrame().y() << " of its frame: nothing to try";
+    ASSERT_NE(KeysOutOfSight(grid), "");
+    const auto scrolls = Scrolls(*prices);
+
+    // Any menu that opens is closed again, and remembered; a menu of the frame waits in its own loop.
+    std::vector<std::string> opened;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&opened] {
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            opened.push_back(Described(menu).toStdString() + " " + menu->windowTitle().toStdString());
+            menu->close();
+        }
+    });
+    closer.start(10);
+    Press(Qt::Key_F10, Qt::ShiftModifier);
+    Settle();
+    closer.stop();
+    EXPECT_EQ(opened, std::vector<std::string>()) << "a menu opened";
+    EXPECT_EQ(Scrolls(*prices), scrolls);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+}
+
+// The focus that leaves a window's control for the menu bar or a dialog and comes back to it moves
+// nothing: the window stays where the user scrolled it, away from the control, as it was left. It
+// scrolled back to the control as the focus came back.
+TEST_F(TiledWindowInSight, TheFocusBackFromTheMenuBarOrADialogLeavesTheWindowWhereTheUserScrolledIt)
+{
+    struct Way {
+        const char* what;
+        std::function<void()> goAndComeBack;
+    };
+    const Way ways[] = {
+        {"F10, Escape",
+         [] {
+             Press(Qt::Key_F10);
+             ASSERT_NE(qobject_cast<QMenuBar*>(QApplication::focusWidget()), nullptr) << "F10 left the focus";
+             Press(Qt::Key_Escape);
+         }},
+        {"F10, File, Open Job Record..., Escape",
+         [this] {
+             window.dialogs.AnswerInDialogs([](QFileDialog& dialog) {
+                 ASSERT_TRUE(BecomesActive(dialog));
+                 Press(Qt::Key_Escape);
+             });
+             Press(Qt::Key_F10);
+             Press(Qt::Key_Return);
+             Press(Qt::Key_Down);
+             auto* file = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+             ASSERT_NE(file, nullptr) << "the File menu never opened";
+             ASSERT_EQ(file->activeAction()->text().toStdString(), "Open Job Record...");
+             Press(Qt::Key_Return);
+             window.dialogs.AnswerInDialogs(nullptr);
+             ASSERT_EQ(window.dialogs.Asked().size(), 1u);
+             window.mdi->activateWindow();
+             ASSERT_TRUE(BecomesActive(*window.mdi));
+             Settle();
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        OpenFourAndTile(kTilings[1]);
+        QPushButton* modify = prices->cmdModify;
+        TabInWindowTo(*prices, modify);
+        WheelAway(modify, ViewOf(*prices)->viewport());
+        ASSERT_NE(KeysOutOfSight(modify), "") << "the wheel never took Modify away";
+        const auto scrolls = Scrolls(*prices);
+        const auto places = Places();
+
+        way.goAndComeBack();
+        ASSERT_EQ(QApplication::focusWidget(), modify);
+        EXPECT_EQ(Scrolls(*prices), scrolls);
+        EXPECT_EQ(Places(), places);
+        CloseEveryWindow();
     }
 }
 

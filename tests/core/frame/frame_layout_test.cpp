@@ -214,6 +214,16 @@ TEST(FrameLayout, WindowIntoSightKeepsTheTitleBarWholeWithWhereTheKeysActWhenThe
          {20, 60, 400, 560},
          {20, 600, 400, 20},
          {0, -20}},
+        {"so, the current row above the list's end: the list's end meets the bottom, not the row's",
+         {0, 0, 900, 700},
+         {20, 60, 400, 560},
+         {20, 590, 400, 20},
+         {0, -20}},
+        {"a list exactly as long as the area, its current row at its end: the list meets the bottom",
+         {0, 0, 900, 1000},
+         {20, 100, 400, 600},
+         {20, 680, 400, 20},
+         {0, -100}},
     };
     for (const auto& c : cases) {
         const auto in = [&c](FrameBox box) {
@@ -279,6 +289,55 @@ TEST(FrameLayout, ControlIntoSightShowsTheControlWholeOrWhereTheKeysActOnIt)
          {0, 0}},
     };
     for (const auto& c : cases) EXPECT_EQ(ControlIntoSight(c.control, c.keysAt, 1000, 600), c.expected) << c.what;
+}
+
+// A control brought while where the keys act in another stays in sight (the tab of a page turned
+// from a box, the box's caret kept): the control comes as ControlIntoSight brings it, but only as far
+// as the caret stays in the area; a caret out of sight comes in by the least move.
+TEST(FrameLayout, ControlIntoSightKeepingComesOnlyAsFarAsWhatIsKeptStaysInSight)
+{
+    struct Case {
+        const char* what;
+        FrameBox control;
+        FrameBox keysAt;
+        FrameBox keep;
+        FrameMove expected;
+    };
+    // A client area of 1000 x 600; a tab bar and its current tab, a box's caret.
+    const Case cases[] = {
+        {"the tab and the caret in sight: nothing moves",
+         {100, 100, 1500, 20},
+         {300, 100, 200, 20},
+         {900, 50, 2, 16},
+         {0, 0}},
+        {"the tab left of the area, the caret near its right edge: the caret meets the right edge",
+         {-500, 100, 1500, 20},
+         {-300, 100, 200, 20},
+         {900, 50, 2, 16},
+         {98, 0}},
+        {"the tab left of the area, room for both: the tab comes as it would alone",
+         {-200, 100, 1500, 20},
+         {-100, 100, 150, 20},
+         {500, 50, 2, 16},
+         {100, 0}},
+        {"the tab in sight, the caret beyond the right edge: the caret comes by the least move",
+         {100, 100, 1500, 20},
+         {300, 100, 200, 20},
+         {1100, 50, 2, 16},
+         {-102, 0}},
+        {"the tab below the bottom, the caret near the top: the caret meets the top",
+         {0, 700, 900, 20},
+         {0, 700, 100, 20},
+         {300, 10, 2, 16},
+         {0, -10}},
+        {"what is kept wider than the area: it still fills the area",
+         {1100, 100, 300, 20},
+         {1100, 100, 300, 20},
+         {-50, 0, 1200, 20},
+         {-150, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ControlIntoSightKeeping(c.control, c.keysAt, c.keep, 1000, 600), c.expected) << c.what;
 }
 
 // What must show of a control: the control along an extent in which it fits the area, else the part
