@@ -139,7 +139,8 @@ void JobDialog::OtherMemberAmountBoxes(QLineEdit*& orderLength, QLineEdit*& quan
         NumberBox(QStringLiteral("Qty"), QStringLiteral("Quantity"), 1320, 120, 1815, 1920, 500, kQuantityTyping);
     // The price of an LVL size or of an other timber member type, as the lists hold it.
     price = NumberBox(QStringLiteral("Cost"), QStringLiteral("Price (per Lineal Metre)"), 1680, 120, 1815, 1920, 700,
-                      kPriceTyping, {PriceWithCents(kLVLPriceTyping), QString(kTypePriceTyping, QLatin1Char('9'))});
+                      kPriceTyping,
+                      {LargestPriceText(), MostNegativePriceText(), QString(kTypePriceTyping, QLatin1Char('9'))});
 }
 
 void JobDialog::FitNote(QLabel* note)
@@ -199,7 +200,7 @@ JR_QtyCost::JR_QtyCost(QWidget* parent) : JobDialog(parent, 5985, 1800)
     Qty = NumberBox(QStringLiteral("Qty"), QStringLiteral("Quantity"), 480, 120, 1635, 1800, 500, kQuantityTyping);
     // The member's price, from the LVL price list.
     Cost = NumberBox(QStringLiteral("Cost"), QStringLiteral("Price (per Lineal Metre)"), 840, 120, 1635, 1800, 600,
-                     kMemberPriceTyping, {PriceWithCents(kLVLPriceTyping)});
+                     kMemberPriceTyping, {LargestPriceText(), MostNegativePriceText()});
     AddButtons(1320, 1800, 3000);
     NoteTitle = new QLabel(QStringLiteral("Note:"), this);
     NoteTitle->setObjectName(QStringLiteral("NoteTitle"));
@@ -318,7 +319,7 @@ JR_Materials::JR_Materials(QWidget* parent) : JobDialog(parent, 7680, 1965)
     Qty = NumberBox(QStringLiteral("Qty"), QStringLiteral("Quantity"), 480, 120, 1815, 1920, 500, kQuantityTyping);
     // The price of a construction material, as its list holds it.
     Cost = NumberBox(QStringLiteral("Cost"), QStringLiteral("Price"), 840, 120, 1815, 1920, 700, kPriceTyping,
-                     {QString(kTypePriceTyping, QLatin1Char('9'))});
+                     {LargestPriceText(), MostNegativePriceText(), QString(kTypePriceTyping, QLatin1Char('9'))});
     AddButtons(1440, 1920, 3000);
     auto* noteTitle = new QLabel(QStringLiteral("Note:"), this);
     noteTitle->setObjectName(QStringLiteral("NoteTitle"));

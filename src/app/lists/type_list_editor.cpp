@@ -138,7 +138,9 @@ void TypeListEditor::Form_Load(int descriptionWidth, int dimensionWidth, int pri
     if (Dimension != nullptr)
         SetColumn(1, QStringLiteral("Dimension"), dimensionWidth, Qt::AlignLeft | Qt::AlignBottom);
     SetColumn(PriceColumn(), QStringLiteral("Price"), priceWidth, Qt::AlignRight | Qt::AlignBottom);
-    WidenPriceBoxAndSetDesignSize(windowWidth, windowHeight, Price, kTypePriceTyping);
+    // Modify writes the price as it was typed, or as a list file holds it.
+    WidenPriceBoxAndSetDesignSize(windowWidth, windowHeight, Price, kTypePriceTyping,
+                                  {LargestPriceText(), MostNegativePriceText()});
     // Row 1 stays hidden while the list has no entry (WriteGrid).
     list_.Load();
     WriteGrid();

@@ -180,23 +180,37 @@ TEST_F(ListEditorTest, EveryPriceCanBeModifiedHoweverLargeOrNegative)
 {
     LVLPriceList[2].CostPerMetre = 1234.5;
     LVLPriceList[3].CostPerMetre = -5;
-    LVLPriceList[4].CostPerMetre = 12345678.9;
+    LVLPriceList[4].CostPerMetre = 999999.99;
+    LVLPriceList[5].CostPerMetre = -99999.99;
+    // Larger than the program takes, as a price file may hold it.
+    LVLPriceList[6].CostPerMetre = 12345678.9;
     LVLCosts& editor = OpenPrices();
-    const std::pair<int, const char*> cases[] = {{2, "1234.50"}, {3, "-5.00"}, {4, "12345678.90"}};
-    for (const auto& [row, boxText] : cases) {
+    const struct {
+        int row;
+        const char* boxText;
+        const char* refusal; // the price as it stands is taken again; or this message
+    } cases[] = {{2, "1234.50", ""},
+                 {3, "-5.00", ""},
+                 {4, "999999.99", ""},
+                 {5, "-99999.99", ""},
+                 {6, "12345678.90", "Cost may be no more than $999,999.99"}};
+    for (const auto& [row, boxText, refusal] : cases) {
+        SCOPED_TRACE(boxText);
+        window.messages.Clear();
         const double before = LVLPriceList[static_cast<std::size_t>(row)].CostPerMetre;
         const QString shown = Cell(editor.LVLCostGrid, row, 1);
         editor.LVLCostGrid->setCurrentCell(row - 1, 0);
         Click(editor.cmdModify);
         // Written whole, without "$" and separators, though longer than a typed price may be, and
-        // selected whole.
+        // selected whole, so that a price typed replaces it.
         EXPECT_EQ(editor.Cost->text(), boxText);
         EXPECT_EQ(editor.Cost->selectedText(), boxText);
         Click(editor.cmdOk);
-        EXPECT_TRUE(Messages().empty()) << boxText;
-        EXPECT_FALSE(editor.InInputMode());
+        EXPECT_EQ(Messages().empty() ? "" : Messages()[0].text, refusal);
+        EXPECT_EQ(editor.InInputMode(), *refusal != '\0');
         EXPECT_EQ(LVLPriceList[static_cast<std::size_t>(row)].CostPerMetre, before);
         EXPECT_EQ(Cell(editor.LVLCostGrid, row, 1), shown);
+        if (editor.InInputMode()) Click(editor.cmdCancel);
     }
     EXPECT_EQ(Cell(editor.LVLCostGrid, 3, 1), "-$5.00");
 

@@ -284,7 +284,7 @@ TEST(NumberBox, ATextTheProgramWritesIsShownWholeWhateverItsDigitsInAFontWhoseDi
     const QString price =
         leading + QString(kLVLPriceTyping - 1, widest) + QLatin1Char('.') + widest + (widest == '0' ? leading : widest);
 
-    ShowWholeNumbers(&box, 7, {PriceWithCents(kLVLPriceTyping)});
+    ShowWholeNumbers(&box, 7, {LargestPriceText()});
     box.setText(price);
     EXPECT_EQ(NotShownWholeFromItsStart(&box), "");
 }
