@@ -13,9 +13,10 @@ namespace spanwright {
 inline constexpr int kLVLPriceTyping = 6;
 inline constexpr int kTypePriceTyping = 8;
 
-// The largest price and the negative price of the largest magnitude that are taken, as the program
-// writes them into a box, without "$" and separators and with their cents: "999999.99", "-99999.99".
+// The widest price the program writes into a price box, the largest taken with its cents, as the
+// program writes it: "999999.99". Every price taken is as wide or narrower (a minus is narrower than
+// the digit it stands for), and so is every price a type list's box lets a user type, of eight
+// characters.
 inline QString LargestPriceText() { return QString::fromStdString(ShortestDecimal(kLargestPrice)); }
-inline QString MostNegativePriceText() { return QString::fromStdString(ShortestDecimal(kMostNegativePrice)); }
 
 } // namespace spanwright
