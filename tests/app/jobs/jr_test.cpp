@@ -15,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStyle>
@@ -1452,6 +1451,13 @@ TEST_F(JobWindow, APriceLargerThanTheProgramShowsIsRefusedAtThePriceBoxOfEveryDi
     const auto tab = [](int times) {
         for (int i = 0; i < times; ++i) Press(Qt::Key_Tab);
     };
+    // The materials dialog's description typed, its list's price taken, Tab to the price box.
+    const auto material = [&](const char* description) -> std::function<void()> {
+        return [&, description] {
+            type(description);
+            tab(2);
+        };
+    };
     const std::string most = "Cost may be no more than $999,999.99";
     const std::string least = "Cost may be no less than -$99,999.99";
     const struct {
@@ -1485,32 +1491,15 @@ TEST_F(JobWindow, APriceLargerThanTheProgramShowsIsRefusedAtThePriceBoxOfEveryDi
              tab(2);
          },
          "-1e5", least, &JR::OtherMemberGrid, 4, "$5.00"},
-        {"material, 1e9", &JR::cmdMaterialAdd, false,
-         [&] {
-             type("Nails");
-             tab(2);
-         },
-         "1e9", most, &JR::MaterialsGrid, 2, "$5.00"},
-        {"material, a cent past the largest", &JR::cmdMaterialAdd, false,
-         [&] {
-             type("Nails");
-             tab(2);
-         },
-         "1e6", most, &JR::MaterialsGrid, 2, "$5.00"},
-        {"material, the largest as its list gives it", &JR::cmdMaterialAdd, false,
-         [&] {
-             type("Screws");
-             tab(2);
-         },
-         nullptr, "", &JR::MaterialsGrid, 2, "$999,999.99"},
+        {"material, 1e9", &JR::cmdMaterialAdd, false, material("Nails"), "1e9", most, &JR::MaterialsGrid, 2, "$5.00"},
+        {"material, a cent past the largest", &JR::cmdMaterialAdd, false, material("Nails"), "1e6", most,
+         &JR::MaterialsGrid, 2, "$5.00"},
+        {"material, the largest as its list gives it", &JR::cmdMaterialAdd, false, material("Screws"), nullptr, "",
+         &JR::MaterialsGrid, 2, "$999,999.99"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        window.messages.Clear();
-        window.messages.AnswerInBoxes([](QMessageBox& box) {
-            ASSERT_TRUE(BecomesActive(box));
-            Press(Qt::Key_Return);
-        });
+        AnswerMessagesByEnter(window.messages);
         const Job before = job.TheJob();
         const QString tag = job.Tag();
         if (c.chooseOtherLVL) window.modals.PresetAnswer<MTS>([](MTS& dialog) { dialog.cmdMemberType[0]->click(); });

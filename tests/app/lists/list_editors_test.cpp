@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -415,11 +414,7 @@ TEST_F(ListEditorTest, APriceLargerThanTheProgramShowsIsRefusedNamingTheLargestA
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        window.messages.Clear();
-        window.messages.AnswerInBoxes([](QMessageBox& box) {
-            ASSERT_TRUE(testing_support::BecomesActive(box));
-            testing_support::Press(Qt::Key_Return);
-        });
+        testing_support::AnswerMessagesByEnter(window.messages);
         const double held = LVLPriceList[static_cast<std::size_t>(c.row)].CostPerMetre;
         const QString shown = Cell(editor.LVLCostGrid, c.row, 1);
         QTest::mouseClick(editor.LVLCostGrid->viewport(), Qt::LeftButton, {},
@@ -837,11 +832,7 @@ TEST_P(TypeEditorTest, APriceLargerThanTheProgramShowsIsRefusedNamingTheLargestA
     int added = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        window.messages.Clear();
-        window.messages.AnswerInBoxes([](QMessageBox& box) {
-            ASSERT_TRUE(testing_support::BecomesActive(box));
-            testing_support::Press(Qt::Key_Return);
-        });
+        testing_support::AnswerMessagesByEnter(window.messages);
         if (c.modified) {
             const QList<QTableWidgetItem*> found = grid->findItems(QString::fromLatin1(c.modified), Qt::MatchExactly);
             ASSERT_EQ(found.size(), 1);
