@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -136,6 +137,17 @@ inline void TabTo(const QWidget* target)
 inline bool BecomesActive(const QWidget& window)
 {
     return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }, 60000);
+}
+
+// From now on each message is shown in the box the user sees and answered there by Enter, as the user
+// answers it; the messages shown before are forgotten.
+inline void AnswerMessagesByEnter(MessagesTestScope& messages)
+{
+    messages.Clear();
+    messages.AnswerInBoxes([](QMessageBox& box) {
+        ASSERT_TRUE(BecomesActive(box));
+        Press(Qt::Key_Return);
+    });
 }
 
 // Chooses the window of this title in the Window menu.

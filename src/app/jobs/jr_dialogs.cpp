@@ -39,16 +39,6 @@ void SetBoxText(QWidget* box, const QString& text)
     if (auto* line = qobject_cast<QLineEdit*>(box); line && line->text() != text) WriteShowingStart(line, text);
 }
 
-// Gives a refused box the focus with its text selected as the focus arriving selects it, shown from
-// its start, so that the user sees what was refused and typing replaces it.
-void FocusAndSelect(QWidget* box)
-{
-    box->setFocus();
-    QLineEdit* line = qobject_cast<QLineEdit*>(box);
-    if (auto* combo = qobject_cast<QComboBox*>(box)) line = combo->lineEdit();
-    if (line != nullptr) SelectShowingStart(line);
-}
-
 // The hand-over of a dialog's accepted values to the job; a dialog nobody commits for takes them.
 template <class Values>
 std::function<JobEdit()> Handing(const std::function<JobEdit(const Values&)>& commit, const Values& values)
@@ -137,9 +127,9 @@ void JobDialog::OtherMemberAmountBoxes(QLineEdit*& orderLength, QLineEdit*& quan
                             495, kOrderLengthTyping);
     quantity =
         NumberBox(QStringLiteral("Qty"), QStringLiteral("Quantity"), 1320, 120, 1815, 1920, 500, kQuantityTyping);
-    // The price of an LVL size or of an other timber member type, as the lists hold it.
+    // The price of an LVL size or of an other timber member type, as the lists hold it (LargestPriceText).
     price = NumberBox(QStringLiteral("Cost"), QStringLiteral("Price (per Lineal Metre)"), 1680, 120, 1815, 1920, 700,
-                      kPriceTyping, {PriceWithCents(kLVLPriceTyping), QString(kTypePriceTyping, QLatin1Char('9'))});
+                      kPriceTyping, {LargestPriceText()});
 }
 
 void JobDialog::FitNote(QLabel* note)
@@ -171,14 +161,14 @@ bool JobDialog::Accept(const DialogCheck& check, const std::vector<QWidget*>& bo
         if (boxes[i] != nullptr) SetBoxText(boxes[i], Q(check.texts[i]));
     if (!check) {
         Messages::Error(this, Q(check.message));
-        if (QWidget* box = boxes[static_cast<std::size_t>(check.refusedBox)]) FocusAndSelect(box);
+        if (QWidget* box = boxes[static_cast<std::size_t>(check.refusedBox)]) FocusRefusedBox(box);
         return false;
     }
     Committed = commit ? commit() : JobEdit{};
     if (!Committed) {
         // The job could not take the entry; the user keeps it to change it, or cancels.
         Messages::Error(this, Q(Committed.message));
-        if (!boxes.empty() && boxes.front() != nullptr) FocusAndSelect(boxes.front());
+        if (!boxes.empty() && boxes.front() != nullptr) FocusRefusedBox(boxes.front());
         return false;
     }
     accept();
@@ -199,7 +189,7 @@ JR_QtyCost::JR_QtyCost(QWidget* parent) : JobDialog(parent, 5985, 1800)
     Qty = NumberBox(QStringLiteral("Qty"), QStringLiteral("Quantity"), 480, 120, 1635, 1800, 500, kQuantityTyping);
     // The member's price, from the LVL price list.
     Cost = NumberBox(QStringLiteral("Cost"), QStringLiteral("Price (per Lineal Metre)"), 840, 120, 1635, 1800, 600,
-                     kMemberPriceTyping, {PriceWithCents(kLVLPriceTyping)});
+                     kMemberPriceTyping, {LargestPriceText()});
     AddButtons(1320, 1800, 3000);
     NoteTitle = new QLabel(QStringLiteral("Note:"), this);
     NoteTitle->setObjectName(QStringLiteral("NoteTitle"));
@@ -316,9 +306,9 @@ JR_Materials::JR_Materials(QWidget* parent) : JobDialog(parent, 7680, 1965)
     setWindowTitle(QStringLiteral("Materials Maintenance"));
     Description = DescriptionList(QStringLiteral("Description"), QStringLiteral("Construction Material"), 120, 2775);
     Qty = NumberBox(QStringLiteral("Qty"), QStringLiteral("Quantity"), 480, 120, 1815, 1920, 500, kQuantityTyping);
-    // The price of a construction material, as its list holds it.
+    // The price of a construction material, as its list holds it (LargestPriceText).
     Cost = NumberBox(QStringLiteral("Cost"), QStringLiteral("Price"), 840, 120, 1815, 1920, 700, kPriceTyping,
-                     {QString(kTypePriceTyping, QLatin1Char('9'))});
+                     {LargestPriceText()});
     AddButtons(1440, 1920, 3000);
     auto* noteTitle = new QLabel(QStringLiteral("Note:"), this);
     noteTitle->setObjectName(QStringLiteral("NoteTitle"));

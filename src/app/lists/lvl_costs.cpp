@@ -89,9 +89,9 @@ void LVLCosts::Form_Load()
         SetCell(row, kPriceColumn, Q(LVLPriceShown(LVLPriceList[i].CostPerMetre)));
     }
     // 4. Row 1 current; 5. the price box widened, the size and list mode. Modify writes a price with its
-    // cents, longer than the user may type: the price box shows it whole.
+    // cents, longer than the user may type: the price box shows the largest prices taken whole.
     SelectRow(1);
-    WidenPriceBoxAndSetDesignSize(3615, 5685, Cost, kLVLPriceTyping, {PriceWithCents(kLVLPriceTyping)});
+    WidenPriceBoxAndSetDesignSize(3615, 5685, Cost, kLVLPriceTyping, {LargestPriceText()});
     HideInputControls();
 }
 
@@ -121,7 +121,7 @@ void LVLCosts::cmdOk_Click()
     const std::string typed = Cost->text().toStdString();
     if (const auto message = CheckLVLCost(typed)) {
         Messages::Error(this, Q(*message));
-        Cost->setFocus(Qt::OtherFocusReason);
+        FocusRefusedBox(Cost);
         return;
     }
     // Row k shows size k of the price list.

@@ -138,7 +138,8 @@ void TypeListEditor::Form_Load(int descriptionWidth, int dimensionWidth, int pri
     if (Dimension != nullptr)
         SetColumn(1, QStringLiteral("Dimension"), dimensionWidth, Qt::AlignLeft | Qt::AlignBottom);
     SetColumn(PriceColumn(), QStringLiteral("Price"), priceWidth, Qt::AlignRight | Qt::AlignBottom);
-    WidenPriceBoxAndSetDesignSize(windowWidth, windowHeight, Price, kTypePriceTyping);
+    // Modify writes the price as it was typed, or as a list file holds it (LargestPriceText).
+    WidenPriceBoxAndSetDesignSize(windowWidth, windowHeight, Price, kTypePriceTyping, {LargestPriceText()});
     // Row 1 stays hidden while the list has no entry (WriteGrid).
     list_.Load();
     WriteGrid();
@@ -194,7 +195,7 @@ void TypeListEditor::cmdOk_Click()
         QLineEdit* box = error->Field == TypeListField::Description ? Description
                          : error->Field == TypeListField::Dimension ? Dimension
                                                                     : Price;
-        if (box != nullptr) box->setFocus(Qt::OtherFocusReason);
+        if (box != nullptr) FocusRefusedBox(box);
         return;
     }
     const std::size_t row = list_.Accept(typed, modifiedRow);

@@ -57,4 +57,12 @@ void SelectShowingStart(QLineEdit* box)
     box->setSelection(length, -length);
 }
 
+void FocusRefusedBox(QWidget* box)
+{
+    box->setFocus();
+    QLineEdit* line = qobject_cast<QLineEdit*>(box);
+    if (auto* combo = qobject_cast<QComboBox*>(box)) line = combo->lineEdit();
+    if (line != nullptr) SelectShowingStart(line);
+}
+
 } // namespace spanwright

@@ -43,4 +43,9 @@ void WriteShowingStart(QComboBox* list, const QString& text);
 // in a box selects it: a text longer than the box shows its start, and typing replaces it.
 void SelectShowingStart(QLineEdit* box);
 
+// Gives a box a check refused (a one-line box or an editable list) the focus with its text selected
+// as the focus arriving selects it, shown from its start, so that the user sees what was refused and
+// typing replaces it: also when the focus never left the box (Enter pressed in it).
+void FocusRefusedBox(QWidget* box);
+
 } // namespace spanwright

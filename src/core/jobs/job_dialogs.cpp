@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/jobs/job_rows.h"
+#include "core/lists/price_limits.h"
 #include "core/lists/timber_dimension.h"
 #include "core/spantables/lvl_sections.h"
 #include "core/util/files.h"
@@ -62,6 +63,15 @@ public:
         Set(box, text);
         const bool fits = wholeNumber ? QuantityOfText(text).has_value() : Storable(text);
         if (!fits) Refuse(box, numericMessage);
+    }
+
+    // A price: a number, an empty box becoming "0", that is refused beyond the prices the program
+    // shows whole, named as the box's other messages name it.
+    void Price(int box, std::string_view text, const char* numericMessage)
+    {
+        Number(box, text, nullptr, numericMessage);
+        if (Refused()) return;
+        if (auto limit = PriceRefusal("Cost", ReadNumber(Text(box)).value_or(0.0))) Refuse(box, std::move(*limit));
     }
 
     const std::string& Text(int box) const { return result_.texts[static_cast<std::size_t>(box)]; }
@@ -125,7 +135,7 @@ DialogEntry<QuantityAndPrice> CheckQuantityAndPrice(std::string_view orderLength
     Checker check(3);
     check.Number(0, orderLength, nullptr, "Order Length must be a valid numeric");
     check.Number(1, quantity, nullptr, "Quantity must be a valid numeric", true);
-    check.Number(2, price, nullptr, "Cost must be a valid numeric");
+    check.Price(2, price, "Cost must be a valid numeric");
     CheckMemberAmount(check, 0, 1, 2);
     return Entry(check, check.Refused() ? QuantityAndPrice{} : AmountsOf(check, 0, 1, 2));
 }
@@ -140,7 +150,7 @@ DialogEntry<OtherMemberEntry> CheckOtherLVLMember(std::string_view memberType, s
     if (!sizeChosen) check.Refuse(1, "Member Dimension must be selected");
     check.Number(2, orderLength, "Order Length must be input", "Order Length must be numeric");
     check.Number(3, quantity, nullptr, "Quantity must be numeric", true);
-    check.Number(4, price, nullptr, "Cost must be numeric");
+    check.Price(4, price, "Cost must be numeric");
     CheckMemberAmount(check, 2, 3, 4);
     OtherMemberEntry entry;
     if (!check.Refused()) {
@@ -173,7 +183,7 @@ DialogEntry<OtherMemberEntry> CheckOtherTimberMember(std::string_view memberType
     }
     check.Number(2, orderLength, "Order Length must be input", "Order Length must be numeric");
     check.Number(3, quantity, nullptr, "Quantity must be numeric", true);
-    check.Number(4, price, nullptr, "Cost must be numeric");
+    check.Price(4, price, "Cost must be numeric");
     CheckMemberAmount(check, 2, 3, 4);
     if (!check.Refused()) {
         entry.Description = TrimBlanks(check.Text(0));
@@ -188,10 +198,9 @@ DialogEntry<MaterialEntry> CheckMaterial(std::string_view description, std::stri
     Checker check(3);
     check.Required(0, description, "Material Description must be selected from the list available, or input");
     check.Number(1, quantity, nullptr, "Quantity must be numeric", true);
-    check.Number(2, price, nullptr, "Cost must be numeric");
-    if (!check.Refused())
-        if (auto limit = MaterialCostRefusal(QuantityOfText(check.Text(1)).value_or(0), NumberOf(check.Text(2))))
-            check.Refuse(2, std::move(*limit));
+    // A quantity of 16 bits times a price within its limits costs far less than a job holds: a
+    // material's cost needs no check of its own here.
+    check.Price(2, price, "Cost must be numeric");
     MaterialEntry entry;
     if (!check.Refused())
         entry = MaterialEntry{TrimBlanks(check.Text(0)), QuantityOfText(check.Text(1)).value_or(0),

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/lists/price_limits.h"
 #include "core/spantables/lvl_costs.h"
 #include "core/util/numbers.h"
 #include "core/util/text.h"
@@ -33,14 +34,15 @@ std::string EditablePriceText(std::string_view shown)
 std::optional<std::string> CheckLVLCost(std::string_view typed)
 {
     if (TrimBlanks(typed).empty()) return "Cost must be input";
-    if (!IsNumeric(typed)) return "Cost must be a valid numeric";
-    return std::nullopt;
+    const auto price = ReadNumber(typed);
+    if (!price) return "Cost must be a valid numeric";
+    return PriceRefusal("Cost", *price);
 }
 
 WriteResult ChangeLVLCost(std::size_t position, std::string_view typed)
 {
     const auto value = ReadNumber(typed);
-    if (!value || position < 1 || position > LVLPriceList.size())
+    if (!value || CheckLVLCost(typed) || position < 1 || position > LVLPriceList.size())
         return WriteResult::Failed("The price could not be taken.");
     LVLPriceList[position].CostPerMetre = *value;
     return StoreLVLCosts();

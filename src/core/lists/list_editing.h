@@ -27,13 +27,14 @@ std::string LVLPriceShown(double costPerMetre);
 std::string EditablePriceText(std::string_view shown);
 
 // The message for a typed price that Ok refuses: "Cost must be input" when it is empty (blanks
-// aside), "Cost must be a valid numeric" when it is not a number. Nothing for a price that is taken;
-// zero and negative prices are.
+// aside), "Cost must be a valid numeric" when it is not a number, and the limit it passes when it is
+// larger than the program shows whole (PriceRefusal: "Cost may be no more than $999,999.99"). Nothing
+// for a price that is taken; zero and negative prices are.
 std::optional<std::string> CheckLVLCost(std::string_view typed);
 
-// Sets the price of element `position` (1 to 27) of the price list to the typed price and rewrites
-// the price file. The list holds the new price whether or not the file could be written; a failed
-// write is answered.
+// Sets the price of element `position` (1 to 27) of the price list to the typed price, one that
+// CheckLVLCost takes, and rewrites the price file. The list holds the new price whether or not the file could be
+// written; a failed write is answered.
 WriteResult ChangeLVLCost(std::size_t position, std::string_view typed);
 
 // The message after a write of the price file has failed for `reason`.

@@ -4,6 +4,7 @@
 
 #include "core/lists/construction_material_types.h"
 #include "core/lists/other_timber_member_types.h"
+#include "core/lists/price_limits.h"
 #include "core/lists/timber_dimension.h"
 #include "core/lists/type_list_rules.h"
 #include "core/util/numbers.h"
@@ -41,7 +42,9 @@ std::optional<TypeListInputError> TypeList::Check(const TypeListEntry& typed, st
     }
     const std::string price = TrimBlanks(typed.Price);
     if (price.empty()) return TypeListInputError{TypeListField::Price, "Price must be input"};
-    if (!IsNumeric(price)) return TypeListInputError{TypeListField::Price, "Price must be numeric"};
+    const auto value = ReadNumber(price);
+    if (!value) return TypeListInputError{TypeListField::Price, "Price must be numeric"};
+    if (auto refusal = PriceRefusal("Price", *value)) return TypeListInputError{TypeListField::Price, *refusal};
     return std::nullopt;
 }
 

@@ -55,7 +55,8 @@ public:
     // The checks of Ok, in order, on the typed texts: the description must be given and must not
     // duplicate another entry's (`modifiedRow` 0 while adding, else the row being modified), a
     // dimension that is given must pass the dimension rule (other timber member types), and the price
-    // must be given and numeric. The first that fails is answered.
+    // must be given, numeric and within the prices the program shows whole (PriceRefusal). The first
+    // that fails is answered.
     std::optional<TypeListInputError> Check(const TypeListEntry& typed, std::size_t modifiedRow) const;
 
     // Puts the typed entry, its texts trimmed, into a new row (`modifiedRow` 0) or into the modified

@@ -1432,6 +1432,112 @@ TEST_F(JobWindow, QtyPriceWhoseCostIsPastWhatAJobHoldsNamesTheLimitAtThePriceBox
     EXPECT_EQ(taken[8], "$9,998,990,001.00");
 }
 
+TEST_F(JobWindow, APriceLargerThanTheProgramShowsIsRefusedAtThePriceBoxOfEveryDialog)
+{
+    // Each dialog as the user fills it from the keyboard: the description typed or taken, Tab from box
+    // to box, the price typed over the one the box holds, Enter. A price past the largest the program
+    // shows whole is refused naming the limit, answered by Enter in the message's box; the dialog stays
+    // open with the price box focused and its typed price selected, and the job stays as it was. What
+    // the user types next replaces the price and is taken. The price a materials list gives, at the
+    // largest, is taken as it stands.
+    folder.Write("ocmt.txt", std::string(DataFileSignature) + "\r\n00005Nails,12.5\r\n00006Screws,999999.99\r\n");
+    JR& job = NewJobWindow();
+    ASSERT_TRUE(job.SetUpLVLMember(MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 10, ""}, 0, false));
+    Settle(0);
+    job.LVLMemberGrid->setCurrentCell(0, 0);
+    const auto type = [](const char* typed) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
+    };
+    const auto tab = [](int times) {
+        for (int i = 0; i < times; ++i) Press(Qt::Key_Tab);
+    };
+    // The materials dialog's description typed, its list's price taken, Tab to the price box.
+    const auto material = [&](const char* description) -> std::function<void()> {
+        return [&, description] {
+            type(description);
+            tab(2);
+        };
+    };
+    const std::string most = "Cost may be no more than $999,999.99";
+    const std::string least = "Cost may be no less than -$99,999.99";
+    const struct {
+        const char* what;
+        QPushButton* JR::*command;
+        bool chooseOtherLVL;           // the member type chooser answers "Other LVL member"
+        std::function<void()> toPrice; // from the dialog's first box to its price box
+        const char* price;
+        std::string message;
+        QTableWidget* JR::*grid;
+        int priceColumn;
+        const char* taken; // the grid's price once "5" replaces the refused one; or, without a message,
+                           // the price as it was taken
+    } cases[] = {
+        {"quantity and price, 1e300", &JR::cmdLVLModifyQtyPrice, false, [&] { tab(2); }, "1e300", most,
+         &JR::LVLMemberGrid, 7, "$5.00"},
+        {"other LVL member, 1e9", &JR::cmdLVLAdd, true,
+         [&] {
+             tab(1);
+             Press(Qt::Key_Down); // the first size
+             tab(1);
+             type("2.4");
+             tab(2);
+         },
+         "1e9", most, &JR::LVLMemberGrid, 7, "$5.00"},
+        {"other timber member, a cent below the most negative", &JR::cmdOthAdd, false,
+         [&] {
+             type("Stud Timber");
+             tab(2);
+             type("2.4");
+             tab(2);
+         },
+         "-1e5", least, &JR::OtherMemberGrid, 4, "$5.00"},
+        {"material, 1e9", &JR::cmdMaterialAdd, false, material("Nails"), "1e9", most, &JR::MaterialsGrid, 2, "$5.00"},
+        {"material, a cent past the largest", &JR::cmdMaterialAdd, false, material("Nails"), "1e6", most,
+         &JR::MaterialsGrid, 2, "$5.00"},
+        {"material, the largest as its list gives it", &JR::cmdMaterialAdd, false, material("Screws"), nullptr, "",
+         &JR::MaterialsGrid, 2, "$999,999.99"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AnswerMessagesByEnter(window.messages);
+        const Job before = job.TheJob();
+        const QString tag = job.Tag();
+        if (c.chooseOtherLVL) window.modals.PresetAnswer<MTS>([](MTS& dialog) { dialog.cmdMemberType[0]->click(); });
+        window.modals.PresetAnswer([&](QDialog& dialog) {
+            auto* price = dialog.findChild<QLineEdit*>(QStringLiteral("Cost"));
+            ASSERT_NE(price, nullptr);
+            c.toPrice();
+            ASSERT_EQ(QApplication::focusWidget(), price);
+            if (c.price) type(c.price);
+            const QString typed = price->text();
+            Press(Qt::Key_Return);
+            if (c.message.empty()) return;
+            // The desktop gives the dialog the activation back after the message.
+            dialog.activateWindow();
+            ASSERT_TRUE(BecomesActive(dialog));
+            ASSERT_EQ(window.messages.Shown().size(), 1u);
+            EXPECT_EQ(window.messages.Shown()[0].text.toStdString(), c.message);
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), price);
+            EXPECT_EQ(price->text(), typed);
+            EXPECT_EQ(price->selectedText(), typed);
+            EXPECT_TRUE(job.TheJob().SameContent(before));
+            EXPECT_EQ(job.Tag(), tag);
+            type("5");
+            Press(Qt::Key_Return);
+        });
+        Click(job.*c.command);
+        Settle(0);
+        EXPECT_TRUE(window.modals.Unused().empty()) << "the dialog did not open";
+        EXPECT_EQ(window.messages.Shown().size(), c.message.empty() ? 0u : 1u);
+        const QTableWidget* grid = job.*c.grid;
+        const int row =
+            c.grid == &JR::LVLMemberGrid && c.command == &JR::cmdLVLModifyQtyPrice ? 0 : grid->rowCount() - 1;
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(grid->item(row, c.priceColumn)->text().toStdString(), c.taken);
+    }
+}
+
 TEST_F(JobWindow, SaveAsWritesANewFileAndDeleteRemovesIt)
 {
     JR& job = NewJobWindow();

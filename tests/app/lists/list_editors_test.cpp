@@ -180,23 +180,37 @@ TEST_F(ListEditorTest, EveryPriceCanBeModifiedHoweverLargeOrNegative)
 {
     LVLPriceList[2].CostPerMetre = 1234.5;
     LVLPriceList[3].CostPerMetre = -5;
-    LVLPriceList[4].CostPerMetre = 12345678.9;
+    LVLPriceList[4].CostPerMetre = 999999.99;
+    LVLPriceList[5].CostPerMetre = -99999.99;
+    // Larger than the program takes, as a price file may hold it.
+    LVLPriceList[6].CostPerMetre = 12345678.9;
     LVLCosts& editor = OpenPrices();
-    const std::pair<int, const char*> cases[] = {{2, "1234.50"}, {3, "-5.00"}, {4, "12345678.90"}};
-    for (const auto& [row, boxText] : cases) {
+    const struct {
+        int row;
+        const char* boxText;
+        const char* refusal; // the price as it stands is taken again; or this message
+    } cases[] = {{2, "1234.50", ""},
+                 {3, "-5.00", ""},
+                 {4, "999999.99", ""},
+                 {5, "-99999.99", ""},
+                 {6, "12345678.90", "Cost may be no more than $999,999.99"}};
+    for (const auto& [row, boxText, refusal] : cases) {
+        SCOPED_TRACE(boxText);
+        window.messages.Clear();
         const double before = LVLPriceList[static_cast<std::size_t>(row)].CostPerMetre;
         const QString shown = Cell(editor.LVLCostGrid, row, 1);
         editor.LVLCostGrid->setCurrentCell(row - 1, 0);
         Click(editor.cmdModify);
         // Written whole, without "$" and separators, though longer than a typed price may be, and
-        // selected whole.
+        // selected whole, so that a price typed replaces it.
         EXPECT_EQ(editor.Cost->text(), boxText);
         EXPECT_EQ(editor.Cost->selectedText(), boxText);
         Click(editor.cmdOk);
-        EXPECT_TRUE(Messages().empty()) << boxText;
-        EXPECT_FALSE(editor.InInputMode());
+        EXPECT_EQ(Messages().empty() ? "" : Messages()[0].text, refusal);
+        EXPECT_EQ(editor.InInputMode(), *refusal != '\0');
         EXPECT_EQ(LVLPriceList[static_cast<std::size_t>(row)].CostPerMetre, before);
         EXPECT_EQ(Cell(editor.LVLCostGrid, row, 1), shown);
+        if (editor.InInputMode()) Click(editor.cmdCancel);
     }
     EXPECT_EQ(Cell(editor.LVLCostGrid, 3, 1), "-$5.00");
 
@@ -362,6 +376,137 @@ TEST_F(ListEditorTest, APriceThatIsNotANumberIsRefusedAndNothingChanges)
         EXPECT_FALSE(std::filesystem::exists(folder / "LVLCosts.txt"));
         Click(editor.cmdCancel);
     }
+}
+
+// "1e300" is five characters, inside the box's six, and a number, but no grid, box or printout shows
+// it whole: a price past the largest the program shows whole is refused, named with the limit, as
+// the user meets it: the price typed over the one Modify selects, Enter or a click on Ok, the message
+// answered in its box by Enter. The window stays in input mode with the typed price in the box,
+// focused and selected, so that what the user types next replaces it; the list, its grid and its file
+// stay as they were. One cent inside each limit is taken; one cent past it is not, also where only
+// Modify can write it (the box takes six characters).
+TEST_F(ListEditorTest, APriceLargerThanTheProgramShowsIsRefusedNamingTheLargestAndNothingChanges)
+{
+    LVLPriceList[2].CostPerMetre = 999999.99;
+    LVLPriceList[3].CostPerMetre = 1000000; // as a price file may hold it
+    LVLCosts& editor = OpenPrices();
+    // A price taken first, so that there is a file to stay as it is.
+    Click(editor.cmdModify);
+    testing_support::Press(Qt::Key_7);
+    testing_support::Press(Qt::Key_Return);
+    ASSERT_EQ(LVLPriceList[1].CostPerMetre, 7);
+    std::string file = folder.Read("LVLCosts.txt");
+    const std::string most = "Cost may be no more than $999,999.99";
+    const std::string least = "Cost may be no less than -$99,999.99";
+    const struct {
+        const char* what;
+        int row;
+        const char* typed; // nothing: Modify's text as it stands
+        bool enter;        // else a click on Ok
+        std::string message;
+    } cases[] = {
+        {"1e300", 1, "1e300", true, most},
+        {"1e9, Ok clicked", 1, "1e9", false, most},
+        {"a cent past the largest", 1, "1e6", true, most},
+        {"a cent past the largest, as Modify writes it", 3, nullptr, true, most},
+        {"a cent past the most negative", 1, "-1e5", false, least},
+        {"the largest, as Modify writes it", 2, nullptr, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::AnswerMessagesByEnter(window.messages);
+        const double held = LVLPriceList[static_cast<std::size_t>(c.row)].CostPerMetre;
+        const QString shown = Cell(editor.LVLCostGrid, c.row, 1);
+        QTest::mouseClick(editor.LVLCostGrid->viewport(), Qt::LeftButton, {},
+                          editor.LVLCostGrid->visualRect(editor.LVLCostGrid->model()->index(c.row - 1, 0)).center());
+        Click(editor.cmdModify);
+        ASSERT_EQ(QApplication::focusWidget(), editor.Cost);
+        if (c.typed) QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+        const QString inBox = editor.Cost->text();
+        if (c.enter)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else
+            Click(editor.cmdOk);
+        // The desktop hands the activation back to the window after a message.
+        window.mdi->activateWindow();
+        ASSERT_TRUE(testing_support::BecomesActive(*window.mdi));
+        Settle(0);
+        if (c.message.empty()) {
+            EXPECT_TRUE(Messages().empty());
+            EXPECT_FALSE(editor.InInputMode());
+            EXPECT_EQ(Cell(editor.LVLCostGrid, c.row, 1), shown);
+            continue;
+        }
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0].text.toStdString(), c.message);
+        EXPECT_EQ(Messages()[0].title, "Error");
+        EXPECT_EQ(Messages()[0].icon, MessageIcon::Exclamation);
+        EXPECT_TRUE(editor.InInputMode());
+        EXPECT_EQ(QApplication::focusWidget(), editor.Cost);
+        EXPECT_EQ(editor.Cost->text(), inBox);
+        EXPECT_EQ(editor.Cost->selectedText(), inBox);
+        EXPECT_EQ(LVLPriceList[static_cast<std::size_t>(c.row)].CostPerMetre, held);
+        EXPECT_EQ(Cell(editor.LVLCostGrid, c.row, 1), shown);
+        EXPECT_EQ(folder.Read("LVLCosts.txt"), file);
+        // What the user types next replaces the refused price, and is taken.
+        testing_support::Press(Qt::Key_8);
+        testing_support::Press(Qt::Key_Return);
+        EXPECT_FALSE(editor.InInputMode());
+        EXPECT_EQ(LVLPriceList[static_cast<std::size_t>(c.row)].CostPerMetre, 8);
+        file = folder.Read("LVLCosts.txt");
+    }
+}
+
+// Prices past the largest that the lists' files hold ("1e9", "1e300") are read as before: each editor
+// lists them, and a change of another entry writes them back as they were.
+TEST_F(ListEditorTest, ListFilesHoldingPricesPastTheLargestAreReadAndKeptAsBefore)
+{
+    const LVLPrice first = LVLPriceList[1];
+    const LVLPrice second = LVLPriceList[2];
+    const std::string billion = LVLCostsLine(first.Breadth, first.Depth, 1e9);
+    const std::string huge = LVLCostsLine(second.Breadth, second.Depth, 1e300);
+    folder.Write("LVLCosts.txt", kSignatureLine + billion + "\r\n" + huge + "\r\n");
+    folder.Write("otmt.txt", kSignatureLine + "00011Stud Timber,0000590x45,1e9\r\n");
+    folder.Write("ocmt.txt", kSignatureLine + "00005Nails,1e300\r\n");
+    LoadLVLCosts();
+    EXPECT_EQ(LVLPriceList[1].CostPerMetre, 1e9);
+    EXPECT_EQ(LVLPriceList[2].CostPerMetre, 1e300);
+
+    LVLCosts& prices = OpenPrices();
+    EXPECT_EQ(Cell(prices.LVLCostGrid, 1, 1), "$1,000,000,000.00");
+    EXPECT_TRUE(Cell(prices.LVLCostGrid, 2, 1).startsWith("$1,000,000,000,000,"))
+        << Cell(prices.LVLCostGrid, 2, 1).toStdString();
+    EXPECT_EQ(Cell(prices.LVLCostGrid, 2, 1).size(), 405);
+    QTest::mouseClick(prices.LVLCostGrid->viewport(), Qt::LeftButton, {},
+                      prices.LVLCostGrid->visualRect(prices.LVLCostGrid->model()->index(2, 0)).center());
+    Click(prices.cmdModify);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(LVLPriceList[3].CostPerMetre, 5);
+    const auto written = ReadTextFileLines(folder / "LVLCosts.txt");
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->at(1), billion);
+    EXPECT_EQ(written->at(2), huge);
+
+    for (TypeListEditor* editor : std::initializer_list<TypeListEditor*>{&OpenTimberTypes(), &OpenMaterials()}) {
+        SCOPED_TRACE(editor->objectName().toStdString());
+        QTableWidget* grid = editor->findChild<QTableWidget*>();
+        const int price = editor->Dimension ? 2 : 1;
+        // "$1,000,000,000.00", and 1e300 in 405 characters.
+        const QString shown = Cell(grid, 1, price);
+        EXPECT_TRUE(shown.startsWith("$1,000,000,000")) << shown.toStdString();
+        EXPECT_EQ(shown.size(), editor->Dimension ? 17 : 405);
+        const std::string file = folder.Read(editor->Dimension ? "otmt.txt" : "ocmt.txt");
+        Click(editor->cmdAdd);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Batten"));
+        testing_support::TabTo(editor->Price);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        const std::string after = folder.Read(editor->Dimension ? "otmt.txt" : "ocmt.txt");
+        EXPECT_NE(after.find(file.substr(kSignatureLine.size())), std::string::npos) << after;
+        EXPECT_NE(after.find("Batten"), std::string::npos) << after;
+    }
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(ListEditorTest, PriceEditorKeysEnterAndEscapeInBothModes)
@@ -649,6 +794,83 @@ TEST_P(TypeEditorTest, PriceChecksAndTheirFocus)
     EXPECT_EQ(Messages().at(0).text, "Description must be input");
     EXPECT_EQ(QApplication::focusWidget(), editor.Description);
     EXPECT_FALSE(std::filesystem::exists(folder / GetParam().file));
+}
+
+// A price past the largest the program shows whole ("1e9", eight characters and a number) is refused
+// naming the limit, as the user meets it: Add or Modify, Tab to the price box, the price typed, Enter,
+// the message answered by Enter in its box. The window stays in input mode with the typed price
+// focused and selected; the grid and the file stay as they were. What the user types next replaces
+// the price and is taken. One cent inside each limit is taken, one cent past it is not, also as Modify
+// writes it from the file (the box takes eight characters).
+TEST_P(TypeEditorTest, APriceLargerThanTheProgramShowsIsRefusedNamingTheLargestAndNothingChanges)
+{
+    folder.Write(GetParam().file, kSignatureLine + Line("Bolt", "", "999999.99") + Line("Screws", "", "1000000"));
+    TypeListEditor& editor = Open();
+    QTableWidget* grid = Grid(editor);
+    const auto shown = [grid] {
+        QStringList cells;
+        for (int row = 1; row <= grid->rowCount(); ++row)
+            for (int column = 0; column < grid->columnCount(); ++column) cells << Cell(grid, row, column);
+        return cells;
+    };
+    const std::string most = "Price may be no more than $999,999.99";
+    const std::string least = "Price may be no less than -$99,999.99";
+    const struct {
+        const char* what;
+        const char* modified; // the description of the row Modify changes; nothing: Add
+        const char* price;
+        std::string message;
+    } cases[] = {
+        {"1e9", nullptr, "1e9", most},
+        {"1e300", nullptr, "1e300", most},
+        {"a cent past the largest", nullptr, "1e6", most},
+        {"a cent past the most negative", nullptr, "-1e5", least},
+        {"a cent past the largest, as Modify writes it", "Screws", nullptr, most},
+        {"the largest, as Modify writes it", "Bolt", nullptr, ""},
+        {"a cent inside the most negative", nullptr, "-99999.9", ""},
+    };
+    int added = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::AnswerMessagesByEnter(window.messages);
+        if (c.modified) {
+            const QList<QTableWidgetItem*> found = grid->findItems(QString::fromLatin1(c.modified), Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(found.first()).center());
+            Click(editor.cmdModify);
+        } else {
+            Click(editor.cmdAdd);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Rafter %1").arg(++added));
+        }
+        testing_support::TabTo(editor.Price);
+        if (c.price) QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.price));
+        const QString typed = editor.Price->text();
+        const QStringList before = shown();
+        const std::string file = File();
+        testing_support::Press(Qt::Key_Return);
+        window.mdi->activateWindow();
+        ASSERT_TRUE(testing_support::BecomesActive(*window.mdi));
+        Settle(0);
+        if (c.message.empty()) {
+            EXPECT_TRUE(Messages().empty());
+            EXPECT_NE(File().find("," + typed.toStdString() + "\r\n"), std::string::npos) << File();
+        } else {
+            ASSERT_EQ(Messages().size(), 1u);
+            EXPECT_EQ(Messages()[0].text.toStdString(), c.message);
+            EXPECT_TRUE(editor.InInputMode());
+            EXPECT_EQ(QApplication::focusWidget(), editor.Price);
+            EXPECT_EQ(editor.Price->text(), typed);
+            EXPECT_EQ(editor.Price->selectedText(), typed);
+            EXPECT_EQ(shown(), before);
+            EXPECT_EQ(File(), file);
+            // What the user types next replaces the refused price, and is taken.
+            testing_support::Press(Qt::Key_5);
+            testing_support::Press(Qt::Key_Return);
+            EXPECT_NE(File(), file);
+        }
+        if (editor.InInputMode()) testing_support::Press(Qt::Key_Escape);
+        ASSERT_FALSE(editor.InInputMode());
+    }
 }
 
 TEST_P(TypeEditorTest, EnterAndEscapeInBothModes)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@
 #include "app/platform/fixed_grid.h"
 #include "app/platform/window_helpers.h"
 #include "core/calculator/result_tables.h"
+#include "core/jobs/job_file.h"
+#include "core/jobs/job_records.h"
+#include "core/lists/price_limits.h"
 #include "core/spantables/lvl_sections.h"
 #include "core/util/numbers.h"
 
@@ -112,6 +116,41 @@ protected:
         Settle(0);
         return {job.MaterialsGrid, 0, column};
     }
+    // The same rows read from a job file, which may hold a price larger than a user can type: the way
+    // to a cost past the largest price, one of it, one metre long.
+    Cell OtherMemberCellOfFile(const std::string& amount, int column)
+    {
+        Job held;
+        held.PutOtherMemberInGrid(
+            CreateMemberRecord({0, 0, "Stud Timber", "Timber", 1, 90, 45, 0, 0, 1, 1, *ReadNumber(amount), ""}), 0);
+        return {JobOfFile(held).OtherMemberGrid, 0, column};
+    }
+    Cell MaterialCellOfFile(const std::string& amount, int column)
+    {
+        Job held;
+        held.PutMaterialInGrid(CreateMaterialsRecord("Nails", 1, *ReadNumber(amount)), 0);
+        JR& job = JobOfFile(held);
+        job.JRTab->setCurrentIndex(2);
+        Settle(0);
+        return {job.MaterialsGrid, 0, column};
+    }
+    // The job window of a file holding `held`, opened as the user opens it, the job windows before it
+    // closed.
+    JR& JobOfFile(const Job& held)
+    {
+        for (JR* job : window.mdi->ChildWindows<JR>()) {
+            job->AgreeToClose();
+            job->close();
+        }
+        Settle(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        std::string bytes;
+        if (!JobFileBytes(held, bytes)) throw std::logic_error("the job was not written");
+        JR* job = OpenJobFile("Amounts.sjr", bytes);
+        if (job == nullptr) throw std::logic_error("the job file was not opened");
+        Settle(0);
+        return *job;
+    }
     // The editors' price cells: the first size, type or material priced `amount` in its list.
     Cell LVLPriceCell(const std::string& amount)
     {
@@ -154,9 +193,17 @@ protected:
 
 TEST_F(AmountCells, EveryAmountIsPaintedWholeOnOneLineAtSevenPixelsOrMore)
 {
-    // Up to amounts that only the smallest size shows whole in the test machine's font: "$999,999.99"
-    // in the job window's price columns, "$9,999,999,999.99" in its cost columns.
-    const std::vector<std::string> prices = {"999.99", "1250", "12345.6", "99999.99", "999999.99"};
+    // Up to the largest prices the program takes (typed into any box, and so into every grid a price
+    // reaches), which only the smallest size shows whole in the job window's price columns in the test
+    // machine's font, and the costs up to "$9,999,999,999.99", which only the smallest size shows whole
+    // in its cost columns.
+    const std::vector<std::string> prices = {"999.99",
+                                             "1250",
+                                             "12345.6",
+                                             "99999.99",
+                                             ShortestDecimal(kLargestPrice),
+                                             "-1250.5",
+                                             ShortestDecimal(kMostNegativePrice)};
     const std::vector<std::string> costs = {"999.99", "1250", "7111105.92", "99999999.99", "9999999999.99"};
     const struct {
         const char* grid;
@@ -167,9 +214,10 @@ TEST_F(AmountCells, EveryAmountIsPaintedWholeOnOneLineAtSevenPixelsOrMore)
         {"job window, LVL members, Cost", costs, [&](const std::string& a) { return LVLMemberCell(a, 8); }},
         {"job window, other timber members, Price", prices,
          [&](const std::string& a) { return OtherMemberCell(a, 4); }},
-        {"job window, other timber members, Cost", costs, [&](const std::string& a) { return OtherMemberCell(a, 5); }},
+        {"job window, other timber members, Cost", costs,
+         [&](const std::string& a) { return OtherMemberCellOfFile(a, 5); }},
         {"job window, materials, Price", prices, [&](const std::string& a) { return MaterialCell(a, 2); }},
-        {"job window, materials, Cost", costs, [&](const std::string& a) { return MaterialCell(a, 3); }},
+        {"job window, materials, Cost", costs, [&](const std::string& a) { return MaterialCellOfFile(a, 3); }},
         {"LVL price editor", prices, [&](const std::string& a) { return LVLPriceCell(a); }},
         {"other timber member type editor", prices, [&](const std::string& a) { return TimberTypePriceCell(a); }},
         {"construction material editor", prices, [&](const std::string& a) { return MaterialTypePriceCell(a); }},
@@ -210,9 +258,10 @@ TEST_F(AmountCells, ACellStillCutShowsItsWholeTextAsItsTooltip)
         bool cut; // whatever the font, too long for its cell
     } cases[] = {
         {"the largest cost a job holds", [&] { return LVLMemberCell("9999999999999.99", 8); }, true},
-        {"a cost of 100,000,000 or more", [&] { return MaterialCell("100000000", 3); }, false},
-        {"the largest price a dialog takes typed", [&] { return MaterialCell("9999999", 2); }, false},
-        {"the largest price a type list holds", [&] { return TimberTypePriceCell("99999999"); }, false},
+        {"a cost of 100,000,000 or more", [&] { return MaterialCellOfFile("100000000", 3); }, false},
+        {"a price past the largest, as a job file holds it", [&] { return MaterialCellOfFile("9999999", 2); }, false},
+        {"a price past the largest, as a type list's file holds it", [&] { return TimberTypePriceCell("99999999"); },
+         false},
         {"the largest LVL price typed", [&] { return LVLPriceCell("999999"); }, false},
         {"the largest lineal cost a search finds", [&] { return LinealCostCell("999999"); }, false},
         {"a description wider than its column", [&] { return OtherMemberCell("10", 0, description); }, true},

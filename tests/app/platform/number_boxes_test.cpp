@@ -23,7 +23,10 @@
 #include "app/painted_text.h"
 #include "app/platform/number_box.h"
 #include "app/platform/window_helpers.h"
+#include "core/lists/list_editing.h"
+#include "core/lists/price_limits.h"
 #include "core/spantables/lvl_sections.h"
+#include "core/util/numbers.h"
 
 namespace spanwright {
 namespace {
@@ -186,68 +189,98 @@ TEST_F(NumberBoxTest, ThePriceEditorShowsAPriceOfFourDigitsAndCentsWholeAsItWrit
 TEST_F(NumberBoxTest, EveryBoxShowsWholeTheLongestTextTheProgramWritesIntoIt)
 {
     // The prices the program writes as the lists hold them: the LVL price list's of six digits, with
-    // cents where its file has them, the type lists' of eight.
+    // cents where its file has them, the type lists' of eight, and the largest price taken and the
+    // most negative, as a list or a job holds them.
     QLineEdit probe;
     probe.setFont(NewJobWindow().font());
     // Cents that end in a digit other than 0, which the program would leave out.
     const QString cents = QString(WidestDigit(&probe)) +
                           (WidestDigit(&probe) == QLatin1Char('0') ? QLatin1Char('9') : WidestDigit(&probe));
-    const QString lvlPrice = WidestNumber(&probe, 6) + QStringLiteral(".") + cents;
     const QString typePrice = WidestNumber(&probe, 8);
+    const struct {
+        const char* what;
+        QString lvlPrice; // as the dialogs write it
+        QString typePrice;
+    } cases[] = {
+        {"six digits", WidestNumber(&probe, 6), typePrice},
+        {"six digits and cents", WidestNumber(&probe, 6) + QStringLiteral(".") + cents, typePrice},
+        {"the largest price taken", QString::fromStdString(ShortestDecimal(kLargestPrice)),
+         QString::fromStdString(ShortestDecimal(kLargestPrice))},
+        {"the most negative price taken", QString::fromStdString(ShortestDecimal(kMostNegativePrice)),
+         QString::fromStdString(ShortestDecimal(kMostNegativePrice))},
+    };
     SetUpLVLSections();
     const double keptPrice = LVLPriceList[1].CostPerMetre;
-    LVLPriceList[1].CostPerMetre = WidestNumber(&probe, 6).toDouble();
-    OtherTimberMemberTypes.values() = {{"Stud Timber", "90x45", S(typePrice)}};
-    folder.Write("ocmt.txt", std::string(DataFileSignature) + "\r\n00005Nails," + S(typePrice) + "\r\n");
-
     std::vector<std::string> problems;
-    const auto check = [&](const char* what, QLineEdit* box, const QString& written) {
-        if (box->text() != written)
-            problems.push_back(std::string(what) + ": wrote \"" + S(box->text()) + "\", not \"" + S(written) + "\"");
-        if (std::string problem = NotShownWholeFromItsStart(box); !problem.empty())
-            problems.push_back(std::string(what) + ": " + problem);
-    };
-    JR& job = NewJobWindow();
-    // The price editor's Modify writes the price with its cents.
-    window.mdi->ShowLVLCosts();
-    LVLCosts& prices = *window.mdi->ChildWindows<LVLCosts>().first();
-    prices.LVLCostGrid->setCurrentCell(0, 0);
-    Click(prices.cmdModify);
-    check("the price editor's Modify", prices.Cost, WidestNumber(&probe, 6) + QStringLiteral(".00"));
-    Click(prices.cmdCancel);
-    // The quantity and price dialog shows the member's stored price.
-    ASSERT_TRUE(job.SetUpLVLMember(
-        MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, lvlPrice.toDouble(), "4.5,1,0,,600,40,2,"}, 0,
-        false));
-    window.modals.PresetAnswer<JR_QtyCost>([&](JR_QtyCost& dialog) {
-        check("the quantity and price dialog", dialog.Cost, lvlPrice);
-        dialog.cmdCancel->click();
-    });
-    job.cmdLVLModifyQtyPrice->click();
-    // The other LVL member dialog fills in the chosen size's price.
-    LVLPriceList[1].CostPerMetre = lvlPrice.toDouble();
-    window.modals.PresetAnswer<MTS>([](MTS& dialog) { dialog.cmdMemberType[0]->click(); });
-    window.modals.PresetAnswer<JR_OthLVLMembrs>([&](JR_OthLVLMembrs& dialog) {
-        dialog.Dimension->setCurrentIndex(dialog.Dimension->findData(1));
-        check("the other LVL member dialog", dialog.Cost, lvlPrice);
-        dialog.cmdCancel->click();
-    });
-    job.cmdLVLAdd->click();
-    // The other timber member and materials dialogs fill in the chosen type's price.
-    window.modals.PresetAnswer<JR_OthMembrs>([&](JR_OthMembrs& dialog) {
-        dialog.MemberType->setEditText(QStringLiteral("Stud Timber"));
-        check("the other timber member dialog", dialog.Cost, typePrice);
-        dialog.cmdCancel->click();
-    });
-    job.cmdOthAdd->click();
-    window.modals.PresetAnswer<JR_Materials>([&](JR_Materials& dialog) {
-        dialog.Description->setEditText(QStringLiteral("Nails"));
-        check("the materials dialog", dialog.Cost, typePrice);
-        dialog.cmdCancel->click();
-    });
-    job.cmdMaterialAdd->click();
+    for (const auto& c : cases) {
+        const auto check = [&](const char* where, QLineEdit* box, const QString& written) {
+            const std::string what = std::string(c.what) + ", " + where;
+            if (box->text() != written)
+                problems.push_back(what + ": wrote \"" + S(box->text()) + "\", not \"" + S(written) + "\"");
+            if (std::string problem = NotShownWholeFromItsStart(box); !problem.empty())
+                problems.push_back(what + ": " + problem);
+        };
+        const double lvlPrice = c.lvlPrice.toDouble();
+        LVLPriceList[1].CostPerMetre = lvlPrice;
+        OtherTimberMemberTypes.values() = {{"Stud Timber", "90x45", S(c.typePrice)}};
+        folder.Write("otmt.txt",
+                     std::string(DataFileSignature) + "\r\n00011Stud Timber,0000590x45," + S(c.typePrice) + "\r\n");
+        folder.Write("ocmt.txt", std::string(DataFileSignature) + "\r\n00005Nails," + S(c.typePrice) + "\r\n");
+
+        JR& job = NewJobWindow();
+        // The price editor's Modify writes the price with its cents, the type editors' the price as
+        // the list holds it.
+        window.mdi->ShowLVLCosts();
+        LVLCosts& prices = *window.mdi->ChildWindows<LVLCosts>().first();
+        prices.LVLCostGrid->setCurrentCell(0, 0);
+        Click(prices.cmdModify);
+        check("the price editor's Modify", prices.Cost,
+              QString::fromStdString(EditablePriceText(LVLPriceShown(lvlPrice))));
+        window.mdi->ShowOtherTimberMemberTypes();
+        window.mdi->ShowMaterialTypes();
+        for (TypeListEditor* editor : std::initializer_list<TypeListEditor*>{window.mdi->ChildWindows<OTMT>().first(),
+                                                                             window.mdi->ChildWindows<MT>().first()}) {
+            editor->findChild<QTableWidget*>()->setCurrentCell(0, 0);
+            Click(editor->cmdModify);
+            check(editor->Dimension ? "the timber type editor's Modify" : "the material editor's Modify", editor->Price,
+                  c.typePrice);
+        }
+        for (ListEditor* editor : window.mdi->ChildWindows<ListEditor>()) editor->Discard();
+        // The quantity and price dialog shows the member's stored price.
+        ASSERT_TRUE(job.SetUpLVLMember(
+            MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, lvlPrice, "4.5,1,0,,600,40,2,"}, 0, false));
+        window.modals.PresetAnswer<JR_QtyCost>([&](JR_QtyCost& dialog) {
+            check("the quantity and price dialog", dialog.Cost, c.lvlPrice);
+            dialog.cmdCancel->click();
+        });
+        job.cmdLVLModifyQtyPrice->click();
+        // The other LVL member dialog fills in the chosen size's price.
+        window.modals.PresetAnswer<MTS>([](MTS& dialog) { dialog.cmdMemberType[0]->click(); });
+        window.modals.PresetAnswer<JR_OthLVLMembrs>([&](JR_OthLVLMembrs& dialog) {
+            dialog.Dimension->setCurrentIndex(dialog.Dimension->findData(1));
+            check("the other LVL member dialog", dialog.Cost, c.lvlPrice);
+            dialog.cmdCancel->click();
+        });
+        job.cmdLVLAdd->click();
+        // The other timber member and materials dialogs fill in the chosen type's price.
+        window.modals.PresetAnswer<JR_OthMembrs>([&](JR_OthMembrs& dialog) {
+            dialog.MemberType->setEditText(QStringLiteral("Stud Timber"));
+            check("the other timber member dialog", dialog.Cost, c.typePrice);
+            dialog.cmdCancel->click();
+        });
+        job.cmdOthAdd->click();
+        window.modals.PresetAnswer<JR_Materials>([&](JR_Materials& dialog) {
+            dialog.Description->setEditText(QStringLiteral("Nails"));
+            check("the materials dialog", dialog.Cost, c.typePrice);
+            dialog.cmdCancel->click();
+        });
+        job.cmdMaterialAdd->click();
+        job.AgreeToClose();
+        job.close();
+        Settle(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     LVLPriceList[1].CostPerMetre = keptPrice;
-    Settle(0);
 
     EXPECT_TRUE(problems.empty()) << Listed(problems);
 }
@@ -284,7 +317,7 @@ TEST(NumberBox, ATextTheProgramWritesIsShownWholeWhateverItsDigitsInAFontWhoseDi
     const QString price =
         leading + QString(kLVLPriceTyping - 1, widest) + QLatin1Char('.') + widest + (widest == '0' ? leading : widest);
 
-    ShowWholeNumbers(&box, 7, {PriceWithCents(kLVLPriceTyping)});
+    ShowWholeNumbers(&box, 7, {LargestPriceText()});
     box.setText(price);
     EXPECT_EQ(NotShownWholeFromItsStart(&box), "");
 }

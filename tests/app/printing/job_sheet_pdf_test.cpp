@@ -1,5 +1,7 @@
 // The job sheet printed for real, through the Qt printer surface into a PDF that the PDF reader reads
 // back: a section's heading keeps with its first row of several lines in the printer's own metrics.
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -9,8 +11,10 @@
 #include "app/printing/pdf_file.h"
 #include "core/jobs/job.h"
 #include "core/jobs/job_records.h"
+#include "core/lists/price_limits.h"
 #include "core/printing/job_printouts.h"
 #include "core/printing/page_helpers.h"
+#include "core/util/numbers.h"
 
 namespace spanwright {
 namespace {
@@ -98,6 +102,61 @@ TEST(JobSheetPdf, AnOtherMembersHeadingGoesToTheNextPageWithItsFirstRowOfSeveral
         EXPECT_EQ(placed.first, placed.title);
         EXPECT_EQ(placed.last, placed.title);
         EXPECT_GT(placed.rowSpan, 15); // at least three 8 pt lines from the first word to the last
+    }
+}
+
+TEST(JobSheetPdf, TheLargestPricesTakenPrintWholeInThePriceColumnsAtFivePointsOrMore)
+{
+    // The price columns keep their widths and print a wider amount in the rows' 8 points reduced just
+    // enough; the largest price taken and the most negative print there no smaller than 5 points, a
+    // size still read on paper (the screen's smallest, 7 pixels, is 5.25 points at 96 dots an inch),
+    // measured against a price the column prints in the rows' own size. Each is one word of the PDF,
+    // ending where the column's heading ends.
+    constexpr double kRowPoints = 8;
+    constexpr double kSmallestPoints = 5;
+    const double prices[] = {12.5, kLargestPrice, kMostNegativePrice};
+    Job job;
+    job.Details.JobTitle = "Prices";
+    int16_t number = 1;
+    for (const double price : prices) {
+        job.PutLVLMemberInGrid(CreateMemberRecord({0, number++, "Beam", "", 1, 300, 63, 0, 0, 1, 1, price, ""}), 0);
+        job.PutOtherMemberInGrid(CreateMemberRecord({0, 0, "Stud", "Timber", 1, 90, 45, 0, 0, 1, 1, price, ""}), 0);
+        job.PutMaterialInGrid(CreateMaterialsRecord("Nails", 1, price), 0);
+    }
+    PdfFile pdf("largest_prices.pdf");
+    {
+        QtPrintSurface surface(pdf.Printer());
+        ASSERT_TRUE(surface.Started());
+        EXPECT_FALSE(
+            RunPrintJob(surface, kJobSheetDocument, [&] { return PrintJobSheetDocument(surface, job, true); }));
+    }
+    ASSERT_EQ(PdfPages(pdf.Path()), 1);
+    const std::vector<PdfWord> words = PdfWords(pdf.Path(), 1);
+    // The words that end where a table's price heading ends: the prices of the three tables.
+    std::vector<double> headingEnds;
+    for (const PdfWord& word : words)
+        if (word.text == QStringLiteral("Price")) headingEnds.push_back(word.xMax);
+    ASSERT_EQ(headingEnds.size(), 3u);
+    std::vector<PdfWord> column;
+    for (const PdfWord& word : words)
+        if (word.text != QStringLiteral("Price") &&
+            std::any_of(headingEnds.begin(), headingEnds.end(),
+                        [&](double end) { return std::abs(word.xMax - end) < 0.3; }))
+            column.push_back(word);
+    const auto height = [&](const QString& text) {
+        std::vector<double> heights;
+        for (const PdfWord& word : column)
+            if (word.text == text) heights.push_back(word.yMax - word.yMin);
+        return heights;
+    };
+    const std::vector<double> full = height(QStringLiteral("$12.50"));
+    ASSERT_EQ(full.size(), 3u) << "the price column holds no price at the rows' size";
+    for (const double price : {kLargestPrice, kMostNegativePrice}) {
+        const QString shown = QString::fromStdString(FormatNumber(price, "$###,##0.00"));
+        SCOPED_TRACE(shown.toStdString());
+        const std::vector<double> printed = height(shown);
+        ASSERT_EQ(printed.size(), 3u) << "not one word ending in the price column in each table";
+        for (const double h : printed) EXPECT_GE(kRowPoints * h / full.front(), kSmallestPoints);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/jobs/job_dialogs.h"
+#include "core/jobs/job_rows.h"
 #include "core/lists/construction_material_types.h"
 #include "core/spantables/lvl_sections.h"
 #include "core/util/text.h"
@@ -52,11 +53,11 @@ TEST(JobDialogs, EachDialogRefusesTheFirstFaultyBoxWithItsMessage)
          {"4.8", "9e9", "1"}},
         // The largest double is written with 15 digits as a text that reads back, not rounded up past
         // the largest double to a text no reader takes, so the record holds it.
-        {"qty/price the largest price",
-         CheckQuantityAndPrice("1", "0", "1.7976931348623157e308"),
+        {"qty/price the largest order length",
+         CheckQuantityAndPrice("1.7976931348623157e308", "0", "1"),
          -1,
          "",
-         {"1", "0", "1.7976931348623157e308"}},
+         {"1.7976931348623157e308", "0", "1"}},
         {"other LVL type",
          CheckOtherLVLMember("  ", 1, "3", "1", "1"),
          0,
@@ -142,7 +143,6 @@ TEST(JobDialogs, ACostPastWhatAJobHoldsIsRefusedAtThePriceBoxNamingTheLimit)
     // largest numbers the boxes let a user type reach it.
     SetUpLVLSections();
     const std::string member = "Member Cost (Order Length x Quantity x Price) may be no ";
-    const std::string material = "Material Cost (Quantity x Price) may be no ";
     const std::string most = "more than $9,999,999,999,999.99";
     const std::string least = "less than -$9,999,999,999,999.99";
     const struct {
@@ -154,31 +154,27 @@ TEST(JobDialogs, ACostPastWhatAJobHoldsIsRefusedAtThePriceBoxNamingTheLimit)
         {"qty/price too large", CheckQuantityAndPrice("9999", "9999", "999999"), 2, member + most},
         {"qty/price too large negative", CheckQuantityAndPrice("9999", "-9999", "999999"), 2, member + least},
         {"qty/price the price alone with quantity 1", CheckQuantityAndPrice("9999", "1", "999999"), -1, ""},
-        {"qty/price the last cent", CheckQuantityAndPrice("1", "1", "9999999999999.99"), -1, ""},
-        {"qty/price the last cent negative", CheckQuantityAndPrice("-1", "1", "9999999999999.99"), -1, ""},
+        {"qty/price the last cent", CheckQuantityAndPrice("9999999999999.99", "1", "1"), -1, ""},
+        {"qty/price the last cent negative", CheckQuantityAndPrice("-9999999999999.99", "1", "1"), -1, ""},
         // Just below the limit, but shown rounded to cents it would be the limit itself.
-        {"qty/price rounding up to the limit", CheckQuantityAndPrice("1", "1", "9999999999999.996"), 2, member + most},
+        {"qty/price rounding up to the limit", CheckQuantityAndPrice("9999999999999.996", "1", "1"), 2, member + most},
         // A product too large for a double counts by its sign; a factor of 0 makes it 0.
-        {"qty/price overflowing", CheckQuantityAndPrice("1e300", "2", "1e300"), 2, member + most},
-        {"qty/price overflowing negative", CheckQuantityAndPrice("1e300", "2", "-1e300"), 2, member + least},
+        {"qty/price overflowing", CheckQuantityAndPrice("1.7e308", "2", "999999"), 2, member + most},
+        {"qty/price overflowing negative", CheckQuantityAndPrice("1.7e308", "2", "-99999"), 2, member + least},
         {"qty/price overflowing times 0", CheckQuantityAndPrice("1e305", "32767", "0"), -1, ""},
         {"qty/price a price that is no number", CheckQuantityAndPrice("9999", "9999", "9x"), 2,
          "Cost must be a valid numeric"},
         {"other LVL too large", CheckOtherLVLMember("Beams", 1, "9999", "9999", "999999"), 4, member + most},
         {"other LVL too large negative", CheckOtherLVLMember("Beams", 1, "-9999", "9999", "999999"), 4, member + least},
-        {"other LVL the last cent", CheckOtherLVLMember("Beams", 1, "1", "1", "9999999999999.99"), -1, ""},
+        {"other LVL the last cent", CheckOtherLVLMember("Beams", 1, "9999999999999.99", "1", "1"), -1, ""},
         {"other LVL a price that is no number", CheckOtherLVLMember("Beams", 1, "9999", "9999", "9x"), 4,
          "Cost must be numeric"},
         {"timber too large", CheckOtherTimberMember("Stud", "90x45", "9999", "9999", "999999"), 4, member + most},
-        {"timber too large negative", CheckOtherTimberMember("Stud", "90x45", "9999", "9999", "-999999"), 4,
+        {"timber too large negative", CheckOtherTimberMember("Stud", "90x45", "9999", "-9999", "999999"), 4,
          member + least},
-        {"timber the last cent", CheckOtherTimberMember("Stud", "90x45", "1", "1", "9999999999999.99"), -1, ""},
+        {"timber the last cent", CheckOtherTimberMember("Stud", "90x45", "9999999999999.99", "1", "1"), -1, ""},
         {"timber a price that is no number", CheckOtherTimberMember("Stud", "90x45", "9999", "9999", "9x"), 4,
          "Cost must be numeric"},
-        {"material too large", CheckMaterial("Nails", "9999", "1e10"), 2, material + most},
-        {"material too large negative", CheckMaterial("Nails", "-9999", "1e10"), 2, material + least},
-        {"material the last cent", CheckMaterial("Nails", "1", "9999999999999.99"), -1, ""},
-        {"material the last cent negative", CheckMaterial("Nails", "1", "-9999999999999.99"), -1, ""},
         {"material a price that is no number", CheckMaterial("Nails", "9999", "1e1e"), 2, "Cost must be numeric"},
     };
     for (const auto& c : cases) {
@@ -186,6 +182,57 @@ TEST(JobDialogs, ACostPastWhatAJobHoldsIsRefusedAtThePriceBoxNamingTheLimit)
         EXPECT_EQ(c.check.refusedBox, c.refused);
         EXPECT_EQ(c.check.message, c.message);
     }
+}
+
+TEST(JobDialogs, AMaterialsQuantityAndPriceCannotCostMoreThanAJobHolds)
+{
+    // The materials dialog checks no cost of its own: every quantity it takes (16 bits) times every
+    // price it takes costs less than a job holds, in either direction, and the dialog takes them.
+    for (const char* quantity : {"32767", "-32768"}) {
+        for (const char* price : {"999999.99", "-99999.99"}) {
+            SCOPED_TRACE(std::string(quantity) + " x " + price);
+            EXPECT_TRUE(CheckMaterial("Nails", quantity, price));
+            EXPECT_EQ(MaterialCostRefusal(*QuantityOfText(quantity), std::stod(price)), std::nullopt);
+        }
+    }
+}
+
+TEST(JobDialogs, APriceLargerThanTheProgramShowsIsRefusedAtItsBoxNamingTheLargest)
+{
+    // Each dialog's price box, with numbers whose cost a job holds: a price is taken up to
+    // $999,999.99 and down to -$99,999.99 (one cent past each is refused); past them it is refused at
+    // the box before its cost is looked at, named as the box's other messages name it, and the boxes
+    // keep what was typed. An empty price is 0.
+    SetUpLVLSections();
+    const std::string most = "Cost may be no more than $999,999.99";
+    const std::string least = "Cost may be no less than -$99,999.99";
+    const struct {
+        const char* price;
+        std::string message; // empty: taken
+    } prices[] = {
+        {"1e300", most},   {"1e9", most},   {"999999.99", ""}, {"1e6", most},
+        {"-99999.99", ""}, {"-1e5", least}, {"-5", ""},        {"", ""},
+    };
+    for (const auto& p : prices) {
+        const struct {
+            const char* dialog;
+            DialogCheck check;
+            int priceBox;
+        } dialogs[] = {
+            {"quantity and price", CheckQuantityAndPrice("1", "1", p.price), 2},
+            {"other LVL member", CheckOtherLVLMember("Beams", 1, "1", "1", p.price), 4},
+            {"other timber member", CheckOtherTimberMember("Stud", "90x45", "1", "1", p.price), 4},
+            {"material", CheckMaterial("Nails", "1", p.price), 2},
+        };
+        for (const auto& d : dialogs) {
+            SCOPED_TRACE(std::string(d.dialog) + ", \"" + p.price + "\"");
+            EXPECT_EQ(d.check.refusedBox, p.message.empty() ? -1 : d.priceBox);
+            EXPECT_EQ(d.check.message, p.message);
+            EXPECT_EQ(d.check.texts.at(static_cast<std::size_t>(d.priceBox)), *p.price ? p.price : "0");
+        }
+    }
+    // A price past its limit is named before the cost it would make.
+    EXPECT_EQ(CheckQuantityAndPrice("9999", "9999", "1e9").message, most);
 }
 
 TEST(JobDialogs, AnAcceptedDialogHandsTheJobItsBoxesAsTheRecordTakesThem)

@@ -2,6 +2,7 @@
 
 #include "core/lists/list_editing.h"
 #include "core/spantables/lvl_costs.h"
+#include "core/util/numbers.h"
 #include "core/util/text.h"
 #include "support/temp_folder.h"
 
@@ -31,13 +32,22 @@ TEST(ListEditing, PricesShownAndPutBackForTyping)
 {
     EXPECT_EQ(LVLPriceSizeText(LVLPrice{45, 300, 0}), "300x45");
     const std::pair<double, const char*> cases[] = {
-        {45.6, "$45.60"}, {0, "$0.00"}, {-5, "-$5.00"}, {1234.5, "$1,234.50"}, {12345678.9, "$12,345,678.90"},
+        {45.6, "$45.60"},
+        {0, "$0.00"},
+        {-5, "-$5.00"},
+        {1234.5, "$1,234.50"},
+        {999999.99, "$999,999.99"},
+        {-99999.99, "-$99,999.99"},
+        {12345678.9, "$12,345,678.90"},
     };
     for (const auto& [value, shown] : cases) {
         EXPECT_EQ(LVLPriceShown(value), shown);
-        // Every shown price goes back into the box as a number the box's own check takes.
+        // Every shown price goes back into the box as the number it shows, which the box's own check
+        // takes as far as the program takes a price (a price file may hold a larger one).
         const std::string editable = EditablePriceText(shown);
-        EXPECT_FALSE(CheckLVLCost(editable)) << editable;
+        EXPECT_EQ(ReadNumber(editable), value) << editable;
+        EXPECT_EQ(CheckLVLCost(editable).value_or(""), value > 999999.99 ? "Cost may be no more than $999,999.99" : "")
+            << editable;
     }
     EXPECT_EQ(EditablePriceText("$1,234.50"), "1234.50");
     EXPECT_EQ(EditablePriceText("-$5.00"), "-5.00");
@@ -48,6 +58,10 @@ TEST(ListEditing, PricesShownAndPutBackForTyping)
     EXPECT_EQ(CheckLVLCost("1,234.50"), "Cost must be a valid numeric");
     EXPECT_FALSE(CheckLVLCost(" 45.6 "));
     EXPECT_FALSE(CheckLVLCost("-5"));
+    // Five characters the box takes, a number, but larger than the program shows whole.
+    EXPECT_EQ(CheckLVLCost("1e300"), "Cost may be no more than $999,999.99");
+    EXPECT_EQ(CheckLVLCost("-1e5"), "Cost may be no less than -$99,999.99");
+    EXPECT_FALSE(CheckLVLCost("999999"));
 }
 
 TEST(ListEditing, AChangedPriceIsUsedAtOnceAndWrittenEvenWhenTheFileFails)
@@ -60,6 +74,12 @@ TEST(ListEditing, AChangedPriceIsUsedAtOnceAndWrittenEvenWhenTheFileFails)
     EXPECT_EQ(LVLPriceList[3].CostPerMetre, 45.6);
     EXPECT_EQ(FindLVLCost(size.Breadth, size.Depth), 45.6);
     EXPECT_EQ(ReadTextFileLines(folder / "LVLCosts.txt")->at(3), LVLCostsLine(size.Breadth, size.Depth, 45.6));
+
+    // A price the check refuses is not taken: the list and the file stay as they were.
+    const std::string written = folder.Read("LVLCosts.txt");
+    EXPECT_FALSE(ChangeLVLCost(3, "1e300"));
+    EXPECT_EQ(LVLPriceList[3].CostPerMetre, 45.6);
+    EXPECT_EQ(folder.Read("LVLCosts.txt"), written);
 
     ProgramFolderScope gone(folder / "no-such-folder");
     const auto failed = ChangeLVLCost(3, "-5");

@@ -88,6 +88,10 @@ TEST(TypeList, OkChecksInOrderWithTheirMessagesAndBoxes)
         {&timber, {"Rafter", "   ", ""}, 0, TypeListField::Price, "Price must be input"}, // no dimension: no rule
         {&timber, {"Rafter", "", "abc"}, 0, TypeListField::Price, "Price must be numeric"},
         {&timber, {"Rafter", "", "-4"}, 0, std::nullopt, ""},
+        {&timber, {"Rafter", "", "1e9"}, 0, TypeListField::Price, "Price may be no more than $999,999.99"},
+        {&timber, {"Rafter", "", " 999999.9 "}, 0, std::nullopt, ""},
+        // The dimension's message comes before the price's limit.
+        {&timber, {"Rafter", "90X45", "1e300"}, 0, TypeListField::Dimension, "Invalid format for Dimension"},
         {&materials, {"", "", ""}, 0, TypeListField::Description, "Description must be input"},
         {&materials,
          {"nails", "", "1"},
@@ -99,6 +103,9 @@ TEST(TypeList, OkChecksInOrderWithTheirMessagesAndBoxes)
         {&materials, {"Bolt", "", " "}, 0, TypeListField::Price, "Price must be input"},
         {&materials, {"Bolt", "", "1,5"}, 0, TypeListField::Price, "Price must be numeric"},
         {&materials, {"Bolt", "", "0"}, 0, std::nullopt, ""},
+        {&materials, {"Bolt", "", "1e300"}, 0, TypeListField::Price, "Price may be no more than $999,999.99"},
+        {&materials, {"Bolt", "", "-1e5"}, 0, TypeListField::Price, "Price may be no less than -$99,999.99"},
+        {&materials, {"Nails", "", "1e6"}, 1, TypeListField::Price, "Price may be no more than $999,999.99"},
     };
     for (const auto& c : cases) {
         const auto error = c.list->Check(c.typed, c.modifiedRow);
