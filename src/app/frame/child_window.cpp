@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QScopedValueRollback>
 #include <QScrollArea>
+#include <QWindowStateChangeEvent>
 
 #include "app/platform/in_sight.h"
 #include "app/platform/modal_run.h"
@@ -96,7 +97,14 @@ QWidget* ChildWindow::FirstControl() const
 
 void ChildWindow::FocusControl()
 {
-    if (IsMinimised()) return;
+    // A minimised window holds the focus on its frame. Taken as the window is activated, before the
+    // area deactivates the window that had it: the area would take it away from that window's
+    // control, and with it Qt's note of the control that window had.
+    if (IsMinimised()) {
+        if (QMdiSubWindow* frame = SubWindow(); frame != nullptr && !frame->hasFocus())
+            frame->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (QWidget* focus = QApplication::focusWidget(); isAncestorOf(focus) && ReachedByTab(focus)) return;
     // The control focused last: Qt keeps it as the window's focus child, also while another window
     // has the focus.
@@ -231,6 +239,30 @@ bool ChildFrame::event(QEvent* event)
         return true;
     }
     return QMdiSubWindow::event(event);
+}
+
+void ChildFrame::changeEvent(QEvent* event)
+{
+    // The area restores the active window from maximised for another that it activates and shows
+    // maximised in its place (a job's calculator opening, a window brought forward, Cascade), whose
+    // control already holds the focus, shown or not yet. Qt's frame, shown again in its new state,
+    // takes the focus for a control of its own choosing: the one its window had, or, where its own
+    // focus last came by Tab or Shift+Tab round the window's ends, the control after or before that
+    // one; the area then takes the focus away from it again, and with it Qt's note of the control
+    // the window had. So the window keeps the control it had, and the focus goes back.
+    const auto* change = event->type() == QEvent::WindowStateChange ? static_cast<QWindowStateChangeEvent*>(event)
+                                                                    : nullptr;
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    const bool another = change != nullptr && change->oldState().testFlag(Qt::WindowActive) && focus != nullptr &&
+                         mdiArea() != nullptr && mdiArea()->isAncestorOf(focus) && !isAncestorOf(focus);
+    // Qt notes the control a window had as its focus child, which only the focus given to that
+    // control sets.
+    const QPointer<QWidget> control = window_ != nullptr ? window_->focusWidget() : nullptr;
+    QMdiSubWindow::changeEvent(event);
+    if (!another || focus.isNull() || QApplication::focusWidget() == focus) return;
+    if (control != QApplication::focusWidget() && window_->isAncestorOf(control) && ReachedByTab(control))
+        control->setFocus(Qt::OtherFocusReason);
+    focus->setFocus(Qt::OtherFocusReason);
 }
 
 bool ChildFrame::focusNextPrevChild(bool next)

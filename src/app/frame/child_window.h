@@ -17,7 +17,9 @@
 //
 // Focus: a child window that takes the focus gives it to one of its controls, the one it last had,
 // else its first; never to itself, which has no use for the keyboard. Its frame keeps the focused
-// control through a change of state (maximise, restore, minimise and restore).
+// control through a change of state (maximise, restore, minimise and restore), and the window keeps
+// the control it had when it gives way to another, also one shown maximised in its place or a
+// minimised one.
 //
 // Room: a window is never smaller than its layout (LayoutMinimum). Its frame shows it through a view
 // that scrolls it where the frame gives it less room (maximised in a small main window, tiled, made
@@ -113,6 +115,10 @@ protected:
     // A change of state hides the frame for a moment, and hiding would move the focus on to the
     // next control, which would then stay focused: the focus stays where it is instead.
     bool focusNextPrevChild(bool next) override;
+    // Restored from maximised for another window that the area activates and shows maximised in its
+    // place, the frame takes the focus from that window for a moment: the focus goes back, and the
+    // window keeps the control it had.
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Not destroyed while a box or a dialog runs: once its handler has returned.
     bool event(QEvent* event) override;
