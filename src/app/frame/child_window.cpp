@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
-#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QWindowStateChangeEvent>
 
@@ -30,18 +29,6 @@ void ChildWindow::CloseWithFrame()
         frame->close();
     else
         close();
-}
-
-void ChildWindow::CloseAfterTheBox()
-{
-    if (closeWaits_) return;
-    closeWaits_ = true;
-    ModalRun::AfterAll(this, [this] {
-        // Closed meanwhile by another way, which did not wait.
-        if (!closeWaits_) return;
-        closeWaits_ = false;
-        CloseWithFrame();
-    });
 }
 
 QMdiSubWindow* ChildWindow::SubWindow() const
@@ -127,11 +114,19 @@ void ChildWindow::showEvent(QShowEvent* event)
 
 void ChildWindow::closeEvent(QCloseEvent* event)
 {
+    // A close asked for again under a box, or before the window closed by another way, comes after
+    // the window has closed, once, and does nothing more.
+    if (closed_) {
+        event->accept();
+        return;
+    }
     // A handler waits for a box or a dialog, perhaps one of this window's, and goes on in the window
-    // once the box is answered: the window stays until the handler has returned.
+    // once the box is answered: the window stays until the handler has returned, and the close is
+    // asked for then, asking as any close does (waiting again in the loop of a next box the handler
+    // shows).
     if (ModalRun::Any()) {
         event->ignore();
-        CloseAfterTheBox();
+        ModalRun::AfterAll(this, [this] { CloseWithFrame(); });
         return;
     }
     if (!closeAgreed_ && !QueryUnload()) {
@@ -139,17 +134,13 @@ void ChildWindow::closeEvent(QCloseEvent* event)
         return;
     }
     closeAgreed_ = true;
-    closeWaits_ = false;
+    closed_ = true;
     Unload();
     event->accept();
-    // The window and its frame close together, whichever is closed: each closes the other, and the
-    // flag of the one whose close runs tells the other not to close it again in turn (Qt would also
-    // answer a second close of a widget that is closing, but the round does not rest on that).
-    auto* frame = qobject_cast<ChildFrame*>(SubWindow());
-    if (frame != nullptr && !frame->closingWindow_) {
-        const QScopedValueRollback<bool> closing(closingFrame_, true);
-        frame->close();
-    }
+    // The window and its frame close together, whichever is closed: each closes the other. The one
+    // closed first does not close again: Qt answers the close of a widget whose close runs at once,
+    // as done, with no second close event.
+    if (QMdiSubWindow* frame = SubWindow()) frame->close();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -215,17 +206,11 @@ ChildFrame::ChildFrame(ChildWindow* window) : window_(window)
 void ChildFrame::closeEvent(QCloseEvent* event)
 {
     // The window is asked first; it may refuse (a job not saved) or wait for a box to be answered,
-    // and then nothing closes. A window whose own close closes the frame has agreed already.
-    if (window_ != nullptr && !window_->closingFrame_) {
-        bool closed = false;
-        {
-            const QScopedValueRollback<bool> closing(closingWindow_, true);
-            closed = window_->close();
-        }
-        if (!closed) {
-            event->ignore();
-            return;
-        }
+    // and then nothing closes. A window whose own close closes the frame has agreed already, and
+    // its close, running, answers as done.
+    if (window_ != nullptr && !window_->close()) {
+        event->ignore();
+        return;
     }
     QMdiSubWindow::closeEvent(event);
 }

@@ -13,7 +13,9 @@
 // close, by any means, stays open until the handler that showed the box has returned, and closes
 // then, asking QueryUnload as any close does. The handler that waits may be one of the window's
 // own, which goes on in the window once the box is answered. A window closed before such a box is
-// not destroyed before that handler returns either.
+// not destroyed before that handler returns either. A window closes once: a close asked for again
+// under the box, or one that comes after the window has closed by another way (its handler
+// discarding it), does nothing.
 //
 // Focus: a child window that takes the focus gives it to one of its controls, the one it last had,
 // else its first; never to itself, which has no use for the keyboard. Its frame keeps the focused
@@ -83,17 +85,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    friend class ChildFrame;
     // Closes the window with its frame, as its frame's close box does.
     void CloseWithFrame();
-    // A close asked for while a box or a dialog runs: once the box's handler has returned.
-    void CloseAfterTheBox();
 
     bool closeAgreed_ = false;
-    // A close waits for the box's handler to return.
-    bool closeWaits_ = false;
-    // The window's close is closing its frame, which then closes without asking the window again.
-    bool closingFrame_ = false;
+    // The window has closed (and unloaded).
+    bool closed_ = false;
 };
 
 // The frame of a child window in the main window's area. Activated by any means (its title bar,
@@ -124,10 +121,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    friend class ChildWindow;
     QPointer<ChildWindow> window_;
-    // The frame's close is closing its window, which then does not close the frame again.
-    bool closingWindow_ = false;
 };
 
 // The child window a frame of the main window's area holds; null for any other frame.

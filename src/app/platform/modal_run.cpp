@@ -48,11 +48,7 @@ bool ModalRun::Any() { return TheRuns().running > 0; }
 
 void ModalRun::AfterAll(QObject* context, std::function<void()> then)
 {
-    Waiting waiting{context, std::move(then)};
-    if (Any())
-        TheRuns().waiting.push_back(std::move(waiting));
-    else
-        HandToTheEventLoop(std::move(waiting));
+    TheRuns().waiting.push_back({context, std::move(then)});
 }
 
 } // namespace spanwright

@@ -20,11 +20,10 @@ public:
 
     // Whether a box or a dialog runs now, one inside another's handler too.
     static bool Any();
-    // Runs `then` once no box or dialog runs any more and the handler that showed the last one has
-    // returned: it is handed to the event loop, which goes on only once that handler returns, or
-    // runs it in the loop of the next box the handler shows, where Any() answers true again.
-    // Nothing runs when `context` is gone by then. With no box or dialog running it is handed to the
-    // event loop at once.
+    // Asked while a box or a dialog runs (Any()): runs `then` once no box or dialog runs any more
+    // and the handler that showed the last one has returned: it is handed to the event loop, which
+    // goes on only once that handler returns, or runs it in the loop of the next box the handler
+    // shows, where Any() answers true again. Nothing runs when `context` is gone by then.
     static void AfterAll(QObject* context, std::function<void()> then);
 };
 
