@@ -124,9 +124,9 @@ void ChildWindow::closeEvent(QCloseEvent* event)
     // once the box is answered: the window stays until the handler has returned, and the close is
     // asked for then, asking as any close does (waiting again in the loop of a next box the handler
     // shows).
-    if (ModalRun::Any()) {
+    if (ModalRunScope::AnyOpen()) {
         event->ignore();
-        ModalRun::AfterAll(this, [this] { CloseWithFrame(); });
+        ModalRunScope::AfterAll(this, [this] { CloseWithFrame(); });
         return;
     }
     if (!closeAgreed_ && !QueryUnload()) {
@@ -219,8 +219,8 @@ bool ChildFrame::event(QEvent* event)
 {
     // Closed before a box that a handler of its window shows, the window is still that handler's:
     // it goes once the handler has returned.
-    if (event->type() == QEvent::DeferredDelete && ModalRun::Any()) {
-        ModalRun::AfterAll(this, [this] { deleteLater(); });
+    if (event->type() == QEvent::DeferredDelete && ModalRunScope::AnyOpen()) {
+        ModalRunScope::AfterAll(this, [this] { deleteLater(); });
         return true;
     }
     return QMdiSubWindow::event(event);
