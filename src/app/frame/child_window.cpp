@@ -238,8 +238,9 @@ void ChildFrame::changeEvent(QEvent* event)
     const auto* change = event->type() == QEvent::WindowStateChange ? static_cast<QWindowStateChangeEvent*>(event)
                                                                     : nullptr;
     const QPointer<QWidget> focus = QApplication::focusWidget();
-    const bool another = change != nullptr && change->oldState().testFlag(Qt::WindowActive) && focus != nullptr &&
-                         mdiArea() != nullptr && mdiArea()->isAncestorOf(focus) && !isAncestorOf(focus);
+    const bool another = change != nullptr && window_ != nullptr && change->oldState().testFlag(Qt::WindowActive) &&
+                         focus != nullptr && mdiArea() != nullptr && mdiArea()->isAncestorOf(focus) &&
+                         !isAncestorOf(focus);
     // Qt notes the control a window had as its focus child, which only the focus given to that
     // control sets.
     const QPointer<QWidget> control = window_ != nullptr ? window_->focusWidget() : nullptr;

@@ -328,6 +328,36 @@ TEST_F(Focus, AWindowGivingWayToAnotherKeepsItsControl)
     }
 }
 
+// A window that comes forward maximised takes the focus straight from the window that had it, which
+// gets it back on the control it had when the other closes: no control of that window takes the
+// focus on the way, where the frame of the window coming would hand it back.
+TEST_F(Focus, AWindowComingMaximisedTakesTheFocusStraight)
+{
+    JR& job = NewJobWindow();
+    TabTo(job.Company);
+    // The controls of the job window that take the focus once a control of another has had it (the
+    // menu gives it back to the box first).
+    QStringList back;
+    bool left = false;
+    const auto record = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+        if (job.isAncestorOf(now)) {
+            if (left) back << Described(now);
+        } else if (now != nullptr && window.mdi->Area()->isAncestorOf(now)) {
+            left = true;
+        }
+    });
+    ChooseByKeys("Construction Details", "Summary");
+    QObject::disconnect(record);
+    ASSERT_EQ(window.mdi->ChildWindows<CD>().size(), 1);
+    EXPECT_TRUE(window.mdi->ChildWindows<CD>().first()->SubWindow()->isMaximized());
+    EXPECT_TRUE(window.mdi->ChildWindows<CD>().first()->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_TRUE(left);
+    EXPECT_TRUE(back.isEmpty()) << back.join(QStringLiteral(", ")).toStdString();
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(window.mdi->ChildWindows<CD>().isEmpty());
+    EXPECT_FOCUS(job.Company);
+}
+
 // A window that takes the focus, however it comes forward, gives it to a control of its own: the one
 // it last had, else its first; the window itself has no use for the keyboard.
 TEST_F(Focus, AWindowTakingTheFocusGivesItToItsControlNeverToItself)
