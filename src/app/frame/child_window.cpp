@@ -235,18 +235,17 @@ void ChildFrame::changeEvent(QEvent* event)
     // focus last came by Tab or Shift+Tab round the window's ends, the control after or before that
     // one; the area then takes the focus away from it again, and with it Qt's note of the control
     // the window had. So the window keeps the control it had, and the focus goes back.
-    const auto* change = event->type() == QEvent::WindowStateChange ? static_cast<QWindowStateChangeEvent*>(event)
-                                                                    : nullptr;
+    const auto* change =
+        event->type() == QEvent::WindowStateChange ? static_cast<QWindowStateChangeEvent*>(event) : nullptr;
     const QPointer<QWidget> focus = QApplication::focusWidget();
-    const bool another = change != nullptr && window_ != nullptr && change->oldState().testFlag(Qt::WindowActive) &&
-                         focus != nullptr && mdiArea() != nullptr && mdiArea()->isAncestorOf(focus) &&
-                         !isAncestorOf(focus);
+    const bool another =
+        change != nullptr && change->oldState().testFlag(Qt::WindowActive) && focus != nullptr && !isAncestorOf(focus);
     // Qt notes the control a window had as its focus child, which only the focus given to that
     // control sets.
     const QPointer<QWidget> control = window_ != nullptr ? window_->focusWidget() : nullptr;
     QMdiSubWindow::changeEvent(event);
     if (!another || focus.isNull() || QApplication::focusWidget() == focus) return;
-    if (control != QApplication::focusWidget() && window_->isAncestorOf(control) && ReachedByTab(control))
+    if (control != QApplication::focusWidget() && isAncestorOf(control) && ReachedByTab(control))
         control->setFocus(Qt::OtherFocusReason);
     focus->setFocus(Qt::OtherFocusReason);
 }

@@ -472,6 +472,8 @@ TEST_F(Focus, AChangeOfStateKeepsTheFocusedControlAndItsPicture)
          [](QMdiSubWindow* frame) {
              frame->showMinimized();
              Settle(0);
+             // Minimised, the window holds the focus on its frame: a key goes into no box.
+             EXPECT_EQ(QApplication::focusWidget(), frame) << Described(QApplication::focusWidget()).toStdString();
              frame->showNormal();
          }},
     };
