@@ -4,8 +4,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
-#include <QScopedValueRollback>
 #include <QScrollArea>
+#include <QWindowStateChangeEvent>
 
 #include "app/platform/in_sight.h"
 #include "app/platform/modal_run.h"
@@ -29,18 +29,6 @@ void ChildWindow::CloseWithFrame()
         frame->close();
     else
         close();
-}
-
-void ChildWindow::CloseAfterTheBox()
-{
-    if (closeWaits_) return;
-    closeWaits_ = true;
-    ModalRun::AfterAll(this, [this] {
-        // Closed meanwhile by another way, which did not wait.
-        if (!closeWaits_) return;
-        closeWaits_ = false;
-        CloseWithFrame();
-    });
 }
 
 QMdiSubWindow* ChildWindow::SubWindow() const
@@ -96,7 +84,14 @@ QWidget* ChildWindow::FirstControl() const
 
 void ChildWindow::FocusControl()
 {
-    if (IsMinimised()) return;
+    // A minimised window holds the focus on its frame. Taken as the window is activated, before the
+    // area deactivates the window that had it: the area would take it away from that window's
+    // control, and with it Qt's note of the control that window had.
+    if (IsMinimised()) {
+        if (QMdiSubWindow* frame = SubWindow(); frame != nullptr && !frame->hasFocus())
+            frame->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (QWidget* focus = QApplication::focusWidget(); isAncestorOf(focus) && ReachedByTab(focus)) return;
     // The control focused last: Qt keeps it as the window's focus child, also while another window
     // has the focus.
@@ -119,11 +114,19 @@ void ChildWindow::showEvent(QShowEvent* event)
 
 void ChildWindow::closeEvent(QCloseEvent* event)
 {
+    // A close asked for again under a box, or before the window closed by another way, comes after
+    // the window has closed, once, and does nothing more.
+    if (closed_) {
+        event->accept();
+        return;
+    }
     // A handler waits for a box or a dialog, perhaps one of this window's, and goes on in the window
-    // once the box is answered: the window stays until the handler has returned.
-    if (ModalRun::Any()) {
+    // once the box is answered: the window stays until the handler has returned, and the close is
+    // asked for then, asking as any close does (waiting again in the loop of a next box the handler
+    // shows).
+    if (ModalRunScope::AnyOpen()) {
         event->ignore();
-        CloseAfterTheBox();
+        ModalRunScope::AfterAll(this, [this] { CloseWithFrame(); });
         return;
     }
     if (!closeAgreed_ && !QueryUnload()) {
@@ -131,17 +134,13 @@ void ChildWindow::closeEvent(QCloseEvent* event)
         return;
     }
     closeAgreed_ = true;
-    closeWaits_ = false;
+    closed_ = true;
     Unload();
     event->accept();
-    // The window and its frame close together, whichever is closed: each closes the other, and the
-    // flag of the one whose close runs tells the other not to close it again in turn (Qt would also
-    // answer a second close of a widget that is closing, but the round does not rest on that).
-    auto* frame = qobject_cast<ChildFrame*>(SubWindow());
-    if (frame != nullptr && !frame->closingWindow_) {
-        const QScopedValueRollback<bool> closing(closingFrame_, true);
-        frame->close();
-    }
+    // The window and its frame close together, whichever is closed: each closes the other. The one
+    // closed first does not close again: Qt answers the close of a widget whose close runs at once,
+    // as done, with no second close event.
+    if (QMdiSubWindow* frame = SubWindow()) frame->close();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -201,17 +200,11 @@ ChildFrame::ChildFrame(ChildWindow* window) : window_(window)
 void ChildFrame::closeEvent(QCloseEvent* event)
 {
     // The window is asked first; it may refuse (a job not saved) or wait for a box to be answered,
-    // and then nothing closes. A window whose own close closes the frame has agreed already.
-    if (window_ != nullptr && !window_->closingFrame_) {
-        bool closed = false;
-        {
-            const QScopedValueRollback<bool> closing(closingWindow_, true);
-            closed = window_->close();
-        }
-        if (!closed) {
-            event->ignore();
-            return;
-        }
+    // and then nothing closes. A window whose own close closes the frame has agreed already, and
+    // its close, running, answers as done.
+    if (window_ != nullptr && !window_->close()) {
+        event->ignore();
+        return;
     }
     QMdiSubWindow::closeEvent(event);
 }
@@ -220,11 +213,35 @@ bool ChildFrame::event(QEvent* event)
 {
     // Closed before a box that a handler of its window shows, the window is still that handler's:
     // it goes once the handler has returned.
-    if (event->type() == QEvent::DeferredDelete && ModalRun::Any()) {
-        ModalRun::AfterAll(this, [this] { deleteLater(); });
+    if (event->type() == QEvent::DeferredDelete && ModalRunScope::AnyOpen()) {
+        ModalRunScope::AfterAll(this, [this] { deleteLater(); });
         return true;
     }
     return QMdiSubWindow::event(event);
+}
+
+void ChildFrame::changeEvent(QEvent* event)
+{
+    // The area restores the active window from maximised for another that it activates and shows
+    // maximised in its place (a job's calculator opening, a window brought forward, Cascade), whose
+    // control already holds the focus, shown or not yet. Qt's frame, shown again in its new state,
+    // takes the focus for a control of its own choosing: the one its window had, or, where its own
+    // focus last came by Tab or Shift+Tab round the window's ends, the control after or before that
+    // one; the area then takes the focus away from it again, and with it Qt's note of the control
+    // the window had. So the window keeps the control it had, and the focus goes back.
+    const auto* change =
+        event->type() == QEvent::WindowStateChange ? static_cast<QWindowStateChangeEvent*>(event) : nullptr;
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    const bool another =
+        change != nullptr && change->oldState().testFlag(Qt::WindowActive) && focus != nullptr && !isAncestorOf(focus);
+    // Qt notes the control a window had as its focus child, which only the focus given to that
+    // control sets.
+    const QPointer<QWidget> control = window_ != nullptr ? window_->focusWidget() : nullptr;
+    QMdiSubWindow::changeEvent(event);
+    if (!another || focus.isNull() || QApplication::focusWidget() == focus) return;
+    if (control != QApplication::focusWidget() && isAncestorOf(control) && ReachedByTab(control))
+        control->setFocus(Qt::OtherFocusReason);
+    focus->setFocus(Qt::OtherFocusReason);
 }
 
 bool ChildFrame::focusNextPrevChild(bool next)

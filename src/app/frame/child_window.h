@@ -13,11 +13,15 @@
 // close, by any means, stays open until the handler that showed the box has returned, and closes
 // then, asking QueryUnload as any close does. The handler that waits may be one of the window's
 // own, which goes on in the window once the box is answered. A window closed before such a box is
-// not destroyed before that handler returns either.
+// not destroyed before that handler returns either. A window closes once: a close asked for again
+// under the box, or one that comes after the window has closed by another way (its handler
+// discarding it), does nothing.
 //
 // Focus: a child window that takes the focus gives it to one of its controls, the one it last had,
 // else its first; never to itself, which has no use for the keyboard. Its frame keeps the focused
-// control through a change of state (maximise, restore, minimise and restore).
+// control through a change of state (maximise, restore, minimise and restore), and the window keeps
+// the control it had when it gives way to another, also one shown maximised in its place or a
+// minimised one.
 //
 // Room: a window is never smaller than its layout (LayoutMinimum). Its frame shows it through a view
 // that scrolls it where the frame gives it less room (maximised in a small main window, tiled, made
@@ -79,17 +83,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    friend class ChildFrame;
     // Closes the window with its frame, as its frame's close box does.
     void CloseWithFrame();
-    // A close asked for while a box or a dialog runs: once the box's handler has returned.
-    void CloseAfterTheBox();
 
     bool closeAgreed_ = false;
-    // A close waits for the box's handler to return.
-    bool closeWaits_ = false;
-    // The window's close is closing its frame, which then closes without asking the window again.
-    bool closingFrame_ = false;
+    // The window has closed (and unloaded).
+    bool closed_ = false;
 };
 
 // The frame of a child window in the main window's area. Activated by any means (its title bar,
@@ -111,15 +110,16 @@ protected:
     // A change of state hides the frame for a moment, and hiding would move the focus on to the
     // next control, which would then stay focused: the focus stays where it is instead.
     bool focusNextPrevChild(bool next) override;
+    // Restored from maximised for another window that the area activates and shows maximised in its
+    // place, the frame takes the focus from that window for a moment: the focus goes back, and the
+    // window keeps the control it had.
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Not destroyed while a box or a dialog runs: once its handler has returned.
     bool event(QEvent* event) override;
 
 private:
-    friend class ChildWindow;
     QPointer<ChildWindow> window_;
-    // The frame's close is closing its window, which then does not close the frame again.
-    bool closingWindow_ = false;
 };
 
 // The child window a frame of the main window's area holds; null for any other frame. The view

@@ -28,7 +28,7 @@ TestState& State()
 
 std::optional<QString> Ask(QWidget* parent, const FileDialogRequest& request)
 {
-    const ModalRun running;
+    const ModalRunScope running;
     TestState& state = State();
     if (state.active) state.asked.push_back(request);
     if (state.active && !state.answerInDialog) {

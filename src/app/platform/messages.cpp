@@ -115,7 +115,7 @@ std::unique_ptr<QMessageBox> MessageBox(QWidget* parent, MessageIcon icon, const
 MessageAnswer Messages::Show(QWidget* parent, MessageIcon icon, const QString& title, const QString& text,
                              MessageButtons buttons)
 {
-    const ModalRun running;
+    const ModalRunScope running;
     TestState& state = State();
     if (state.active) {
         state.shown.push_back({icon, title, text, buttons});

@@ -33,7 +33,7 @@ TestState& State()
 
 int RunModal(QDialog& dialog)
 {
-    const ModalRun running;
+    const ModalRunScope running;
     TestState& state = State();
     if (!state.active) return dialog.exec();
 

@@ -34,9 +34,9 @@ void HandToTheEventLoop(Waiting waiting)
 
 } // namespace
 
-ModalRun::ModalRun() { ++TheRuns().running; }
+ModalRunScope::ModalRunScope() { ++TheRuns().running; }
 
-ModalRun::~ModalRun()
+ModalRunScope::~ModalRunScope()
 {
     Runs& runs = TheRuns();
     if (--runs.running > 0) return;
@@ -44,15 +44,11 @@ ModalRun::~ModalRun()
     for (Waiting& waiting : std::exchange(runs.waiting, {})) HandToTheEventLoop(std::move(waiting));
 }
 
-bool ModalRun::Any() { return TheRuns().running > 0; }
+bool ModalRunScope::AnyOpen() { return TheRuns().running > 0; }
 
-void ModalRun::AfterAll(QObject* context, std::function<void()> then)
+void ModalRunScope::AfterAll(QObject* context, std::function<void()> then)
 {
-    Waiting waiting{context, std::move(then)};
-    if (Any())
-        TheRuns().waiting.push_back(std::move(waiting));
-    else
-        HandToTheEventLoop(std::move(waiting));
+    TheRuns().waiting.push_back({context, std::move(then)});
 }
 
 } // namespace spanwright

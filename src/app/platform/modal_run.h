@@ -1,30 +1,30 @@
 #pragma once
 // A box or a dialog shown modally runs inside the handler that shows it: the handler waits for the
 // answer and goes on with it (a message, a question, a file dialog, one of the program's own
-// dialogs). Every seam that shows one (messages.h, file_dialog.h, modal_dialogs.h) holds a ModalRun
-// for as long as it runs, so the program knows when a handler waits so: no child window closes
-// meanwhile (child_window.h), since the handler that waits may be one of its own, and it would go
-// on in a window that is gone.
+// dialogs). Every seam that shows one (messages.h, file_dialog.h, modal_dialogs.h) opens a
+// ModalRunScope, a scope object, for as long as the box runs, so the program knows when a handler
+// waits so: no child window closes meanwhile (child_window.h), since the handler that waits may be
+// one of its own, and it would go on in a window that is gone.
 #include <functional>
 
 class QObject;
 
 namespace spanwright {
 
-class ModalRun {
+// Open from its construction to its destruction: while a box or a dialog runs.
+class ModalRunScope {
 public:
-    ModalRun();
-    ~ModalRun();
-    ModalRun(const ModalRun&) = delete;
-    ModalRun& operator=(const ModalRun&) = delete;
+    ModalRunScope();
+    ~ModalRunScope();
+    ModalRunScope(const ModalRunScope&) = delete;
+    ModalRunScope& operator=(const ModalRunScope&) = delete;
 
-    // Whether a box or a dialog runs now, one inside another's handler too.
-    static bool Any();
-    // Runs `then` once no box or dialog runs any more and the handler that showed the last one has
-    // returned: it is handed to the event loop, which goes on only once that handler returns, or
-    // runs it in the loop of the next box the handler shows, where Any() answers true again.
-    // Nothing runs when `context` is gone by then. With no box or dialog running it is handed to the
-    // event loop at once.
+    // Whether a scope is open: a box or a dialog runs now, one inside another's handler too.
+    static bool AnyOpen();
+    // Asked while a scope is open: runs `then` once no box or dialog runs any more and the handler
+    // that showed the last one has returned: it is handed to the event loop, which goes on only once
+    // that handler returns, or runs it in the loop of the next box the handler shows, where
+    // AnyOpen() answers true again. Nothing runs when `context` is gone by then.
     static void AfterAll(QObject* context, std::function<void()> then);
 };
 

@@ -17,6 +17,7 @@
 
 #include "app/jobs/job_window_fixture.h"
 #include "app/lists/list_editors.h"
+#include "app/platform/messages.h"
 #include "core/jobs/job_file.h"
 
 namespace spanwright {
@@ -352,35 +353,97 @@ TEST_F(BehindABox, AWindowClosedWhileItsHandlerWaitsForABoxClosesOnceTheHandlerH
     }
 }
 
-// A job window whose close is asked for under its own message asks whether to save its job once the
-// message is answered and its handler has returned, and keeps it when the user cancels.
+// A job window whose close is asked for under its own message, also twice, asks whether to save its
+// job once the message is answered and its handler has returned, once, and keeps it when the user
+// cancels; asked for again under a later message, it asks again then, and closes when the user
+// answers No.
 TEST_F(BehindABox, AJobWindowClosedUnderItsMessageAsksToSaveOnceTheMessageIsAnswered)
 {
     JR& job = NewJobWindow();
     AddMaterial(job, "nails", "3");
     const QPointer<JR> kept(&job);
-    window.messages.AnswerInBoxes([&](QMessageBox& box) {
-        ASSERT_TRUE(BecomesActive(box));
-        if (box.text() != "The Job Title must be input") {
-            Press(Qt::Key_Escape); // Cancel
-            return;
-        }
-        job.SubWindow()->close();
-        Settle();
-        EXPECT_FALSE(kept.isNull());
-        EXPECT_TRUE(box.isVisible());
-        EXPECT_EQ(window.messages.Shown().size(), 1u);
-        Press(Qt::Key_Return);
-    });
-    Click(job.cmdSaveJob);
-    Settle(0);
-    ASSERT_EQ(window.messages.Shown().size(), 2u);
-    EXPECT_EQ(window.messages.Shown().back().title, "Save Job Record?");
-    ASSERT_FALSE(kept.isNull());
-    EXPECT_TRUE(job.isVisible());
-    EXPECT_EQ(job.Tag(), "!");
-    ASSERT_EQ(Rows(*job.MaterialsGrid).size(), 1u);
-    EXPECT_EQ(Rows(*job.MaterialsGrid)[0][0], "nails");
+    const struct {
+        const char* what;
+        int closes;
+        QMessageBox::StandardButton answer;
+    } rounds[] = {{"closed twice, Cancel", 2, QMessageBox::Cancel}, {"closed again, No", 1, QMessageBox::No}};
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.what);
+        ASSERT_FALSE(kept.isNull());
+        window.messages.Clear();
+        window.messages.AnswerInBoxes([&](QMessageBox& box) {
+            ASSERT_TRUE(BecomesActive(box));
+            if (box.text() != "The Job Title must be input") {
+                QAbstractButton* answer = box.button(round.answer);
+                ASSERT_NE(answer, nullptr);
+                ClickAt(answer, answer->rect().center());
+                return;
+            }
+            for (int i = 0; i < round.closes; ++i) job.SubWindow()->close();
+            Settle();
+            EXPECT_FALSE(kept.isNull());
+            EXPECT_TRUE(box.isVisible());
+            EXPECT_EQ(window.messages.Shown().size(), 1u);
+            Press(Qt::Key_Return);
+        });
+        Click(job.cmdSaveJob);
+        Settle(0);
+        window.messages.AnswerInBoxes(nullptr);
+        ASSERT_EQ(window.messages.Shown().size(), 2u);
+        EXPECT_EQ(window.messages.Shown().back().title, "Save Job Record?");
+        if (round.answer != QMessageBox::Cancel) break;
+        ASSERT_FALSE(kept.isNull());
+        EXPECT_TRUE(job.isVisible());
+        EXPECT_EQ(job.Tag(), "!");
+        ASSERT_EQ(Rows(*job.MaterialsGrid).size(), 1u);
+        EXPECT_EQ(Rows(*job.MaterialsGrid)[0][0], "nails");
+    }
+    EXPECT_TRUE(kept.isNull());
+    EXPECT_TRUE(window.mdi->ChildWindows<JR>().isEmpty());
+}
+
+// A window that counts its unloads, each a real close.
+class UnloadCounted : public ChildWindow {
+public:
+    UnloadCounted() { resize(300, 200); }
+    int unloads = 0;
+
+protected:
+    void Unload() override { ++unloads; }
+};
+
+// A window asked to close under a box of its handler closes once, after the box: asked twice under
+// the box, or closed by its own handler as it goes on after the box, before the close that waited.
+TEST_F(BehindABox, AWindowClosedUnderABoxClosesOnce)
+{
+    const struct {
+        const char* what;
+        int closes;
+        bool handlerCloses;
+    } cases[] = {{"closed twice under the box", 2, false}, {"closed by its handler after the box", 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* counted = new UnloadCounted;
+        window.mdi->AddChild(counted);
+        counted->ShowChild();
+        const QPointer<QMdiSubWindow> frame(counted->SubWindow());
+        int unloads = 0;
+        QObject::connect(counted, &QObject::destroyed, [&unloads, counted] { unloads = counted->unloads; });
+        window.messages.AnswerInBoxes([&](QMessageBox& box) {
+            ASSERT_TRUE(BecomesActive(box));
+            for (int i = 0; i < c.closes; ++i) frame->close();
+            Settle();
+            EXPECT_EQ(counted->unloads, 0);
+            Press(Qt::Key_Return);
+        });
+        // The window's handler: a box, then, going on, perhaps its own close.
+        Messages::Show(counted, MessageIcon::Information, QStringLiteral("Counted"), QStringLiteral("A box"));
+        window.messages.AnswerInBoxes(nullptr);
+        if (c.handlerCloses) counted->Discard();
+        Settle(0);
+        EXPECT_TRUE(frame.isNull());
+        EXPECT_EQ(unloads, 1);
+    }
 }
 
 // A calculator closed by its job window's activation as it hands its member over is not destroyed

@@ -82,6 +82,39 @@ protected:
         });
     }
 
+    // A menu's item chosen from the keyboard: F10, Right to the menu, Down into it and down to the
+    // item, Enter. An item is named by its caption, or a window's by its number.
+    void ChooseByKeys(const QString& menu, const QString& item)
+    {
+        QMenuBar* bar = window.mdi->menuBar();
+        Press(Qt::Key_F10);
+        for (int i = 0; i < 10 && bar->activeAction() && bar->activeAction()->text() != menu; ++i) Press(Qt::Key_Right);
+        ASSERT_NE(bar->activeAction(), nullptr);
+        ASSERT_EQ(bar->activeAction()->text(), menu);
+        Press(Qt::Key_Down);
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(open, nullptr);
+        const auto named = [&](const QAction* action) {
+            const QString caption = action->text().remove(QLatin1Char('&'));
+            return caption == item || caption.startsWith(item + QLatin1Char(' '));
+        };
+        for (int i = 0; i < 40 && (open->activeAction() == nullptr || !named(open->activeAction())); ++i)
+            Press(Qt::Key_Down);
+        ASSERT_NE(open->activeAction(), nullptr);
+        ASSERT_TRUE(named(open->activeAction())) << "no item " << item.toStdString();
+        Press(Qt::Key_Return);
+    }
+
+    // Ctrl+Tab as the user's keys come, each to the widget that holds the focus: the area activates
+    // the window it picked, the other one of two, as Ctrl is let go.
+    static void NextWindowByKeys()
+    {
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control, Qt::NoModifier);
+        Settle(0);
+    }
+
     // The row (from 0) of a member in the job's LVL member grid.
     static int RowOf(const JR& job, const char* memberId)
     {
@@ -204,6 +237,127 @@ TEST_F(Focus, AJobsCalculatorThatClosesGivesTheFocusBackToItsOwnJobWindow)
     EXPECT_FOCUS(second.LVLMemberGrid);
 }
 
+// A window that gives way to another keeps the control it had, as Qt's frame would not: a maximised
+// job window whose calculator opens, maximised too, gets the focus back on its member grid when the
+// calculator closes, and one that gives way to another window that the area shows maximised in its
+// place (a command, Cascade), or to a minimised window by Ctrl+Tab, gets the focus back on the
+// control it had when it comes forward again. Where the focus of a job window's frame last came by
+// Tab or Shift+Tab round the window's ends, Qt's frame took the control after or before the one it
+// had (the Members tab).
+TEST_F(Focus, AWindowGivingWayToAnotherKeepsItsControl)
+{
+    JR& saved = NewJobWindow();
+    QTest::keyClicks(saved.JobTitle, "Hip House");
+    AddCalculatorMember(saved, 2, "4.8", "12", "18.25");
+    AddOtherTimberMember(saved, "Stud Timber", nullptr, "4.8", "10");
+    const QString file = QString::fromStdString((folder / "Hip House.sjr").string());
+    window.dialogs.PresetFileName(file);
+    Click(saved.cmdSaveJob);
+    Click(saved.cmdClose);
+    Settle(0);
+    ASSERT_TRUE(window.mdi->AllChildWindows().isEmpty());
+
+    const struct {
+        const char* way;
+        std::function<void(JR&)> toModify;
+    } ways[] = {
+        {"Tab from Job Title", [](JR& job) { TabTo(job.cmdLVLModify); }},
+        {"Tab round the window's end",
+         [](JR& job) {
+             TabTo(job.cmdClose);
+             TabTo(job.cmdLVLModify);
+         }},
+        {"Shift+Tab round the window's start",
+         [](JR& job) {
+             for (int i = 0; i < 80 && QApplication::focusWidget() != job.cmdLVLModify; ++i) Press(Qt::Key_Backtab);
+         }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        window.dialogs.PresetFileName(file);
+        window.mdi->OpenJobRecord();
+        Settle(0);
+        ASSERT_EQ(window.mdi->ChildWindows<JR>().size(), 1);
+        JR& job = *window.mdi->ChildWindows<JR>().first();
+        EXPECT_FOCUS(job.JobTitle);
+        ClickAt(job.SubWindow(), TitleBarButton(job.SubWindow(), QStyle::SC_TitleBarMaxButton));
+        ASSERT_TRUE(job.SubWindow()->isMaximized());
+
+        w.toModify(job);
+        ASSERT_EQ(QApplication::focusWidget(), job.cmdLVLModify);
+        Press(Qt::Key_Space);
+        ASSERT_EQ(window.mdi->ChildWindows<MC>().size(), 1);
+        EXPECT_TRUE(JobsCalculator().SubWindow()->isMaximized());
+        EXPECT_FOCUS(Panel(JobsCalculator()).TextBox("Span"));
+        Press(Qt::Key_Escape);
+        EXPECT_TRUE(window.mdi->ChildWindows<MC>().isEmpty());
+        EXPECT_TRUE(job.SubWindow()->isMaximized());
+        EXPECT_FOCUS(job.LVLMemberGrid);
+
+        // The prices come forward maximised, and the job window is chosen again; then Cascade
+        // arranges the windows with the prices in front, and the job window is chosen again.
+        TabTo(job.Company);
+        ChooseByKeys("File", "Veltora LVL Prices...");
+        ASSERT_EQ(window.mdi->ChildWindows<LVLCosts>().size(), 1);
+        QMdiSubWindow* prices = window.mdi->ChildWindows<LVLCosts>().first()->SubWindow();
+        EXPECT_TRUE(prices->isMaximized());
+        ChooseByKeys("Window", "1");
+        EXPECT_TRUE(job.SubWindow()->isMaximized());
+        EXPECT_FOCUS(job.Company);
+        ChooseByKeys("Window", "Cascade");
+        EXPECT_FALSE(job.SubWindow()->isMaximized());
+        EXPECT_EQ(window.mdi->Area()->activeSubWindow(), prices);
+        ChooseByKeys("Window", "1");
+        EXPECT_EQ(window.mdi->Area()->activeSubWindow(), job.SubWindow());
+        EXPECT_FOCUS(job.Company);
+
+        // The prices minimised: Ctrl+Tab to them and back.
+        ChooseByKeys("Window", "2");
+        ClickAt(prices, TitleBarButton(prices, QStyle::SC_TitleBarMinButton));
+        ASSERT_TRUE(prices->isMinimized());
+        ChooseByKeys("Window", "1");
+        TabTo(job.Designer);
+        NextWindowByKeys();
+        ASSERT_EQ(window.mdi->Area()->activeSubWindow(), prices);
+        NextWindowByKeys();
+        ASSERT_EQ(window.mdi->Area()->activeSubWindow(), job.SubWindow());
+        EXPECT_FOCUS(job.Designer);
+
+        for (ChildWindow* open : window.mdi->AllChildWindows()) open->Discard();
+        Settle(0);
+    }
+}
+
+// A window that comes forward maximised takes the focus straight from the window that had it, which
+// gets it back on the control it had when the other closes: no control of that window takes the
+// focus on the way, where the frame of the window coming would hand it back.
+TEST_F(Focus, AWindowComingMaximisedTakesTheFocusStraight)
+{
+    JR& job = NewJobWindow();
+    TabTo(job.Company);
+    // The controls of the job window that take the focus once a control of another has had it (the
+    // menu gives it back to the box first).
+    QStringList back;
+    bool left = false;
+    const auto record = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+        if (job.isAncestorOf(now)) {
+            if (left) back << Described(now);
+        } else if (now != nullptr && window.mdi->Area()->isAncestorOf(now)) {
+            left = true;
+        }
+    });
+    ChooseByKeys("Construction Details", "Summary");
+    QObject::disconnect(record);
+    ASSERT_EQ(window.mdi->ChildWindows<CD>().size(), 1);
+    EXPECT_TRUE(window.mdi->ChildWindows<CD>().first()->SubWindow()->isMaximized());
+    EXPECT_TRUE(window.mdi->ChildWindows<CD>().first()->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_TRUE(left);
+    EXPECT_TRUE(back.isEmpty()) << back.join(QStringLiteral(", ")).toStdString();
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(window.mdi->ChildWindows<CD>().isEmpty());
+    EXPECT_FOCUS(job.Company);
+}
+
 // A window that takes the focus, however it comes forward, gives it to a control of its own: the one
 // it last had, else its first; the window itself has no use for the keyboard.
 TEST_F(Focus, AWindowTakingTheFocusGivesItToItsControlNeverToItself)
@@ -318,6 +472,8 @@ TEST_F(Focus, AChangeOfStateKeepsTheFocusedControlAndItsPicture)
          [](QMdiSubWindow* frame) {
              frame->showMinimized();
              Settle(0);
+             // Minimised, the window holds the focus on its frame: a key goes into no box.
+             EXPECT_EQ(QApplication::focusWidget(), frame) << Described(QApplication::focusWidget()).toStdString();
              frame->showNormal();
          }},
     };
