@@ -402,14 +402,16 @@ TEST_F(BehindABox, AJobWindowClosedUnderItsMessageAsksToSaveOnceTheMessageIsAnsw
     EXPECT_TRUE(window.mdi->ChildWindows<JR>().isEmpty());
 }
 
-// A window that counts its unloads, each a real close.
+// A window that counts its unloads, each a real close, into a count that outlives it.
 class UnloadCounted : public ChildWindow {
 public:
-    UnloadCounted() { resize(300, 200); }
-    int unloads = 0;
+    explicit UnloadCounted(int& unloads) : unloads_(unloads) { resize(300, 200); }
 
 protected:
-    void Unload() override { ++unloads; }
+    void Unload() override { ++unloads_; }
+
+private:
+    int& unloads_;
 };
 
 // A window asked to close under a box of its handler closes once, after the box: asked twice under
@@ -423,17 +425,16 @@ TEST_F(BehindABox, AWindowClosedUnderABoxClosesOnce)
     } cases[] = {{"closed twice under the box", 2, false}, {"closed by its handler after the box", 1, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto* counted = new UnloadCounted;
+        int unloads = 0;
+        auto* counted = new UnloadCounted(unloads);
         window.mdi->AddChild(counted);
         counted->ShowChild();
         const QPointer<QMdiSubWindow> frame(counted->SubWindow());
-        int unloads = 0;
-        QObject::connect(counted, &QObject::destroyed, [&unloads, counted] { unloads = counted->unloads; });
         window.messages.AnswerInBoxes([&](QMessageBox& box) {
             ASSERT_TRUE(BecomesActive(box));
             for (int i = 0; i < c.closes; ++i) frame->close();
             Settle();
-            EXPECT_EQ(counted->unloads, 0);
+            EXPECT_EQ(unloads, 0);
             Press(Qt::Key_Return);
         });
         // The window's handler: a box, then, going on, perhaps its own close.
