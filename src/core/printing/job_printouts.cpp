@@ -554,14 +554,15 @@ MeasuredSummaryLine MeasureSummaryLine(PrintSurface& printer, const SummaryLine&
 }
 
 // The block that the line at `index` starts: a heading together with the headings that follow it
-// and the first line they head; any other line alone, never split unless it is taller than a page.
-// A line below its heading decides again, by itself, and stays: the heading has made room for it
-// (the summary's headings head lines far shorter than a page).
+// and the first line they head; any other line alone, never split unless it is taller than a page;
+// nothing past the last line (a section title over no lines heads nothing). A line below its heading
+// decides again, by itself, and stays: the heading has made room for it (the summary's headings head
+// lines far shorter than a page).
 Block SummaryBlock(PrintSurface& printer, const std::vector<SummaryLine>& lines, std::size_t index)
 {
+    if (index >= lines.size()) return {};
     const double height = MeasureSummaryLine(printer, lines[index]).height;
-    if (lines[index].heading && index + 1 < lines.size())
-        return Headed(height, SummaryBlock(printer, lines, index + 1));
+    if (lines[index].heading) return Headed(height, SummaryBlock(printer, lines, index + 1));
     return Unsplit(height);
 }
 

@@ -1067,6 +1067,24 @@ TEST_F(JobPrintouts, JobSummaryPrintsEveryCalculatorMembersDesignRecordWithItsOw
         EXPECT_EQ(required[static_cast<std::size_t>(item)], item <= 5 || item == 13) << item;
 }
 
+// A job whose LVL members are all other LVL members, which have no design record: the section title
+// with its empty line, and nothing below it.
+TEST_F(JobPrintouts, AJobOfOtherLVLMembersOnlyPrintsTheDesignRecordsTitleAndNoRecord)
+{
+    Job job;
+    job.Details.JobTitle = "Shed";
+    job.PutLVLMemberInGrid(OtherLVLMember(1, "Lintel over door"), 0);
+    RecordingSurface printer;
+    ASSERT_TRUE(PrintJobSummaryDocument(printer, job, true));
+    ExpectEverythingOnThePage(printer);
+    EXPECT_EQ(printer.Page(), 1);
+    const Op* title = FindText(printer, "Veltora LVL Member Design Record");
+    ASSERT_NE(title, nullptr);
+    for (const auto& op : printer.OfKind(Kind::Text))
+        EXPECT_FALSE(!op.text.empty() && op.y > title->y && op.page == title->page && op.y < kHeight - 20) << op.text;
+    EXPECT_EQ(FindText(printer, "Veltora LVL Construction Details"), nullptr);
+}
+
 TEST_F(JobPrintouts, AnOverhangFlagOfNoughtPrintsNotApplicableWhateverTheLengthField)
 {
     // The overhang flag is field 2 after the span, its length field 3; a flag of 0 prints "N/A" even
