@@ -553,24 +553,38 @@ MeasuredSummaryLine MeasureSummaryLine(PrintSurface& printer, const SummaryLine&
     return measured;
 }
 
+// Lines of the job summary, each measured once: for the page breaks before them and to print them.
+struct SummaryLines {
+    std::vector<SummaryLine> lines;
+    std::vector<MeasuredSummaryLine> measured;
+};
+
+SummaryLines MeasureSummaryLines(PrintSurface& printer, std::vector<SummaryLine> lines)
+{
+    SummaryLines result{std::move(lines), {}};
+    for (const SummaryLine& line : result.lines) result.measured.push_back(MeasureSummaryLine(printer, line));
+    return result;
+}
+
 // The block that the line at `index` starts: a heading together with the headings that follow it
 // and the first line they head; any other line alone, never split unless it is taller than a page;
 // nothing past the last line (a section title over no lines heads nothing). A line below its heading
 // decides again, by itself, and stays: the heading has made room for it (the summary's headings head
 // lines far shorter than a page).
-Block SummaryBlock(PrintSurface& printer, const std::vector<SummaryLine>& lines, std::size_t index)
+Block SummaryBlock(const SummaryLines& summary, std::size_t index)
 {
-    if (index >= lines.size()) return {};
-    const double height = MeasureSummaryLine(printer, lines[index]).height;
-    if (lines[index].heading) return Headed(height, SummaryBlock(printer, lines, index + 1));
+    if (index >= summary.lines.size()) return {};
+    const double height = summary.measured[index].height;
+    if (summary.lines[index].heading) return Headed(height, SummaryBlock(summary, index + 1));
     return Unsplit(height);
 }
 
-// One line of the job summary at 10 pt: column 1 and, when given, column 2, each wrapped within its
-// width from the same top; `block` is the block it starts. A line taller than a page starts at the top
+// One line of the job summary at 10 pt, as `measured`: column 1 and, when given, column 2, each wrapped
+// within its width from the same top; `block` is the block it starts. A line taller than a page starts at the top
 // of one and is printed a printed line at a time, breaking pages between them. An empty line (both
 // texts empty) that does not fit breaks the page and is not printed.
-void PrintSummaryLine(PrintSurface& printer, std::string_view pageTitle, const SummaryLine& line, Block block)
+void PrintSummaryLine(PrintSurface& printer, std::string_view pageTitle, const SummaryLine& line,
+                      const MeasuredSummaryLine& measured, Block block)
 {
     SetFont(printer, 10, false);
     const double limit = printer.PageHeight() - SummaryReserve(printer);
@@ -583,7 +597,6 @@ void PrintSummaryLine(PrintSurface& printer, std::string_view pageTitle, const S
     }
     const ColumnText& first = line.first;
     const std::optional<ColumnText>& second = line.second;
-    const MeasuredSummaryLine measured = MeasureSummaryLine(printer, line);
     if (!StartsHere(printer.CurrentY(), block, limit)) BreakPage(printer, pageTitle);
     if (printer.CurrentY() + measured.height <= limit) {
         const double top = printer.CurrentY();
@@ -618,10 +631,10 @@ void PrintSummaryLine(PrintSurface& printer, std::string_view pageTitle, const S
 }
 
 // Lines printed in order, each heading kept with what it heads.
-void PrintSummaryLines(PrintSurface& printer, std::string_view pageTitle, const std::vector<SummaryLine>& lines)
+void PrintSummaryLines(PrintSurface& printer, std::string_view pageTitle, const SummaryLines& summary)
 {
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        PrintSummaryLine(printer, pageTitle, lines[i], SummaryBlock(printer, lines, i));
+    for (std::size_t i = 0; i < summary.lines.size(); ++i)
+        PrintSummaryLine(printer, pageTitle, summary.lines[i], summary.measured[i], SummaryBlock(summary, i));
 }
 
 // The section title of a part of the job summary, with the empty line below it, kept with the block
@@ -903,7 +916,7 @@ void PrintJobSummaryJobDetails(PrintSurface& printer, const Job& job)
         lines.emplace_back(ColumnText{std::string(label), 0, labelWidth, true, false},
                            ColumnText{TrimBlanks(*value), labelWidth, width - labelWidth, false, false});
     lines.emplace_back();
-    PrintSummaryLines(printer, pageTitle, lines);
+    PrintSummaryLines(printer, pageTitle, MeasureSummaryLines(printer, std::move(lines)));
     if (printer.CurrentY() + kDetailsRule > printer.PageHeight() - SummaryReserve(printer))
         BreakPage(printer, pageTitle);
     const double y = printer.CurrentY();
@@ -989,8 +1002,9 @@ void PrintJobSummaryLVLDetails(PrintSurface& printer, const Job& job, const Type
     }
     if (inMember) addApplicableDetails(member);
 
-    PrintSummarySectionTitle(printer, pageTitle, "Veltora LVL Member Design Record", SummaryBlock(printer, lines, 0));
-    PrintSummaryLines(printer, pageTitle, lines);
+    const SummaryLines summary = MeasureSummaryLines(printer, std::move(lines));
+    PrintSummarySectionTitle(printer, pageTitle, "Veltora LVL Member Design Record", SummaryBlock(summary, 0));
+    PrintSummaryLines(printer, pageTitle, summary);
 }
 
 void PrintJobSummaryConstructionDetails(PrintSurface& printer, const Job& job, const ConstructionDetailFlags& required)
