@@ -14,7 +14,7 @@ TEST(ProgramFolderOfATest, IsAnEmptyTemporaryFolderOfItsOwn)
     const std::filesystem::path folder = ProgramFolder();
     ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
     EXPECT_TRUE(std::filesystem::is_empty(folder)) << folder;
-    EXPECT_EQ(folder.parent_path(), std::filesystem::temp_directory_path());
+    EXPECT_TRUE(std::filesystem::equivalent(folder.parent_path(), std::filesystem::temp_directory_path()));
     EXPECT_FALSE(std::filesystem::equivalent(folder, std::filesystem::current_path()));
 }
 
