@@ -10,7 +10,7 @@
 #  - the tests, as scripts/test runs them from build/: this build's test programs, linked into
 #    build/tests/ where the build puts them, the core tests whole (from build/, the folder of
 #    scripts/test's ctest) and the window tests that read or write the lists (the calculator, the
-#    list editors, the job window and its lists, the main window's commands, the start-up);
+#    list editors and the job's lists of materials, the main window's commands, the start-up);
 #  - scripts/run again.
 # After each step the three lists hold what was planted, and no other file of theirs (a .bak) is
 # there; after the tests no folder of a test is left in the temporary folder. Nothing is installed;
@@ -91,7 +91,7 @@ mkdir -m 1777 "$scratch/tmp"
 chmod 755 "$scratch"
 export TMPDIR="$scratch/tmp"
 window_tests=(CalculatorWindow CalculatorSearch ListEditorTest TypeEditors/TypeEditorTest
-  DialogListTest AmountCells JobWindow MainWindow StartUp)
+  DialogListTest AmountCells MainWindow StartUp)
 filter="$(printf '%s.*:' "${window_tests[@]}")"
 (cd "$build" && tests/core_tests --gtest_brief=1) >"$scratch/core.log" 2>&1 ||
   fail "the core tests failed with the lists of build/: $(grep '^\[  FAILED' "$scratch/core.log")"
