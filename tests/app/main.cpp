@@ -2,11 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 
 #include "app/platform/desktop_conventions.h"
-#include "core/util/files.h"
+#include "support/program_folder_of_its_own.h"
 
 int main(int argc, char* argv[])
 {
@@ -17,10 +15,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // The keys and the focus as the program sets them up.
     spanwright::KeepDesktopConventions(app);
-    // The program folder of the tests is the build folder that holds the copied program files.
-    QDir folder(QCoreApplication::applicationDirPath());
-    for (int up = 0; up < 3 && !QFileInfo::exists(folder.filePath(QStringLiteral("AH.rtf"))); ++up) folder.cdUp();
-    spanwright::SetProgramFolder(folder.absolutePath().toStdString());
     ::testing::InitGoogleTest(&argc, argv);
+    // Each test's program folder holds the program files the build copies, taken from the sources.
+    spanwright::testing_support::GiveEachTestAProgramFolderOfItsOwn(SPANWRIGHT_PROGRAM_FILES);
     return RUN_ALL_TESTS();
 }
