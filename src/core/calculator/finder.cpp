@@ -138,19 +138,9 @@ std::string ResultText(const ResultTextRule& rule, const MemberTypeDescription& 
     return {};
 }
 
-std::string Caption(const CaptionRule& rule, const MemberTypeDescription& typeDescription, double value)
+std::string Caption(const CaptionRule& rule, double value)
 {
     switch (rule.kind) {
-    case CaptionRule::Kind::Option:
-        // The value as the panel offers it, so that the heading reads as the option chosen; a value
-        // no option stands for reads as a number.
-        for (const AxisLookup& lookup : typeDescription.lookups) {
-            const ControlDescription* group = typeDescription.FindControl(lookup.control);
-            if (lookup.axis != rule.axis || group == nullptr) continue;
-            for (const OptionDescription& option : group->options)
-                if (option.value == value) return option.caption;
-        }
-        return ShortestDecimal(value);
     case CaptionRule::Kind::Number:
         return ShortestDecimal(value);
     case CaptionRule::Kind::SpanType:
@@ -274,8 +264,8 @@ SearchResult FindMembers(int memberType, const PanelSnapshot& panel, const std::
         result.ResultParameterTexts[i] = ResultText(typeDescription.resultTexts[i], typeDescription, panel, span);
     for (std::size_t i = 0; i < typeDescription.captions.size() && i < 5; ++i) {
         const CaptionRule& rule = typeDescription.captions[i];
-        result.SpanTableParameterValues[i] = Caption(
-            rule, typeDescription, def.AxisValue(rule.axis, positions[static_cast<std::size_t>(rule.axis - 1)]));
+        result.SpanTableParameterValues[i] =
+            Caption(rule, def.AxisValue(rule.axis, positions[static_cast<std::size_t>(rule.axis - 1)]));
     }
     result.ResultParameterNames = typeDescription.resultParameterNames;
     result.SpanTableParameterTitles = typeDescription.spanTableParameterTitles;

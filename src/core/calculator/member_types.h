@@ -125,12 +125,7 @@ struct ResultTextRule {
 
 // One span-table parameter caption, by position 1 to 5: the table value at the position found.
 struct CaptionRule {
-    enum class Kind {
-        Number,   // the shortest decimal text of the value
-        SpanType, // "Single", "Continuous"
-        WindZone, // "Low && Medium", "High && Very High"
-        Option,   // the caption of the option of the axis's look-up that stands for it ("2.0")
-    };
+    enum class Kind { Number, SpanType, WindZone };
     int axis = 1;
     Kind kind = Kind::Number;
 };

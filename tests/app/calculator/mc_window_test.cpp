@@ -8,8 +8,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QRadioButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -17,7 +15,6 @@
 
 #include "app/calculator/calculator_test_support.h"
 #include "app/details/cd.h"
-#include "app/painted_text.h"
 #include "app/pdf_reading.h"
 #include "app/platform/rule.h"
 #include "app/platform/units.h"
@@ -251,41 +248,6 @@ TEST_F(CalculatorWindow, TheSpanTableShowsOnRequestAndGivesWayToThePicture)
     Click(calculator.cmdShowTable);
     Choose(calculator, "RB2_WindZone", 1);
     EXPECT_FALSE(calculator.SpanTable->isHidden());
-}
-
-// The floor joists' span table names the live load of its cell as the option chosen for it reads,
-// in the heading Qt paints over the shown table and in the span table's printout alike.
-TEST_F(CalculatorWindow, TheSpanTableReadsTheLiveLoadAsItsOptionOnScreenAndOnPaper)
-{
-    const auto painted = [](QWidget* widget) {
-        QString text;
-        for (const PaintedText& run : PaintedTexts(widget, QRegion(widget->rect()))) text += run.text;
-        return text;
-    };
-    MC& calculator = Open(14);
-    Enter(calculator, {{"Span", "3.2"}, {"FJ_JoistSpacing", "2"}, {"FJ_FloorWeight", "1"}});
-    TempFolder folder;
-    const QString pdf = QString::fromStdString((folder / "span table.pdf").string());
-    const QRegularExpression printedLiveLoad(QStringLiteral(R"(Floor Live Load \(kPa\)[ .]*(\S+))"));
-    for (int option = 0; option < 3; ++option) {
-        Choose(calculator, "FJ_FloorLiveLoad", option);
-        PressFindMembers(calculator);
-        if (calculator.SpanTable->isHidden()) Click(calculator.cmdShowTable);
-        ASSERT_FALSE(calculator.SpanTable->isHidden());
-        const QString chosen = painted(Panel(calculator).Option("FJ_FloorLiveLoad", option));
-        SCOPED_TRACE(chosen.toStdString());
-        EXPECT_EQ(chosen, (QStringList{"1.5", "2.0", "3.0"}[option]));
-        EXPECT_EQ(painted(calculator.SpanTableParameterValue[3]), chosen);
-
-        QFile::remove(pdf);
-        qputenv("SPANWRIGHT_PRINT_TO_PDF", pdf.toLocal8Bit());
-        Click(calculator.cmdPrintTable);
-        qunsetenv("SPANWRIGHT_PRINT_TO_PDF");
-        const QString printed = PdfText(pdf);
-        const auto line = printedLiveLoad.match(printed);
-        ASSERT_TRUE(line.hasMatch()) << printed.toStdString();
-        EXPECT_EQ(line.captured(1), chosen);
-    }
 }
 
 TEST_F(CalculatorWindow, TheShownSpanTableIsScrolledAndPrintedFromTheKeys)

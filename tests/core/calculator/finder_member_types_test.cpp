@@ -667,7 +667,7 @@ TEST_F(MemberTypeSearch, TypedValuesMapToTheFirstAxisValueNotSmaller)
         {11, {"VBM_RoofLoadWidth=2"}, {1, 2, 1, 1, 1}, 2, "2.7", 2, "2.0m"},
         {12, {"L1_RoofLoadWidth=2.2"}, {1, 2, 1, 1, 1}, 2, "3", 2, "2.2m"},
         {13, {"L2_FloorLoadWidth=0.5"}, {2, 1, 2, 1, 1}, 2, "2.4", 3, "0.5m"},
-        {14, {"FJ_FloorLiveLoad=1"}, {2, 3, 1, 2, 1}, 4, "2.0", 5, "2.0kPa"},
+        {14, {"FJ_FloorLiveLoad=1"}, {2, 3, 1, 2, 1}, 4, "2", 5, "2.0kPa"},
         {14, {"FJ_FloorLiveLoad=2", "FJ_SpanType=1"}, {2, 3, 2, 3, 1}, 3, "Continuous", 5, "3.0kPa"},
         {15, {"B1_FloorLoadWidth=1.3"}, {1, 2, 1, 1, 1}, 2, "1.8", 2, "1.3m"},
         {16, {"B2_RoofLoadWidth=3.2", "B2_FloorLoadWidth=2.0"}, {2, 3, 2, 2, 1}, 3, "2.4", 2, "3.2m"},
@@ -682,33 +682,6 @@ TEST_F(MemberTypeSearch, TypedValuesMapToTheFirstAxisValueNotSmaller)
         EXPECT_EQ(result.positions, c.positions);
         EXPECT_EQ(result.SpanTableParameterValues[static_cast<std::size_t>(c.caption - 1)], c.captionText);
         EXPECT_EQ(result.ResultParameterTexts[static_cast<std::size_t>(c.text - 1)], c.resultText);
-    }
-}
-
-// The floor joists' span-table heading names the live load of its cell as the option that stands
-// for it reads ("2.0" where the table holds 2), as the design characteristic does; a value of the
-// table that no option stands for reads as a number.
-TEST_F(MemberTypeSearch, TheLiveLoadHeadingReadsAsTheOptionOfItsCell)
-{
-    const struct {
-        std::vector<double> liveLoads; // the table's axis
-        int option;
-        const char* caption;
-    } cases[] = {
-        {{1.5, 2, 3}, 0, "1.5"},
-        {{1.5, 2, 3}, 1, "2.0"},
-        {{1.5, 2, 3}, 2, "3.0"},
-        {{1.5, 2.5, 3}, 1, "2.5"}, // 2.0 is searched in the cell of 2.5
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.option) + " " + c.caption);
-        Axes axes = FinderAxes(14);
-        axes[3] = c.liveLoads;
-        MakeTable(14, axes, static_cast<int>(SectionSetMembers(FinderSectionSet(14)).size()), true);
-        FillAllCells(14, {});
-        const SearchResult result = FindMembers(14, ExamplePanel(14, {"FJ_FloorLiveLoad=" + std::to_string(c.option)}));
-        ASSERT_EQ(result.outcome, SearchOutcome::MembersFound) << result.message;
-        EXPECT_EQ(result.SpanTableParameterValues[3], c.caption);
     }
 }
 

@@ -47,7 +47,7 @@ MemberTypeDescription FloorJoistDescription()
     s.captions = {{1, CaptionRule::Kind::Number},
                   {2, CaptionRule::Kind::Number},
                   {3, CaptionRule::Kind::SpanType},
-                  {4, CaptionRule::Kind::Option}};
+                  {4, CaptionRule::Kind::Number}};
     s.parameterFields = {"Span",           "FJ_SpanType",     "FJ_Overhang", "FJ_OverhangSpan", "FJ_JoistSpacing",
                          "FJ_FloorWeight", "FJ_FloorLiveLoad"};
     return s;
