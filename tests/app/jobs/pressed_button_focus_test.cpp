@@ -24,11 +24,6 @@ namespace {
 
 using namespace testing_support;
 
-#define EXPECT_FOCUS(expected)                                                                                         \
-    EXPECT_EQ(QApplication::focusWidget(), expected)                                                                   \
-        << "focused: " << Described(QApplication::focusWidget()).toStdString()                                         \
-        << ", wanted: " << Described(expected).toStdString()
-
 class PressedButtonFocus : public JobWindow {
 protected:
     QString PathOf(const std::string& name) const { return QString::fromStdString((folder / name).string()); }

@@ -19,7 +19,6 @@ namespace spanwright {
 namespace {
 
 using testing_support::AnswerMessagesByEnter;
-using testing_support::Described;
 using testing_support::Press;
 using testing_support::Settle;
 using testing_support::TabTo;
@@ -131,9 +130,7 @@ TEST(FocusHandOver, AButtonGoneFromUnderTheFocusHandsItToTheFirstControlFromItTh
             FourButtons four(c.command);
             c.before(four);
             PressTheFirst(four, way);
-            QPushButton* focused = four.buttons[c.focused - 1];
-            EXPECT_EQ(QApplication::focusWidget(), focused)
-                << "focused: " << Described(QApplication::focusWidget()).toStdString();
+            EXPECT_FOCUS(four.buttons[c.focused - 1]);
             // The next key presses that button, and no other.
             const int before[4] = {four.presses[0], four.presses[1], four.presses[2], four.presses[3]};
             Press(Qt::Key_Space);
@@ -161,8 +158,7 @@ TEST(FocusHandOver, TheFocusIsHandedOnAlsoInAWindowThatIsNotActiveWhileTheComman
     four.window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&four.window));
     Settle(0);
-    EXPECT_EQ(QApplication::focusWidget(), four.buttons[1])
-        << "focused: " << Described(QApplication::focusWidget()).toStdString();
+    EXPECT_FOCUS(four.buttons[1]);
 }
 
 } // namespace
