@@ -114,6 +114,12 @@ inline QString Described(const QWidget* widget)
                : QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName();
 }
 
+// The widget that holds the focus, the one the keys go to, is `expected`; the message names both.
+#define EXPECT_FOCUS(expected)                                                                                         \
+    EXPECT_EQ(QApplication::focusWidget(), expected)                                                                   \
+        << "focused: " << ::spanwright::testing_support::Described(QApplication::focusWidget()).toStdString()          \
+        << ", wanted: " << ::spanwright::testing_support::Described(expected).toStdString()
+
 // A key as the user presses it: to the menu that is open, else to the widget that holds the focus.
 inline void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {

@@ -14,6 +14,7 @@
 #include <QTextEdit>
 
 #include "app/platform/conventions_style.h"
+#include "app/platform/focus_hand_over.h"
 #include "app/platform/in_sight.h"
 
 namespace spanwright {
@@ -178,6 +179,7 @@ void KeepDesktopConventions(QApplication& application)
 {
     QApplication::setStyle(NewConventionsStyle());
     application.installEventFilter(new DesktopKeys(&application));
+    HandTheFocusOnAfterPresses(application);
 }
 
 void ReadByKeys(QTextEdit* box) { MakeReadByKeys(box); }

@@ -13,6 +13,8 @@
 //   inside its edge; a focused option button or check box, and the current tab of a tab bar that
 //   holds the focus, a dotted frame around its text, in the text's colour, which shows on a dark
 //   desktop as on a light one; the menu of the menu bar that the keyboard is on is highlighted.
+// - A button whose command disables or hides it under the focus hands the focus on to the control
+//   the user expects next once the command is done (focus_hand_over.h).
 // The marks are drawn by the program's style (platform/conventions_style.h); a grid shows its focus
 // itself (platform/fixed_grid.h); a read-only text that the keys read shows a caret (ReadByKeys).
 class QApplication;
@@ -24,7 +26,8 @@ class QWidget;
 namespace spanwright {
 
 // Sets the conventions up for the application: its style (NewConventionsStyle, conventions_style.h,
-// which draws the focus marks) and a filter of its events. Once, before the first window shows.
+// which draws the focus marks), a filter of its events and the focus handed on after a press
+// (HandTheFocusOnAfterPresses). Once, before the first window shows.
 void KeepDesktopConventions(QApplication& application);
 
 // A read-only text the user reads by the keys (help, notes): the arrows, Page Up and Page Down move

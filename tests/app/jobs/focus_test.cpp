@@ -28,11 +28,6 @@ namespace {
 
 using namespace testing_support;
 
-#define EXPECT_FOCUS(expected)                                                                                         \
-    EXPECT_EQ(QApplication::focusWidget(), expected)                                                                   \
-        << "focused: " << Described(QApplication::focusWidget()).toStdString()                                         \
-        << ", wanted: " << Described(expected).toStdString()
-
 // The middle of a button that a maximised child window puts at the right of the menu bar.
 QPoint MenuBarButton(const QWidget* buttons, QStyle::SubControl button)
 {
