@@ -1051,11 +1051,8 @@ int main(int argc, char* argv[])
     IgnoreDesktopScaling();
     QApplication app(argc, argv);
     const auto paint = [](QPainter& p, const Drawing& drawing) { Paint(p, drawing); };
-    if (argc == 2 && std::strcmp(argv[1], "--check") == 0) {
-        const bool labels = CheckEveryLabel(Drawings(), QSize(kSize, kSize), kClearance, paint, "drawing");
-        const bool edges = CheckEveryEdge(Drawings(), QSize(kSize, kSize), kBackground, paint, "drawing");
-        return labels && edges ? 0 : 1;
-    }
+    if (argc == 2 && std::strcmp(argv[1], "--check") == 0)
+        return CheckLabelsAndEdges(Drawings(), QSize(kSize, kSize), kClearance, kBackground, paint, "drawing");
     const bool keepPng = argc == 3 && std::strcmp(argv[1], "--png") == 0;
     if (argc != 2 && !keepPng) {
         std::fprintf(stderr, "usage: cddrawings [--png] <output folder>\n       cddrawings --check\n");
