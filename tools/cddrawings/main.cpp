@@ -73,7 +73,9 @@ constexpr double kPatchMargin = kClearance * kUnits / kSize + 0.5;
 
 // The patch under a label: it hides what lies under the label and around it. It stops a pixel short
 // of the drawing's edge, where nothing lies to hide, so that the outermost pixels stay background
-// beside a label that keeps no more than its clearance from the edge.
+// beside a label that keeps no more than its clearance from the edge: the pole bearer's "seat cut
+// each side", whose patch would otherwise reach the left edge, which --check refuses. (The GIF
+// written shows no difference: its 64 colours take the patch's pale colour for the background's.)
 void Patch(QPainter& p, QRectF ink)
 {
     p.save();
