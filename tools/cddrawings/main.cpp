@@ -73,7 +73,9 @@ constexpr double kPatchMargin = kClearance * kUnits / kSize + 0.5;
 
 // The patch under a label: it hides what lies under the label and around it. It stops a pixel short
 // of the drawing's edge, where nothing lies to hide, so that the outermost pixels stay background
-// beside a label that keeps no more than its clearance from the edge.
+// beside a label that keeps no more than its clearance from the edge: the pole bearer's "seat cut
+// each side", whose patch would otherwise reach the left edge, which --check refuses. (The GIF
+// written shows no difference: its 64 colours take the patch's pale colour for the background's.)
 void Patch(QPainter& p, QRectF ink)
 {
     p.save();
@@ -1051,11 +1053,8 @@ int main(int argc, char* argv[])
     IgnoreDesktopScaling();
     QApplication app(argc, argv);
     const auto paint = [](QPainter& p, const Drawing& drawing) { Paint(p, drawing); };
-    if (argc == 2 && std::strcmp(argv[1], "--check") == 0) {
-        const bool labels = CheckEveryLabel(Drawings(), QSize(kSize, kSize), kClearance, paint, "drawing");
-        const bool edges = CheckEveryEdge(Drawings(), QSize(kSize, kSize), kBackground, paint, "drawing");
-        return labels && edges ? 0 : 1;
-    }
+    if (argc == 2 && std::strcmp(argv[1], "--check") == 0)
+        return CheckLabelsAndEdges(Drawings(), QSize(kSize, kSize), kClearance, kBackground, paint, "drawing");
     const bool keepPng = argc == 3 && std::strcmp(argv[1], "--png") == 0;
     if (argc != 2 && !keepPng) {
         std::fprintf(stderr, "usage: cddrawings [--png] <output folder>\n       cddrawings --check\n");

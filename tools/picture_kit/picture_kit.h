@@ -230,6 +230,18 @@ bool CheckEveryEdge(const Pictures& pictures, QSize size, QColor background, Pai
     return clashes == 0;
 }
 
+// What `--check` of a tool whose pictures must keep inside their edges answers, its exit status: 0
+// where every label of `pictures` stands clear (CheckEveryLabel) and every picture keeps its edges
+// background (CheckEveryEdge), else 1. Both checks run, so that every clash is printed.
+template <class Pictures, class PaintFn>
+int CheckLabelsAndEdges(const Pictures& pictures, QSize size, double clearance, QColor background, PaintFn paint,
+                        const char* what)
+{
+    const bool labels = CheckEveryLabel(pictures, size, clearance, paint, what);
+    const bool edges = CheckEveryEdge(pictures, size, background, paint, what);
+    return labels && edges ? 0 : 1;
+}
+
 // Writes the picture `png` as the GIF `gif` and says so; answers whether it was written. A palette of
 // 64 colours keeps the files small and the lines clean; without dithering, the background around a
 // label keeps its own colour.

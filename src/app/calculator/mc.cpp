@@ -809,8 +809,9 @@ void MC::Form_Resize()
     // The main window's background is painted behind every child window; nothing to send back.
 }
 
-// The results rule runs across the window's whole layout, to the green band of a maximised window; while the span
-// table shows over the picture, it ends where the table begins, so that none of it shows beyond.
+// The results rule runs across the window's whole layout, to the green band of a maximised window;
+// while the span table shows over the picture, it ends where the table begins, so that none of it
+// shows beyond.
 void MC::LayResultsLine()
 {
     const QMdiSubWindow* frame = SubWindow();

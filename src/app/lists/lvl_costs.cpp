@@ -88,8 +88,9 @@ void LVLCosts::Form_Load()
         SetCell(row, 0, Q(LVLPriceSizeText(LVLPriceList[i])));
         SetCell(row, kPriceColumn, Q(LVLPriceShown(LVLPriceList[i].CostPerMetre)));
     }
-    // 4. Row 1 current; 5. the price box widened, the size and list mode. Modify writes a price with its
-    // cents, longer than the user may type: the price box shows the largest prices taken whole.
+    // 4. Row 1 current; 5. the price box widened, the size and list mode. Modify writes a price
+    // with its cents, longer than the user may type: the price box shows the largest prices taken
+    // whole.
     SelectRow(1);
     WidenPriceBoxAndSetDesignSize(3615, 5685, Cost, kLVLPriceTyping, {LargestPriceText()});
     HideInputControls();

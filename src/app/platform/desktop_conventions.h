@@ -38,8 +38,8 @@ void ReadByKeys(QPlainTextEdit* box);
 // Ctrl+Page Down and Ctrl+Page Up turn the pages of `pages` from wherever the focus is in `window`,
 // the next or the previous page, round from the last to the first and back, and bring the tab that
 // names the page into sight (in_sight.h): with the focus in a box outside the pages, only as far as
-// the box's caret stays in sight too, where the user types on. Ctrl+Tab is left to the main window, whose key for the
-// next window it is.
+// the box's caret stays in sight too, where the user types on. Ctrl+Tab is left to the main window,
+// whose key for the next window it is.
 void TurnPagesFromAnywhereIn(QWidget* window, QTabWidget* pages);
 
 } // namespace spanwright

@@ -30,8 +30,8 @@ protected:
         if (watched == viewport_) {
             switch (event->type()) {
             case QEvent::ChildAdded:
-                // Still a bare QObject here: what it is can be asked only once the event that made it is
-                // handled.
+                // Still a bare QObject here: what it is can be asked only once the event that made
+                // it is handled.
                 if (delivering_) made_.append(static_cast<QChildEvent*>(event)->child());
                 break;
             case QEvent::MouseButtonPress:
@@ -57,7 +57,8 @@ protected:
     }
 
 private:
-    // Lets `receiver` handle `event` as Qt would, and, where that ran a drag, ends the box's part in it.
+    // Lets `receiver` handle `event` as Qt would, and, where that ran a drag, ends the box's part
+    // in it.
     bool DeliverWatchingForDrag(QObject* receiver, QEvent* event)
     {
         made_.clear();

@@ -111,11 +111,34 @@ bool ShownWhole(const QStyleOptionViewItem& option)
 
 int PixelsOf(const QFont& font) { return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize(); }
 
+// Paints a grid's cells as the style paints items, all alike: without the style's own mark of the
+// item that holds the focus (a faint shade and a darker edge over the current cell alone, as a raised
+// button, in the desktop's style), since the grid marks its focus itself, round the whole current row.
+class GridCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
+    }
+};
+
+// Gives `grid` the delegate `cells` in place of the one it had, which goes where the grid made it.
+void PaintCellsBy(QTableWidget* grid, QStyledItemDelegate* cells)
+{
+    QAbstractItemDelegate* before = grid->itemDelegate();
+    grid->setItemDelegate(cells);
+    if (before != nullptr && before->parent() == grid) delete before;
+}
+
 // Paints an amount too wide for its cell in a smaller font, and shows a cut text as the cell's tooltip.
-class WholeCellDelegate : public QStyledItemDelegate {
+class WholeCellDelegate : public GridCellDelegate {
 public:
     WholeCellDelegate(QTableWidget* grid, std::vector<int> amountColumns)
-        : QStyledItemDelegate(grid), amountColumns_(std::move(amountColumns))
+        : GridCellDelegate(grid), amountColumns_(std::move(amountColumns))
     {
     }
 
@@ -125,7 +148,7 @@ public:
                    const QModelIndex& index) override
     {
         if (event == nullptr || view == nullptr || event->type() != QEvent::ToolTip)
-            return QStyledItemDelegate::helpEvent(event, view, option, index);
+            return GridCellDelegate::helpEvent(event, view, option, index);
         QStyleOptionViewItem shown = option;
         initStyleOption(&shown, index);
         if (shown.text.isEmpty() || ShownWhole(shown)) {
@@ -141,7 +164,7 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::initStyleOption(option, index);
+        GridCellDelegate::initStyleOption(option, index);
         if (std::find(amountColumns_.begin(), amountColumns_.end(), index.column()) == amountColumns_.end()) return;
         // An amount stays on one line; where it is wider than its room, the largest font, down to the
         // smallest, in which it fits.
@@ -259,6 +282,7 @@ FixedGrid::FixedGrid(int rows, int columns, int rowHeight, QWidget* parent) : QT
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabKeyNavigation(false);
+    PaintCellsBy(this, new GridCellDelegate(this));
     // Its lines are drawn by the grid itself, on whole device pixels (PaintGridLines); the cells keep
     // the room Qt gives them beside a grid line.
     setGridStyle(Qt::NoPen);
@@ -421,7 +445,7 @@ void SelectSingleRows(QTableWidget* grid)
 
 void ShowCellsWhole(QTableWidget* grid, std::vector<int> amountColumns)
 {
-    grid->setItemDelegate(new WholeCellDelegate(grid, std::move(amountColumns)));
+    PaintCellsBy(grid, new WholeCellDelegate(grid, std::move(amountColumns)));
 }
 
 std::vector<int> AmountColumns(const QTableWidget* grid)

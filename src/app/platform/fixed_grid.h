@@ -21,8 +21,9 @@ inline constexpr int kSmallestAmountPixels = 7;
 // moving between its cells; letters and digits typed into it leave its selection where it is (Qt
 // would jump to a row that starts with them) and go unused; and it shows that it holds the focus,
 // with a focus frame around its current row, or inside its edge when no row is in sight (an empty
-// list). Its grid lines, and the lines of its column headings, are whole device pixels, each as
-// wide as the others, at any scaling of the screen. A grid that selects one whole row
+// list), and by nothing else: its current cell is painted as the other cells of its row. Its grid
+// lines, and the lines of its column headings, are whole device pixels, each as wide as the others,
+// at any scaling of the screen. A grid that selects one whole row
 // (SelectSingleRows) shows its current row selected, whatever moved it or touched the selection: its
 // commands act on the row the user sees picked. A grid with a least row height of its own sets it
 // after this.

@@ -183,10 +183,10 @@ void ScrollBack(const QMdiSubWindow* frame, const Scrolls& scrolls)
 
 // The step of a key press on its way to the focused control of a window: where the key acts comes
 // into sight as the control receives it, before the control acts on it, and goes back out of sight
-// when the control leaves the key unused. It watches the control as the control's own filter, which Qt runs
-// after every filter of the application whatever their order: a key that such a filter takes (the
-// desktop conventions' Alt with a character, Enter on a button, Shift+F10) never reaches it, and
-// brings nothing into sight unless the one who takes it does so.
+// when the control leaves the key unused. It watches the control as the control's own filter, which
+// Qt runs after every filter of the application whatever their order: a key that such a filter
+// takes (the desktop conventions' Alt with a character, Enter on a button, Shift+F10) never reaches
+// it, and brings nothing into sight unless the one who takes it does so.
 class KeyStep : public QObject {
 public:
     // Waits for `key`, a key press given to `control`; a key waited for before is forgotten.
@@ -251,8 +251,8 @@ public:
     {
         connect(area, &QMdiArea::subWindowActivated, this, &StepsWatch::Activated);
         connect(qApp, &QApplication::focusChanged, this, &StepsWatch::FocusMoved);
-        // Sees every key press, and every menu opened by a key, at every widget it passes, before the
-        // widget itself; the arrival step then runs after every filter of the application, whatever
+        // Sees every key press, and every menu opened by a key, at every widget it passes, before
+        // the widget itself; the key step then runs after every filter of the application, whatever
         // order they were installed in (KeyStep).
         qApp->installEventFilter(this);
     }
@@ -339,7 +339,11 @@ private:
     // windows (for a window's frame, a dialog, the menu bar, another program) and comes back to the
     // control it left moves nothing; to another control it brings that one: the control Tab or
     // Shift+Tab moves it to round the window's ends, where it passes through the window's frame, the
-    // box a command focuses after its button went, the box a refusal's message points at.
+    // box a command focuses after its button went, the box a refusal's message points at. As a
+    // window gives way to one shown maximised in its place, its frame lets Qt focus a control of
+    // its own and gives the focus back (ChildFrame::changeEvent, frame/child_window.cpp): those
+    // moves come here too, the last, into the window coming, bringing that window. The two decide
+    // together where the focus goes, and what shows, as a window gives way, and change together.
     void FocusMoved(QWidget* old, QWidget* now)
     {
         Follow(now);

@@ -48,7 +48,14 @@ bool ModalRunScope::AnyOpen() { return TheRuns().running > 0; }
 
 void ModalRunScope::AfterAll(QObject* context, std::function<void()> then)
 {
-    TheRuns().waiting.push_back({context, std::move(then)});
+    Runs& runs = TheRuns();
+    // With no box running, it waits for none: kept, it would run only after some later box that has
+    // nothing to do with it.
+    if (runs.running == 0) {
+        HandToTheEventLoop({context, std::move(then)});
+        return;
+    }
+    runs.waiting.push_back({context, std::move(then)});
 }
 
 } // namespace spanwright

@@ -21,10 +21,11 @@ public:
 
     // Whether a scope is open: a box or a dialog runs now, one inside another's handler too.
     static bool AnyOpen();
-    // Asked while a scope is open: runs `then` once no box or dialog runs any more and the handler
-    // that showed the last one has returned: it is handed to the event loop, which goes on only once
-    // that handler returns, or runs it in the loop of the next box the handler shows, where
-    // AnyOpen() answers true again. Nothing runs when `context` is gone by then.
+    // Runs `then` once no box or dialog runs any more and the handler that showed the last one has
+    // returned: it is handed to the event loop, which goes on only once that handler returns, or runs
+    // it in the loop of the next box the handler shows, where AnyOpen() answers true again. Asked
+    // while no scope is open, it is handed to the event loop at once, as the last scope would hand
+    // it on. Nothing runs when `context` is gone by then.
     static void AfterAll(QObject* context, std::function<void()> then);
 };
 

@@ -130,7 +130,8 @@ void AppendMember(std::vector<DesignRecordRow>& rows, const MemberRecordFields& 
     rows.push_back({Kind::SectionTitle, kSectionIndent + "Design Characteristics", "", 0});
 
     const std::string& parameters = member.CalculatorParameters;
-    // The notes row shows "None." for a member without notes, and nothing when the text ends before them.
+    // The notes row shows "None." for a member without notes, and nothing when the text ends before
+    // them.
     std::optional<std::string> notes;
     if (memberType >= 1 && memberType <= kMemberTypeCount) {
         const MemberTypeDescription& typeDescription = MemberTypeDescriptionOf(memberType);

@@ -206,9 +206,9 @@ private:
     };
     // The grids a member record is written into.
     enum class MemberGrid { LVLMembers, OtherMembers };
-    // Numbers `member` as a new member of `group` where a group is named, and writes it into row GridIdx
-    // (0: a new row) of `grid`; or refuses the edit of `subject` with its message, and nothing of the
-    // job changes.
+    // Numbers `member` as a new member of `group` where a group is named, and writes it into row
+    // GridIdx (0: a new row) of `grid`; or refuses the edit of `subject` with its message, and
+    // nothing of the job changes.
     JobEdit PutMember(MemberRecordFields& member, std::string_view group, const EditSubject& subject, MemberGrid grid,
                       int GridIdx);
     // The edit of `subject` refused, with the message that says what could not be done and `why`.

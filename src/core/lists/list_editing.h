@@ -33,8 +33,8 @@ std::string EditablePriceText(std::string_view shown);
 std::optional<std::string> CheckLVLCost(std::string_view typed);
 
 // Sets the price of element `position` (1 to 27) of the price list to the typed price, one that
-// CheckLVLCost takes, and rewrites the price file. The list holds the new price whether or not the file could be
-// written; a failed write is answered.
+// CheckLVLCost takes, and rewrites the price file. The list holds the new price whether or not the
+// file could be written; a failed write is answered.
 WriteResult ChangeLVLCost(std::size_t position, std::string_view typed);
 
 // The message after a write of the price file has failed for `reason`.

@@ -24,9 +24,9 @@ struct TimberDimensionCheck {
 //   no lower-case "x" (an upper-case "X" does not count)   "Invalid format for Dimension"
 //   then, for the depth (the text before the first "x") and then the breadth (the text after it,
 //   so 90x45x3 has the breadth 45x3):
-//   not numeric                                           "<Part> portion of Dimension must be numeric"
-//   not greater than 0                                    "<Part> portion of Dimension must be greater than zero"
-//   greater than 9999                                     "<Part> portion of Dimension is too large (9999 is maximum)"
+//   not numeric          "<Part> portion of Dimension must be numeric"
+//   not greater than 0   "<Part> portion of Dimension must be greater than zero"
+//   greater than 9999    "<Part> portion of Dimension is too large (9999 is maximum)"
 // with <Part> "Depth" or "Breadth". Blanks around the "x" and fractions are allowed (90 x 45 and
 // 90.5x45 pass); 9999 passes. An empty text has no "x": whether a dimension may be left empty is the
 // caller's decision.

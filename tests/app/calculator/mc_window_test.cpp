@@ -312,7 +312,8 @@ TEST_F(CalculatorWindow, TheShownSpanTableIsScrolledAndPrintedFromTheKeys)
     for (int y = 0; y < focused.height(); ++y)
         for (int x = 0; x < focused.width(); ++x)
             if (focused.pixel(x, y) != unfocused.pixel(x, y)) ++(row.contains(x, y) ? inRow : elsewhere);
-    EXPECT_GE(inRow, 2 * row.width()) << "no frame round the current row";
+    // A dotted frame: a dot at every other pixel along the row's top and bottom at least.
+    EXPECT_GE(inRow, row.width()) << "no frame round the current row";
     EXPECT_EQ(elsewhere, 0);
 
     // Enter on Print Span Table prints the table.

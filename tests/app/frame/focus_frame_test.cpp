@@ -305,6 +305,61 @@ TEST_F(FocusFrame, IsWholeOnePixelWideAtTheEdgeOfTheCurrentRowOfEveryGrid)
     }
 }
 
+TEST_F(FocusFrame, IsAGridsOnlyMarkOfItsCurrentCellWhichIsPaintedAsTheOtherCellsOfItsRow)
+{
+    // The span table's current cell showed a faint gradient from top to bottom and a grey edge, as a
+    // raised button, while the rest of its row was plain, at every scaling, on a light desktop and a
+    // dark one: the style's own mark of the item with the focus, under the grid's frame round the
+    // row. The current cell moved along its row by the keys, the grid shows every pixel as before.
+    JR& job = JobWithMembers();
+    MC& calculator = CalculatorWithFoundMembers();
+    ASSERT_GT(calculator.MemberListGrid->rowCount(), 1);
+    window.mdi->ShowLVLCosts();
+    Settle(0);
+    const struct {
+        const char* what;
+        QTableWidget* grid;
+        int row; // from 0
+    } grids[] = {
+        {"the calculator's span table", calculator.SpanTableGrid, 2},
+        {"the calculator's found members", calculator.MemberListGrid, 1},
+        {"the job's LVL members", job.LVLMemberGrid, 1},
+        {"the price list", window.mdi->ChildWindows<LVLCosts>().last()->LVLCostGrid, 3},
+    };
+    for (const Desktop on : {Desktop::Light, Desktop::Dark}) {
+        const DesktopScope desktop(on);
+        // The span table, shown from the keyboard (the found members' focus hides it).
+        BringForwardAndTabTo(calculator.cmdShowTable);
+        QTest::keyClick(calculator.cmdShowTable, Qt::Key_Space);
+        Settle(0);
+        ASSERT_TRUE(calculator.SpanTable->isVisible());
+        for (const auto& g : grids) {
+            SCOPED_TRACE(std::string(g.what) + (on == Desktop::Dark ? " on a dark desktop" : ""));
+            ASSERT_GT(g.grid->rowCount(), g.row);
+            g.grid->setCurrentCell(g.row, 0);
+            BringForwardAndTabTo(g.grid);
+            ASSERT_EQ(g.grid->currentColumn(), 0);
+            const QImage before = Painted(g.grid->viewport());
+            for (int step = 1; step < g.grid->columnCount(); ++step) {
+                QTest::keyClick(g.grid, Qt::Key_Right);
+                Settle(0);
+                if (g.grid->currentColumn() != step) break; // a hidden column, or the last
+                ASSERT_EQ(g.grid->currentRow(), g.row);
+                const QImage after = Painted(g.grid->viewport());
+                ASSERT_EQ(after.size(), before.size());
+                QRect differing;
+                for (int y = 0; y < after.height(); ++y)
+                    for (int x = 0; x < after.width(); ++x)
+                        if (ChannelDistance(after.pixel(x, y), before.pixel(x, y)) > 2) differing |= QRect(x, y, 1, 1);
+                EXPECT_TRUE(differing.isEmpty())
+                    << "with column " << step << " current, pixels differ from " << differing.x() << ","
+                    << differing.y() << " to " << differing.right() << "," << differing.bottom();
+            }
+            EXPECT_GT(g.grid->currentColumn(), 0) << "the current cell never moved";
+        }
+    }
+}
+
 TEST_F(FocusFrame, IsWholeOnePixelWideInsideTheEdgeOfAnEmptyGrid)
 {
     JR& job = NewJobWindow();

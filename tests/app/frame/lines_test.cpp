@@ -210,6 +210,34 @@ std::map<std::string, int> HeadingLinesWithAnEdgeBeside(const QImage& picture, c
     return edged;
 }
 
+// Where the line under the column headings of `grid` stops short of their ends, in `picture`, the
+// main window `main` painted on a screen of `ratio`: in each row of device pixels it lies on (those
+// that show the grid's line colour along nine tenths of the headings at least, about their last
+// logical pixel), the device pixels wholly inside the headings' width, left end to right end, that
+// show another colour; described, or empty where the line runs the whole width.
+std::string HeadingLineShortOfItsEnds(const QImage& picture, const QWidget* main, const QTableWidget* grid, qreal ratio)
+{
+    const QWidget* headings = grid->horizontalHeader()->viewport();
+    const QRgb colour = GridLineColour(grid);
+    const QPoint corner = headings->mapTo(main, QPoint(0, 0));
+    const QRect touched =
+        InPicture(QRectF(corner.x(), corner.y() + headings->height() - 1, 1, 1), ratio).toAlignedRect();
+    const int from = FirstWholeDevicePixel(corner.x(), ratio);
+    const int to = LastWholeDevicePixel(corner.x() + headings->width(), ratio);
+    std::string gaps;
+    for (int y = touched.top(); y <= touched.bottom(); ++y) {
+        std::vector<int> missed;
+        for (int x = from; x <= to; ++x)
+            if (!Same(picture.pixel(x, y), colour)) missed.push_back(x);
+        if (missed.size() * 10 > static_cast<std::size_t>(to - from + 1)) continue; // not a row of the line
+        if (missed.empty()) continue;
+        gaps += " device row " + std::to_string(y) + " misses " + std::to_string(missed.size()) + " of " +
+                std::to_string(from) + " to " + std::to_string(to) + " (first " + std::to_string(missed.front()) +
+                ", last " + std::to_string(missed.back()) + ");";
+    }
+    return gaps;
+}
+
 // The device pixel columns along the insides of the column headings of `grid` in sight where the
 // heading's face shows right under the line under the headings, in `picture`, the main window `main`
 // painted on a screen of `ratio`; the first is described in `seen`. Down each column, from inside
@@ -419,6 +447,7 @@ TEST_F(Lines, EveryLineOfAGridAndOfItsHeadingsShowsAsThickAsTheOthersWhereverIts
     // four of its window, at 150 and 175 % at every other, a device pixel of the headings' face showed
     // under their line, over a dark first row (the found members' dark blue, a selected row's
     // highlight, the span table's green over its white rows): the line looked twice as thick there.
+    // The line under the headings runs their whole width, to the last device pixel at either end.
     // Each grid with its first row dark where it can be: selected, or the found members' dark blue
     // with the second row selected.
     JR& job = NewJobWindow();
@@ -469,7 +498,7 @@ TEST_F(Lines, EveryLineOfAGridAndOfItsHeadingsShowsAsThickAsTheOthersWhereverIts
             ASSERT_GE(shown.grid->rowHeight(0), 5) << "no first row in sight";
             const qreal ratio = window.mdi->devicePixelRatioF();
             std::set<int> thicknesses, bands;
-            std::string seen, edges, faced;
+            std::string seen, edges, faced, shortened;
             std::size_t lines = 0, thinRows = 0;
             AtEveryPlace(*shown.window, [&](const QImage& picture, const std::string& place) {
                 const QWidget* main = window.mdi.get();
@@ -505,12 +534,15 @@ TEST_F(Lines, EveryLineOfAGridAndOfItsHeadingsShowsAsThickAsTheOthersWhereverIts
                 std::string under;
                 if (FaceUnderTheHeadingLine(picture, main, shown.grid, ratio, under) > 0)
                     faced += "\n " + place + ": " + under;
+                if (const std::string gaps = HeadingLineShortOfItsEnds(picture, main, shown.grid, ratio); !gaps.empty())
+                    shortened += "\n " + place + ":" + gaps;
             });
             ASSERT_GE(lines, 4u) << "too few lines in sight to compare";
             EXPECT_EQ(thicknesses.size(), 1u) << "not every line as thick:" << seen;
             EXPECT_EQ(*thicknesses.begin(), EvenLineWidth(ratio)) << "lines not drawn whole:" << seen;
             EXPECT_EQ(edges, "") << "a heading's line with another line beside it, its sides unlike:" << edges;
             EXPECT_EQ(faced, "") << "the headings' face under their line:" << faced;
+            EXPECT_EQ(shortened, "") << "the line under the headings short of their ends:" << shortened;
             if (shown.grid == calculator.SpanTableGrid) {
                 ASSERT_GE(thinRows, 2u) << "too few rows between families in sight to compare";
             }
