@@ -15,6 +15,13 @@ protected:
     void SetUp() override { SetUpConstructionDetails(); }
 };
 
+// The viewer's detail from the pen, on a page that holds it whole.
+void PrintOnThePage(RecordingSurface& printer, const ConstructionDetailPrintout& detail)
+{
+    PageFlow flow(printer, PageFoot(printer, 10), [](PrintSurface&) { FAIL() << "the detail broke the page"; });
+    PrintConstructionDetail(flow, detail);
+}
+
 TEST_F(ConstructionDetails, TitlesDrawingsAndGroupsAreTheCatalogues)
 {
     const char* titles[] = {"",
@@ -271,7 +278,7 @@ TEST_F(ConstructionDetails, PrintsTheTitlesTheFramedDrawingAndTheWrappedNote)
     RecordingSurface printer;
     printer.SetCurrentY(25);
     const auto& item = ConstructionDetailItems[9];
-    PrintConstructionDetail(printer, {"Floor Joists", item.Title, "/program/Images/cd/Drawing8.gif", item.Note});
+    PrintOnThePage(printer, {"Floor Joists", item.Title, "/program/Images/cd/Drawing8.gif", item.Note});
     const auto texts = printer.Texts();
     ASSERT_GE(texts.size(), 3u);
     EXPECT_EQ(texts[0].text, "Floor Joists");
@@ -422,7 +429,7 @@ TEST_F(ConstructionDetails, TheViewersDocumentStopsWhenItsPageHeaderFails)
 TEST_F(ConstructionDetails, ADetailWithoutADrawingPrintsAnEmptyFrame)
 {
     RecordingSurface printer;
-    PrintConstructionDetail(printer, {"Rafters", "Birdsmouth", {}, ConstructionDetailItems[1].Note});
+    PrintOnThePage(printer, {"Rafters", "Birdsmouth", {}, ConstructionDetailItems[1].Note});
     EXPECT_TRUE(printer.OfKind(RecordingSurface::Kind::Picture).empty());
     EXPECT_EQ(printer.OfKind(RecordingSurface::Kind::Box).size(), 4u);
 }
