@@ -3,6 +3,7 @@
 #include "core/details/construction_details.h"
 #include "core/printing/construction_detail_printout.h"
 #include "core/spantables/span_tables.h"
+#include "support/printed_pages.h"
 #include "support/recording_surface.h"
 
 using namespace spanwright;
@@ -411,6 +412,52 @@ TEST_F(ConstructionDetails, TheViewersDocumentBreaksTheNoteAtItsLineEnds)
         RecordingSurface printer;
         ASSERT_TRUE(PrintConstructionDetailDocument(printer, c.detail, {}));
         EXPECT_EQ(NoteLines(printer), c.lines);
+    }
+}
+
+// The titles above a detail's drawing: its 10 pt texts below the page header.
+bool IsDetailTitle(const RecordingSurface::Op& op) { return op.fontSize == 10; }
+
+TEST_F(ConstructionDetails, OnShortPaperTheViewersDocumentGoesOnOverPagesWithItsDrawingSmallerToFit)
+{
+    // The detail's two 10 pt titles (5 mm each) stand from y 25, the drawing from 35, the note half
+    // an 8 pt line (2 mm) below it in lines of 4 mm, and the pages keep two 10 pt "Page" heights
+    // (10 mm) free at their foot. On pages shorter than 35 + 85 + 2 + 4 + 10 = 136 mm the drawing
+    // is made smaller, to end where the note's first line still fits below it; on pages shorter
+    // than the whole detail the note goes on over the next pages (each with its page header).
+    // Whatever the page, every page shows more than its header and footer, nothing reaches the
+    // foot, no page ends in a title, and the note is printed whole, once, in order.
+    for (const ContentsRow& row : ConstructionDetailsContents(0)) {
+        if (row.Heading()) continue;
+        const ConstructionDetailRef detail = *DetailOfRowData(row.rowData);
+        const ConstructionDetailItem& item = ConstructionDetailItems[static_cast<std::size_t>(detail.item)];
+        std::string unbroken = item.Note;
+        for (std::size_t end; (end = unbroken.find("\r\n")) != std::string::npos;) unbroken.erase(end, 2);
+        for (double height = 80; height <= 200; height += 0.5) {
+            SCOPED_TRACE(row.text + " on a page " + std::to_string(height) + " mm high");
+            RecordingSurface printer(188, height);
+            ASSERT_TRUE(
+                PrintConstructionDetailDocument(printer, detail, "/program/Images/cd/" + item.ImageKey + ".gif"));
+            testing_support::ExpectPagesWithABody(printer, height, height - 10, IsDetailTitle);
+            const auto pictures = printer.OfKind(RecordingSurface::Kind::Picture);
+            ASSERT_EQ(pictures.size(), static_cast<std::size_t>(printer.Page()) + 1); // a logo on each page
+            const auto& drawing = pictures[1];
+            const double size = std::min(85.0, height - 10 - 35 - 2 - 4);
+            EXPECT_EQ(drawing.page, 1);
+            EXPECT_DOUBLE_EQ(drawing.y, 35);
+            EXPECT_DOUBLE_EQ(drawing.y2 - drawing.y, size);
+            EXPECT_DOUBLE_EQ(drawing.x2 - drawing.x, size);
+            const auto lines = NoteLines(printer);
+            std::string note;
+            for (const auto& [top, line] : lines) note += line;
+            EXPECT_EQ(note, unbroken);
+            EXPECT_EQ(printer.Page() > 1, 35 + size + 2 + 4 * static_cast<double>(lines.size()) > height - 10);
+            int headers = 0;
+            for (const auto& text : printer.Texts())
+                if (text.text == "Construction Details" && text.fontSize == 14) ++headers;
+            EXPECT_EQ(headers, printer.Page());
+            if (::testing::Test::HasFailure()) return;
+        }
     }
 }
 

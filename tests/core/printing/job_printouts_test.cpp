@@ -14,6 +14,7 @@
 #include "core/printing/job_printouts.h"
 #include "core/printing/page_helpers.h"
 #include "core/spantables/span_tables.h"
+#include "support/printed_pages.h"
 #include "support/recording_surface.h"
 
 // The recording surface measures a text as (characters x points / 10) mm wide and points / 2 mm
@@ -23,6 +24,7 @@
 namespace spanwright {
 namespace {
 
+using testing_support::ExpectPagesWithABody;
 using testing_support::RecordingSurface;
 using Kind = RecordingSurface::Kind;
 using Op = RecordingSurface::Op;
@@ -209,45 +211,6 @@ bool IsSummaryHeading(const Op& op)
 }
 
 bool IsSheetHeadingText(const Op& op) { return IsSheetHeading(op.text); }
-
-// The body of a page: what it prints below its page header and above its footer (the footer's 6 pt
-// texts and its rule at `height` - 4, the logo and empty texts aside).
-bool IsBody(const Op& op, double height)
-{
-    switch (op.kind) {
-    case Kind::Text:
-        return op.fontSize > 6 && op.y >= 25 - kTolerance && !op.text.empty();
-    case Kind::Box:
-        return op.y >= 25 - kTolerance && std::abs(op.y - (height - 4)) > kTolerance;
-    case Kind::Picture:
-        return op.text != "Logo.png";
-    default:
-        return false;
-    }
-}
-
-// Every page of a printout on pages `height` high, from `firstPage` on, shows a body that is more
-// than headings, nothing of it ends below `lowest`, and none of its lowest texts is a heading.
-void ExpectPagesWithABody(const RecordingSurface& printer, double height, double lowest, bool (*heading)(const Op&),
-                          int firstPage = 1)
-{
-    for (int page = firstPage; page <= printer.Page(); ++page) {
-        SCOPED_TRACE("page " + std::to_string(page) + " of " + std::to_string(printer.Page()));
-        bool body = false;
-        double bottom = 0;
-        for (const auto& op : printer.ops) {
-            if (op.page != page || !IsBody(op, height)) continue;
-            EXPECT_LE(op.y2, lowest + kTolerance) << "reaches the foot: " << op.text;
-            if (op.kind == Kind::Picture || (op.kind == Kind::Text && !heading(op))) body = true;
-            if (op.kind == Kind::Text) bottom = std::max(bottom, op.y2);
-        }
-        EXPECT_TRUE(body) << "nothing but the header and footer, or headings alone";
-        for (const auto& op : printer.Texts(page))
-            if (IsBody(op, height) && std::abs(op.y2 - bottom) < kTolerance) {
-                EXPECT_FALSE(heading(op)) << "the page ends in the heading " << op.text;
-            }
-    }
-}
 
 // The printable areas of the papers a printer offers, from A5 landscape up, as the recording
 // surface prints on them.
