@@ -130,9 +130,13 @@ MeasuredDetail MeasureDetail(PrintSurface& printer, const DetailContent& content
     detail.noteGap = noteLine / 2;
     printer.SetFontUnderline(underline);
 
-    // The drawing as large as a page holds it below the titles with the first line of the note.
-    const double room = foot - kBodyTop - above - titles - detail.noteGap - noteLine;
-    detail.drawingSize = std::clamp(room, 0.0, kDetailDrawingSize);
+    // The drawing as large as a page holds it below the titles with the whole note, or where that
+    // would make it too small, with the note's first line.
+    const double room = foot - kBodyTop - above - titles - detail.noteGap;
+    const double withWholeNote = room - Height(detail.note, 0, detail.note.size());
+    detail.drawingSize = withWholeNote >= kSmallestWholeDetailDrawing
+                             ? std::min(withWholeNote, kDetailDrawingSize)
+                             : std::clamp(room - noteLine, 0.0, kDetailDrawingSize);
 
     const double left = titles + detail.drawingSize + detail.noteGap + Height(detail.note, 0, detail.note.size());
     const double right = titles + Height(detail.list, 0, detail.list.size());

@@ -6,8 +6,10 @@
 //
 // A detail is one block of its printout (page_flow.h): its titles, drawing and the first line of
 // its note stand on one page. The drawing is 85 mm square wherever a page holds it with the titles
-// and a line of the note below it, and drawn smaller to fit a shorter page; the note and the list
-// go on over the pages where they are longer than the page leaves them.
+// and the note below it. On a shorter page it is drawn smaller, to keep the detail on one page, but
+// not below two thirds of its size: a note that does not fit even then goes on over the page below
+// a drawing as large as leaves room for its first line. A long list beside the drawing goes on over
+// the pages too.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -38,8 +40,9 @@ struct ConstructionDetailPrintout {
     std::string note;
 };
 
-inline constexpr double kDetailDrawingSize = 85; // mm, where the page holds it
-inline constexpr double kDetailListLeft = 100;   // x of the list beside the drawing
+inline constexpr double kDetailDrawingSize = 85;                                  // mm, where the page holds it
+inline constexpr double kSmallestWholeDetailDrawing = kDetailDrawingSize * 2 / 3; // to keep a note whole
+inline constexpr double kDetailListLeft = 100;                                    // x of the list beside the drawing
 
 // A line above a detail's drawing, 10 pt, wrapped to the page's width.
 struct DetailTitle {
@@ -86,9 +89,8 @@ struct MeasuredDetail {
 };
 
 // Measures a detail for pages whose body reaches down to `foot`, below `above` mm of what heads it
-// at the top of a page (the section title over the first detail of the job summary; 0 for none):
-// the drawing is 85 mm unless the titles, the drawing and the first line of the note would not fit
-// there, and then as large as lets them fit.
+// at the top of a page (the section title over the first detail of the job summary; 0 for none),
+// the drawing as large as a page holds it (above).
 MeasuredDetail MeasureDetail(PrintSurface& printer, const DetailContent& content, double foot, double above = 0);
 
 // Prints a measured detail from the pen, breaking pages through `flow` while its note or its list

@@ -601,14 +601,12 @@ double SummarySectionTitleHeight(PrintSurface& printer)
     return titleLine + printer.TextHeight(" ");
 }
 
-// The section title of a part of the job summary, with the empty line below it, kept with the block
-// it heads: `below`. Puts back the font size and bold setting.
-void PrintSummarySectionTitle(PageFlow& flow, std::string_view title, Block below)
+// The section title of a part of the job summary at the pen, with the empty line below it. Puts back
+// the font size and bold setting.
+void PrintSummarySectionTitle(PrintSurface& printer, std::string_view title)
 {
-    PrintSurface& printer = flow.Printer();
     FontScope font(printer);
     const double height = SummarySectionTitleHeight(printer);
-    flow.Start(Headed(height, below));
     const double top = printer.CurrentY();
     SetFont(printer, 12, true);
     printer.SetCurrentX(0);
@@ -890,12 +888,14 @@ void PrintJobSummaryLVLDetails(PageFlow& flow, const Job& job, const TypeTextFit
     if (inMember) addApplicableDetails(member);
 
     const SummaryLines summary = MeasureSummaryLines(printer, std::move(lines));
-    PrintSummarySectionTitle(flow, "Veltora LVL Member Design Record", SummaryBlock(summary, 0));
+    flow.Start(Headed(SummarySectionTitleHeight(printer), SummaryBlock(summary, 0)));
+    PrintSummarySectionTitle(printer, "Veltora LVL Member Design Record");
     PrintSummaryLines(flow, summary, true);
 }
 
 // From a new page: the section title, and every flagged construction detail below it, the first
-// directly below the title, the others each after an empty line or at the top of a page.
+// directly below the title (it is measured to stand there, whatever the paper), the others each
+// after an empty line or at the top of a page.
 void PrintJobSummaryConstructionDetails(PageFlow& flow, const Job& job, const ConstructionDetailFlags& required)
 {
     if (job.LVLMembers().empty()) return;
@@ -907,7 +907,7 @@ void PrintJobSummaryConstructionDetails(PageFlow& flow, const Job& job, const Co
         if (required[static_cast<std::size_t>(item)])
             details.push_back(MeasureConstructionDetailItem(flow, job, item, details.empty() ? title : 0));
     flow.BreakPage();
-    PrintSummarySectionTitle(flow, "Veltora LVL Construction Details", details.front().block);
+    PrintSummarySectionTitle(printer, "Veltora LVL Construction Details");
     SetFont(printer, 10, false);
     const double gap = printer.TextHeight(" ");
     for (std::size_t i = 0; i < details.size(); ++i) {

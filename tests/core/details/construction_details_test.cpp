@@ -422,11 +422,12 @@ TEST_F(ConstructionDetails, OnShortPaperTheViewersDocumentGoesOnOverPagesWithIts
 {
     // The detail's two 10 pt titles (5 mm each) stand from y 25, the drawing from 35, the note half
     // an 8 pt line (2 mm) below it in lines of 4 mm, and the pages keep two 10 pt "Page" heights
-    // (10 mm) free at their foot. On pages shorter than 35 + 85 + 2 + 4 + 10 = 136 mm the drawing
-    // is made smaller, to end where the note's first line still fits below it; on pages shorter
-    // than the whole detail the note goes on over the next pages (each with its page header).
-    // Whatever the page, every page shows more than its header and footer, nothing reaches the
-    // foot, no page ends in a title, and the note is printed whole, once, in order.
+    // (10 mm) free at their foot. On a page shorter than the detail with an 85 mm drawing, the
+    // drawing is made smaller to keep the detail on the page, down to two thirds of its size; on a
+    // page shorter still the note goes on over the next pages (each with its page header), below a
+    // drawing as large as leaves room for the note's first line. Whatever the page, every page
+    // shows more than its header and footer, nothing reaches the foot, no page ends in a title, and
+    // the note is printed whole, once, in order.
     for (const ContentsRow& row : ConstructionDetailsContents(0)) {
         if (row.Heading()) continue;
         const ConstructionDetailRef detail = *DetailOfRowData(row.rowData);
@@ -442,16 +443,19 @@ TEST_F(ConstructionDetails, OnShortPaperTheViewersDocumentGoesOnOverPagesWithIts
             const auto pictures = printer.OfKind(RecordingSurface::Kind::Picture);
             ASSERT_EQ(pictures.size(), static_cast<std::size_t>(printer.Page()) + 1); // a logo on each page
             const auto& drawing = pictures[1];
-            const double size = std::min(85.0, height - 10 - 35 - 2 - 4);
+            const auto lines = NoteLines(printer);
+            const double noteHeight = 4 * static_cast<double>(lines.size());
+            const double withWholeNote = height - 10 - 35 - 2 - noteHeight;
+            const double size =
+                std::min(85.0, withWholeNote >= 85.0 * 2 / 3 ? withWholeNote : height - 10 - 35 - 2 - 4);
             EXPECT_EQ(drawing.page, 1);
             EXPECT_DOUBLE_EQ(drawing.y, 35);
             EXPECT_DOUBLE_EQ(drawing.y2 - drawing.y, size);
             EXPECT_DOUBLE_EQ(drawing.x2 - drawing.x, size);
-            const auto lines = NoteLines(printer);
             std::string note;
             for (const auto& [top, line] : lines) note += line;
             EXPECT_EQ(note, unbroken);
-            EXPECT_EQ(printer.Page() > 1, 35 + size + 2 + 4 * static_cast<double>(lines.size()) > height - 10);
+            EXPECT_EQ(printer.Page() > 1, withWholeNote < 85.0 * 2 / 3);
             int headers = 0;
             for (const auto& text : printer.Texts())
                 if (text.text == "Construction Details" && text.fontSize == 14) ++headers;

@@ -1532,12 +1532,14 @@ TEST_F(JobPrintouts, ADetailThatDoesNotFitStartsANewPageWithoutTheSectionTitle)
 TEST_F(JobPrintouts, OnAShortPageTheFirstDetailStaysWithTheSectionTitleItsDrawingMadeSmallerToFit)
 {
     // An underpurlin needs items 3, 4 and 5. Item 3 stands below the section title (6 mm) and its
-    // empty line (5 mm), its title (5 mm) above the drawing, the note (three 4 mm lines) half a
-    // line below it. The summary's pages keep 10 mm free at their foot: below 142 mm of page height
-    // an 85 mm drawing and the note's first line no longer fit below the title, and the drawing is
-    // made smaller to fit; the note goes on over the page. Whatever the page, the section title
-    // stands with its first detail, no page is left without a body, none ends in a heading, nothing
-    // reaches the foot, and every detail's note is printed whole, once, in order.
+    // empty line (5 mm), its title (5 mm) above the drawing at y 41, the note (three 4 mm lines)
+    // half a line below it. The summary's pages keep 10 mm free at their foot: below 150 mm of page
+    // height an 85 mm drawing and the whole note no longer fit, and the drawing is made smaller to
+    // keep them on the page, down to two thirds of its size (at 121.67 mm). Below that the note goes
+    // on over the page, under a drawing as large as leaves room for its first line. Whatever the
+    // page, the section title stands with its first detail, no page is left without a body, none
+    // ends in a heading, nothing reaches the foot, and every detail's note is printed whole, once,
+    // in order.
     const Job job = PurlinJob();
     const ConstructionDetailFlags required = PurlinDetails();
     std::string notes;
@@ -1559,7 +1561,17 @@ TEST_F(JobPrintouts, OnAShortPageTheFirstDetailStaysWithTheSectionTitleItsDrawin
             std::find_if(pictures.begin(), pictures.end(), [](const Op& op) { return op.text == "Drawing3.gif"; });
         ASSERT_NE(drawing, pictures.end());
         EXPECT_DOUBLE_EQ(drawing->y, 41);
-        EXPECT_DOUBLE_EQ(drawing->y2 - drawing->y, std::min(85.0, height - 10 - 41 - 2 - 4));
+        const double withWholeNote = height - 10 - 41 - 2 - 3 * 4;
+        const double size = std::min(85.0, withWholeNote >= 85.0 * 2 / 3 ? withWholeNote : height - 10 - 41 - 2 - 4);
+        EXPECT_DOUBLE_EQ(drawing->y2 - drawing->y, size);
+        // Item 3's note, its first three 8 pt lines: whole on the drawing's page, or from there on
+        // over the page.
+        std::vector<int> notePages;
+        for (const auto& op : printer.Texts())
+            if (op.fontSize == 8 && notePages.size() < 3) notePages.push_back(op.page);
+        ASSERT_EQ(notePages.size(), 3u);
+        EXPECT_EQ(notePages.front(), third->page);
+        EXPECT_EQ(notePages.back() == third->page, withWholeNote >= 85.0 * 2 / 3);
         EXPECT_DOUBLE_EQ(drawing->x2 - drawing->x, drawing->y2 - drawing->y);
         std::string printed;
         for (const auto& op : printer.Texts())
