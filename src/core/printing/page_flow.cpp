@@ -53,7 +53,7 @@ void PageFlow::Start(Block block)
 bool PageFlow::Separates(double height)
 {
     const double y = printer_.CurrentY();
-    if (y <= kBodyTop || y + space_ + height > foot_) return false;
+    if (y + space_ + height > foot_) return false;
     printer_.SetCurrentY(y + space_);
     space_ = 0;
     return true;
