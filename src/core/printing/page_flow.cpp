@@ -36,11 +36,9 @@ void PageFlow::Space(double height) { space_ += height; }
 
 bool PageFlow::StartsOnThisPage(Block block)
 {
-    const double y = printer_.CurrentY();
-    // At the top of a page nothing stands above the block to keep it apart from.
-    const double space = y <= kBodyTop ? 0 : space_;
-    if (!StartsHere(y + space, block, foot_)) return false;
-    printer_.SetCurrentY(y + space);
+    const double y = printer_.CurrentY() + space_;
+    if (!StartsHere(y, block, foot_)) return false;
+    printer_.SetCurrentY(y);
     space_ = 0;
     return true;
 }

@@ -56,7 +56,8 @@ public:
     bool Fits(double height) const;
 
     // Space of `height` below what was printed last: it is kept above the next block when that
-    // block starts on this page, and left out when the page breaks before it or nothing follows.
+    // block starts on this page, and left out when the page breaks before it (a new page starts
+    // without it) or nothing follows.
     void Space(double height);
 
     // Readies the pen for a block: answers true when it starts on this page (StartsHere, below the
