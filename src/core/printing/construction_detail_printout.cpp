@@ -28,14 +28,6 @@ double Height(const std::vector<DetailRow>& rows, std::size_t from, std::size_t 
     return height;
 }
 
-// The rows from `from` that stand together: a row that keeps with the next, with that row.
-std::size_t GroupEnd(const std::vector<DetailRow>& rows, std::size_t from)
-{
-    std::size_t to = from + 1;
-    while (to < rows.size() && rows[to - 1].keepsWithNext) ++to;
-    return to;
-}
-
 void PrintRow(PrintSurface& printer, const DetailRow& row, double top)
 {
     for (const DetailText& text : row.texts) {
@@ -54,18 +46,15 @@ struct Column {
     bool Done() const { return next >= rows.size(); }
 };
 
-// Prints the column's rows that fit above the foot, a heading always with the row after it. At the
-// top of a page it prints its next rows whatever they need, so that the printout always ends.
+// Prints the column's rows that fit above the foot. At the top of a page it prints its next row
+// whatever it needs, so that the printout always ends.
 void PrintWhatFits(PageFlow& flow, Column& column)
 {
-    while (!column.Done()) {
-        const std::size_t to = GroupEnd(column.rows, column.next);
-        const double height = Height(column.rows, column.next, to);
-        if (column.y + height > flow.Foot() && column.y > kBodyTop) return;
-        for (; column.next < to; ++column.next) {
-            PrintRow(flow.Printer(), column.rows[column.next], column.y);
-            column.y += column.rows[column.next].height;
-        }
+    for (; !column.Done(); ++column.next) {
+        const DetailRow& row = column.rows[column.next];
+        if (column.y + row.height > flow.Foot() && column.y > kBodyTop) return;
+        PrintRow(flow.Printer(), row, column.y);
+        column.y += row.height;
     }
 }
 
@@ -107,7 +96,7 @@ MeasuredDetail MeasureDetail(PrintSurface& printer, const DetailContent& content
     if (!content.listHeading.empty()) {
         SetFont(printer, kTitlePoints, false, true);
         detail.list.push_back(
-            {{{content.listHeading, kDetailListLeft, kTitlePoints, false, true}}, printer.TextHeight("Title"), true});
+            {{{content.listHeading, kDetailListLeft, kTitlePoints, false, true}}, printer.TextHeight("Title")});
         SetFont(printer, kTitlePoints, false, false);
         const double line = printer.TextHeight("Text");
         const double dash = printer.TextWidth("  - ");
@@ -115,7 +104,7 @@ MeasuredDetail MeasureDetail(PrintSurface& printer, const DetailContent& content
         for (const std::string& entry : content.list) {
             const std::vector<std::string> lines = WrapTextLines(printer, entry, width);
             for (std::size_t i = 0; i < lines.size(); ++i) {
-                DetailRow row{{}, line, i + 1 < lines.size()};
+                DetailRow row{{}, line};
                 if (i == 0) row.texts.push_back({"  -", kDetailListLeft});
                 row.texts.push_back({lines[i], kDetailListLeft + dash});
                 detail.list.push_back(std::move(row));
@@ -140,7 +129,8 @@ MeasuredDetail MeasureDetail(PrintSurface& printer, const DetailContent& content
 
     const double left = titles + detail.drawingSize + detail.noteGap + Height(detail.note, 0, detail.note.size());
     const double right = titles + Height(detail.list, 0, detail.list.size());
-    const double firstOfList = detail.list.empty() ? 0 : Height(detail.list, 0, GroupEnd(detail.list, 0));
+    // The list's heading stands with its first entry.
+    const double firstOfList = Height(detail.list, 0, std::min<std::size_t>(2, detail.list.size()));
     detail.block = {MaxValue(left, right),
                     titles + MaxValue(detail.drawingSize + detail.noteGap + noteLine, firstOfList)};
     return detail;

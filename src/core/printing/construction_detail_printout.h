@@ -69,12 +69,10 @@ struct DetailText {
     bool underline = false;
 };
 
-// Texts printed side by side on one line, `height` high; a row that keeps with the next one (a
-// heading, a wrapped list entry's first lines) never ends a page.
+// Texts printed side by side on one line, `height` high.
 struct DetailRow {
     std::vector<DetailText> texts;
     double height = 0;
-    bool keepsWithNext = false;
 };
 
 // A detail measured for its printout, once: what is printed, and where.

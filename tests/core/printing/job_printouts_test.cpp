@@ -1580,6 +1580,53 @@ TEST_F(JobPrintouts, OnAShortPageTheFirstDetailStaysWithTheSectionTitleItsDrawin
     }
 }
 
+TEST_F(JobPrintouts, ADetailWhoseListIsLongerThanAPageStartsWhereItsDrawingAndNoteFirstLineFit)
+{
+    // Sixty underpurlins need items 3, 4 and 5, each listing all sixty beside its drawing: longer
+    // than any page, each detail goes on over the pages. Items 4 and 5 start below the end of the
+    // list before them where their title, drawing and the note's first line fit (5 + 85 + 2 + 4
+    // mm) above the foot, else at the top of the next page: the pages' heights put the end of the
+    // list everywhere on its page. Every detail's drawing stands with its title and its note's first
+    // line, every page shows a body and ends in no heading, and every underpurlin is listed three
+    // times.
+    Job job;
+    job.Details.JobTitle = "Purlins";
+    for (int16_t i = 1; i <= 60; ++i) job.PutLVLMemberInGrid(Member(4, i, "3.0,1,4,3,3.5,40,1,"), 0);
+    const std::string first = LVLMemberRowCells(job.LVLMembers()[0].Record).MemberID;
+    const std::string prefix = first.substr(0, first.find(' ') + 1);
+    for (double height = 200; height <= 300; height += 0.25) {
+        SCOPED_TRACE("pages " + std::to_string(height) + " mm high");
+        RecordingSurface printer(kWidth, height);
+        PageFlow pages = JobSummaryPages(printer, job);
+        PrintJobSummaryConstructionDetails(pages, job, PurlinDetails());
+        ExpectPagesWithABody(printer, height, height - 10, IsSummaryHeading, 2);
+        const auto texts = printer.Texts();
+        const auto pictures = printer.OfKind(Kind::Picture);
+        int listed = 0;
+        for (const auto& op : texts)
+            if (op.x > 100 && op.text.rfind(prefix, 0) == 0) ++listed;
+        EXPECT_EQ(listed, 180);
+        int drawings = 0;
+        for (const auto& picture : pictures) {
+            if (picture.text == "Logo.png") continue;
+            ++drawings;
+            const std::string drawing = picture.text + " of detail " + std::to_string(drawings);
+            EXPECT_DOUBLE_EQ(picture.y2 - picture.y, 85);
+            // The title directly above the drawing, the note's first line half a line below it.
+            const auto title = std::find_if(texts.begin(), texts.end(), [&](const Op& op) {
+                return op.page == picture.page && op.bold && op.x == 0 && std::abs(op.y2 - picture.y) < kTolerance;
+            });
+            const auto note = std::find_if(texts.begin(), texts.end(), [&](const Op& op) {
+                return op.page == picture.page && op.fontSize == 8 && std::abs(op.y - (picture.y2 + 2)) < kTolerance;
+            });
+            EXPECT_NE(title, texts.end()) << drawing;
+            EXPECT_NE(note, texts.end()) << drawing;
+        }
+        EXPECT_EQ(drawings, 3);
+        if (::testing::Test::HasFailure()) return;
+    }
+}
+
 TEST_F(JobPrintouts, LongJobDetailsWrapAndBreakPagesInsteadOfRunningOff)
 {
     std::string comments;
