@@ -433,7 +433,7 @@ void PrintSheetTable(PageFlow& flow, const SheetTableLayout& layout, bool costs)
 }
 
 // =============================================================================================
-// The job summary: two-column lines with their own page-fit test.
+// The job summary: two-column lines, each a block of its pages or space between two.
 
 struct ColumnText {
     std::string text;
@@ -532,13 +532,12 @@ Block SummaryBlock(const SummaryLines& summary, std::size_t index)
 }
 
 // One line of the job summary at 10 pt, as `measured`: column 1 and, when given, column 2, each
-// wrapped within its width from the same top; `block` is the block it starts. Directly below its
-// heading it starts where the heading has left the pen: the heading has moved along with it. A line
-// taller than a page starts at the top of one and is printed a printed line at a time, breaking
-// pages between them. An empty line (both texts empty) is space before the next line, never printed
-// at a page's foot when nothing follows or at the top of a new page.
-void PrintSummaryLine(PageFlow& flow, const SummaryLine& line, const MeasuredSummaryLine& measured, Block block,
-                      bool belowHeading)
+// wrapped within its width from the same top; `block` is the block it starts (below a heading, the
+// heading has made room for it). A line taller than a page starts at the top of one and is printed
+// a printed line at a time, breaking pages between them. An empty line (both texts empty) is space
+// before the next line, never printed at a page's foot when nothing follows or at the top of a new
+// page.
+void PrintSummaryLine(PageFlow& flow, const SummaryLine& line, const MeasuredSummaryLine& measured, Block block)
 {
     PrintSurface& printer = flow.Printer();
     SetFont(printer, 10, false);
@@ -548,7 +547,7 @@ void PrintSummaryLine(PageFlow& flow, const SummaryLine& line, const MeasuredSum
     }
     const ColumnText& first = line.first;
     const std::optional<ColumnText>& second = line.second;
-    if (!belowHeading) flow.Start(block);
+    flow.Start(block);
     if (flow.Fits(measured.height)) {
         const double top = printer.CurrentY();
         SetColumnFont(printer, first);
@@ -581,13 +580,11 @@ void PrintSummaryLine(PageFlow& flow, const SummaryLine& line, const MeasuredSum
     }
 }
 
-// Lines printed in order, each heading kept with what it heads; the first line directly below a
-// heading printed before them when `belowHeading`.
-void PrintSummaryLines(PageFlow& flow, const SummaryLines& summary, bool belowHeading)
+// Lines printed in order, each heading kept with what it heads.
+void PrintSummaryLines(PageFlow& flow, const SummaryLines& summary)
 {
     for (std::size_t i = 0; i < summary.lines.size(); ++i)
-        PrintSummaryLine(flow, summary.lines[i], summary.measured[i], SummaryBlock(summary, i),
-                         i == 0 ? belowHeading : summary.lines[i - 1].heading);
+        PrintSummaryLine(flow, summary.lines[i], summary.measured[i], SummaryBlock(summary, i));
 }
 
 // The height of a section title of the job summary: its line at 12 pt bold and the empty 10 pt line
@@ -800,7 +797,7 @@ void PrintJobSummaryJobDetails(PageFlow& flow, const Job& job)
         lines.emplace_back(ColumnText{std::string(label), 0, labelWidth, true, false},
                            ColumnText{TrimBlanks(*value), labelWidth, width - labelWidth, false, false});
     lines.emplace_back();
-    PrintSummaryLines(flow, MeasureSummaryLines(printer, std::move(lines)), false);
+    PrintSummaryLines(flow, MeasureSummaryLines(printer, std::move(lines)));
     SetFont(printer, 10, false);
     printer.SetFontUnderline(false);
     if (flow.Separates(kDetailsRule)) {
@@ -890,7 +887,7 @@ void PrintJobSummaryLVLDetails(PageFlow& flow, const Job& job, const TypeTextFit
     const SummaryLines summary = MeasureSummaryLines(printer, std::move(lines));
     flow.Start(Headed(SummarySectionTitleHeight(printer), SummaryBlock(summary, 0)));
     PrintSummarySectionTitle(printer, "Veltora LVL Member Design Record");
-    PrintSummaryLines(flow, summary, true);
+    PrintSummaryLines(flow, summary);
 }
 
 // From a new page: the section title, and every flagged construction detail below it, the first
