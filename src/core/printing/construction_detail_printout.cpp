@@ -121,13 +121,14 @@ MeasuredDetail MeasureDetail(PrintSurface& printer, const DetailContent& content
 
     // The drawing as large as a page holds it below the titles with the whole note, or where that
     // would make it too small, with the note's first line.
+    const double noteHeight = Height(detail.note, 0, detail.note.size());
     const double room = foot - kBodyTop - above - titles - detail.noteGap;
-    const double withWholeNote = room - Height(detail.note, 0, detail.note.size());
+    const double withWholeNote = room - noteHeight;
     detail.drawingSize = withWholeNote >= kSmallestWholeDetailDrawing
                              ? std::min(withWholeNote, kDetailDrawingSize)
                              : std::clamp(room - noteLine, 0.0, kDetailDrawingSize);
 
-    const double left = titles + detail.drawingSize + detail.noteGap + Height(detail.note, 0, detail.note.size());
+    const double left = titles + detail.drawingSize + detail.noteGap + noteHeight;
     const double right = titles + Height(detail.list, 0, detail.list.size());
     // The list's heading stands with its first entry.
     const double firstOfList = Height(detail.list, 0, std::min<std::size_t>(2, detail.list.size()));

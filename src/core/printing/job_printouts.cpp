@@ -800,7 +800,7 @@ void PrintJobSummaryJobDetails(PageFlow& flow, const Job& job)
     PrintSummaryLines(flow, MeasureSummaryLines(printer, std::move(lines)));
     SetFont(printer, 10, false);
     printer.SetFontUnderline(false);
-    if (flow.Separates(kDetailsRule)) {
+    if (flow.StandsOnThisPage(kDetailsRule)) {
         const double y = printer.CurrentY();
         printer.FillBox(0, y, width, y + kDetailsRule);
         printer.SetCurrentX(0);
@@ -885,7 +885,14 @@ void PrintJobSummaryLVLDetails(PageFlow& flow, const Job& job, const TypeTextFit
     if (inMember) addApplicableDetails(member);
 
     const SummaryLines summary = MeasureSummaryLines(printer, std::move(lines));
-    flow.Start(Headed(SummarySectionTitleHeight(printer), SummaryBlock(summary, 0)));
+    // A title over no record (the LVL members are all other LVL members) heads nothing: it stands
+    // below the job details where it fits, and no page holds it alone.
+    const double title = SummarySectionTitleHeight(printer);
+    if (summary.lines.empty()) {
+        if (!flow.StandsOnThisPage(title)) return;
+    } else {
+        flow.Start(Headed(title, SummaryBlock(summary, 0)));
+    }
     PrintSummarySectionTitle(printer, "Veltora LVL Member Design Record");
     PrintSummaryLines(flow, summary);
 }

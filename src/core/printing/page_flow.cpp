@@ -48,7 +48,7 @@ void PageFlow::Start(Block block)
     if (!StartsOnThisPage(block)) BreakPage();
 }
 
-bool PageFlow::Separates(double height)
+bool PageFlow::StandsOnThisPage(double height)
 {
     const double y = printer_.CurrentY();
     if (y + space_ + height > foot_) return false;

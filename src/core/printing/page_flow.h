@@ -68,11 +68,11 @@ public:
     // The same, breaking the page itself when the block starts the next one.
     void Start(Block block);
 
-    // A rule, `height` high, that only separates what stands above it from what follows: answers
-    // whether it is drawn here, below the space before it (the pen then at its top). Where the two
-    // do not fit above the foot it is left out, and the page break that follows separates the
-    // parts.
-    bool Separates(double height);
+    // Readies the pen for what only stands between two parts, `height` high (a rule between them, a
+    // section title that heads nothing): answers whether it stands here, below the space before it
+    // (the pen then at its top). Where the two do not fit above the foot it is left out, and the
+    // page break that follows separates the parts: no page starts with it or holds it alone.
+    bool StandsOnThisPage(double height);
 
     // Ends the page and starts the next: the page footer, a new page, its header. Space is dropped.
     void BreakPage();

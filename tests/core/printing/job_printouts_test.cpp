@@ -1117,6 +1117,52 @@ TEST_F(JobPrintouts, AJobOfOtherLVLMembersOnlyPrintsTheDesignRecordsTitleAndNoRe
     EXPECT_EQ(FindText(printer, "Veltora LVL Construction Details"), nullptr);
 }
 
+TEST_F(JobPrintouts, ATitleOverNoRecordStandsBelowTheJobDetailsWhereItFitsAndNeverAloneOnAPage)
+{
+    // A job whose only LVL member is an other LVL member: the design records' title heads no record.
+    // The comments push it down a line (5 mm) at a time. It stands an empty line below the rule under
+    // the job details while it fits above the foot (267), and is left out where it does not, rather
+    // than stand alone on a page of its own: every page shows more than the title.
+    const std::string title = "Veltora LVL Member Design Record";
+    int leftOut = 0;
+    for (int comments = 0; comments <= 55; ++comments) {
+        SCOPED_TRACE(std::to_string(comments) + " lines of comments");
+        Job job;
+        job.Details.JobTitle = "Shed";
+        for (int i = 1; i <= comments; ++i)
+            job.Details.Comments += (i > 1 ? "\r\n" : "") + ("Remark " + std::to_string(i));
+        job.PutLVLMemberInGrid(OtherLVLMember(1, "Lintel over door"), 0);
+        RecordingSurface printer;
+        ASSERT_TRUE(PrintJobSummaryDocument(printer, job, true));
+        ExpectEverythingOnThePage(printer);
+        for (int page = 1; page <= printer.Page(); ++page) {
+            const auto texts = printer.Texts(page);
+            EXPECT_TRUE(std::any_of(
+                texts.begin(), texts.end(),
+                [&](const Op& op) { return op.y >= 25 && op.fontSize > 6 && !op.text.empty() && op.text != title; }))
+                << "page " << page;
+        }
+        const Op* last =
+            comments > 0 ? FindText(printer, "Remark " + std::to_string(comments)) : FindText(printer, "Comments:");
+        ASSERT_NE(last, nullptr);
+        const Op* heading = FindText(printer, title);
+        const auto rules = printer.OfKind(Kind::Box);
+        const bool rule = std::any_of(rules.begin(), rules.end(), [&](const Op& op) {
+            return op.page == last->page && std::abs(op.y - (last->y2 + 5)) < kTolerance;
+        });
+        if (heading) {
+            EXPECT_EQ(heading->page, last->page);
+            EXPECT_DOUBLE_EQ(heading->y, last->y2 + 5 + (rule ? 0.5 : 0) + 5);
+            EXPECT_LE(heading->y + 6 + 5, 267 + kTolerance);
+        } else {
+            ++leftOut;
+            EXPECT_GT(last->y2 + 5 + (rule ? 0.5 : 0) + 5 + 6 + 5, 267);
+        }
+        EXPECT_EQ(printer.Page(), last->page);
+    }
+    EXPECT_GT(leftOut, 0);
+}
+
 TEST_F(JobPrintouts, AnOverhangFlagOfNoughtPrintsNotApplicableWhateverTheLengthField)
 {
     // The overhang flag is field 2 after the span, its length field 3; a flag of 0 prints "N/A" even
