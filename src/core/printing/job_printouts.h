@@ -83,10 +83,12 @@ void PrintJobSheetHeader(PageFlow& flow, const Job& job);
 // then with costs the Total Job Cost line.
 void PrintJobSheet(PageFlow& flow, const Job& job, bool IncludeCosts, const TypeTextFits& fits = {});
 
-// The six job details and the rule below them, at the pen (x 0, y 25 below the first page header).
+// The six job details and the rule below them, at the pen (x 0, y 25 below the first page header);
+// where the rule does not fit below them, the page break separates them from what follows.
 void PrintJobSummaryJobDetails(PageFlow& flow, const Job& job);
 // The design records of the calculator members, under their section title; sets in `required` the
-// flag of every construction detail a printed member needs (and clears none).
+// flag of every construction detail a printed member needs (and clears none). A title over no
+// record stands where it fits below what is above it, and is left out where it does not.
 void PrintJobSummaryLVLDetails(PageFlow& flow, const Job& job, const TypeTextFits& fits,
                                ConstructionDetailFlags& required);
 // From a new page, every construction detail flagged in `required`, once, in item order, with the LVL

@@ -1362,8 +1362,8 @@ TEST_F(JobPrintouts, ASummaryOfSixtyMembersBreaksPagesWhereALineNoLongerFits)
         double bottom = 0;
         for (const auto& op : printer.Texts(page))
             if (op.fontSize >= 10 && op.y >= 25) bottom = std::max(bottom, op.y2);
-        // The design records keep two 10 pt "Page" heights free at the foot, the details two 8 pt.
-        EXPECT_LE(bottom, (page < details->page ? 267 : 269) + kTolerance);
+        // The design records and the details keep two 10 pt "Page" heights free at the foot.
+        EXPECT_LE(bottom, 267 + kTolerance);
         // The page was broken because the next line did not fit: less than one line was left, or
         // less than a heading at the top of the next page needs with the first line it heads.
         if (page + 1 < details->page) {
