@@ -35,15 +35,9 @@ struct PdfWord {
     double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
 };
 
-// The words of one page, in the reader's order.
-inline std::vector<PdfWord> PdfWords(const QString& pdf, int page)
+// The words of the reader's -bbox output, in its order.
+inline std::vector<PdfWord> ParsePdfWords(const QString& html)
 {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
-                   QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    process.waitForFinished(30000);
-    const QString html = QString::fromUtf8(process.readAllStandardOutput());
     static const QRegularExpression word(
         QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     std::vector<PdfWord> words;
@@ -58,6 +52,31 @@ inline std::vector<PdfWord> PdfWords(const QString& pdf, int page)
                          match.captured(4).toDouble()});
     }
     return words;
+}
+
+inline QString PdfBoxes(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The words of one page, in the reader's order.
+inline std::vector<PdfWord> PdfWords(const QString& pdf, int page)
+{
+    return ParsePdfWords(PdfBoxes({QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                   QString::number(page), QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+}
+
+// The words of every page, page by page, read at once.
+inline std::vector<std::vector<PdfWord>> PdfWordsOfEveryPage(const QString& pdf)
+{
+    std::vector<std::vector<PdfWord>> pages;
+    const QString html = PdfBoxes({QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    for (const QString& page : html.split(QStringLiteral("<page "), Qt::SkipEmptyParts).mid(1))
+        pages.push_back(ParsePdfWords(page));
+    return pages;
 }
 
 // The document's number of pages; 0 when it cannot be read.

@@ -67,6 +67,19 @@ void GiveIndentsInDots(QTextDocument& document, const QPaintDevice& printer)
     cursor.endEditBlock();
 }
 
+// Leaves out the paragraphs at the end of a printed document that print nothing: placed after the
+// last page's text, such a paragraph (the empty one a document ends with) would give a page of
+// nothing but its page number.
+void DropTrailingEmptyParagraphs(QTextDocument& document)
+{
+    QTextBlock last = document.lastBlock();
+    while (last.previous().isValid() && last.text().trimmed().isEmpty()) last = last.previous();
+    QTextCursor cursor(&document);
+    cursor.setPosition(last.position() + last.length() - 1);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}
+
 } // namespace
 
 bool LoadRichText(QTextDocument& document, const QByteArray& rtf)
@@ -157,6 +170,7 @@ void PrintRichTextDocument(QTextEdit* box, const QString& fileName, const QStrin
     // the printer's, not the box's, which is the desktop's.
     printed->setDefaultFont(PrintFont(kPrintedDocumentPoints));
     GiveIndentsInDots(*printed, *printer);
+    DropTrailingEmptyParagraphs(*printed);
     printed->print(printer.get());
     if (printer->printerState() == QPrinter::Error) return printerError();
     QApplication::restoreOverrideCursor();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/calculator/member_types.h"
+#include "core/printing/page_flow.h"
 #include "core/printing/page_helpers.h"
 #include "core/spantables/span_tables.h"
 #include "core/util/max_min.h"
@@ -456,7 +457,8 @@ void PrintMemberCalculatorResultsTableLine(PrintSurface& printer, const Calculat
     }
     const double lineHeight = printer.TextHeight("Line Of Text");
 
-    if (printer.CurrentY() + (lines + 1) * lineHeight + kRule > printer.PageHeight() - 2 * lineHeight) {
+    // A row is a block that keeps two of its lines free at the foot of the page (page_flow.h).
+    if (!StartsHere(printer.CurrentY(), Unsplit((lines + 1) * lineHeight + kRule), PageFoot(printer, 8))) {
         PrintPageFooter(printer);
         printer.NewPage();
         // A failed continuation header fails the document, which is then cancelled as a whole.
@@ -512,7 +514,7 @@ void PrintSpanTable(PrintSurface& printer, const CalculatorPrintout& printout)
     for (int row = 1; row < grid.RowCount(); ++row) {
         const double y = printer.CurrentY();
         const double height = printer.TextHeight(grid.Text(row, 0));
-        if (y + height > printer.PageHeight() - 2 * height) {
+        if (!StartsHere(y, Unsplit(height), PageFoot(printer, 8))) {
             LineAcross(printer, layout, y);
             PrintPageFooter(printer);
             printer.NewPage();

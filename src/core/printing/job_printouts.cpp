@@ -20,10 +20,8 @@ namespace spanwright {
 
 namespace {
 
-constexpr double kRule = 0.25;        // table rules and bars
-constexpr double kDetailsRule = 0.5;  // the rule under the job details
-constexpr double kMemberColumn = 100; // x of the member list of a construction detail
-constexpr double kFirstBodyLine = 25; // where the page header leaves the pen
+constexpr double kRule = 0.25;       // table rules and bars
+constexpr double kDetailsRule = 0.5; // the rule under the job details
 const std::string kTwoBlanks = "  ";
 const std::string kFourBlanks = "    ";
 const std::string kSectionIndent(5, ' ');
@@ -35,47 +33,17 @@ void SetFont(PrintSurface& printer, double size, bool bold)
     printer.SetFontBold(bold);
 }
 
-// Footer, new page, the page header with the document's title at 14 pt. A header that fails here is
-// a printer failure like any other: the document is cancelled.
-void BreakPage(PrintSurface& printer, std::string_view pageTitle)
+// The pages of a document: every page break of its body is decided by the blocks it prints
+// (page_flow.h), and a new page starts with the page header of the document's title at 14 pt. A
+// header that fails there is a printer failure like any other: the document is cancelled. The job
+// sheet keeps two lines of its tables' 8 pt free at the foot of every page, the job summary two of
+// its 10 pt.
+PageFlow DocumentFlow(PrintSurface& printer, std::string pageTitle, double bodyPoints)
 {
-    PrintPageFooter(printer);
-    printer.NewPage();
-    if (!PrintPageHeader(printer, pageTitle, 14)) throw PrinterError("The page header failed at a page break.");
+    return PageFlow(printer, PageFoot(printer, bodyPoints), [title = std::move(pageTitle)](PrintSurface& next) {
+        if (!PrintPageHeader(next, title, 14)) throw PrinterError("The page header failed at a page break.");
+    });
 }
-
-// ---------------------------------------------------------------------------------------------
-// Where a block starts. The job sheet's rows, the summary's lines and its construction details are
-// blocks, and every page break before one of them is decided here, in one way. A heading and the
-// block it heads are one block, so that no heading ends a page.
-
-// A block of a printout: `whole` high printed on one page. When it is split over pages, `first` is
-// what of it must stand on the page where it starts (a table row's first line, a construction
-// detail's title, drawing and note); a block never split has `first` equal to `whole`.
-struct Block {
-    double whole = 0;
-    double first = 0;
-};
-
-Block Unsplit(double height) { return {height, height}; }
-
-// A heading `height` high with the block it heads, which starts directly below it.
-Block Headed(double height, Block block) { return {height + block.whole, height + block.first}; }
-
-// Whether a block starts at y, or the page breaks before it; `limit` is the lowest y it may reach.
-// It starts here when it fits whole, or at the top of a page, where a new page would give it no more
-// room; it goes to the next page when it fits whole there. One that fits whole on no page starts
-// here when its first part fits.
-bool StartsHere(double y, Block block, double limit)
-{
-    if (y <= kFirstBodyLine || y + block.whole <= limit) return true;
-    if (kFirstBodyLine + block.whole <= limit) return false;
-    return y + block.first <= limit;
-}
-
-// Whether a block directly below its heading starts there: when its first part fits, as the heading
-// has seen to unless it stands at the top of a page, where the two together fit on no page.
-bool StartsBelowHeading(double y, Block block, double limit) { return y + block.first <= limit; }
 
 // How a line is printed: wrapped text line by line (PrintTextLine), an amount whole (PrintTextLineWhole).
 using LinePrinter = float (*)(PrintSurface&, std::string_view, double, double, double, int16_t);
@@ -129,8 +97,7 @@ struct SheetTableLayout {
     std::vector<SheetColumn> columns;
     std::vector<std::vector<std::string>> rows; // one text per column
     SheetHeading heading;
-    double rowLine = 0;  // a line of the body rows, 8 pt regular
-    double rowLimit = 0; // the lowest y a body row may reach: two of its lines above the foot
+    double rowLine = 0; // a line of the body rows, 8 pt regular
 };
 
 // Widths measured at 8 pt bold: a column as wide as its widest text with two blanks each side.
@@ -267,7 +234,6 @@ SheetTableLayout SheetColumns(PrintSurface& printer, SheetTable table, bool cost
     layout.heading.title = printer.TextHeight(layout.title);
     SetFont(printer, 8, false);
     layout.rowLine = printer.TextHeight(layout.lineHeightText);
-    layout.rowLimit = printer.PageHeight() - 2 * layout.rowLine;
     return layout;
 }
 
@@ -360,11 +326,6 @@ double SheetRowHeight(const SheetTableLayout& layout, std::size_t count)
     return static_cast<double>(count + 1) * layout.rowLine;
 }
 
-bool SheetRowFits(PrintSurface& printer, const SheetTableLayout& layout, std::size_t count)
-{
-    return printer.CurrentY() + SheetRowHeight(layout, count) <= layout.rowLimit;
-}
-
 // The section heading at the pen: (for the other tables an empty line,) the title at 12 pt bold and
 // the ruled heading row at 8 pt bold, as layout.heading measures them; the pen ends below the bottom
 // rule, layout.heading.Height() lower. Puts the font back.
@@ -375,7 +336,6 @@ void PrintSheetTableHeader(PrintSurface& printer, const SheetTableLayout& layout
     const SheetHeading& heading = layout.heading;
     const double top = printer.CurrentY();
     SetFont(printer, 12, true);
-    if (heading.blank > 0) printer.Print("");
     printer.SetCurrentX(0);
     printer.SetCurrentY(top + heading.blank);
     printer.Print(layout.title);
@@ -398,10 +358,10 @@ void PrintSheetTableHeader(PrintSurface& printer, const SheetTableLayout& layout
 }
 
 // The table goes on at the top of a new page, under its repeated section heading.
-void ContinueSheetTableOnANewPage(PrintSurface& printer, const SheetTableLayout& layout)
+void ContinueSheetTableOnANewPage(PageFlow& flow, const SheetTableLayout& layout)
 {
-    BreakPage(printer, kJobSheetPageTitle);
-    PrintSheetTableHeader(printer, layout);
+    flow.BreakPage();
+    PrintSheetTableHeader(flow.Printer(), layout);
 }
 
 // One row of the table. A row not directly below its section heading is never split: when it does
@@ -409,22 +369,23 @@ void ContinueSheetTableOnANewPage(PrintSurface& printer, const SheetTableLayout&
 // it stands (the heading has moved along with it unless it fits whole on no page), and one that
 // does not fit is split over pages from there, as many lines on each as fit, at least one, so that
 // nothing runs off the page.
-void PrintSheetTableRow(PrintSurface& printer, const SheetTableLayout& layout, const SheetRowLines& row,
-                        bool belowHeading)
+void PrintSheetTableRow(PageFlow& flow, const SheetTableLayout& layout, const SheetRowLines& row, bool belowHeading)
 {
+    PrintSurface& printer = flow.Printer();
     const auto& c = layout.columns;
     const std::vector<std::vector<std::string>>& lines = row.cells;
     const std::size_t n = row.count;
     const double line = layout.rowLine;
-    if (!belowHeading && !StartsHere(printer.CurrentY(), Unsplit(SheetRowHeight(layout, n)), layout.rowLimit))
-        ContinueSheetTableOnANewPage(printer, layout);
+    if (!belowHeading && !flow.StartsOnThisPage(Unsplit(SheetRowHeight(layout, n))))
+        ContinueSheetTableOnANewPage(flow, layout);
 
+    const auto fits = [&](std::size_t count) { return flow.Fits(SheetRowHeight(layout, count)); };
     std::size_t done = 0;
     while (true) {
         std::size_t chunk = n - done;
-        if (!SheetRowFits(printer, layout, chunk)) {
+        if (!fits(chunk)) {
             chunk = 1;
-            while (chunk + 1 < n - done && SheetRowFits(printer, layout, chunk + 1)) ++chunk;
+            while (chunk + 1 < n - done && fits(chunk + 1)) ++chunk;
         }
         const double top = printer.CurrentY();
         const double bottom = top + SheetRowHeight(layout, chunk);
@@ -436,29 +397,28 @@ void PrintSheetTableRow(PrintSurface& printer, const SheetTableLayout& layout, c
         DrawRuleAcross(printer, bottom);
         done += chunk;
         if (done == n) return;
-        ContinueSheetTableOnANewPage(printer, layout);
+        ContinueSheetTableOnANewPage(flow, layout);
     }
 }
 
-void PrintSheetTable(PrintSurface& printer, const SheetTableLayout& layout, bool costs)
+void PrintSheetTable(PageFlow& flow, const SheetTableLayout& layout, bool costs)
 {
+    PrintSurface& printer = flow.Printer();
     SetFont(printer, 8, false);
     // The section heading goes with the first row, measured as it is printed: the two are one block,
     // the row split below the heading from its first line when it fits whole on no page.
     const SheetRowLines first =
         layout.rows.empty() ? SheetRowLines{} : WrapSheetRow(printer, layout, layout.rows.front());
     const Block firstRow{SheetRowHeight(layout, first.count), SheetRowHeight(layout, 1)};
-    if (!StartsHere(printer.CurrentY(), Headed(layout.heading.Height(), firstRow), layout.rowLimit))
-        BreakPage(printer, kJobSheetPageTitle);
+    flow.Start(Headed(layout.heading.Height(), firstRow));
     PrintSheetTableHeader(printer, layout);
     for (std::size_t r = 0; r < layout.rows.size(); ++r)
-        PrintSheetTableRow(printer, layout, r == 0 ? first : WrapSheetRow(printer, layout, layout.rows[r]), r == 0);
+        PrintSheetTableRow(flow, layout, r == 0 ? first : WrapSheetRow(printer, layout, layout.rows[r]), r == 0);
     if (!costs) return;
 
     printer.SetFontBold(true);
     const double line = printer.TextHeight(layout.totalLabel);
-    if (!StartsHere(printer.CurrentY(), Unsplit(2 * line), printer.PageHeight() - 2 * line))
-        ContinueSheetTableOnANewPage(printer, layout);
+    if (!flow.StartsOnThisPage(Unsplit(2 * line))) ContinueSheetTableOnANewPage(flow, layout);
     const double width = printer.PageWidth();
     const double top = printer.CurrentY();
     const double bottom = top + 2 * line;
@@ -473,7 +433,7 @@ void PrintSheetTable(PrintSurface& printer, const SheetTableLayout& layout, bool
 }
 
 // =============================================================================================
-// The job summary: two-column lines with their own page-fit test.
+// The job summary: two-column lines, each a block of its pages or space between two.
 
 struct ColumnText {
     std::string text;
@@ -500,13 +460,6 @@ void SetColumnFont(PrintSurface& printer, const ColumnText& column)
 {
     printer.SetFontBold(column.bold);
     printer.SetFontUnderline(column.underline);
-}
-
-double SummaryReserve(PrintSurface& printer)
-{
-    FontScope font(printer);
-    SetFont(printer, 10, false);
-    return 2 * printer.TextHeight("Page");
 }
 
 bool IsEmptyLine(const SummaryLine& line)
@@ -568,9 +521,8 @@ SummaryLines MeasureSummaryLines(PrintSurface& printer, std::vector<SummaryLine>
 
 // The block that the line at `index` starts: a heading together with the headings that follow it
 // and the first line they head; any other line alone, never split unless it is taller than a page;
-// nothing past the last line (a section title over no lines heads nothing). A line below its heading
-// decides again, by itself, and stays: the heading has made room for it (the summary's headings head
-// lines far shorter than a page).
+// nothing past the last line (a section title over no lines heads nothing). An empty line is no
+// block: it is space between two.
 Block SummaryBlock(const SummaryLines& summary, std::size_t index)
 {
     if (index >= summary.lines.size()) return {};
@@ -579,26 +531,24 @@ Block SummaryBlock(const SummaryLines& summary, std::size_t index)
     return Unsplit(height);
 }
 
-// One line of the job summary at 10 pt, as `measured`: column 1 and, when given, column 2, each wrapped
-// within its width from the same top; `block` is the block it starts. A line taller than a page starts at the top
-// of one and is printed a printed line at a time, breaking pages between them. An empty line (both
-// texts empty) that does not fit breaks the page and is not printed.
-void PrintSummaryLine(PrintSurface& printer, std::string_view pageTitle, const SummaryLine& line,
-                      const MeasuredSummaryLine& measured, Block block)
+// One line of the job summary at 10 pt, as `measured`: column 1 and, when given, column 2, each
+// wrapped within its width from the same top; `block` is the block it starts (below a heading, the
+// heading has made room for it). A line taller than a page starts at the top of one and is printed
+// a printed line at a time, breaking pages between them. An empty line (both texts empty) is space
+// before the next line, never printed at a page's foot when nothing follows or at the top of a new
+// page.
+void PrintSummaryLine(PageFlow& flow, const SummaryLine& line, const MeasuredSummaryLine& measured, Block block)
 {
+    PrintSurface& printer = flow.Printer();
     SetFont(printer, 10, false);
-    const double limit = printer.PageHeight() - SummaryReserve(printer);
     if (IsEmptyLine(line)) {
-        if (printer.CurrentY() + printer.TextHeight(" ") <= limit)
-            printer.Print("");
-        else
-            BreakPage(printer, pageTitle);
+        flow.Space(measured.height);
         return;
     }
     const ColumnText& first = line.first;
     const std::optional<ColumnText>& second = line.second;
-    if (!StartsHere(printer.CurrentY(), block, limit)) BreakPage(printer, pageTitle);
-    if (printer.CurrentY() + measured.height <= limit) {
+    flow.Start(block);
+    if (flow.Fits(measured.height)) {
         const double top = printer.CurrentY();
         SetColumnFont(printer, first);
         PrintLines(printer, measured.firstLines, 0, measured.firstLines.size(), first.width, first.left, top,
@@ -613,7 +563,7 @@ void PrintSummaryLine(PrintSurface& printer, std::string_view pageTitle, const S
     // Taller than a page: both columns side by side, a printed line at a time.
     const std::size_t count = MaxValue(measured.firstLines.size(), measured.secondLines.size());
     for (std::size_t i = 0; i < count; ++i) {
-        if (i > 0 && printer.CurrentY() + measured.Step(i) > limit) BreakPage(printer, pageTitle);
+        if (i > 0 && !flow.Fits(measured.Step(i))) flow.BreakPage();
         const double top = printer.CurrentY();
         double below = top;
         if (i < measured.firstLines.size()) {
@@ -631,30 +581,35 @@ void PrintSummaryLine(PrintSurface& printer, std::string_view pageTitle, const S
 }
 
 // Lines printed in order, each heading kept with what it heads.
-void PrintSummaryLines(PrintSurface& printer, std::string_view pageTitle, const SummaryLines& summary)
+void PrintSummaryLines(PageFlow& flow, const SummaryLines& summary)
 {
     for (std::size_t i = 0; i < summary.lines.size(); ++i)
-        PrintSummaryLine(printer, pageTitle, summary.lines[i], summary.measured[i], SummaryBlock(summary, i));
+        PrintSummaryLine(flow, summary.lines[i], summary.measured[i], SummaryBlock(summary, i));
 }
 
-// The section title of a part of the job summary, with the empty line below it, kept with the block
-// it heads: `below`. Puts back the font size and bold setting.
-void PrintSummarySectionTitle(PrintSurface& printer, std::string_view pageTitle, std::string_view title, Block below)
+// The height of a section title of the job summary: its line at 12 pt bold and the empty 10 pt line
+// below it.
+double SummarySectionTitleHeight(PrintSurface& printer)
 {
     FontScope font(printer);
     SetFont(printer, 12, true);
     const double titleLine = printer.TextHeight("LVL");
     SetFont(printer, 10, false);
-    const double emptyLine = printer.TextHeight(" ");
-    const double limit = printer.PageHeight() - 2 * printer.TextHeight("Page");
-    if (!StartsHere(printer.CurrentY(), Headed(titleLine + emptyLine, below), limit)) BreakPage(printer, pageTitle);
+    return titleLine + printer.TextHeight(" ");
+}
+
+// The section title of a part of the job summary at the pen, with the empty line below it. Puts back
+// the font size and bold setting.
+void PrintSummarySectionTitle(PrintSurface& printer, std::string_view title)
+{
+    FontScope font(printer);
+    const double height = SummarySectionTitleHeight(printer);
     const double top = printer.CurrentY();
     SetFont(printer, 12, true);
     printer.SetCurrentX(0);
     printer.Print(title);
-    SetFont(printer, 10, false);
-    printer.SetCurrentY(top + titleLine);
-    printer.Print("");
+    printer.SetCurrentX(0);
+    printer.SetCurrentY(top + height);
 }
 
 // The member type (1 to 19) of a record; nothing for another number or a record without one.
@@ -687,96 +642,18 @@ std::filesystem::path DrawingOf(const ConstructionDetailItem& item)
     return ProgramFolder() / "Images" / "cd" / (item.ImageKey + ".gif");
 }
 
-// What a construction detail takes on the page, measured before it is printed: its title, the framed
-// drawing with the note below on the left, the members that need it on the right.
-struct DetailItemMeasure {
-    std::vector<std::string> members; // as the member grid names them
-    double memberLine = 0;            // a line of the member list, 10 pt
-    double dashWidth = 0;             // the dash before each member, and a blank
-    double listWidth = 0;             // the member list's wrap width
-    double leftColumn = 0;            // the title, the drawing and the note
-    double rightColumn = 0;           // the title, the list's heading and the member list
-    double limit = 0;                 // the lowest y it may reach: two 8 pt lines above the foot
-    double afterReserve = 0;          // kept free below the empty line that may follow it
-    double Height() const { return MaxValue(rightColumn, leftColumn); }
-    // A member list longer than a page goes on over the next pages; the rest stands together.
-    Block AsBlock() const { return {Height(), leftColumn}; }
-};
-
-DetailItemMeasure MeasureConstructionDetailItem(PrintSurface& printer, const Job& job, int item)
+// A construction detail of the job summary as it is printed: its title above the framed drawing,
+// the note below it and beside it the LVL members that need it, as the member grid names them.
+// `above` is the height of the section title over the first detail (0 for the others).
+MeasuredDetail MeasureConstructionDetailItem(PageFlow& flow, const Job& job, int item, double above)
 {
-    FontScope font(printer);
     const ConstructionDetailItem& detail = ConstructionDetailItems[static_cast<std::size_t>(item)];
-    DetailItemMeasure measure;
-    SetFont(printer, 10, true);
-    const double titleHeight = printer.TextHeight("Title");
-    printer.SetFontBold(false);
-    printer.SetFontUnderline(true);
-    const double headingHeight = printer.TextHeight("Title");
-    printer.SetFontUnderline(false);
-
+    DetailContent content{
+        {{detail.Title, true, false}}, DrawingOf(detail), detail.Note, "Applicable Veltora LVL Members", {}};
     for (const auto& row : job.LVLMembers())
         if (GroupHasItem(DetailGroupOf(row.Record), item))
-            measure.members.push_back(LVLMemberRowCells(row.Record).MemberID);
-    measure.memberLine = printer.TextHeight("Text");
-    measure.dashWidth = printer.TextWidth("  - ");
-    measure.listWidth = printer.PageWidth() - kMemberColumn - measure.dashWidth;
-    measure.rightColumn = titleHeight + headingHeight;
-    for (const auto& member : measure.members)
-        measure.rightColumn += measure.memberLine * CountPrintLines(printer, member, measure.listWidth);
-    measure.afterReserve = 2 * printer.TextHeight("Page");
-
-    printer.SetFontSize(8);
-    const double noteLine = printer.TextHeight("Text");
-    measure.leftColumn =
-        titleHeight + kDetailDrawingSize + noteLine * (CountPrintLines(printer, detail.Note, 85) + 0.5);
-    measure.limit = printer.PageHeight() - 2 * printer.TextHeight("Page");
-    return measure;
-}
-
-// One construction detail, as measured. Directly below the section title it starts there; any other
-// moves to a new page unless it starts here as a block (StartsHere).
-void PrintConstructionDetailItem(PrintSurface& printer, std::string_view pageTitle, int item,
-                                 const DetailItemMeasure& measure, bool belowSectionTitle)
-{
-    const ConstructionDetailItem& detail = ConstructionDetailItems[static_cast<std::size_t>(item)];
-    const double pageWidth = printer.PageWidth();
-    const double y = printer.CurrentY();
-    if (!(belowSectionTitle ? StartsBelowHeading(y, measure.AsBlock(), measure.limit)
-                            : StartsHere(y, measure.AsBlock(), measure.limit)))
-        BreakPage(printer, pageTitle);
-
-    const double itemTop = printer.CurrentY();
-    SetFont(printer, 10, true);
-    PrintWrappedText(printer, detail.Title, pageWidth, 1, 0, itemTop, kAlignLeft, kAlignTop);
-    printer.SetFontBold(false);
-    const double drawingTop = printer.CurrentY();
-    PrintFramedDrawingAndNote(printer, DrawingOf(detail), detail.Note, drawingTop);
-
-    SetFont(printer, 10, false);
-    printer.SetFontUnderline(true);
-    printer.SetCurrentX(kMemberColumn);
-    printer.SetCurrentY(drawingTop);
-    printer.Print("Applicable Veltora LVL Members");
-    printer.SetFontUnderline(false);
-    // A list longer than the page goes on at the top of the next.
-    bool listBroke = false;
-    for (const auto& member : measure.members) {
-        const double lines = CountPrintLines(printer, member, measure.listWidth);
-        if (printer.CurrentY() + lines * measure.memberLine > measure.limit) {
-            BreakPage(printer, pageTitle);
-            listBroke = true;
-        }
-        const double top = printer.CurrentY();
-        printer.SetCurrentX(kMemberColumn);
-        printer.Print("  -");
-        PrintWrappedText(printer, member, measure.listWidth, 1, kMemberColumn + measure.dashWidth, top, kAlignLeft,
-                         kAlignTop);
-    }
-
-    printer.SetCurrentX(0);
-    if (!listBroke) printer.SetCurrentY(itemTop + measure.Height());
-    if (printer.PageHeight() - measure.afterReserve >= printer.CurrentY() + printer.TextHeight(" ")) printer.Print("");
+            content.list.push_back(LVLMemberRowCells(row.Record).MemberID);
+    return MeasureDetail(flow.Printer(), content, flow.Foot(), above);
 }
 
 // The label column of the design records: as wide as the widest of its texts, measured bold with
@@ -802,20 +679,45 @@ double DesignRecordLabelWidth(PrintSurface& printer)
 
 std::string JobSummaryPageTitle(std::string_view JobTitle) { return "Job Summary - \"" + TrimBlanks(JobTitle) + "\""; }
 
-// ---------------------------------------------------------------------------------------------
-// The job sheet
+PageFlow JobSheetPages(PrintSurface& printer) { return DocumentFlow(printer, std::string(kJobSheetPageTitle), 8); }
+
+PageFlow JobSummaryPages(PrintSurface& printer, const Job& job)
+{
+    return DocumentFlow(printer, JobSummaryPageTitle(job.Details.JobTitle), 10);
+}
 
 bool PrintJobSheetDocument(PrintSurface& printer, const Job& job, bool IncludeCosts, const TypeTextFits& fits)
 {
     if (!PrintPageHeader(printer, kJobSheetPageTitle, 14)) return false;
-    PrintJobSheetHeader(printer, job);
-    PrintJobSheet(printer, job, IncludeCosts, fits);
+    PageFlow pages = JobSheetPages(printer);
+    PrintJobSheetHeader(pages, job);
+    PrintJobSheet(pages, job, IncludeCosts, fits);
     PrintPageFooter(printer);
     return true;
 }
 
-void PrintJobSheetHeader(PrintSurface& printer, const Job& job)
+bool PrintJobSummaryDocument(PrintSurface& printer, const Job& job, bool IncludeConstructionDetails,
+                             const TypeTextFits& fits, ConstructionDetailFlags* required)
 {
+    if (!PrintPageHeader(printer, JobSummaryPageTitle(job.Details.JobTitle), 14)) return false;
+    ConstructionDetailFlags needed{};
+    PageFlow pages = JobSummaryPages(printer, job);
+    PrintJobSummaryJobDetails(pages, job);
+    PrintJobSummaryLVLDetails(pages, job, fits, needed);
+    if (IncludeConstructionDetails) PrintJobSummaryConstructionDetails(pages, job, needed);
+    PrintPageFooter(printer);
+    if (required) *required = needed;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The parts of the two documents, on the pages of their document.
+
+// The job block of the job sheet: each value beside its label, a longer one (a hand-edited job
+// file) wrapped within the page and going on over pages a line at a time; an empty line below it.
+void PrintJobSheetHeader(PageFlow& flow, const Job& job)
+{
+    PrintSurface& printer = flow.Printer();
     SetFont(printer, 12, true);
     const double valueLeft = MaxValue(MaxValue(printer.TextWidth("Job Title:  "), printer.TextWidth("Designer:  ")),
                                       printer.TextWidth("Company:  "));
@@ -823,19 +725,15 @@ void PrintJobSheetHeader(PrintSurface& printer, const Job& job)
     const double boldLine = printer.TextHeight("Job Title:");
     printer.SetFontBold(false);
     const double line = MaxValue(boldLine, printer.TextHeight("Text To Print"));
-    // Like any body text, the block keeps two of its lines free at the foot of the page.
-    const double limit = printer.PageHeight() - 2 * line;
     const std::pair<std::string_view, const std::string*> fields[] = {
         {"Job Title:", &job.Details.JobTitle},
         {"Designer:", &job.Details.Designer},
         {"Company:", &job.Details.Company},
     };
     for (const auto& [label, value] : fields) {
-        // A value that fits prints on the label's line; a longer one (a hand-edited job file) wraps
-        // within the page, and one longer than the rest of the page goes on at the top of the next.
         const std::vector<std::string> lines = WrapTextLines(printer, TrimBlanks(*value), valueWidth);
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (printer.CurrentY() + line > limit) BreakPage(printer, kJobSheetPageTitle);
+            flow.Start(Unsplit(line));
             const double y = printer.CurrentY();
             if (i == 0) {
                 printer.SetFontBold(true);
@@ -846,32 +744,28 @@ void PrintJobSheetHeader(PrintSurface& printer, const Job& job)
             PrintTextLine(printer, lines[i], valueWidth, valueLeft, y, kAlignLeft);
         }
     }
-    // An empty line at the foot of a page would only push the first table down; a new page starts.
-    if (printer.CurrentY() + line > limit)
-        BreakPage(printer, kJobSheetPageTitle);
-    else
-        printer.Print("");
+    flow.Space(printer.TextHeight(""));
     printer.SetFontSize(10);
 }
 
-void PrintJobSheet(PrintSurface& printer, const Job& job, bool IncludeCosts, const TypeTextFits& fits)
+void PrintJobSheet(PageFlow& flow, const Job& job, bool IncludeCosts, const TypeTextFits& fits)
 {
-    if (!job.LVLMembers().empty())
-        PrintSheetTable(printer, SheetTableOf(printer, SheetTable::LVLMembers, job, IncludeCosts, fits), IncludeCosts);
-    if (!job.OtherMembers().empty())
-        PrintSheetTable(printer, SheetTableOf(printer, SheetTable::OtherMembers, job, IncludeCosts, fits),
-                        IncludeCosts);
-    if (!job.Materials().empty())
-        PrintSheetTable(printer, SheetTableOf(printer, SheetTable::Materials, job, IncludeCosts, fits), IncludeCosts);
+    PrintSurface& printer = flow.Printer();
+    for (const SheetTable table : {SheetTable::LVLMembers, SheetTable::OtherMembers, SheetTable::Materials}) {
+        const bool rows = table == SheetTable::LVLMembers     ? !job.LVLMembers().empty()
+                          : table == SheetTable::OtherMembers ? !job.OtherMembers().empty()
+                                                              : !job.Materials().empty();
+        if (rows) PrintSheetTable(flow, SheetTableOf(printer, table, job, IncludeCosts, fits), IncludeCosts);
+    }
     if (!IncludeCosts) return;
 
+    // Two empty lines and the line below them, one block.
     SetFont(printer, 12, true);
     const double line = printer.TextHeight("Total Job Cost");
-    const double page = printer.TextHeight("Page");
-    if (printer.CurrentY() + 3 * line > printer.PageHeight() - page) BreakPage(printer, kJobSheetPageTitle);
-    printer.Print("");
-    printer.Print("");
-    const double y = printer.CurrentY();
+    flow.Start(Unsplit(3 * line));
+    const double y = printer.CurrentY() + 2 * line;
+    printer.SetCurrentX(0);
+    printer.SetCurrentY(y);
     const double width = printer.PageWidth();
     const std::string amount = MoneyTextOfCents(ComputeJobTotals(job).JobCents());
     PrintWrappedText(printer, "Total Job Cost:", width - printer.TextWidth(amount + kTwoBlanks), line, 0, y,
@@ -881,25 +775,12 @@ void PrintJobSheet(PrintSurface& printer, const Job& job, bool IncludeCosts, con
     printer.SetFontUnderline(false);
 }
 
-// ---------------------------------------------------------------------------------------------
-// The job summary
-
-bool PrintJobSummaryDocument(PrintSurface& printer, const Job& job, bool IncludeConstructionDetails,
-                             const TypeTextFits& fits, ConstructionDetailFlags* required)
+// The six job details in two columns, an empty line, the rule across the page and the empty line
+// below it. The rule only separates the details from what follows: where it does not fit below
+// them, the page break does that instead.
+void PrintJobSummaryJobDetails(PageFlow& flow, const Job& job)
 {
-    if (!PrintPageHeader(printer, JobSummaryPageTitle(job.Details.JobTitle), 14)) return false;
-    ConstructionDetailFlags needed{};
-    PrintJobSummaryJobDetails(printer, job);
-    PrintJobSummaryLVLDetails(printer, job, fits, needed);
-    if (IncludeConstructionDetails) PrintJobSummaryConstructionDetails(printer, job, needed);
-    PrintPageFooter(printer);
-    if (required) *required = needed;
-    return true;
-}
-
-void PrintJobSummaryJobDetails(PrintSurface& printer, const Job& job)
-{
-    const std::string pageTitle = JobSummaryPageTitle(job.Details.JobTitle);
+    PrintSurface& printer = flow.Printer();
     const JobDetails& d = job.Details;
     const std::pair<std::string_view, const std::string*> fields[] = {
         {"Job Title:", &d.JobTitle}, {"Client:", &d.ClientName},           {"Designer:", &d.Designer},
@@ -916,22 +797,23 @@ void PrintJobSummaryJobDetails(PrintSurface& printer, const Job& job)
         lines.emplace_back(ColumnText{std::string(label), 0, labelWidth, true, false},
                            ColumnText{TrimBlanks(*value), labelWidth, width - labelWidth, false, false});
     lines.emplace_back();
-    PrintSummaryLines(printer, pageTitle, MeasureSummaryLines(printer, std::move(lines)));
-    if (printer.CurrentY() + kDetailsRule > printer.PageHeight() - SummaryReserve(printer))
-        BreakPage(printer, pageTitle);
-    const double y = printer.CurrentY();
-    printer.FillBox(0, y, width, y + kDetailsRule);
-    printer.SetCurrentX(0);
-    printer.SetCurrentY(y + kDetailsRule);
+    PrintSummaryLines(flow, MeasureSummaryLines(printer, std::move(lines)));
     SetFont(printer, 10, false);
-    printer.Print("");
+    printer.SetFontUnderline(false);
+    if (flow.StandsOnThisPage(kDetailsRule)) {
+        const double y = printer.CurrentY();
+        printer.FillBox(0, y, width, y + kDetailsRule);
+        printer.SetCurrentX(0);
+        printer.SetCurrentY(y + kDetailsRule);
+    }
+    flow.Space(printer.TextHeight(" "));
 }
 
-void PrintJobSummaryLVLDetails(PrintSurface& printer, const Job& job, const TypeTextFits& fits,
+void PrintJobSummaryLVLDetails(PageFlow& flow, const Job& job, const TypeTextFits& fits,
                                ConstructionDetailFlags& required)
 {
     if (job.LVLMembers().empty()) return;
-    const std::string pageTitle = JobSummaryPageTitle(job.Details.JobTitle);
+    PrintSurface& printer = flow.Printer();
     const double labelWidth = DesignRecordLabelWidth(printer);
     const double width = printer.PageWidth();
     const double valueWidth = width - labelWidth;
@@ -1003,26 +885,42 @@ void PrintJobSummaryLVLDetails(PrintSurface& printer, const Job& job, const Type
     if (inMember) addApplicableDetails(member);
 
     const SummaryLines summary = MeasureSummaryLines(printer, std::move(lines));
-    PrintSummarySectionTitle(printer, pageTitle, "Veltora LVL Member Design Record", SummaryBlock(summary, 0));
-    PrintSummaryLines(printer, pageTitle, summary);
+    // A title over no record (the LVL members are all other LVL members) heads nothing: it stands
+    // below the job details where it fits, and no page holds it alone.
+    const double title = SummarySectionTitleHeight(printer);
+    if (summary.lines.empty()) {
+        if (!flow.StandsOnThisPage(title)) return;
+    } else {
+        flow.Start(Headed(title, SummaryBlock(summary, 0)));
+    }
+    PrintSummarySectionTitle(printer, "Veltora LVL Member Design Record");
+    PrintSummaryLines(flow, summary);
 }
 
-void PrintJobSummaryConstructionDetails(PrintSurface& printer, const Job& job, const ConstructionDetailFlags& required)
+// From a new page: the section title, and every flagged construction detail below it, the first
+// directly below the title (it is measured to stand there, whatever the paper), the others each
+// after an empty line or at the top of a page.
+void PrintJobSummaryConstructionDetails(PageFlow& flow, const Job& job, const ConstructionDetailFlags& required)
 {
     if (job.LVLMembers().empty()) return;
     if (std::none_of(required.begin() + 1, required.end(), [](bool flag) { return flag; })) return;
-    const std::string pageTitle = JobSummaryPageTitle(job.Details.JobTitle);
-    std::vector<int> items;
+    PrintSurface& printer = flow.Printer();
+    std::vector<MeasuredDetail> details;
+    const double title = SummarySectionTitleHeight(printer);
     for (int item = 1; item <= kConstructionDetailItemCount; ++item)
-        if (required[static_cast<std::size_t>(item)]) items.push_back(item);
-    BreakPage(printer, pageTitle);
-    std::vector<DetailItemMeasure> measures;
-    for (const int item : items) measures.push_back(MeasureConstructionDetailItem(printer, job, item));
-    PrintSummarySectionTitle(printer, pageTitle, "Veltora LVL Construction Details", measures.front().AsBlock());
-    for (std::size_t i = 0; i < items.size(); ++i)
-        PrintConstructionDetailItem(printer, pageTitle, items[i], measures[i], i == 0);
+        if (required[static_cast<std::size_t>(item)])
+            details.push_back(MeasureConstructionDetailItem(flow, job, item, details.empty() ? title : 0));
+    flow.BreakPage();
+    PrintSummarySectionTitle(printer, "Veltora LVL Construction Details");
     SetFont(printer, 10, false);
-    printer.SetFontUnderline(false);
+    const double gap = printer.TextHeight(" ");
+    for (std::size_t i = 0; i < details.size(); ++i) {
+        if (i > 0) {
+            flow.Space(gap);
+            flow.Start(details[i].block);
+        }
+        PrintDetail(flow, details[i]);
+    }
 }
 
 } // namespace spanwright

@@ -14,6 +14,10 @@
 // the members that need it. A heading (the section title, a member's heading, a heading of its
 // record) never ends a page: it goes with the first line it heads.
 //
+// Every page break of both is decided by the one rule of page_flow.h, and no page of either shows
+// nothing but its header and footer: an empty line that ends a part is printed only where something
+// follows it on its page.
+//
 // Both print the job as the window shows it: the cells and totals are the ones the grids and total
 // labels show (job_rows.h), the member type text as the member grid's type column shows it. The
 // window runs them under the hourglass pointer:
@@ -34,6 +38,7 @@
 #include "core/details/construction_details.h"
 #include "core/jobs/design_record.h"
 #include "core/jobs/job.h"
+#include "core/printing/page_flow.h"
 #include "core/printing/print_surface.h"
 
 namespace spanwright {
@@ -61,23 +66,33 @@ bool PrintJobSheetDocument(PrintSurface& printer, const Job& job, bool IncludeCo
 bool PrintJobSummaryDocument(PrintSurface& printer, const Job& job, bool IncludeConstructionDetails,
                              const TypeTextFits& fits = {}, ConstructionDetailFlags* required = nullptr);
 
-// The parts the documents are made of; each prints from the pen and breaks pages itself.
+// The pages of the two documents, on which their parts are printed in order: the job sheet's keep
+// two lines of its tables' 8 pt free at their foot, the job summary's two lines of its 10 pt, and a
+// new page starts with the page header of the document's title at 14 pt (a header that fails there
+// raises PrinterError).
+PageFlow JobSheetPages(PrintSurface& printer);
+PageFlow JobSummaryPages(PrintSurface& printer, const Job& job);
+
+// The parts the documents are made of; each prints from the pen and breaks pages through `flow`.
 
 // The job block at the pen (x 0, y 25 below the first page header); a value longer than the rest of
-// the page goes on over pages. Leaves 10 pt regular.
-void PrintJobSheetHeader(PrintSurface& printer, const Job& job);
+// the page goes on over pages. An empty line follows it where something follows on its page. Leaves
+// 10 pt regular.
+void PrintJobSheetHeader(PageFlow& flow, const Job& job);
 // The tables of the lists that hold rows, in the order LVL members, other members, other materials,
 // then with costs the Total Job Cost line.
-void PrintJobSheet(PrintSurface& printer, const Job& job, bool IncludeCosts, const TypeTextFits& fits = {});
+void PrintJobSheet(PageFlow& flow, const Job& job, bool IncludeCosts, const TypeTextFits& fits = {});
 
-// The six job details and the rule below them, at the pen (x 0, y 25 below the first page header).
-void PrintJobSummaryJobDetails(PrintSurface& printer, const Job& job);
+// The six job details and the rule below them, at the pen (x 0, y 25 below the first page header);
+// where the rule does not fit below them, the page break separates them from what follows.
+void PrintJobSummaryJobDetails(PageFlow& flow, const Job& job);
 // The design records of the calculator members, under their section title; sets in `required` the
-// flag of every construction detail a printed member needs (and clears none).
-void PrintJobSummaryLVLDetails(PrintSurface& printer, const Job& job, const TypeTextFits& fits,
+// flag of every construction detail a printed member needs (and clears none). A title over no
+// record stands where it fits below what is above it, and is left out where it does not.
+void PrintJobSummaryLVLDetails(PageFlow& flow, const Job& job, const TypeTextFits& fits,
                                ConstructionDetailFlags& required);
 // From a new page, every construction detail flagged in `required`, once, in item order, with the LVL
 // members that need it. Prints nothing for a job without LVL members or without a flag set.
-void PrintJobSummaryConstructionDetails(PrintSurface& printer, const Job& job, const ConstructionDetailFlags& required);
+void PrintJobSummaryConstructionDetails(PageFlow& flow, const Job& job, const ConstructionDetailFlags& required);
 
 } // namespace spanwright

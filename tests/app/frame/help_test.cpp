@@ -402,6 +402,40 @@ TEST(HelpWindow, ThePrintoutIsTheSameWhateverTheDesktopsFontAndColours)
     EXPECT_TRUE(f.messages.Shown().empty());
 }
 
+TEST(HelpWindow, ThePrintoutPrintsNoPageOfItsNumberOnly)
+{
+    // A help text of n paragraphs at 36 pt and the empty paragraph a document ends with, n growing
+    // until the text takes a second page: the empty paragraph prints nothing, and where the text
+    // fills the first page it starts no page of its own, which would show only its page number.
+    TempFolder folder;
+    const QString pdf = QString::fromStdString((folder / "help.pdf").string());
+    EnvironmentScope printToPdf("SPANWRIGHT_PRINT_TO_PDF", pdf.toStdString());
+    ShellTestScope shell;
+    shell.SetPrintSucceeds(false);
+    std::size_t pages = 0;
+    for (int n = 1; pages < 2 && n <= 100; ++n) {
+        SCOPED_TRACE(std::to_string(n) + " paragraphs");
+        QTextEdit box;
+        QByteArray rtf = "{\\rtf1\\ansi ";
+        for (int i = 1; i <= n; ++i) rtf += "\\pard\\sa120\\fs72 Paragraph" + QByteArray::number(i) + "\\par\n";
+        rtf += "\\pard\\sa120\\fs72 \\par\n}";
+        ASSERT_TRUE(LoadRichText(*box.document(), rtf));
+        PrintRichTextDocument(&box, QString::fromStdString((folder / "AH.rtf").string()), "Help");
+        const auto words = testing_support::PdfWordsOfEveryPage(pdf);
+        pages = words.size();
+        ASSERT_GE(pages, 1u);
+        for (std::size_t page = 0; page < pages; ++page) {
+            const bool text = std::any_of(words[page].begin(), words[page].end(), [](const auto& word) {
+                return word.text.startsWith(QStringLiteral("Paragraph"));
+            });
+            EXPECT_TRUE(text) << "page " << page + 1 << " shows only its number";
+        }
+        EXPECT_TRUE(words.back().back().text == QString::number(pages));
+        EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Paragraph%1").arg(n)));
+    }
+    EXPECT_EQ(pages, 2u);
+}
+
 TEST(HelpWindow, APrinterThatCannotPrintShowsThePrinterError)
 {
     EnvironmentScope printToPdf("SPANWRIGHT_PRINT_TO_PDF", "/nonexistent-folder/help.pdf");

@@ -3,6 +3,7 @@
 #include "core/details/construction_details.h"
 #include "core/printing/construction_detail_printout.h"
 #include "core/spantables/span_tables.h"
+#include "support/printed_pages.h"
 #include "support/recording_surface.h"
 
 using namespace spanwright;
@@ -14,6 +15,13 @@ class ConstructionDetails : public ::testing::Test {
 protected:
     void SetUp() override { SetUpConstructionDetails(); }
 };
+
+// The viewer's detail from the pen, on a page that holds it whole.
+void PrintOnThePage(RecordingSurface& printer, const ConstructionDetailPrintout& detail)
+{
+    PageFlow flow(printer, PageFoot(printer, 10), [](PrintSurface&) { FAIL() << "the detail broke the page"; });
+    PrintConstructionDetail(flow, detail);
+}
 
 TEST_F(ConstructionDetails, TitlesDrawingsAndGroupsAreTheCatalogues)
 {
@@ -271,7 +279,7 @@ TEST_F(ConstructionDetails, PrintsTheTitlesTheFramedDrawingAndTheWrappedNote)
     RecordingSurface printer;
     printer.SetCurrentY(25);
     const auto& item = ConstructionDetailItems[9];
-    PrintConstructionDetail(printer, {"Floor Joists", item.Title, "/program/Images/cd/Drawing8.gif", item.Note});
+    PrintOnThePage(printer, {"Floor Joists", item.Title, "/program/Images/cd/Drawing8.gif", item.Note});
     const auto texts = printer.Texts();
     ASSERT_GE(texts.size(), 3u);
     EXPECT_EQ(texts[0].text, "Floor Joists");
@@ -407,6 +415,56 @@ TEST_F(ConstructionDetails, TheViewersDocumentBreaksTheNoteAtItsLineEnds)
     }
 }
 
+// The titles above a detail's drawing: its 10 pt texts below the page header.
+bool IsDetailTitle(const RecordingSurface::Op& op) { return op.fontSize == 10; }
+
+TEST_F(ConstructionDetails, OnShortPaperTheViewersDocumentGoesOnOverPagesWithItsDrawingSmallerToFit)
+{
+    // The detail's two 10 pt titles (5 mm each) stand from y 25, the drawing from 35, the note half
+    // an 8 pt line (2 mm) below it in lines of 4 mm, and the pages keep two 10 pt "Page" heights
+    // (10 mm) free at their foot. On a page shorter than the detail with an 85 mm drawing, the
+    // drawing is made smaller to keep the detail on the page, down to two thirds of its size; on a
+    // page shorter still the note goes on over the next pages (each with its page header), below a
+    // drawing as large as leaves room for the note's first line. Whatever the page, every page
+    // shows more than its header and footer, nothing reaches the foot, no page ends in a title, and
+    // the note is printed whole, once, in order.
+    for (const ContentsRow& row : ConstructionDetailsContents(0)) {
+        if (row.Heading()) continue;
+        const ConstructionDetailRef detail = *DetailOfRowData(row.rowData);
+        const ConstructionDetailItem& item = ConstructionDetailItems[static_cast<std::size_t>(detail.item)];
+        std::string unbroken = item.Note;
+        for (std::size_t end; (end = unbroken.find("\r\n")) != std::string::npos;) unbroken.erase(end, 2);
+        for (double height = 80; height <= 200; height += 0.5) {
+            SCOPED_TRACE(row.text + " on a page " + std::to_string(height) + " mm high");
+            RecordingSurface printer(188, height);
+            ASSERT_TRUE(
+                PrintConstructionDetailDocument(printer, detail, "/program/Images/cd/" + item.ImageKey + ".gif"));
+            testing_support::ExpectPagesWithABody(printer, height, height - 10, IsDetailTitle);
+            const auto pictures = printer.OfKind(RecordingSurface::Kind::Picture);
+            ASSERT_EQ(pictures.size(), static_cast<std::size_t>(printer.Page()) + 1); // a logo on each page
+            const auto& drawing = pictures[1];
+            const auto lines = NoteLines(printer);
+            const double noteHeight = 4 * static_cast<double>(lines.size());
+            const double withWholeNote = height - 10 - 35 - 2 - noteHeight;
+            const double size =
+                std::min(85.0, withWholeNote >= 85.0 * 2 / 3 ? withWholeNote : height - 10 - 35 - 2 - 4);
+            EXPECT_EQ(drawing.page, 1);
+            EXPECT_DOUBLE_EQ(drawing.y, 35);
+            EXPECT_DOUBLE_EQ(drawing.y2 - drawing.y, size);
+            EXPECT_DOUBLE_EQ(drawing.x2 - drawing.x, size);
+            std::string note;
+            for (const auto& [top, line] : lines) note += line;
+            EXPECT_EQ(note, unbroken);
+            EXPECT_EQ(printer.Page() > 1, withWholeNote < 85.0 * 2 / 3);
+            int headers = 0;
+            for (const auto& text : printer.Texts())
+                if (text.text == "Construction Details" && text.fontSize == 14) ++headers;
+            EXPECT_EQ(headers, printer.Page());
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+}
+
 TEST_F(ConstructionDetails, TheViewersDocumentStopsWhenItsPageHeaderFails)
 {
     // The logo cannot be printed: the header fails, and nothing of the detail is printed after it.
@@ -422,7 +480,7 @@ TEST_F(ConstructionDetails, TheViewersDocumentStopsWhenItsPageHeaderFails)
 TEST_F(ConstructionDetails, ADetailWithoutADrawingPrintsAnEmptyFrame)
 {
     RecordingSurface printer;
-    PrintConstructionDetail(printer, {"Rafters", "Birdsmouth", {}, ConstructionDetailItems[1].Note});
+    PrintOnThePage(printer, {"Rafters", "Birdsmouth", {}, ConstructionDetailItems[1].Note});
     EXPECT_TRUE(printer.OfKind(RecordingSurface::Kind::Picture).empty());
     EXPECT_EQ(printer.OfKind(RecordingSurface::Kind::Box).size(), 4u);
 }

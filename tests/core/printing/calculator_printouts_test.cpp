@@ -5,6 +5,7 @@
 #include "core/printing/calculator_printouts.h"
 #include "core/printing/page_helpers.h"
 #include "support/calculator_printout_fixture.h"
+#include "support/printed_pages.h"
 #include "support/recording_surface.h"
 
 // The recording surface measures a text as (characters x points / 10) mm wide and points / 2 mm
@@ -782,6 +783,48 @@ TEST(SpanTablePrintout, RowsBreakToPagesWithTheHeaderRowRepeated)
         EXPECT_NE(FindText(printer, "110x45", 1), nullptr);
         EXPECT_NE(FindText(printer, "200x45", 2), nullptr);
         EXPECT_EQ(TextsOf(printer, 2).back(), "Page 2");
+    }
+}
+
+// A heading row of either table: its texts are printed bold at 8 points.
+bool IsHeadingRow(const Op& op) { return op.bold && op.fontSize == 8; }
+
+TEST(CalculatorPrintouts, OnEveryPaperNoPageIsEmptyOrEndsInAHeadingRowAndNothingReachesTheFooter)
+{
+    // The results of five members with up to three notes each, and span tables of 1 to 90 rows (a
+    // separator after every fifth section), on A4, Letter and A5 landscape: every page shows rows,
+    // none ends in a heading row, and nothing reaches the footer's rule (4 mm above the end of the
+    // page; a span table closes its last page's rows half a line below them).
+    const struct {
+        const char* name;
+        double width;
+        double height;
+    } papers[] = {{"A4", 190, 277}, {"Letter", 196, 259}, {"A5 landscape", 188, 146}};
+    for (const auto& paper : papers) {
+        SCOPED_TRACE(paper.name);
+        {
+            const CalculatorPrintout printout = RafterPrintout();
+            RecordingSurface printer(paper.width, paper.height);
+            ASSERT_FALSE(
+                RunPrintJob(printer, kMemberDetailsDocument, [&] { return PrintMemberDetails(printer, printout); }));
+            testing_support::ExpectPagesWithABody(printer, paper.height, paper.height - 4, IsHeadingRow);
+        }
+        for (int sections = 1; sections <= 90; ++sections) {
+            SCOPED_TRACE(std::to_string(sections) + " sections");
+            std::vector<SpanRow> rows;
+            for (int i = 1; i <= sections; ++i) {
+                rows.push_back({std::to_string(100 + i) + "x45", "4.0", "50", "1.0", i % 7 == 0});
+                if (i % 5 == 0 && i < sections) rows.push_back(testing_support::Separator());
+            }
+            CalculatorPrintout printout = RafterPrintout();
+            printout.spanTableGrid = SpanGrid(rows);
+            RecordingSurface printer(paper.width, paper.height);
+            ASSERT_FALSE(
+                RunPrintJob(printer, kSpanTableDocument, [&] { return PrintSpanTableDocument(printer, printout); }));
+            testing_support::ExpectPagesWithABody(printer, paper.height, paper.height - 4, IsHeadingRow);
+            for (int i = 1; i <= sections; ++i) EXPECT_NE(FindText(printer, std::to_string(100 + i) + "x45"), nullptr);
+            if (::testing::Test::HasFailure()) return;
+        }
     }
 }
 

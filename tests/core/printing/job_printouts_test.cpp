@@ -14,6 +14,7 @@
 #include "core/printing/job_printouts.h"
 #include "core/printing/page_helpers.h"
 #include "core/spantables/span_tables.h"
+#include "support/printed_pages.h"
 #include "support/recording_surface.h"
 
 // The recording surface measures a text as (characters x points / 10) mm wide and points / 2 mm
@@ -23,6 +24,7 @@
 namespace spanwright {
 namespace {
 
+using testing_support::ExpectPagesWithABody;
 using testing_support::RecordingSurface;
 using Kind = RecordingSurface::Kind;
 using Op = RecordingSurface::Op;
@@ -192,6 +194,32 @@ void ExpectEveryPageShowsABodyAbove(const RecordingSurface& printer, double heig
     for (int page = firstPage; page <= printer.Page(); ++page)
         EXPECT_GT(body[page], 0) << "page " << page << " is empty";
 }
+
+// The headings of the job summary: its two section titles, a member's heading (bold and
+// underlined), the two headings of a record that have lines of their own below them, a construction
+// detail's title above its drawing and the heading of its member list.
+bool IsSummaryHeading(const Op& op)
+{
+    if (op.text == "Veltora LVL Member Design Record" || op.text == "Veltora LVL Construction Details" ||
+        (op.bold && op.underline) || op.text == S5 + "Design Characteristics" ||
+        op.text == S5 + "Applicable Construction Details" || op.text == "Applicable Veltora LVL Members")
+        return true;
+    if (!op.bold || op.x != 0) return false;
+    for (int item = 1; item <= kConstructionDetailItemCount; ++item)
+        if (op.text == ConstructionDetailItems[static_cast<std::size_t>(item)].Title) return true;
+    return false;
+}
+
+bool IsSheetHeadingText(const Op& op) { return IsSheetHeading(op.text); }
+
+// The printable areas of the papers a printer offers, from A5 landscape up, as the recording
+// surface prints on them.
+struct Paper {
+    const char* name;
+    double width;
+    double height;
+};
+constexpr Paper kPapers[] = {{"A4", 190, 277}, {"Letter", 196, 259}, {"A5 landscape", 188, 146}};
 
 // A text of `lines` words of 150 characters (wider than half of any table's description or type
 // column), each word on a line of its own: word i is 150 times the letter 'a' + i.
@@ -504,7 +532,8 @@ TEST_F(JobPrintouts, ASectionHeadingAtTheFootOfAPageMovesWithItsFirstRowOfSevera
         RecordingSurface printer;
         printer.SetFontSize(10);
         printer.SetCurrentY(c.penY);
-        PrintJobSheet(printer, JobWithLongFirstRow(c.table, c.lines), false);
+        PageFlow pages = JobSheetPages(printer);
+        PrintJobSheet(pages, JobWithLongFirstRow(c.table, c.lines), false);
         ExpectEverythingOnThePage(printer);
         ExpectNoPageEndsInAHeading(printer);
         Lines printed;
@@ -556,7 +585,8 @@ TEST_F(JobPrintouts, AFirstRowTallerThanAPageStartsBelowItsHeadingOnlyWhereALine
             RecordingSurface printer;
             printer.SetFontSize(10);
             printer.SetCurrentY(penY);
-            PrintJobSheet(printer, JobWithLongFirstRow(t.table, kLines), false);
+            PageFlow pages = JobSheetPages(printer);
+            PrintJobSheet(pages, JobWithLongFirstRow(t.table, kLines), false);
             ExpectEverythingOnThePage(printer);
             ExpectNoPageEndsInAHeading(printer);
             ExpectEveryPageShowsABodyAbove(printer, kHeight, 269.25, 2); // a row's rule ends at 269.25
@@ -690,12 +720,14 @@ TEST_F(JobPrintouts, AMissingDrawingLeavesItsFrameEmptyAndTheNoteInPlace)
     for (const bool missing : {false, true}) {
         RecordingSurface printer;
         printer.failPictures = missing;
-        PrintFramedDrawingAndNote(printer, "/program/Images/cd/Drawing1.gif", "A note.", 40);
+        printer.SetCurrentY(40);
+        PageFlow flow(printer, PageFoot(printer, 10), [](PrintSurface&) { FAIL() << "the detail broke the page"; });
+        PrintConstructionDetail(flow, {"", "", "/program/Images/cd/Drawing1.gif", "A note."});
         EXPECT_EQ(printer.OfKind(Kind::Picture).size(), missing ? 0u : 1u);
         EXPECT_EQ(printer.OfKind(Kind::Box).size(), 4u);
         const Op* note = FindText(printer, "A note.");
         ASSERT_NE(note, nullptr);
-        EXPECT_DOUBLE_EQ(note->y, 40 + 85 + 2); // half an 8 pt line below the square
+        EXPECT_DOUBLE_EQ(note->y, 40 + 2 * 5 + 85 + 2); // two title lines, half an 8 pt line below the square
     }
 }
 
@@ -1085,6 +1117,52 @@ TEST_F(JobPrintouts, AJobOfOtherLVLMembersOnlyPrintsTheDesignRecordsTitleAndNoRe
     EXPECT_EQ(FindText(printer, "Veltora LVL Construction Details"), nullptr);
 }
 
+TEST_F(JobPrintouts, ATitleOverNoRecordStandsBelowTheJobDetailsWhereItFitsAndNeverAloneOnAPage)
+{
+    // A job whose only LVL member is an other LVL member: the design records' title heads no record.
+    // The comments push it down a line (5 mm) at a time. It stands an empty line below the rule under
+    // the job details while it fits above the foot (267), and is left out where it does not, rather
+    // than stand alone on a page of its own: every page shows more than the title.
+    const std::string title = "Veltora LVL Member Design Record";
+    int leftOut = 0;
+    for (int comments = 0; comments <= 55; ++comments) {
+        SCOPED_TRACE(std::to_string(comments) + " lines of comments");
+        Job job;
+        job.Details.JobTitle = "Shed";
+        for (int i = 1; i <= comments; ++i)
+            job.Details.Comments += (i > 1 ? "\r\n" : "") + ("Remark " + std::to_string(i));
+        job.PutLVLMemberInGrid(OtherLVLMember(1, "Lintel over door"), 0);
+        RecordingSurface printer;
+        ASSERT_TRUE(PrintJobSummaryDocument(printer, job, true));
+        ExpectEverythingOnThePage(printer);
+        for (int page = 1; page <= printer.Page(); ++page) {
+            const auto texts = printer.Texts(page);
+            EXPECT_TRUE(std::any_of(
+                texts.begin(), texts.end(),
+                [&](const Op& op) { return op.y >= 25 && op.fontSize > 6 && !op.text.empty() && op.text != title; }))
+                << "page " << page;
+        }
+        const Op* last =
+            comments > 0 ? FindText(printer, "Remark " + std::to_string(comments)) : FindText(printer, "Comments:");
+        ASSERT_NE(last, nullptr);
+        const Op* heading = FindText(printer, title);
+        const auto rules = printer.OfKind(Kind::Box);
+        const bool rule = std::any_of(rules.begin(), rules.end(), [&](const Op& op) {
+            return op.page == last->page && std::abs(op.y - (last->y2 + 5)) < kTolerance;
+        });
+        if (heading) {
+            EXPECT_EQ(heading->page, last->page);
+            EXPECT_DOUBLE_EQ(heading->y, last->y2 + 5 + (rule ? 0.5 : 0) + 5);
+            EXPECT_LE(heading->y + 6 + 5, 267 + kTolerance);
+        } else {
+            ++leftOut;
+            EXPECT_GT(last->y2 + 5 + (rule ? 0.5 : 0) + 5 + 6 + 5, 267);
+        }
+        EXPECT_EQ(printer.Page(), last->page);
+    }
+    EXPECT_GT(leftOut, 0);
+}
+
 TEST_F(JobPrintouts, AnOverhangFlagOfNoughtPrintsNotApplicableWhateverTheLengthField)
 {
     // The overhang flag is field 2 after the span, its length field 3; a flag of 0 prints "N/A" even
@@ -1127,14 +1205,14 @@ ConstructionDetailFlags PurlinDetails()
     return required;
 }
 
-TEST_F(JobPrintouts, ConstructionDetailsKeepTheirReservesAtTheFootOfThePage)
+TEST_F(JobPrintouts, ConstructionDetailsKeepTheSummarysFootWithAnEmptyLineBetweenThem)
 {
-    // Before an item the page must keep two 8 pt "Page" heights (8 mm) free below it, after it two
-    // 10 pt heights (10 mm) below the empty 5 mm line that follows it. An underpurlin needs items 3, 4
-    // and 5; printed on a page too tall to break, they give the pen after item 3 and item 4's height.
-    // On shorter pages: the empty line after item 3 is printed when the page is 15 mm longer than
-    // the pen after item 3 (5 + 10), not when 14.75; item 4 stays on the page when it is 13 mm longer
-    // than the pen after item 4 (5 + 8), not when 12.75.
+    // The details keep the job summary's foot: two 10 pt "Page" heights (10 mm) free at the end of
+    // the page, and an empty 10 pt line (5 mm) between two of them. An underpurlin needs items 3, 4
+    // and 5; printed on a page too tall to break, they give the pen after item 3 and item 4's
+    // height. On shorter pages item 4 stays on the page, below the empty line, when the page is 15
+    // mm longer than where it then ends, not when 14.75 mm; on the next page it starts at the top,
+    // without the empty line, which no page starts with.
     const Job job = PurlinJob();
     const ConstructionDetailFlags required = PurlinDetails();
     const auto itemTitle = [](const RecordingSurface& printer, std::string_view title) {
@@ -1146,44 +1224,37 @@ TEST_F(JobPrintouts, ConstructionDetailsKeepTheirReservesAtTheFootOfThePage)
                       fifth = "Support Bracing (continuous span members)";
 
     RecordingSurface tall(kWidth, 2000);
-    PrintJobSummaryConstructionDetails(tall, job, required);
+    PageFlow tallPages = JobSummaryPages(tall, job);
+    PrintJobSummaryConstructionDetails(tallPages, job, required);
     const Op tallThird = itemTitle(tall, third);
     const Op tallFourth = itemTitle(tall, fourth);
     ASSERT_EQ(tallThird.page, 2);
     ASSERT_EQ(tallFourth.page, 2);
     EXPECT_DOUBLE_EQ(tallThird.y, 25 + 6 + 5);  // below the section title and its empty line
-    const double afterThird = tallFourth.y - 5; // the pen after item 3, before its empty line
-    const double afterFourth = itemTitle(tall, fifth).y - 5;
-    const double fourthHeight = afterFourth - tallFourth.y;
-    ASSERT_GT(fourthHeight, 85);
+    const double afterThird = tallFourth.y - 5; // the pen after item 3, before the empty line
+    const double fourthEnd = itemTitle(tall, fifth).y - 5;
+    ASSERT_GT(fourthEnd - tallFourth.y, 85);
 
     const struct {
         const char* what;
         double pageHeight;
-        bool emptyLine; // after item 3
         int fourthPage;
         double fourthY;
     } cases[] = {
-        {"the empty line just fits", afterThird + 15, true, 3, 25},
-        {"the empty line just does not fit", afterThird + 14.75, false, 3, 25},
-        {"item 4 just fits", tallFourth.y + fourthHeight + 8, true, 2, tallFourth.y},
-        {"item 4 just does not fit", tallFourth.y + fourthHeight + 7.75, true, 3, 25},
+        {"item 4 just fits", fourthEnd + 10, 2, afterThird + 5},
+        {"item 4 just does not fit", fourthEnd + 9.75, 3, 25},
+        {"not even the empty line fits", afterThird + 14.75, 3, 25},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         RecordingSurface printer(kWidth, c.pageHeight);
-        PrintJobSummaryConstructionDetails(printer, job, required);
+        PageFlow pages = JobSummaryPages(printer, job);
+        PrintJobSummaryConstructionDetails(pages, job, required);
         const Op fourthTitle = itemTitle(printer, fourth);
         EXPECT_EQ(fourthTitle.page, c.fourthPage);
         EXPECT_DOUBLE_EQ(fourthTitle.y, c.fourthY);
-        bool emptyLine = false;
-        for (const auto& op : printer.Texts(2))
-            if (op.text.empty() && std::abs(op.y - afterThird) < kTolerance) emptyLine = true;
-        EXPECT_EQ(emptyLine, c.emptyLine);
-        // No empty line stands at the top of a new page.
-        for (const auto& op : printer.Texts(3)) {
-            EXPECT_FALSE(op.text.empty() && op.fontSize == 10 && std::abs(op.y - 25) < kTolerance);
-        }
+        EXPECT_EQ(itemTitle(printer, third).page, 2);
+        ExpectEveryPageShowsABodyAbove(printer, c.pageHeight, c.pageHeight - 10, 2);
     }
 }
 
@@ -1265,14 +1336,6 @@ TEST_F(JobPrintouts, ConstructionDetailsArePrintedOnceEachAndOnlyThoseNeeded)
     }
 }
 
-// The headings of the job summary's design records: the section title, a member's heading (bold and
-// underlined) and the two headings of a record that have lines of their own below them.
-bool IsSummaryHeading(const Op& op)
-{
-    return op.text == "Veltora LVL Member Design Record" || (op.bold && op.underline) ||
-           op.text == S5 + "Design Characteristics" || op.text == S5 + "Applicable Construction Details";
-}
-
 TEST_F(JobPrintouts, ASummaryOfSixtyMembersBreaksPagesWhereALineNoLongerFits)
 {
     // Every line of a record is one 10 pt line (5 mm); a line fits while it ends at or above the
@@ -1299,8 +1362,8 @@ TEST_F(JobPrintouts, ASummaryOfSixtyMembersBreaksPagesWhereALineNoLongerFits)
         double bottom = 0;
         for (const auto& op : printer.Texts(page))
             if (op.fontSize >= 10 && op.y >= 25) bottom = std::max(bottom, op.y2);
-        // The design records keep two 10 pt "Page" heights free at the foot, the details two 8 pt.
-        EXPECT_LE(bottom, (page < details->page ? 267 : 269) + kTolerance);
+        // The design records and the details keep two 10 pt "Page" heights free at the foot.
+        EXPECT_LE(bottom, 267 + kTolerance);
         // The page was broken because the next line did not fit: less than one line was left, or
         // less than a heading at the top of the next page needs with the first line it heads.
         if (page + 1 < details->page) {
@@ -1363,6 +1426,99 @@ TEST_F(JobPrintouts, NoSummaryHeadingEndsAPageWhereverTheJobBringsIt)
     EXPECT_GT(endedEarly, 0);
 }
 
+// A job of four rafters, the fourth with a construction note of `noteLines` lines and the others
+// with none, whose comments take `comments` lines.
+Job FourRafters(int comments, int noteLines)
+{
+    Job job;
+    job.Details.JobTitle = "Four Rafters";
+    for (int i = 1; i <= comments; ++i) job.Details.Comments += (i > 1 ? "\r\n" : "") + ("Remark " + std::to_string(i));
+    std::string note;
+    for (int i = 1; i <= noteLines; ++i) note += (i > 1 ? "\r\n" : "") + ("Note line " + std::to_string(i));
+    for (int16_t i = 1; i <= 4; ++i)
+        job.PutLVLMemberInGrid(Member(1, i, "4.2,1,0,,600,40,2,", 4.2, i == 4 ? note : ""), 0);
+    return job;
+}
+
+TEST_F(JobPrintouts, ASummaryPushedAcrossTheFootHasNoPageWithoutABodyAndNoHeadingAtAPagesFoot)
+{
+    // The comments push the design records down a line (5 mm) at a time and the last note's lines
+    // the end of the last record, so that the foot of a page falls on every line of the records,
+    // their headings and the empty line after the last one, on A4, Letter and A5 landscape, with
+    // and without the construction details. Every page shows more than its header and footer and
+    // more than a heading, nothing reaches the summary's foot (10 mm above the end of the page), no
+    // page ends in a heading, and every line is printed once.
+    const std::string birdsmouth = [] {
+        std::string note = ConstructionDetailItems[1].Note;
+        for (std::size_t end; (end = note.find("\r\n")) != std::string::npos;) note.erase(end, 2);
+        return note;
+    }();
+    for (const Paper& paper : kPapers) {
+        for (const bool details : {false, true}) {
+            for (int noteLines = 0; noteLines <= 4; ++noteLines) {
+                for (int comments = 0; comments <= static_cast<int>(paper.height / 5); ++comments) {
+                    SCOPED_TRACE(std::string(paper.name) + (details ? " with" : " without") + " details, " +
+                                 std::to_string(comments) + " lines of comments, " + std::to_string(noteLines) +
+                                 " lines of the last note");
+                    RecordingSurface printer(paper.width, paper.height);
+                    ASSERT_TRUE(PrintJobSummaryDocument(printer, FourRafters(comments, noteLines), details));
+                    ExpectPagesWithABody(printer, paper.height, paper.height - 10, IsSummaryHeading);
+                    EXPECT_EQ(CountText(printer, S10 + "Span (m)"), 4);
+                    EXPECT_EQ(CountText(printer, "None."), noteLines == 0 ? 4 : 3);
+                    for (int i = 1; i <= noteLines; ++i)
+                        EXPECT_EQ(CountText(printer, "Note line " + std::to_string(i)), 1);
+                    std::string note;
+                    for (const auto& op : printer.Texts())
+                        if (op.fontSize == 8) note += op.text;
+                    EXPECT_EQ(note, details ? birdsmouth : "");
+                    if (::testing::Test::HasFailure()) return;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(JobPrintouts, AJobSheetPushedAcrossTheFootHasNoPageWithoutABodyAndNoHeadingAtAPagesFoot)
+{
+    // The count of LVL member rows (8.25 mm each) pushes the other member and materials tables and
+    // the totals, and the company's lines (6 mm each) the end of the job block of a job without
+    // rows, across the foot of the page, on A4, Letter and A5 landscape, with and without costs.
+    // Every page shows more than its header and footer and more than a heading, nothing reaches the
+    // sheet's foot (8 mm above the end of the page) but a row's rule, and no page ends in a
+    // heading.
+    for (const Paper& paper : kPapers) {
+        for (const bool costs : {false, true}) {
+            const auto check = [&](const Job& job, int rows) {
+                RecordingSurface printer(paper.width, paper.height);
+                ASSERT_TRUE(PrintJobSheetDocument(printer, job, costs));
+                ExpectPagesWithABody(printer, paper.height, paper.height - 8 + 0.25, IsSheetHeadingText);
+                for (int i = 1; i <= rows; ++i) EXPECT_EQ(CountText(printer, "Rafter " + std::to_string(i)), 1);
+                EXPECT_EQ(CountText(printer, "Total Job Cost:"), costs ? 1 : 0);
+            };
+            for (int rows = 0; rows <= static_cast<int>(paper.height / 8.25) + 4; ++rows) {
+                SCOPED_TRACE(std::string(paper.name) + (costs ? " with" : " without") + " costs, " +
+                             std::to_string(rows) + " rows");
+                Job job = RafterJob(rows);
+                job.PutOtherMemberInGrid(
+                    CreateMemberRecord({0, 0, "Noggings", "Timber", 1, 70, 35, 0, 0, 2.4, 20, 3.1, ""}), 0);
+                job.PutMaterialInGrid(CreateMaterialsRecord("Nails", 3, 12.5), 0);
+                check(job, rows);
+                if (::testing::Test::HasFailure()) return;
+            }
+            for (int lines = 1; lines <= static_cast<int>(paper.height / 6) + 2; ++lines) {
+                SCOPED_TRACE(std::string(paper.name) + (costs ? " with" : " without") + " costs, no rows, " +
+                             std::to_string(lines) + " lines of the company");
+                Job job;
+                job.Details.JobTitle = "Sheds";
+                for (int i = 0; i < 14 * lines; ++i)
+                    job.Details.Company += "w" + std::to_string(100000000 + i).substr(1) + " "; // 14 words a line
+                check(job, 0);
+                if (::testing::Test::HasFailure()) return;
+            }
+        }
+    }
+}
+
 TEST_F(JobPrintouts, TheFirstConstructionDetailStaysWithTheSectionTitle)
 {
     // The construction details start a new page with their section title (to 36 mm). Birdsmouth's
@@ -1419,25 +1575,101 @@ TEST_F(JobPrintouts, ADetailThatDoesNotFitStartsANewPageWithoutTheSectionTitle)
     EXPECT_GT(titles.back().page, section->page);
 }
 
-TEST_F(JobPrintouts, OnAShortPageADetailThatDoesNotFitBelowTheSectionTitleStartsTheNextPage)
+TEST_F(JobPrintouts, OnAShortPageTheFirstDetailStaysWithTheSectionTitleItsDrawingMadeSmallerToFit)
 {
-    // An underpurlin needs items 3, 4 and 5; item 3's title, drawing and note are 104 mm high and keep
-    // two 8 pt "Page" heights (8 mm) free, so they fit on a page of 137 mm from the top of its body
-    // (25), and on one of 148 mm below the section title (to 36). On the pages between (about the
-    // printable height of an A6 sheet) the section title stands alone at the top of its page and item
-    // 3 starts the next: nothing runs into the foot, and no page is left empty.
+    // An underpurlin needs items 3, 4 and 5. Item 3 stands below the section title (6 mm) and its
+    // empty line (5 mm), its title (5 mm) above the drawing at y 41, the note (three 4 mm lines)
+    // half a line below it. The summary's pages keep 10 mm free at their foot: below 150 mm of page
+    // height an 85 mm drawing and the whole note no longer fit, and the drawing is made smaller to
+    // keep them on the page, down to two thirds of its size (at 121.67 mm). Below that the note goes
+    // on over the page, under a drawing as large as leaves room for its first line. Whatever the
+    // page, the section title stands with its first detail, no page is left without a body, none
+    // ends in a heading, nothing reaches the foot, and every detail's note is printed whole, once,
+    // in order.
     const Job job = PurlinJob();
     const ConstructionDetailFlags required = PurlinDetails();
-    for (double height = 137; height <= 170; height += 0.25) {
+    std::string notes;
+    for (const int item : {3, 4, 5}) notes += ConstructionDetailItems[static_cast<std::size_t>(item)].Note;
+    for (std::size_t end; (end = notes.find("\r\n")) != std::string::npos;) notes.erase(end, 2);
+    for (double height = 100; height <= 170; height += 0.25) {
         SCOPED_TRACE("the construction details on a page " + std::to_string(height) + " mm high");
         RecordingSurface printer(kWidth, height);
-        PrintJobSummaryConstructionDetails(printer, job, required); // from a new page
-        ExpectEveryPageShowsABodyAbove(printer, height, height - 8, 2);
+        PageFlow pages = JobSummaryPages(printer, job);
+        PrintJobSummaryConstructionDetails(pages, job, required); // from a new page
+        ExpectPagesWithABody(printer, height, height - 10, IsSummaryHeading, 2);
         const Op* section = FindText(printer, "Veltora LVL Construction Details");
         const Op* third = FindText(printer, "Top Plate Stiffening");
         ASSERT_TRUE(section && third);
-        EXPECT_EQ(third->page, height < 148 ? section->page + 1 : section->page);
-        EXPECT_DOUBLE_EQ(third->y, height < 148 ? 25 : 36);
+        EXPECT_EQ(third->page, section->page);
+        EXPECT_DOUBLE_EQ(third->y, 36);
+        const auto pictures = printer.OfKind(Kind::Picture);
+        const auto drawing =
+            std::find_if(pictures.begin(), pictures.end(), [](const Op& op) { return op.text == "Drawing3.gif"; });
+        ASSERT_NE(drawing, pictures.end());
+        EXPECT_DOUBLE_EQ(drawing->y, 41);
+        const double withWholeNote = height - 10 - 41 - 2 - 3 * 4;
+        const double size = std::min(85.0, withWholeNote >= 85.0 * 2 / 3 ? withWholeNote : height - 10 - 41 - 2 - 4);
+        EXPECT_DOUBLE_EQ(drawing->y2 - drawing->y, size);
+        // Item 3's note, its first three 8 pt lines: whole on the drawing's page, or from there on
+        // over the page.
+        std::vector<int> notePages;
+        for (const auto& op : printer.Texts())
+            if (op.fontSize == 8 && notePages.size() < 3) notePages.push_back(op.page);
+        ASSERT_EQ(notePages.size(), 3u);
+        EXPECT_EQ(notePages.front(), third->page);
+        EXPECT_EQ(notePages.back() == third->page, withWholeNote >= 85.0 * 2 / 3);
+        EXPECT_DOUBLE_EQ(drawing->x2 - drawing->x, drawing->y2 - drawing->y);
+        std::string printed;
+        for (const auto& op : printer.Texts())
+            if (op.fontSize == 8) printed += op.text;
+        EXPECT_EQ(printed, notes);
+    }
+}
+
+TEST_F(JobPrintouts, ADetailWhoseListIsLongerThanAPageStartsWhereItsDrawingAndNoteFirstLineFit)
+{
+    // Sixty underpurlins need items 3, 4 and 5, each listing all sixty beside its drawing: longer
+    // than any page, each detail goes on over the pages. Items 4 and 5 start below the end of the
+    // list before them where their title, drawing and the note's first line fit (5 + 85 + 2 + 4
+    // mm) above the foot, else at the top of the next page: the pages' heights put the end of the
+    // list everywhere on its page. Every detail's drawing stands with its title and its note's first
+    // line, every page shows a body and ends in no heading, and every underpurlin is listed three
+    // times.
+    Job job;
+    job.Details.JobTitle = "Purlins";
+    for (int16_t i = 1; i <= 60; ++i) job.PutLVLMemberInGrid(Member(4, i, "3.0,1,4,3,3.5,40,1,"), 0);
+    const std::string first = LVLMemberRowCells(job.LVLMembers()[0].Record).MemberID;
+    const std::string prefix = first.substr(0, first.find(' ') + 1);
+    for (double height = 200; height <= 300; height += 0.25) {
+        SCOPED_TRACE("pages " + std::to_string(height) + " mm high");
+        RecordingSurface printer(kWidth, height);
+        PageFlow pages = JobSummaryPages(printer, job);
+        PrintJobSummaryConstructionDetails(pages, job, PurlinDetails());
+        ExpectPagesWithABody(printer, height, height - 10, IsSummaryHeading, 2);
+        const auto texts = printer.Texts();
+        const auto pictures = printer.OfKind(Kind::Picture);
+        int listed = 0;
+        for (const auto& op : texts)
+            if (op.x > 100 && op.text.rfind(prefix, 0) == 0) ++listed;
+        EXPECT_EQ(listed, 180);
+        int drawings = 0;
+        for (const auto& picture : pictures) {
+            if (picture.text == "Logo.png") continue;
+            ++drawings;
+            const std::string drawing = picture.text + " of detail " + std::to_string(drawings);
+            EXPECT_DOUBLE_EQ(picture.y2 - picture.y, 85);
+            // The title directly above the drawing, the note's first line half a line below it.
+            const auto title = std::find_if(texts.begin(), texts.end(), [&](const Op& op) {
+                return op.page == picture.page && op.bold && op.x == 0 && std::abs(op.y2 - picture.y) < kTolerance;
+            });
+            const auto note = std::find_if(texts.begin(), texts.end(), [&](const Op& op) {
+                return op.page == picture.page && op.fontSize == 8 && std::abs(op.y - (picture.y2 + 2)) < kTolerance;
+            });
+            EXPECT_NE(title, texts.end()) << drawing;
+            EXPECT_NE(note, texts.end()) << drawing;
+        }
+        EXPECT_EQ(drawings, 3);
+        if (::testing::Test::HasFailure()) return;
     }
 }
 
