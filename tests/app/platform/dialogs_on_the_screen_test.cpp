@@ -80,6 +80,22 @@ std::string OutsideTheScreen(const QWidget& dialog)
     return "the frame lies at " + Size(dialog.frameGeometry()) + " in an area of " + Size(area);
 }
 
+// What of the room the screen has `dialog` leaves unused along an extent in which it scrolls its
+// controls, for which it takes all the room there is; empty when it takes it.
+std::string RoomLeftUnused(const QWidget& dialog)
+{
+    const QScrollArea* view = ViewOf(dialog);
+    if (view == nullptr) return {};
+    const QRect area = dialog.screen()->availableGeometry();
+    const QRect frame = dialog.frameGeometry();
+    std::string unused;
+    if (view->horizontalScrollBar()->maximum() > 0 && frame.width() != area.width())
+        unused += "it scrolls across in a frame " + std::to_string(frame.width()) + " wide\n";
+    if (view->verticalScrollBar()->maximum() > 0 && frame.height() != area.height())
+        unused += "it scrolls down in a frame " + std::to_string(frame.height()) + " high\n";
+    return unused.empty() ? unused : unused + "of an area of " + Size(area);
+}
+
 // A control as a test names it: by its object name, or, a button without one (in Qt's own dialogs),
 // by its text; a box that stands for its list (an editable list's) by the list's name.
 QString ControlName(const QWidget* control)
@@ -316,6 +332,7 @@ TEST_F(DialogsOnTheScreen, EveryDialogLiesInsideTheScreenAndTabShowsEachOfItsCon
         c.open([&](QDialog& dialog) {
             looked = true;
             EXPECT_EQ(OutsideTheScreen(dialog), "");
+            EXPECT_EQ(RoomLeftUnused(dialog), "");
             std::string problems;
             const std::vector<QWidget*> walked = TabRound(dialog, problems);
             EXPECT_EQ(problems, "");
@@ -380,6 +397,32 @@ TEST_F(DialogsOnTheScreen, OnALargeScreenEveryDialogOpensAsDesigned)
                 EXPECT_EQ(dialog.size(), c.designed());
             }
         });
+    }
+}
+
+// A dialog whose controls stand at fixed places, wider than the screen only by the margin beyond
+// them, gives up as much of that margin as it must and opens narrower, nothing scrolling; one whose
+// controls reach further scrolls them. (The quantity and price dialog is a pixel wider than the room
+// at 200 % on a screen 800 pixels wide.)
+TEST_F(DialogsOnTheScreen, ADialogWiderThanTheScreenByItsMarginOnlyOpensNarrowerWithoutScrolling)
+{
+    const QRect area = window.mdi->screen()->availableGeometry();
+    for (const int reach : {area.width() - 40, area.width() + 40}) {
+        SCOPED_TRACE(reach);
+        QDialog dialog(window.mdi.get());
+        dialog.setFixedSize(area.width() + 80, 100);
+        auto* ok = new QPushButton(QStringLiteral("Ok"), &dialog);
+        ok->setGeometry(reach - 80, 10, 80, 30);
+        bool looked = false;
+        window.modals.PresetAnswer([&](QDialog& shown) {
+            looked = true;
+            ASSERT_TRUE(BecomesActive(shown));
+            EXPECT_EQ(OutsideTheScreen(shown), "");
+            EXPECT_EQ(ViewOf(shown) != nullptr, reach > area.width());
+            EXPECT_EQ(OutOfSight(shown, ok), "");
+        });
+        RunModal(dialog);
+        EXPECT_TRUE(looked);
     }
 }
 
