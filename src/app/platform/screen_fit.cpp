@@ -142,10 +142,12 @@ protected:
         // layout itself lays the dialog out all the same.
         if (event->type() == QEvent::LayoutRequest && scrolls_) return true;
         // The window manager frames the dialog once it shows, perhaps otherwise than the frames
-        // round the program's windows; the dialog is fitted again to the frame it has. (Not as the
-        // user moves it: that leaves its frame as it was.)
+        // round the program's windows: the dialog is fitted again to the frame it has, once. (Not
+        // as the user moves it later, which is the user's to do.)
         if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && dialog_.isVisible() && !busy_ &&
-            dialog_.frameGeometry() != dialog_.geometry() && !(FrameOf(dialog_) == fittedTo_)) {
+            !framed_ && dialog_.frameGeometry() != dialog_.geometry()) {
+            framed_ = true;
+            if (FrameOf(dialog_) == fittedTo_) return false;
             busy_ = true;
             Fit();
             busy_ = false;
@@ -153,6 +155,7 @@ protected:
         }
         if (event->type() != QEvent::Show || event->spontaneous() || busy_) return false;
         // The dialog lays itself out for showing, and may place itself, first.
+        framed_ = false;
         busy_ = true;
         static_cast<QObject&>(dialog_).event(event);
         Fit();
@@ -200,8 +203,10 @@ private:
     // Showing or fitting the dialog, which moves and resizes it.
     bool busy_ = false;
     bool scrolls_ = false;
-    // The frame the dialog was last fitted to.
+    // The frame the dialog was last fitted to, and whether the dialog has shown in its frame since
+    // it last showed.
     FrameMargins fittedTo_;
+    bool framed_ = false;
 };
 
 } // namespace
