@@ -18,6 +18,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The text fills the client area: the box's own, or, where the box scrolls its controls on a
+    // screen too small for it (screen_fit.h), the view's content that holds them.
+    void Form_Resize();
 };
 
 } // namespace spanwright

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "app/platform/modal_run.h"
+#include "app/platform/screen_fit.h"
 
 namespace spanwright {
 
@@ -42,6 +43,7 @@ std::optional<QString> Ask(QWidget* parent, const FileDialogRequest& request)
 
     QFileDialog dialog(parent ? parent : QApplication::activeWindow());
     FileDialog::Prepare(dialog, request);
+    FitToScreen(dialog);
     if (state.active) {
         // The test answers once the dialog runs; one it leaves open is cancelled.
         QTimer::singleShot(0, &dialog, [&dialog, &state] {

@@ -142,13 +142,20 @@ FrameMove MoveInto(const QWidget* viewport, const QWidget* control, const QRect&
     return ControlIntoSightKeeping(box, keys, BoxIn(viewport, keeping, keep), viewport->width(), viewport->height());
 }
 
+// `view` scrolls what it shows the least that shows `shown`, a part of `control`, or where the keys
+// act on it (MoveInto).
+void ShowInView(QAbstractScrollArea* view, const QWidget* control, const QRect& shown, const QRect& keysAt,
+                const QWidget* keeping = nullptr, const QRect& keep = {})
+{
+    ScrollBy(view, MoveInto(view->viewport(), control, shown, keysAt, keeping, keep));
+}
+
 // The first of the step's two levels: the view of the control's window scrolls its layout the least
 // that shows `shown`, a part of `control`, or where the keys act on it (MoveInto).
 void ShowInWindow(const QMdiSubWindow* frame, const QWidget* control, const QRect& shown, const QRect& keysAt,
                   const QWidget* keeping = nullptr, const QRect& keep = {})
 {
-    QAbstractScrollArea* view = LayoutViewOf(frame);
-    ScrollBy(view, MoveInto(view->viewport(), control, shown, keysAt, keeping, keep));
+    ShowInView(LayoutViewOf(frame), control, shown, keysAt, keeping, keep);
 }
 
 // Where a view is scrolled to.
@@ -384,6 +391,48 @@ private:
     QMetaObject::Connection following_;
 };
 
+// Watches a view in which a dialog scrolls its controls: the control the focus moves to comes into
+// sight, and a box's or a text's caret and a tab bar's current tab as the keys move them.
+class DialogSteps : public QObject {
+public:
+    explicit DialogSteps(QScrollArea* view) : QObject(view), view_(view)
+    {
+        setObjectName(QLatin1String(kName));
+        connect(qApp, &QApplication::focusChanged, this, &DialogSteps::FocusMoved);
+    }
+
+    // The view of the dialog that holds `control`; null for a control of no such view.
+    static QScrollArea* ViewOf(const QWidget* control)
+    {
+        for (const QWidget* up = control; up != nullptr && !up->isWindow(); up = up->parentWidget())
+            if (auto* view = qobject_cast<QScrollArea*>(up->parentWidget());
+                view != nullptr && view->viewport()->isAncestorOf(control) &&
+                view->findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly) != nullptr)
+                return view;
+        return nullptr;
+    }
+
+private:
+    static constexpr const char* kName = "DialogSteps";
+
+    // The control the focus comes to comes into sight, also where the focus comes back to it from
+    // a message over the dialog after the user scrolled it away: the next key acts where the user
+    // sees.
+    void FocusMoved(QWidget*, QWidget* now)
+    {
+        disconnect(following_);
+        following_ = {};
+        const QWidget* controls = view_->widget();
+        if (controls == nullptr || !controls->isAncestorOf(now)) return;
+        BringControlIntoSight(now, Showing::WholeControl);
+        if (const KeysPart part = KeysPartOf(now); part.follow)
+            following_ = part.follow(this, [now] { BringControlIntoSight(now, Showing::WhereKeysAct); });
+    }
+
+    QScrollArea* view_;
+    QMetaObject::Connection following_;
+};
+
 } // namespace
 
 void BringWindowIntoSight(const QMdiSubWindow* frame)
@@ -410,9 +459,15 @@ void BringControlIntoSight(const QWidget* control, Showing showing, const QWidge
 {
     const QMdiSubWindow* frame = FrameOfControl(control);
     QMdiArea* area = frame != nullptr ? frame->mdiArea() : nullptr;
-    if (area == nullptr || !control->isVisible() || ByAClick()) return;
+    QScrollArea* dialogView = area == nullptr ? DialogSteps::ViewOf(control) : nullptr;
+    if ((area == nullptr && dialogView == nullptr) || !control->isVisible() || ByAClick()) return;
     const QRect keysAt = KeysActAt(control);
     const QRect shown = showing == Showing::WholeControl ? control->rect() : keysAt;
+    // A dialog stands on the screen, in sight whole: its view is the one level.
+    if (dialogView != nullptr) {
+        ShowInView(dialogView, control, shown, keysAt);
+        return;
+    }
     if (keeping != nullptr && (FrameOfControl(keeping) != frame || !keeping->isVisible())) keeping = nullptr;
     const QRect keep = keeping != nullptr ? KeysActAt(keeping) : QRect();
     // Two levels, one step: the window's view shows it in the window, then the area shows what of
@@ -428,5 +483,7 @@ bool KeysActAtACaret(const QWidget* control) { return KeysPartOf(control).caret;
 QScrollArea* LayoutViewOf(const QMdiSubWindow* frame) { return qobject_cast<QScrollArea*>(frame->widget()); }
 
 void KeepInSight(QMdiArea* area) { new StepsWatch(area); }
+
+void KeepInSightInDialog(QScrollArea* view) { new DialogSteps(view); }
 
 } // namespace spanwright

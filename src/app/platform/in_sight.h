@@ -32,10 +32,11 @@ void BringWindowIntoSight(const QMdiSubWindow* frame);
 enum class Showing { WholeControl, WhereKeysAct };
 
 // Scrolls the view of the child window that holds `control`, a focused control, and then the area,
-// each the least that shows what `showing` names (ControlIntoSight). Nothing for a control of no
-// child window. With `keeping`, a control of the same window (the box the focus is in, `control`
-// being another), each only as far as where the keys act in `keeping` stays in sight, which, out of
-// sight, comes into sight first (ControlIntoSightKeeping).
+// each the least that shows what `showing` names (ControlIntoSight); or, for a control of a dialog
+// that scrolls its controls (KeepInSightInDialog), that dialog's view. Nothing for another control.
+// With `keeping`, a control of the same window (the box the focus is in, `control` being another),
+// each only as far as where the keys act in `keeping` stays in sight, which, out of sight, comes
+// into sight first (ControlIntoSightKeeping).
 void BringControlIntoSight(const QWidget* control, Showing showing, const QWidget* keeping = nullptr);
 
 // Whether the keys act on `control` at a caret, where the next letter typed goes: a box, of one
@@ -52,5 +53,10 @@ bool KeysActAtACaret(const QWidget* control);
 // the application, whatever the order they were installed in: a key such a filter takes
 // (platform/desktop_conventions.h) is never brought by it.
 void KeepInSight(QMdiArea* area);
+
+// Keeps `view`, in which a dialog too large for the screen scrolls its controls (screen_fit.h), so:
+// the control the focus moves to comes into sight whole (where it fits) by the least scroll, and a
+// box's or a text's caret and a tab bar's current tab as the keys move them, but not at a click.
+void KeepInSightInDialog(QScrollArea* view);
 
 } // namespace spanwright

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/platform/modal_run.h"
+#include "app/platform/screen_fit.h"
 #include "core/util/text.h"
 
 namespace spanwright {
@@ -107,6 +108,7 @@ std::unique_ptr<QMessageBox> MessageBox(QWidget* parent, MessageIcon icon, const
     // buttons out in (Cancel first on some): Enter answers Yes, or Ok.
     const bool ok = buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel;
     box->button(ok ? QMessageBox::Ok : QMessageBox::Yes)->setFocus(Qt::OtherFocusReason);
+    FitToScreen(*box);
     return box;
 }
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "app/platform/modal_run.h"
+#include "app/platform/screen_fit.h"
 
 namespace spanwright {
 
@@ -34,6 +35,7 @@ TestState& State()
 int RunModal(QDialog& dialog)
 {
     const ModalRunScope running;
+    FitToScreen(dialog);
     TestState& state = State();
     if (!state.active) return dialog.exec();
 

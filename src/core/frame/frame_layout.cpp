@@ -172,4 +172,40 @@ FrameMove ControlIntoSightKeeping(FrameBox control, FrameBox keysAt, FrameBox ke
             Keeping(move.Y, keep.Top, keep.Top + keep.Height, clientHeight)};
 }
 
+namespace {
+
+// Along one extent: the least move that brings [from, from + size), no longer than the area
+// [areaFrom, areaFrom + areaSize), inside it; a longer one comes to the area's near edge.
+double MovedInside(double from, double size, double areaFrom, double areaSize)
+{
+    if (from + size > areaFrom + areaSize) from = areaFrom + areaSize - size;
+    return std::max(from, areaFrom);
+}
+
+} // namespace
+
+DialogFit FitDialog(FrameBox client, double leastWidth, double leastHeight, FrameMargins frame, double scrollBar,
+                    FrameBox area)
+{
+    // The room the area leaves the client area inside the frame.
+    const double roomAcross = std::max(0.0, area.Width - frame.Left - frame.Right);
+    const double roomDown = std::max(0.0, area.Height - frame.Top - frame.Bottom);
+    DialogFit fit;
+    fit.ScrollsAcross = leastWidth > roomAcross;
+    fit.ScrollsDown = leastHeight > roomDown;
+    // A scroll bar along one extent takes its thickness from the room across it: the controls may
+    // then scroll along that one too.
+    for (int pass = 0; pass < 2; ++pass) {
+        fit.ScrollsAcross = fit.ScrollsAcross || (fit.ScrollsDown && leastWidth + scrollBar > roomAcross);
+        fit.ScrollsDown = fit.ScrollsDown || (fit.ScrollsAcross && leastHeight + scrollBar > roomDown);
+    }
+    fit.Client.Width = std::min(client.Width + (fit.ScrollsDown ? scrollBar : 0), roomAcross);
+    fit.Client.Height = std::min(client.Height + (fit.ScrollsAcross ? scrollBar : 0), roomDown);
+    const double frameWidth = frame.Left + fit.Client.Width + frame.Right;
+    const double frameHeight = frame.Top + fit.Client.Height + frame.Bottom;
+    fit.Client.Left = MovedInside(client.Left - frame.Left, frameWidth, area.Left, area.Width) + frame.Left;
+    fit.Client.Top = MovedInside(client.Top - frame.Top, frameHeight, area.Top, area.Height) + frame.Top;
+    return fit;
+}
+
 } // namespace spanwright

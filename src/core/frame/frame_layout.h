@@ -73,6 +73,34 @@ FrameMove ControlIntoSightKeeping(FrameBox control, FrameBox keysAt, FrameBox ke
 // text's caret, a tab bar's current tab).
 FrameBox ControlPartToShow(FrameBox control, FrameBox keysAt, double clientWidth, double clientHeight);
 
+// A dialog on the screen: the widths of the sides of the frame the window manager draws round its
+// client area.
+struct FrameMargins {
+    double Left = 0;
+    double Top = 0;
+    double Right = 0;
+    double Bottom = 0;
+    bool operator==(const FrameMargins&) const = default;
+};
+// Where a dialog opens and how large: its client area, in the screen's coordinates, and along which
+// extents its controls scroll in it, each with a scroll bar.
+struct DialogFit {
+    FrameBox Client;
+    bool ScrollsAcross = false;
+    bool ScrollsDown = false;
+    bool operator==(const DialogFit&) const = default;
+};
+// A dialog whose client area is `client` as it would open, framed by `frame`, fitted to `area`, the
+// part of the screen that windows may take (no panel's). Its frame lies inside the area: along an
+// extent in which the framed dialog fits, it keeps its size; along one in which it is larger, it
+// takes the room the area has, and where that is less than the least its controls take
+// (`leastWidth`, `leastHeight`: its own size where they stand at fixed places), they scroll, with a
+// scroll bar `scrollBar` thick across the other extent, which grows by it as far as the area lets
+// it, or scrolls too. Then the frame moves the least that puts it inside the area. A dialog that
+// fits keeps its size and its place.
+DialogFit FitDialog(FrameBox client, double leastWidth, double leastHeight, FrameMargins frame, double scrollBar,
+                    FrameBox area);
+
 // The splash window stays until the whole-second clock reads at least 3 seconds more than when it
 // appeared; start-up work that took longer adds no wait.
 inline constexpr std::int64_t kSplashSeconds = 3;

@@ -11,6 +11,11 @@ void PrintTo(const FrameBox& box, std::ostream* out)
 {
     *out << box.Left << ", " << box.Top << " (" << box.Width << " x " << box.Height << ")";
 }
+void PrintTo(const DialogFit& fit, std::ostream* out)
+{
+    PrintTo(fit.Client, out);
+    *out << (fit.ScrollsAcross ? ", scrolls across" : "") << (fit.ScrollsDown ? ", scrolls down" : "");
+}
 
 namespace {
 
@@ -358,6 +363,61 @@ TEST(FrameLayout, ControlPartToShowIsTheControlWhereItFitsElseWhereTheKeysAct)
     EXPECT_EQ(ControlPartToShow({10, 20, 300, 900}, {10, 700, 300, 20}, 1000, 600), (FrameBox{10, 700, 300, 20}));
     EXPECT_EQ(ControlPartToShow({10, 20, 1200, 200}, {10, 50, 1200, 20}, 1000, 600), (FrameBox{10, 20, 1200, 200}));
     EXPECT_EQ(ControlPartToShow({10, 20, 1200, 900}, row, 1000, 600), row);
+}
+
+// A dialog opens with its frame inside the screen's available area: one that fits as it is, at its
+// size and place (also when its frame just touches the area's edges); one larger along an extent
+// takes the area's room there, its controls scrolling where they take more than that room, the
+// scroll bar's thickness added across where the area leaves room for it; then moved the least.
+TEST(FrameLayout, FitDialogPutsTheFrameInsideTheAreaAndScrollsWhatTheRoomCannotHold)
+{
+    // A screen of 400 x 300 below a panel 40 high; a frame with a title bar 20 high and sides 1
+    // wide: the room for a client area is 398 x 239. Scroll bars 15 thick.
+    const FrameBox area{0, 40, 400, 260};
+    const FrameMargins frame{1, 20, 1, 1};
+    struct Case {
+        const char* what;
+        FrameBox client;
+        double leastWidth, leastHeight;
+        DialogFit expected;
+    };
+    const Case cases[] = {
+        {"fits: unchanged", {50, 100, 300, 150}, 300, 150, {{50, 100, 300, 150}}},
+        {"fits exactly, touching every edge", {1, 60, 398, 239}, 398, 239, {{1, 60, 398, 239}}},
+        {"fits, below the area: moved up the least", {50, 200, 300, 150}, 300, 150, {{50, 149, 300, 150}}},
+        {"fits, right of the area: moved left the least", {150, 100, 300, 150}, 300, 150, {{99, 100, 300, 150}}},
+        {"fits, above and left of the area: at its near edges", {-30, 10, 300, 150}, 300, 150, {{1, 60, 300, 150}}},
+        {"one pixel too tall at fixed places: scrolls down, a scroll bar wider",
+         {50, 60, 300, 240},
+         300,
+         240,
+         {{50, 60, 315, 239}, false, true}},
+        {"too tall, no room for the scroll bar across: scrolls both ways",
+         {1, 60, 390, 400},
+         390,
+         400,
+         {{1, 60, 398, 239}, true, true}},
+        {"too wide, room for the scroll bar down: scrolls across only",
+         {0, 50, 700, 100},
+         700,
+         100,
+         {{1, 60, 398, 115}, true, false}},
+        {"larger both ways (the member type chooser at 200 %)",
+         {-168, 10, 737, 489},
+         737,
+         489,
+         {{1, 60, 398, 239}, true, true}},
+        {"larger, but its layout takes less than the room: smaller, nothing scrolls",
+         {-100, 0, 624, 408},
+         323,
+         178,
+         {{1, 60, 398, 239}}},
+        {"larger, its layout wider than the room only", {-50, 60, 500, 200}, 450, 150, {{1, 60, 398, 215}, true}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FitDialog(c.client, c.leastWidth, c.leastHeight, frame, 15, area), c.expected) << c.what;
+    // Without a frame the client area alone fits the area.
+    EXPECT_EQ(FitDialog({0, 0, 400, 300}, 400, 300, {}, 15, {0, 0, 400, 300}), (DialogFit{{0, 0, 400, 300}}));
 }
 
 TEST(FrameLayout, SplashTimeByTheWholeSecondClock)
