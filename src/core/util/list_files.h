@@ -30,6 +30,13 @@ inline constexpr LengthPrefixedFormat kListTextFormat{CharacterUnit::Utf8Charact
 std::optional<std::span<const std::string>> ListFileEntryLines(const std::vector<std::string>& lines);
 std::optional<std::span<const std::string>> ListFileEntryLines(const std::vector<std::string>&& lines) = delete;
 
+// The price of an entry line, as each list reads it (the LVL prices' after the size, a type's after
+// its last separator): a number by the program's one numeric test, blanks around it allowed.
+// Nothing for any other text ("35,85", "12abc", "NaN", "inf", "0x10", "1e400", an empty text),
+// which is not shown as some other price: its list reads the line as no price or leaves it out, and
+// the line is not read as written, so that the file is kept before it is first replaced.
+std::optional<double> ListFilePrice(std::string_view text);
+
 // Whether a list's reader takes an entry line as it was written: false for a line it skips, and for
 // one from which it could not read a value (the program writes such a line back without it).
 using EntryLineReadAsWritten = bool (*)(std::string_view line);
