@@ -11,6 +11,7 @@
 #include "app/printing/pdf_file.h"
 #include "core/jobs/job.h"
 #include "core/jobs/job_records.h"
+#include "core/jobs/job_rows.h"
 #include "core/lists/price_limits.h"
 #include "core/printing/job_printouts.h"
 #include "core/printing/page_helpers.h"
@@ -157,6 +158,82 @@ TEST(JobSheetPdf, TheLargestPricesTakenPrintWholeInThePriceColumnsAtFivePointsOr
         const std::vector<double> printed = height(shown);
         ASSERT_EQ(printed.size(), 3u) << "not one word ending in the price column in each table";
         for (const double h : printed) EXPECT_GE(kRowPoints * h / full.front(), kSmallestPoints);
+    }
+}
+
+TEST(JobSheetPdf, TheLargestOrderLengthsCostsAndTotalsTakenPrintWholeOnOneLine)
+{
+    // What an edit may make of a job at its largest, either way: the order lengths print whole in
+    // their column on one line in the rows' own size; the costs and the totals print whole in the
+    // cost column, reduced no smaller than 5 points, as the prices do (measured against a cost the
+    // column prints in the rows' own size). Each is one word of the PDF, ending where the column's
+    // heading ends.
+    constexpr double kSmallestPoints = 5;
+    Job job;
+    job.Details.JobTitle = "Largest";
+    int16_t number = 1;
+    const auto row = [&](bool lvl, double length, double price) {
+        if (lvl)
+            job.PutLVLMemberInGrid(
+                CreateMemberRecord({0, number++, "Beam", "", 1, 300, 63, 0, 0, length, 1, price, ""}), 0);
+        else
+            job.PutOtherMemberInGrid(
+                CreateMemberRecord({0, 0, "Stud", "Timber", 1, 90, 45, 0, 0, length, 1, price, ""}), 0);
+    };
+    // The members' totals at the largest either way; every other row costs nothing or cancels out.
+    for (const bool lvl : {true, false}) {
+        row(lvl, kLargestOrderLength, 0);
+        row(lvl, kMostNegativeOrderLength, 0);
+        row(lvl, 1, kLargestRowCost);
+        row(lvl, 1, -kLargestRowCost);
+        row(lvl, 1, lvl ? kLargestTotal : -kLargestTotal);
+    }
+    PdfFile pdf("largest_amounts.pdf");
+    {
+        QtPrintSurface surface(pdf.Printer());
+        ASSERT_TRUE(surface.Started());
+        EXPECT_FALSE(
+            RunPrintJob(surface, kJobSheetDocument, [&] { return PrintJobSheetDocument(surface, job, true); }));
+    }
+    std::vector<PdfWord> words;
+    for (int page = 1; page <= PdfPages(pdf.Path()); ++page)
+        for (const PdfWord& word : PdfWords(pdf.Path(), page)) words.push_back(word);
+    // The words that end where a column's heading ends, in each member table.
+    const auto column = [&](const QString& heading) {
+        std::vector<double> ends;
+        for (const PdfWord& word : words)
+            if (word.text == heading) ends.push_back(word.xMax);
+        std::vector<PdfWord> in;
+        for (const PdfWord& word : words)
+            if (word.text != heading &&
+                std::any_of(ends.begin(), ends.end(), [&](double end) { return std::abs(word.xMax - end) < 0.3; }))
+                in.push_back(word);
+        return in;
+    };
+    const auto heights = [](const std::vector<PdfWord>& in, const QString& text) {
+        std::vector<double> found;
+        for (const PdfWord& word : in)
+            if (word.text == text) found.push_back(word.yMax - word.yMin);
+        return found;
+    };
+    const std::vector<PdfWord> costs = column(QStringLiteral("Cost"));
+    const std::vector<double> full = heights(costs, QStringLiteral("$0.00"));
+    ASSERT_EQ(full.size(), 4u) << "the cost column holds no cost at the rows' size";
+    const std::vector<PdfWord> lengths = column(QStringLiteral("(m)"));
+    for (const double length : {kLargestOrderLength, kMostNegativeOrderLength}) {
+        const QString shown = QString::fromStdString(FormatNumber(length, "0.0#"));
+        SCOPED_TRACE(shown.toStdString());
+        const std::vector<double> printed = heights(lengths, shown);
+        ASSERT_EQ(printed.size(), 2u) << "not one word ending in the order length column in each table";
+        for (const double h : printed) EXPECT_NEAR(h, full.front(), 0.01);
+    }
+    for (const double amount : {kLargestRowCost, -kLargestRowCost, kLargestTotal, -kLargestTotal}) {
+        const QString shown = QString::fromStdString(FormatNumber(amount, "$###,##0.00"));
+        SCOPED_TRACE(shown.toStdString());
+        const std::vector<double> printed = heights(costs, shown);
+        // A row's cost in each table; the largest total both a row and its table's total.
+        ASSERT_EQ(printed.size(), 2u) << "not whole in the cost column";
+        for (const double h : printed) EXPECT_GE(8 * h / full.front(), kSmallestPoints);
     }
 }
 
