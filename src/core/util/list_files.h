@@ -3,9 +3,9 @@
 // types ("otmt.txt") and the construction materials ("ocmt.txt"). Each is 8-bit text with CR LF
 // lines, the data-file signature on line 1 and one entry a line after it. Each list reads and makes
 // an entry line in its own way; this is the rest of the format, read and written: the signature, the
-// type lists' text fields, whether a file holds what its list's reader passes over, and the copy of
-// such a file kept before it is replaced. It lies below both the price list and the type lists, which
-// both use it.
+// type lists' text fields, what a line's price must be to be read, whether a file holds what its
+// list's reader passes over, and the copy of such a file kept before it is replaced. It lies below
+// both the price list and the type lists, which both use it.
 #include <filesystem>
 #include <optional>
 #include <span>
