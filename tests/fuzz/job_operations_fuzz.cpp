@@ -4,7 +4,9 @@
 // - a refused edit changed nothing (details, counters, rows and the edited state) and says why;
 // - the job can be written, and what it writes reads back to the same rows in the same order, the
 //   same counters and the same job record;
-// - its totals are whole cents;
+// - its totals are whole cents and lie between its negative and its positive costs added up, and an
+//   edit takes neither sum past the largest total the window shows unless it was past it already,
+//   and then no further;
 // - a member the edit numbered holds a number no other member of its group holds.
 //
 // An input is "J", the length of a job file in two bytes (high byte first) and the job file, or any
@@ -150,6 +152,20 @@ void CheckNumbered(const Job& job, int row)
     if (same != 1) Fail();
 }
 
+// Every total of the job lies between its costs added up by sign, and an edit takes neither sum
+// past the largest total, or further past it than it was.
+void CheckSums(const CostSums& before, const Job& job)
+{
+    const CostSums sums = ComputeCostSums(job);
+    const JobTotals totals = ComputeJobTotals(job);
+    for (const double total : {totals.LVLMemberCents, totals.OtherMemberCents, totals.MemberCents(),
+                               totals.MaterialCents, totals.JobCents()})
+        if (total > sums.PositiveCents || total < sums.NegativeCents) Fail();
+    const double largest = std::round(kLargestTotal * 100);
+    if (sums.PositiveCents > std::max(largest, before.PositiveCents)) Fail();
+    if (sums.NegativeCents < std::min(-largest, before.NegativeCents)) Fail();
+}
+
 void RunEdits(Job& job, FuzzedDataProvider& data)
 {
     Edits edits(data);
@@ -218,6 +234,7 @@ void RunEdits(Job& job, FuzzedDataProvider& data)
             continue;
         }
         if (numbers) CheckNumbered(job, edit.row);
+        CheckSums(ComputeCostSums(before), job);
         // Every edit writes and reads the whole job: a job of several long records is left there.
         if (CheckSaveable(job) > kLargestJob) return;
     }

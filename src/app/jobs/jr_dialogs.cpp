@@ -16,6 +16,7 @@
 #include "app/platform/units.h"
 #include "app/platform/window_helpers.h"
 #include "core/jobs/job_records.h"
+#include "core/jobs/job_rows.h"
 #include "core/lists/other_timber_member_types.h"
 #include "core/spantables/lvl_sections.h"
 #include "core/util/text.h"
@@ -30,6 +31,11 @@ constexpr int kQuantityTyping = 4;
 constexpr int kPriceTyping = 7;
 constexpr int kMemberPriceTyping = 6; // the quantity and price dialog's price of a calculator member
 constexpr int kDimensionTyping = 8;
+
+// The order lengths the dialogs take at their largest either way, as the program writes a member's
+// order length back into its box (Modify): the box shows them whole.
+QString LargestOrderLengthText() { return Q(BoxTextOfNumber(kLargestOrderLength)); }
+QString MostNegativeOrderLengthText() { return Q(BoxTextOfNumber(kMostNegativeOrderLength)); }
 
 // Puts a checked text back into its box where the check changed it: a number box left empty (or
 // holding only blanks) becomes "0". The check leaves every other box as typed, and such a box is not
@@ -124,7 +130,7 @@ EditableList* JobDialog::DescriptionList(const QString& name, const QString& lab
 void JobDialog::OtherMemberAmountBoxes(QLineEdit*& orderLength, QLineEdit*& quantity, QLineEdit*& price)
 {
     orderLength = NumberBox(QStringLiteral("OrderLength"), QStringLiteral("Order Length (m)"), 960, 120, 1815, 1920,
-                            495, kOrderLengthTyping);
+                            495, kOrderLengthTyping, {LargestOrderLengthText(), MostNegativeOrderLengthText()});
     quantity =
         NumberBox(QStringLiteral("Qty"), QStringLiteral("Quantity"), 1320, 120, 1815, 1920, 500, kQuantityTyping);
     // The price of an LVL size or of an other timber member type, as the lists hold it (LargestPriceText).
@@ -185,7 +191,7 @@ JR_QtyCost::JR_QtyCost(QWidget* parent) : JobDialog(parent, 5985, 1800)
 {
     setObjectName(QStringLiteral("JR_QtyCost"));
     OrderLength = NumberBox(QStringLiteral("OrderLength"), QStringLiteral("Order Length (m)"), 120, 120, 1635, 1800,
-                            500, kOrderLengthTyping);
+                            500, kOrderLengthTyping, {LargestOrderLengthText(), MostNegativeOrderLengthText()});
     Qty = NumberBox(QStringLiteral("Qty"), QStringLiteral("Quantity"), 480, 120, 1635, 1800, 500, kQuantityTyping);
     // The member's price, from the LVL price list.
     Cost = NumberBox(QStringLiteral("Cost"), QStringLiteral("Price (per Lineal Metre)"), 840, 120, 1635, 1800, 600,

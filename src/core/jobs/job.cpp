@@ -119,6 +119,7 @@ JobEdit NumberRefused(std::string_view group, JobEditRefusal refusal)
         break;
     case JobEditRefusal::None:
     case JobEditRefusal::AmountTooLarge:
+    case JobEditRefusal::TotalTooLarge:
     case JobEditRefusal::RecordTooLong:
     case JobEditRefusal::JobRecordTooLong:
     case JobEditRefusal::CharactersNotStorable:
@@ -262,9 +263,8 @@ JobEdit Job::Refused(const EditSubject& subject, JobEditRefusal refusal, std::st
 JobEdit Job::PutMember(MemberRecordFields& member, std::string_view group, const EditSubject& subject, MemberGrid grid,
                        int GridIdx)
 {
-    // A member whose cost the job file could not hold would make the saved file unreadable; the
-    // calculator hands over the kept length and quantity with the price list's price, which the
-    // dialogs never saw.
+    // A member whose cost the window could not show, or the job file not hold; the calculator hands
+    // over the kept length and quantity with the price list's price, which the dialogs never saw.
     if (const auto limit = MemberCostRefusal(member.OrderLength, member.Quantity, member.CostPerMetre))
         return Refused(subject, JobEditRefusal::AmountTooLarge, *limit);
     std::vector<MemberIDCounter> counters = counters_;
@@ -275,6 +275,11 @@ JobEdit Job::PutMember(MemberRecordFields& member, std::string_view group, const
     }
     std::string record = CreateMemberRecord(member);
     if (const auto fault = FileRefusal(record, kRecordTooLong)) return Refused(subject, fault->refusal, fault->why);
+    const double replaced = GridIdx == 0                       ? 0.0
+                            : grid == MemberGrid::OtherMembers ? MemberCostCents(RowAt(otherMembers_, GridIdx))
+                                                               : MemberCostCents(RowAt(lvlMembers_, GridIdx).Record);
+    if (const auto total = TotalsRefusal(replaced, MemberCostCents(record)))
+        return Refused(subject, JobEditRefusal::TotalTooLarge, *total);
     // A new member's counter can grow a digit or join the list: the job record grows with it.
     if (counters != counters_)
         if (const auto fault = FileRefusal(spanwright::CreateJobRecord(Details, counters), kJobRecordTooLong))
@@ -387,9 +392,21 @@ JobEdit Job::PutMaterial(int GridIdx, const MaterialEntry& entry)
         return Refused(subject, JobEditRefusal::AmountTooLarge, *limit);
     std::string record = CreateMaterialsRecord(entry.MaterialDescription, entry.Quantity, entry.Cost);
     if (const auto fault = FileRefusal(record, kRecordTooLong)) return Refused(subject, fault->refusal, fault->why);
+    const double replaced = GridIdx == 0 ? 0.0 : MaterialCostCents(RowAt(materials_, GridIdx));
+    if (const auto total = TotalsRefusal(replaced, MaterialCostCents(record)))
+        return Refused(subject, JobEditRefusal::TotalTooLarge, *total);
     const int row = PutMaterialInGrid(std::move(record), GridIdx);
     FlagJobAsEdited();
     return {row, JobEditRefusal::None, {}};
+}
+
+std::optional<std::string> Job::TotalsRefusal(double replacedCents, double writtenCents) const
+{
+    const CostSums before = ComputeCostSums(*this);
+    CostSums after = before;
+    after.Remove(replacedCents);
+    after.Add(writtenCents);
+    return spanwright::TotalsRefusal(before, after);
 }
 
 std::string Job::CreateJobRecord() const { return spanwright::CreateJobRecord(Details, counters_); }

@@ -76,7 +76,8 @@ enum class JobEditRefusal {
     None,
     NumbersUsedUp,         // the group's next number is 32767, past which its numbers cannot go
     TooManyGroups,         // a new group would make more counters than a job file holds
-    AmountTooLarge,        // the row's amounts give a cost past what a job file holds, either way
+    AmountTooLarge,        // the row's amounts give a cost past what the window shows whole, either way
+    TotalTooLarge,         // the job's costs would add up past what the window shows whole, either way
     RecordTooLong,         // the row's record would be longer than a job file holds
     JobRecordTooLong,      // the job record (details and counters) would be longer than a job file holds
     CharactersNotStorable, // a text holds a character an 8-bit job file cannot store
@@ -137,11 +138,12 @@ public:
     // The edits a user makes. Each builds the row's record, writes it into its row (GridIdx 0: a new
     // row; another number, from 1, changes that row; a row that does not exist throws
     // std::out_of_range), marks the job edited and answers the row the record is in afterwards.
-    // Each is refused, with nothing changed, when its result could not be written to a job file: a
-    // cost that is no amount a job file can hold, a record (the row's, or the job record that counts
-    // a new member's group) longer than a job file holds, a character it cannot store, or a new
-    // member of a group that has no number left or that would be a counter too many. A text read
-    // from a file is never cut: a description is written whole.
+    // Each is refused, with nothing changed, when its result could not be written to a job file or
+    // shown whole: a cost past what the window's cost columns show (MemberCostRefusal), costs that
+    // add up past what its totals show (TotalsRefusal), a record (the row's, or the job record that
+    // counts a new member's group) longer than a job file holds, a character it cannot store, or a
+    // new member of a group that has no number left or that would be a counter too many. A text
+    // read from a file is never cut: a description is written whole.
 
     // A member handed over by a calculator (MemberType 1 to 19, its description and material type
     // written empty): a new member gets the next number of its group, a changed one keeps its
@@ -211,6 +213,9 @@ private:
     // nothing of the job changes.
     JobEdit PutMember(MemberRecordFields& member, std::string_view group, const EditSubject& subject, MemberGrid grid,
                       int GridIdx);
+    // What the totals refuse of an edit that writes a row costing `writtenCents` in place of one
+    // costing `replacedCents` (0 for a new row): TotalsRefusal of the job's cost sums.
+    std::optional<std::string> TotalsRefusal(double replacedCents, double writtenCents) const;
     // The edit of `subject` refused, with the message that says what could not be done and `why`.
     static JobEdit Refused(const EditSubject& subject, JobEditRefusal refusal, std::string_view why);
     // Gives every LVL member row the index of its group among the counters and sorts the rows again

@@ -44,8 +44,7 @@ public:
     }
 
     // A number; an empty box is refused with `emptyMessage`, or becomes "0" when there is none.
-    void Number(int box, std::string_view text, const char* emptyMessage, const char* numericMessage,
-                bool wholeNumber = false)
+    void Number(int box, std::string_view text, const char* emptyMessage, const char* numericMessage)
     {
         if (Refused()) {
             Set(box, text);
@@ -61,8 +60,30 @@ public:
             return;
         }
         Set(box, text);
-        const bool fits = wholeNumber ? QuantityOfText(text).has_value() : Storable(text);
-        if (!fits) Refuse(box, numericMessage);
+        if (!Storable(text)) Refuse(box, numericMessage);
+    }
+
+    // A quantity: a number, an empty box becoming "0", that is whole (a fraction is refused, not
+    // rounded into another quantity than the user typed) and fits its 16 bits (else the box's
+    // numeric message).
+    void Quantity(int box, std::string_view text, const char* numericMessage)
+    {
+        Number(box, text, nullptr, numericMessage);
+        if (Refused()) return;
+        const double value = ReadNumber(Text(box)).value_or(0.0);
+        if (value != std::trunc(value))
+            Refuse(box, "Quantity must be a whole number");
+        else if (!QuantityOfNumber(value))
+            Refuse(box, numericMessage);
+    }
+
+    // An order length: a number (an empty box refused with `emptyMessage`, or becoming "0" when
+    // there is none) that is refused beyond the order lengths the grids show whole.
+    void OrderLength(int box, std::string_view text, const char* emptyMessage, const char* numericMessage)
+    {
+        Number(box, text, emptyMessage, numericMessage);
+        if (Refused()) return;
+        if (auto limit = OrderLengthRefusal(ReadNumber(Text(box)).value_or(0.0))) Refuse(box, std::move(*limit));
     }
 
     // A price: a number, an empty box becoming "0", that is refused beyond the prices the program
@@ -133,8 +154,8 @@ DialogEntry<QuantityAndPrice> CheckQuantityAndPrice(std::string_view orderLength
                                                     std::string_view price)
 {
     Checker check(3);
-    check.Number(0, orderLength, nullptr, "Order Length must be a valid numeric");
-    check.Number(1, quantity, nullptr, "Quantity must be a valid numeric", true);
+    check.OrderLength(0, orderLength, nullptr, "Order Length must be a valid numeric");
+    check.Quantity(1, quantity, "Quantity must be a valid numeric");
     check.Price(2, price, "Cost must be a valid numeric");
     CheckMemberAmount(check, 0, 1, 2);
     return Entry(check, check.Refused() ? QuantityAndPrice{} : AmountsOf(check, 0, 1, 2));
@@ -148,8 +169,8 @@ DialogEntry<OtherMemberEntry> CheckOtherLVLMember(std::string_view memberType, s
     check.Required(0, memberType, "Member Type must be selected from the list available, or input");
     const bool sizeChosen = size >= 1 && size <= LVLPriceList.size();
     if (!sizeChosen) check.Refuse(1, "Member Dimension must be selected");
-    check.Number(2, orderLength, "Order Length must be input", "Order Length must be numeric");
-    check.Number(3, quantity, nullptr, "Quantity must be numeric", true);
+    check.OrderLength(2, orderLength, "Order Length must be input", "Order Length must be numeric");
+    check.Quantity(3, quantity, "Quantity must be numeric");
     check.Price(4, price, "Cost must be numeric");
     CheckMemberAmount(check, 2, 3, 4);
     OtherMemberEntry entry;
@@ -181,8 +202,8 @@ DialogEntry<OtherMemberEntry> CheckOtherTimberMember(std::string_view memberType
             entry.BreadthDimension = QuantityOfNumber(parts.Dimension->Breadth).value_or(0);
         }
     }
-    check.Number(2, orderLength, "Order Length must be input", "Order Length must be numeric");
-    check.Number(3, quantity, nullptr, "Quantity must be numeric", true);
+    check.OrderLength(2, orderLength, "Order Length must be input", "Order Length must be numeric");
+    check.Quantity(3, quantity, "Quantity must be numeric");
     check.Price(4, price, "Cost must be numeric");
     CheckMemberAmount(check, 2, 3, 4);
     if (!check.Refused()) {
@@ -197,9 +218,10 @@ DialogEntry<MaterialEntry> CheckMaterial(std::string_view description, std::stri
 {
     Checker check(3);
     check.Required(0, description, "Material Description must be selected from the list available, or input");
-    check.Number(1, quantity, nullptr, "Quantity must be numeric", true);
-    // A quantity of 16 bits times a price within its limits costs far less than a job holds: a
-    // material's cost needs no check of its own here.
+    check.Quantity(1, quantity, "Quantity must be numeric");
+    // A quantity of 16 bits times a price within its limits costs less than a row may (the largest,
+    // 32,767 x $999,999.99, is $32,766,999,672.33): a material's cost needs no check of its own
+    // here.
     check.Price(2, price, "Cost must be numeric");
     MaterialEntry entry;
     if (!check.Refused())

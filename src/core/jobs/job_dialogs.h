@@ -1,12 +1,13 @@
 #pragma once
 // What the job record window's dialogs decide when OK is pressed, box by box in their order: which
 // box is refused with which message, and what the accepted texts become. A box's value must also
-// fit its field: a quantity that is no whole 16-bit number after rounding is refused with the box's
-// own message, and so is a number no record can hold. A price past the prices the program shows
-// whole is refused at its box with that limit (PriceRefusal: "Cost may be no more than $999,999.99"),
-// and a member's numbers whose cost (order length x quantity x price) is past what a job holds are
-// refused there with the cost's limit (MemberCostRefusal); a material's quantity and price cannot
-// reach it.
+// fit its field: a quantity with a fraction is refused ("Quantity must be a whole number"), one
+// past 16 bits with the box's own message, and so is a number no record can hold. A value the
+// window could not show whole is refused at its box naming the limit: an order length
+// (OrderLengthRefusal: "Order Length may be no more than 999999.99m"), a price (PriceRefusal: "Cost
+// may be no more than $999,999.99"), and a member's numbers whose cost (order length x quantity x
+// price) is past what a row may cost are refused at the price box with the cost's limit
+// (MemberCostRefusal); a material's quantity and price cannot reach it.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 #include "core/jobs/job_rows.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/spantables/span_tables.h"
 #include "core/util/numbers.h"
@@ -19,20 +20,20 @@ std::optional<double> Amount(double amount)
     return rounded;
 }
 
-// The largest cost a row may have: the last whole cent below the limit.
-constexpr double kLargestCost = kAmountLimit - 0.01;
-
 // A product of a row's amounts. A factor of 0 makes it 0 even when the others' product is too large
 // for a double, which would otherwise give no number (infinity times 0).
 double Product(double a, double b, double c = 1.0) { return a == 0 || b == 0 || c == 0 ? 0.0 : a * b * c; }
 
-std::optional<std::string> CostRefusal(std::string_view cost, double amount)
+// An amount past `largest` (either way) as it is shown, rounded to cents, named with its limit by
+// the direction it goes past it: "<what> may be no more than $<largest>" or "... no less than
+// -$<largest>".
+std::optional<std::string> PastLargest(std::string_view what, double amount, double largest)
 {
-    if (Amount(amount)) return std::nullopt;
-    // Past the limit by its sign, an overflowing product included.
+    if (std::isfinite(amount) && std::fabs(RoundHalfEven(amount, 2)) <= largest) return std::nullopt;
+    // An overflowing product counts by its sign.
     const bool negative = amount < 0;
-    return std::string(cost) + (negative ? " may be no less than " : " may be no more than ") +
-           MoneyText(negative ? -kLargestCost : kLargestCost);
+    return std::string(what) + (negative ? " may be no less than " : " may be no more than ") +
+           MoneyText(negative ? -largest : largest);
 }
 
 double Cents(std::optional<double> amount) { return amount ? std::nearbyint(*amount * 100.0) : 0.0; }
@@ -99,12 +100,24 @@ std::optional<double> MaterialCost(int16_t Quantity, double Cost) { return Amoun
 
 std::optional<std::string> MemberCostRefusal(double OrderLength, int16_t Quantity, double CostPerMetre)
 {
-    return CostRefusal("Member Cost (Order Length x Quantity x Price)", Product(OrderLength, Quantity, CostPerMetre));
+    return PastLargest("Member Cost (Order Length x Quantity x Price)", Product(OrderLength, Quantity, CostPerMetre),
+                       kLargestRowCost);
 }
 
 std::optional<std::string> MaterialCostRefusal(int16_t Quantity, double Cost)
 {
-    return CostRefusal("Material Cost (Quantity x Price)", Product(Quantity, Cost));
+    return PastLargest("Material Cost (Quantity x Price)", Product(Quantity, Cost), kLargestRowCost);
+}
+
+std::optional<std::string> OrderLengthRefusal(double OrderLength)
+{
+    // As the grids show it: one just above a limit that rounds to it is shown as the limit itself.
+    const double shown = RoundHalfEven(OrderLength, 2);
+    if (shown > kLargestOrderLength)
+        return "Order Length may be no more than " + ShortestDecimal(kLargestOrderLength) + "m";
+    if (shown < kMostNegativeOrderLength)
+        return "Order Length may be no less than " + ShortestDecimal(kMostNegativeOrderLength) + "m";
+    return std::nullopt;
 }
 
 std::string MoneyText(double amount) { return FormatNumber(amount, "$###,##0.00"); }
@@ -191,13 +204,35 @@ MaterialCells MaterialRowCells(const Job& job, int row)
     return MaterialRowCells(job.Materials().at(static_cast<std::size_t>(row - 1)));
 }
 
+double MemberCostCents(std::string_view MemberRecord) { return Cents(MemberCostOfRecord(MemberRecord)); }
+
+double MaterialCostCents(std::string_view MaterialRecord) { return Cents(MaterialCostOfRecord(MaterialRecord)); }
+
 JobTotals ComputeJobTotals(const Job& job)
 {
     JobTotals totals;
-    for (const auto& row : job.LVLMembers()) totals.LVLMemberCents += Cents(MemberCostOfRecord(row.Record));
-    for (const auto& record : job.OtherMembers()) totals.OtherMemberCents += Cents(MemberCostOfRecord(record));
-    for (const auto& record : job.Materials()) totals.MaterialCents += Cents(MaterialCostOfRecord(record));
+    for (const auto& row : job.LVLMembers()) totals.LVLMemberCents += MemberCostCents(row.Record);
+    for (const auto& record : job.OtherMembers()) totals.OtherMemberCents += MemberCostCents(record);
+    for (const auto& record : job.Materials()) totals.MaterialCents += MaterialCostCents(record);
     return totals;
+}
+
+CostSums ComputeCostSums(const Job& job)
+{
+    CostSums sums;
+    for (const auto& row : job.LVLMembers()) sums.Add(MemberCostCents(row.Record));
+    for (const auto& record : job.OtherMembers()) sums.Add(MemberCostCents(record));
+    for (const auto& record : job.Materials()) sums.Add(MaterialCostCents(record));
+    return sums;
+}
+
+std::optional<std::string> TotalsRefusal(const CostSums& before, const CostSums& after)
+{
+    for (const auto& [was, is] :
+         {std::pair{before.PositiveCents, after.PositiveCents}, std::pair{before.NegativeCents, after.NegativeCents}})
+        if (std::fabs(is) > std::fabs(was))
+            if (auto refusal = PastLargest("Total Job Cost", is / 100.0, kLargestTotal)) return refusal;
+    return std::nullopt;
 }
 
 } // namespace spanwright

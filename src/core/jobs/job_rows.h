@@ -12,9 +12,25 @@
 
 namespace spanwright {
 
-// The largest amount a row may cost, in dollars (exclusive): larger amounts, and amounts that are
-// no number at all, cannot be totalled in cents exactly, so a job holds none.
+// The largest amount a row of a job file may cost, in dollars (exclusive): larger amounts, and
+// amounts that are no number at all, cannot be totalled in cents exactly, so a job holds none.
 inline constexpr double kAmountLimit = 1e13;
+
+// What an edit may make of a job, either way, as it is shown (rounded to cents): no more than the
+// window shows whole at every scaling of the desktop. A grid's cost column, which keeps its designed
+// width and paints an amount in its font reduced to no less than 7 pixels, shows
+// "-$99,999,999,999.99" whole and no amount of a digit more; the totals, labels as wide as their
+// texts, show "-$9,999,999,999,999.99" whole inside their page, and the job sheet prints it at about
+// 5.2 points, where a digit more would print below 5. A job file's rows are read up to kAmountLimit
+// all the same, and an edit leaves what it does not change as it was.
+inline constexpr double kLargestRowCost = 99999999999.99;
+inline constexpr double kLargestTotal = 9999999999999.99;
+
+// The order lengths a dialog takes, as the grids show them ("0.0#"): "999999.99" and "-99999.99"
+// show whole in the grids' order length columns at every scaling of the desktop, a digit more does
+// not; the job sheet prints them whole on one line.
+inline constexpr double kLargestOrderLength = 999999.99;
+inline constexpr double kMostNegativeOrderLength = -99999.99;
 
 // A row's cost rounded to cents: order length times quantity, times the price per lineal metre (a
 // material: quantity times the price of one item); 0 when one of them is 0, however large the others.
@@ -22,12 +38,19 @@ inline constexpr double kAmountLimit = 1e13;
 std::optional<double> MemberCost(double OrderLength, int16_t Quantity, double CostPerMetre);
 std::optional<double> MaterialCost(int16_t Quantity, double Cost);
 
-// What a row whose cost a job cannot hold is refused with, by the direction the cost goes past the
-// limit: "Member Cost (Order Length x Quantity x Price) may be no more than $9,999,999,999,999.99"
-// (a material: "Material Cost (Quantity x Price)"), "... may be no less than -$9,999,999,999,999.99"
-// for a negative cost. Nothing for a cost the job holds.
+// What an edit whose row would cost more than kLargestRowCost is refused with, by the direction the
+// cost goes past it: "Member Cost (Order Length x Quantity x Price) may be no more than
+// $99,999,999,999.99" (a material: "Material Cost (Quantity x Price)"), "... may be no less than
+// -$99,999,999,999.99" for a negative cost, a product too large for a double included. Nothing for
+// a cost an edit may give a row.
 std::optional<std::string> MemberCostRefusal(double OrderLength, int16_t Quantity, double CostPerMetre);
 std::optional<std::string> MaterialCostRefusal(int16_t Quantity, double Cost);
+
+// What a typed order length is refused with when, rounded to hundredths as the grids show it, it
+// lies above kLargestOrderLength ("Order Length may be no more than 999999.99m") or below
+// kMostNegativeOrderLength ("Order Length may be no less than -99999.99m"). Nothing for one that is
+// taken.
+std::optional<std::string> OrderLengthRefusal(double OrderLength);
 
 // "$###,##0.00": $1,234.50, -$5.00.
 std::string MoneyText(double amount);
@@ -99,6 +122,27 @@ struct JobTotals {
     double JobCents() const { return LVLMemberCents + OtherMemberCents + MaterialCents; }
 };
 JobTotals ComputeJobTotals(const Job& job);
+// A row's cost in cents as the totals count it: 0 for a cost the row cannot give.
+double MemberCostCents(std::string_view MemberRecord);
+double MaterialCostCents(std::string_view MaterialRecord);
+
+// The costs of a job's rows in cents, the positive and the negative ones added up apart. Each of
+// the job's totals, whatever rows it counts, lies between the two: so they bound every total the
+// job shows, also once a row is removed (a credit, a negative cost, taken away raises the totals).
+struct CostSums {
+    double PositiveCents = 0;
+    double NegativeCents = 0; // 0 or below
+    void Add(double cents) { (cents < 0 ? NegativeCents : PositiveCents) += cents; }
+    void Remove(double cents) { (cents < 0 ? NegativeCents : PositiveCents) -= cents; }
+};
+CostSums ComputeCostSums(const Job& job);
+
+// What an edit that changes a job's cost sums from `before` to `after` is refused with: a sum that
+// goes past kLargestTotal and further from zero than it was, named as the window names the job's
+// total ("Total Job Cost may be no more than $9,999,999,999,999.99", "... no less than
+// -$9,999,999,999,999.99"). Nothing for an edit that takes no sum past it, or none further: a job
+// read from a file whose costs add up to more can still be brought down.
+std::optional<std::string> TotalsRefusal(const CostSums& before, const CostSums& after);
 
 // "$###,##0.00" of an amount in cents.
 std::string MoneyTextOfCents(double cents);

@@ -10,7 +10,12 @@ std::filesystem::path ConstructionMaterialTypesPath() { return ProgramFolder() /
 
 namespace {
 
-// The material of a line in the file's form; nothing for any other line.
+// What a material without a price is given: the price of a line read whole, and of a line whose
+// price cannot be read.
+constexpr std::string_view kNoPrice = "0";
+
+// The material of a line in the file's form, its price the rest of the line after the separator as
+// it stands; nothing for any other line.
 std::optional<ConstructionMaterialType> ReadPrefixedMaterialLine(std::string_view line)
 {
     if (CharCount(line) <= 5) return std::nullopt;
@@ -24,11 +29,17 @@ std::optional<ConstructionMaterialType> ReadPrefixedMaterialLine(std::string_vie
 
 ConstructionMaterialType ReadConstructionMaterialTypeLine(std::string_view line)
 {
-    if (auto material = ReadPrefixedMaterialLine(line)) return std::move(*material);
-    return ConstructionMaterialType{std::string(line), "0"};
+    auto material = ReadPrefixedMaterialLine(line);
+    if (!material) return ConstructionMaterialType{std::string(line), std::string(kNoPrice)};
+    if (!ListFilePrice(material->Price)) material->Price = kNoPrice;
+    return std::move(*material);
 }
 
-bool IsPrefixedMaterialLine(std::string_view line) { return ReadPrefixedMaterialLine(line).has_value(); }
+bool ConstructionMaterialTypeLineReadAsWritten(std::string_view line)
+{
+    const auto material = ReadPrefixedMaterialLine(line);
+    return material && ListFilePrice(material->Price);
+}
 
 std::vector<ConstructionMaterialType> ReadConstructionMaterialTypeLines(const std::vector<std::string>& lines)
 {
@@ -63,7 +74,8 @@ WriteResult StoreConstructionMaterialTypes(const std::vector<ConstructionMateria
                                        "(32,767 characters).");
         lines.push_back(std::move(*line));
     }
-    return StoreListFile(ConstructionMaterialTypesPath(), ListFileContent(std::move(lines)), IsPrefixedMaterialLine);
+    return StoreListFile(ConstructionMaterialTypesPath(), ListFileContent(std::move(lines)),
+                         ConstructionMaterialTypeLineReadAsWritten);
 }
 
 } // namespace spanwright

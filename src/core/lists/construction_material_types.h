@@ -17,7 +17,7 @@ namespace spanwright {
 
 struct ConstructionMaterialType {
     std::string Description;
-    std::string Price; // as typed (trimmed); not tested when read, so it may not be a number
+    std::string Price; // as typed (trimmed), or as the file holds it: a number, "0" when it has none
     bool operator==(const ConstructionMaterialType&) const = default;
 };
 
@@ -25,13 +25,15 @@ std::filesystem::path ConstructionMaterialTypesPath();
 
 // One line of the file after the signature. Every line gives a material: a line with a length
 // prefix that fits it gives the description it counts and the rest of the line after the separator
-// as the price (possibly empty); any other line (5 characters or fewer, no numeric prefix, a prefix
-// longer than what follows) is the description whole, with the price "0".
+// as the price, as it stands where it is a number (ListFilePrice), else no price, "0" (a price
+// "35,85", "12abc", "NaN" or none at all is not shown as some other price); any other line (5
+// characters or fewer, no numeric prefix, a prefix longer than what follows) is the description
+// whole, with no price, "0".
 ConstructionMaterialType ReadConstructionMaterialTypeLine(std::string_view line);
 
-// Whether a line is read as written: it has a length prefix that fits it. Any other line is read
-// whole as a description, and whatever price it held becomes "0".
-bool IsPrefixedMaterialLine(std::string_view line);
+// Whether a line is read as written: it has a length prefix that fits it and a price that is a
+// number. Of any other line a price is lost to "0", or the description is the whole line.
+bool ConstructionMaterialTypeLineReadAsWritten(std::string_view line);
 
 // The materials of the lines of a list file, one for each line after the signature, in file order;
 // none when the lines do not begin with the signature line.
@@ -47,8 +49,8 @@ std::optional<std::string> ConstructionMaterialTypeLine(const ConstructionMateri
 
 // Replaces "ocmt.txt" with the signature line and one line per material, in the order given,
 // atomically; a file the program did not write, or one with a line that is not read as written (no
-// length prefix that fits it), is first kept as "ocmt.txt.bak". A failed write is answered and
-// leaves the old file as it was.
+// length prefix that fits it, or a price that is no number), is first kept as "ocmt.txt.bak". A
+// failed write is answered and leaves the old file as it was.
 WriteResult StoreConstructionMaterialTypes(const std::vector<ConstructionMaterialType>& types);
 
 } // namespace spanwright

@@ -2,7 +2,6 @@
 
 #include "core/util/files.h"
 #include "core/util/list_files.h"
-#include "core/util/numbers.h"
 #include "core/util/text.h"
 
 namespace spanwright {
@@ -19,7 +18,7 @@ std::optional<OtherTimberMemberType> ReadOtherTimberMemberTypeLine(std::string_v
     if (!description) return std::nullopt;
     const auto dimension = TakeLengthPrefixed(rest, kListTextFormat);
     if (!dimension) return std::nullopt;
-    if (!IsNumeric(rest)) return std::nullopt;
+    if (!ListFilePrice(rest)) return std::nullopt;
     return OtherTimberMemberType{std::string(*description), std::string(*dimension), std::string(rest)};
 }
 

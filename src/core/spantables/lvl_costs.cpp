@@ -34,7 +34,7 @@ std::optional<LVLPrice> ReadPriceLine(std::string_view line)
     if (line.size() < 10) return std::nullopt;
     const auto breadth = FieldOfFiveDigits(line.substr(0, 5));
     const auto depth = FieldOfFiveDigits(line.substr(5, 5));
-    const auto price = ReadNumber(line.substr(10));
+    const auto price = ListFilePrice(line.substr(10));
     if (!breadth || !depth || !price) return std::nullopt;
     return LVLPrice{*breadth, *depth, *price};
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/util/numbers.h"
 #include "core/util/text.h"
 
 namespace spanwright {
@@ -12,6 +13,8 @@ std::optional<std::span<const std::string>> ListFileEntryLines(const std::vector
     if (lines.empty() || lines[0] != DataFileSignature) return std::nullopt;
     return std::span<const std::string>(lines).subspan(1);
 }
+
+std::optional<double> ListFilePrice(std::string_view text) { return ReadNumber(text); }
 
 bool ListFileHoldsUnreadLines(const std::vector<std::string>& lines, EntryLineReadAsWritten readAsWritten)
 {

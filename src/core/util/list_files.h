@@ -3,9 +3,9 @@
 // types ("otmt.txt") and the construction materials ("ocmt.txt"). Each is 8-bit text with CR LF
 // lines, the data-file signature on line 1 and one entry a line after it. Each list reads and makes
 // an entry line in its own way; this is the rest of the format, read and written: the signature, the
-// type lists' text fields, whether a file holds what its list's reader passes over, and the copy of
-// such a file kept before it is replaced. It lies below both the price list and the type lists, which
-// both use it.
+// type lists' text fields, what a line's price must be to be read, whether a file holds what its
+// list's reader passes over, and the copy of such a file kept before it is replaced. It lies below
+// both the price list and the type lists, which both use it.
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -29,6 +29,13 @@ inline constexpr LengthPrefixedFormat kListTextFormat{CharacterUnit::Utf8Charact
 // entry lines are a view of `lines`, which a temporary would not outlive: it is not taken.
 std::optional<std::span<const std::string>> ListFileEntryLines(const std::vector<std::string>& lines);
 std::optional<std::span<const std::string>> ListFileEntryLines(const std::vector<std::string>&& lines) = delete;
+
+// The price of an entry line, as each list reads it (the LVL prices' after the size, a type's after
+// its last separator): a number by the program's one numeric test, blanks around it allowed.
+// Nothing for any other text ("35,85", "12abc", "NaN", "inf", "0x10", "1e400", an empty text),
+// which is not shown as some other price: its list reads the line as no price or leaves it out, and
+// the line is not read as written, so that the file is kept before it is first replaced.
+std::optional<double> ListFilePrice(std::string_view text);
 
 // Whether a list's reader takes an entry line as it was written: false for a line it skips, and for
 // one from which it could not read a value (the program writes such a line back without it).

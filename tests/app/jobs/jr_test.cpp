@@ -6,6 +6,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
+#include <stdexcept>
+#include <tuple>
 #include <unistd.h>
 
 #include <QComboBox>
@@ -36,6 +38,7 @@
 #include "app/platform/window_helpers.h"
 #include "core/calculator/calculator_parameters.h"
 #include "core/jobs/design_record.h"
+#include "core/jobs/job_file.h"
 #include "core/jobs/jobs_test_support.h"
 #include "core/lists/other_timber_member_types.h"
 #include "core/spantables/lvl_sections.h"
@@ -1303,7 +1306,7 @@ TEST_F(JobWindow, QtyPriceAsksForTheSelectedCalculatorMemberOnly)
         note = dialog.NoteDetail->isVisibleTo(&dialog);
         shownLength = dialog.OrderLength->text();
         dialog.OrderLength->clear();
-        dialog.Qty->setText("2.5");
+        dialog.Qty->setText("2");
         dialog.cmdOk->click();
     });
     job.cmdLVLModifyQtyPrice->click();
@@ -1314,7 +1317,7 @@ TEST_F(JobWindow, QtyPriceAsksForTheSelectedCalculatorMemberOnly)
     EXPECT_EQ(shownLength, "4.8");
     const auto rafter = Rows(*job.LVLMemberGrid)[0];
     EXPECT_EQ(rafter[5], "0.0");
-    EXPECT_EQ(rafter[6], "2"); // 2.5 rounds to the even 2
+    EXPECT_EQ(rafter[6], "2");
     EXPECT_EQ(rafter[8], "$0.00");
 
     // Enter presses Ok once: a refused box is reported once; Escape cancels.
@@ -1378,7 +1381,7 @@ TEST_F(JobWindow, QtyPriceThatWouldMakeARecordNoFileHoldsIsRefusedWithAMessage)
     EXPECT_EQ(Rows(*job.LVLMemberGrid)[0], before);
 }
 
-TEST_F(JobWindow, QtyPriceWhoseCostIsPastWhatAJobHoldsNamesTheLimitAtThePriceBox)
+TEST_F(JobWindow, QtyPriceWhoseCostIsPastWhatARowMayCostNamesTheLimitAtThePriceBox)
 {
     // The user types the largest numbers the three boxes take, Tab from box to box, and clicks Ok:
     // each number passes, their cost does not. The message names the limit of the cost, the price box
@@ -1420,7 +1423,7 @@ TEST_F(JobWindow, QtyPriceWhoseCostIsPastWhatAJobHoldsNamesTheLimitAtThePriceBox
     window.messages.WhenShown({});
     ASSERT_EQ(window.messages.Shown().size(), 1u);
     EXPECT_EQ(window.messages.Shown()[0].text,
-              "Member Cost (Order Length x Quantity x Price) may be no more than $9,999,999,999,999.99");
+              "Member Cost (Order Length x Quantity x Price) may be no more than $99,999,999,999.99");
     EXPECT_EQ(window.messages.Shown()[0].title, "Error");
     EXPECT_EQ(window.messages.Shown()[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(focusedAtMessage, "cmdOk"); // the click took the focus
@@ -1535,6 +1538,169 @@ TEST_F(JobWindow, APriceLargerThanTheProgramShowsIsRefusedAtThePriceBoxOfEveryDi
             c.grid == &JR::LVLMemberGrid && c.command == &JR::cmdLVLModifyQtyPrice ? 0 : grid->rowCount() - 1;
         ASSERT_GE(row, 0);
         EXPECT_EQ(grid->item(row, c.priceColumn)->text().toStdString(), c.taken);
+    }
+}
+
+TEST_F(JobWindow, AFractionalQuantityOrAnOrderLengthTheGridsCannotShowIsRefusedAtItsBoxInEveryDialog)
+{
+    // Each dialog as the user fills it from the keyboard: the description typed or taken, Tab from
+    // box to box, the value typed over what the box holds, Enter. A quantity with a fraction is
+    // refused naming the box, not rounded; an order length past what the grids show whole is
+    // refused naming the largest. The message is answered by Enter in its box; the dialog stays
+    // open with the box focused and its typed text selected, and the job and its edited mark stay
+    // as they were. What the user types next replaces the value and is taken as typed. Each case on
+    // a job as it was opened, unedited, holding a calculator member.
+    Job held;
+    held.PutLVLMemberInGrid(CreateMemberRecord({1, 1, "", "", 1, 240, 45, 4.5, 45, 4.8, 1, 10, ""}), 0);
+    std::string bytes;
+    ASSERT_TRUE(JobFileBytes(held, bytes));
+    const auto openJob = [&]() -> JR& {
+        for (JR* open : window.mdi->ChildWindows<JR>()) {
+            open->AgreeToClose();
+            open->close();
+        }
+        Settle(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        JR* opened = OpenJobFile("Job.sjr", bytes);
+        if (opened == nullptr) throw std::logic_error("the job file was not opened");
+        Settle(0);
+        opened->LVLMemberGrid->setCurrentCell(0, 0);
+        return *opened;
+    };
+    const auto type = [](const char* typed) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
+    };
+    const auto tab = [](int times) {
+        for (int i = 0; i < times; ++i) Press(Qt::Key_Tab);
+    };
+    const std::string whole = "Quantity must be a whole number";
+    const std::string most = "Order Length may be no more than 999999.99m";
+    const std::string least = "Order Length may be no less than -99999.99m";
+    const struct {
+        const char* what;
+        QPushButton* JR::*command;
+        bool chooseOtherLVL;         // the member type chooser answers "Other LVL member"
+        const char* box;             // the box refused
+        std::function<void()> toBox; // from the dialog's first box to the refused one
+        const char* typed;
+        std::string message;
+        const char* retyped;
+        QTableWidget* JR::*grid;
+        int column;
+        const char* taken; // the grid's cell once the retyped value is taken
+    } cases[] = {
+        {"quantity and price, 2.5", &JR::cmdLVLModifyQtyPrice, false, "Qty", [&] { tab(1); }, "2.5", whole, "2",
+         &JR::LVLMemberGrid, 6, "2"},
+        {"quantity and price, an order length of 1e9", &JR::cmdLVLModifyQtyPrice, false, "OrderLength", [] {}, "1e9",
+         most, "9e5", &JR::LVLMemberGrid, 5, "900000.0"},
+        {"other LVL member, 1.5", &JR::cmdLVLAdd, true, "Qty",
+         [&] {
+             tab(1);
+             Press(Qt::Key_Down); // the first size
+             tab(1);
+             type("2.4");
+             tab(1);
+         },
+         "1.5", whole, "15", &JR::LVLMemberGrid, 6, "15"},
+        {"other LVL member, an order length of -1e5", &JR::cmdLVLAdd, true, "OrderLength",
+         [&] {
+             tab(1);
+             Press(Qt::Key_Down);
+             tab(1);
+         },
+         "-1e5", least, "-9e4", &JR::LVLMemberGrid, 5, "-90000.0"},
+        {"other timber member, 0.5", &JR::cmdOthAdd, false, "Qty",
+         [&] {
+             type("Stud Timber");
+             tab(2);
+             type("2.4");
+             tab(1);
+         },
+         "0.5", whole, "1", &JR::OtherMemberGrid, 3, "1"},
+        {"other timber member, an order length of 1e9", &JR::cmdOthAdd, false, "OrderLength",
+         [&] {
+             type("Stud Timber");
+             tab(2);
+         },
+         "1e9", most, "9999", &JR::OtherMemberGrid, 2, "9999.0"},
+        {"material, 2.5", &JR::cmdMaterialAdd, false, "Qty",
+         [&] {
+             type("Nails");
+             tab(1);
+         },
+         "2.5", whole, "3", &JR::MaterialsGrid, 1, "3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        JR& job = openJob();
+        ASSERT_EQ(job.Tag(), "");
+        AnswerMessagesByEnter(window.messages);
+        const Job before = job.TheJob();
+        if (c.chooseOtherLVL) window.modals.PresetAnswer<MTS>([](MTS& dialog) { dialog.cmdMemberType[0]->click(); });
+        window.modals.PresetAnswer([&](QDialog& dialog) {
+            auto* box = dialog.findChild<QLineEdit*>(QString::fromLatin1(c.box));
+            ASSERT_NE(box, nullptr);
+            c.toBox();
+            ASSERT_EQ(QApplication::focusWidget(), box);
+            type(c.typed);
+            Press(Qt::Key_Return);
+            // The desktop gives the dialog the activation back after the message.
+            dialog.activateWindow();
+            ASSERT_TRUE(BecomesActive(dialog));
+            ASSERT_EQ(window.messages.Shown().size(), 1u);
+            EXPECT_EQ(window.messages.Shown()[0].text.toStdString(), c.message);
+            EXPECT_EQ(window.messages.Shown()[0].title, "Error");
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
+            EXPECT_EQ(box->selectedText(), box->text());
+            EXPECT_TRUE(job.TheJob().SameContent(before));
+            EXPECT_EQ(job.Tag(), "");
+            type(c.retyped);
+            Press(Qt::Key_Return);
+        });
+        Click(job.*c.command);
+        Settle(0);
+        EXPECT_TRUE(window.modals.Unused().empty()) << "the dialog did not open";
+        EXPECT_EQ(window.messages.Shown().size(), 1u);
+        const QTableWidget* grid = job.*c.grid;
+        const int row =
+            c.grid == &JR::LVLMemberGrid && c.command == &JR::cmdLVLModifyQtyPrice ? 0 : grid->rowCount() - 1;
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(grid->item(row, c.column)->text().toStdString(), c.taken);
+        EXPECT_EQ(job.Tag(), "!");
+    }
+}
+
+TEST_F(JobWindow, AMaterialWhosePriceTheListCannotReadIsOfferedWithoutAPrice)
+{
+    // A hand-written materials list with a price written "35,85": Add Construction Material offers
+    // the material with no price ("0"), not another price read from the start of the text nor the
+    // text itself, which the dialog would refuse; the user's Enter takes it. A price the list holds
+    // is offered as it stands.
+    folder.Write("ocmt.txt", std::string(DataFileSignature) + "\r\n00004Glue,35,85\r\n00005Nails,12.5\r\n");
+    JR& job = NewJobWindow();
+    for (const auto& [material, offered, shown] :
+         {std::tuple{"Glue", "0", "$0.00"}, std::tuple{"Nails", "12.5", "$12.50"}}) {
+        SCOPED_TRACE(material);
+        QString price;
+        window.modals.PresetAnswer<JR_Materials>([&](JR_Materials& dialog) {
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(material));
+            price = dialog.Cost->text();
+            Press(Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+            Press(Qt::Key_Return);
+        });
+        Click(job.cmdMaterialAdd);
+        Settle(0);
+        EXPECT_TRUE(window.modals.Unused().empty()) << "the dialog did not open";
+        EXPECT_EQ(price.toStdString(), offered);
+        EXPECT_TRUE(window.messages.Shown().empty());
+        const auto rows = Rows(*job.MaterialsGrid);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows.back()[0], material);
+        EXPECT_EQ(rows.back()[1], "2");
+        EXPECT_EQ(rows.back()[2], shown);
     }
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -19,7 +20,9 @@
 #include "app/painted_text.h"
 #include "app/platform/units.h"
 #include "core/calculator/job_handover.h"
+#include "core/lists/construction_material_types.h"
 #include "core/lists/list_editing.h"
+#include "core/lists/other_timber_member_types.h"
 #include "core/spantables/lvl_costs.h"
 #include "core/util/numbers.h"
 #include "core/util/text.h"
@@ -988,6 +991,118 @@ INSTANTIATE_TEST_SUITE_P(TypeEditors, TypeEditorTest, ::testing::ValuesIn(kTypeE
 // ---------------------------------------------------------------------------------------------
 // What all three do
 
+// The three list files read as one rule reads a price: a line whose price the program cannot read
+// ("35,85", "12abc", "NaN", "inf", "0x10", "1e400", none at all) is never shown as some other
+// price. The LVL prices show its size unpriced, the other timber member types leave it out, the
+// materials show it without a price ("0", $0.00). The file is kept byte for byte as "<name>.bak"
+// before the first change, made from the keyboard, replaces it; the file written then reads whole,
+// so a second change keeps the copy as it was and makes no other.
+TEST_F(ListEditorTest, AListFileWithPricesItCannotReadShowsNoneOfThemAndIsKeptBeforeAChange)
+{
+    const std::vector<std::string> unreadable = {"35,85", "12abc", "NaN", "inf", "0x10", "1e400", ""};
+    const auto digits = [](int value) {
+        const std::string text = std::to_string(value);
+        return std::string(5 - text.size(), '0') + text;
+    };
+    struct List {
+        const char* file;
+        std::function<std::string(std::size_t k, const std::string& price)> line; // the k-th line (from 1)
+        std::function<ListEditor&()> open;
+        std::function<void(ListEditor&)> check;       // what the editor shows of the file
+        std::function<void(ListEditor&, int)> change; // the user's change, from the keyboard
+        std::function<bool(const std::vector<std::string>&)> readWhole;
+    };
+    const auto typeEditor = [](ListEditor& editor) -> TypeListEditor& {
+        return *qobject_cast<TypeListEditor*>(&editor);
+    };
+    const auto addByKeys = [&](ListEditor& editor, int n) {
+        TypeListEditor& types = typeEditor(editor);
+        Click(types.cmdAdd);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Added %1").arg(n));
+        testing_support::TabTo(types.Price);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2.5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    };
+    const List lists[] = {
+        {"LVLCosts.txt",
+         [&](std::size_t k, const std::string& price) {
+             return digits(LVLPriceList[k].Breadth) + digits(LVLPriceList[k].Depth) + price;
+         },
+         [&]() -> ListEditor& { return OpenPrices(); },
+         [&](ListEditor& editor) {
+             const QTableWidget* grid = static_cast<LVLCosts&>(editor).LVLCostGrid;
+             EXPECT_EQ(Cell(grid, 1, 1), "$7.50");
+             for (std::size_t k = 2; k <= unreadable.size() + 1; ++k)
+                 EXPECT_EQ(Cell(grid, static_cast<int>(k), 1), "$0.00") << unreadable[k - 2];
+         },
+         [&](ListEditor& editor, int n) {
+             auto& prices = static_cast<LVLCosts&>(editor);
+             DoubleClickRow(prices.LVLCostGrid, n);
+             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9.5"));
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+         },
+         [](const std::vector<std::string>& lines) { return ReadLVLCostsLines(lines).size() == lines.size() - 1; }},
+        {"otmt.txt",
+         [](std::size_t k, const std::string& price) { return "00005Type" + std::to_string(k) + ",00000," + price; },
+         [&]() -> ListEditor& { return OpenTimberTypes(); },
+         [&](ListEditor& editor) {
+             const QTableWidget* grid = static_cast<OTMT&>(editor).MemberTypeGrid;
+             EXPECT_EQ(grid->rowCount(), 1); // the lines it cannot read are left out
+             EXPECT_EQ(Cell(grid, 1, 0), "Type1");
+             EXPECT_EQ(Cell(grid, 1, 2), "$7.50");
+         },
+         addByKeys,
+         [](const std::vector<std::string>& lines) {
+             return ReadOtherTimberMemberTypeLines(lines).size() == lines.size() - 1;
+         }},
+        {"ocmt.txt",
+         [](std::size_t k, const std::string& price) { return "00005Type" + std::to_string(k) + "," + price; },
+         [&]() -> ListEditor& { return OpenMaterials(); },
+         [&](ListEditor& editor) {
+             auto& materials = static_cast<MT&>(editor);
+             QTableWidget* grid = materials.MaterialTypeGrid;
+             ASSERT_EQ(grid->rowCount(), static_cast<int>(unreadable.size()) + 1);
+             EXPECT_EQ(Cell(grid, 1, 1), "$7.50");
+             for (int row = 2; row <= grid->rowCount(); ++row) {
+                 EXPECT_EQ(Cell(grid, row, 1), "$0.00") << unreadable[static_cast<std::size_t>(row - 2)];
+                 grid->setCurrentCell(row - 1, 0);
+                 Click(materials.cmdModify);
+                 EXPECT_EQ(materials.Price->text(), "0"); // no price: none to offer
+                 Click(materials.cmdCancel);
+             }
+         },
+         addByKeys,
+         [](const std::vector<std::string>& lines) {
+             return std::all_of(lines.begin() + 1, lines.end(), ConstructionMaterialTypeLineReadAsWritten);
+         }},
+    };
+    for (const List& list : lists) {
+        SCOPED_TRACE(list.file);
+        std::string original = kSignatureLine + list.line(1, "7.5") + "\r\n";
+        for (std::size_t k = 0; k < unreadable.size(); ++k) original += list.line(k + 2, unreadable[k]) + "\r\n";
+        folder.Write(list.file, original);
+        SetUpLVLSections(); // start-up reads the price file
+        ListEditor& editor = list.open();
+        list.check(editor);
+        const std::string backup = std::string(list.file) + ".bak";
+        EXPECT_FALSE(std::filesystem::exists(folder / backup)); // reading keeps nothing yet
+        for (int change = 1; change <= 2; ++change) {
+            list.change(editor, change);
+            EXPECT_TRUE(Messages().empty());
+            EXPECT_EQ(folder.Read(backup), original);
+            const auto written = ReadTextFileLines(folder / list.file);
+            ASSERT_TRUE(written);
+            EXPECT_TRUE(list.readWhole(*written));
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+        editor.Discard();
+        Settle(0);
+        std::filesystem::remove(folder / list.file);
+        std::filesystem::remove(folder / backup);
+    }
+}
+
 // What keeps row `row` (from 1) of `grid` from being in the user's sight, as the grid shows it now;
 // empty when it is: each of its cells the user sees lies whole inside the grid's view, and its first
 // cell paints `text`.
@@ -1180,23 +1295,27 @@ TEST_F(ListEditorTest, TimberTypesFollowTheDimensionRuleAndReachTheListWhenTheEd
 
 TEST_F(ListEditorTest, HandWrittenMaterialLinesAreShownAndWrittenBackInTheirForm)
 {
-    folder.Write("ocmt.txt", kSignatureLine + "Galvanised staples\r\n00005Nails,abc\r\n");
+    folder.Write("ocmt.txt", kSignatureLine + "Galvanised staples\r\n00005Nails,abc\r\n00005Bolts, 2.50 \r\n");
     MT& editor = OpenMaterials();
     EXPECT_EQ(editor.windowTitle(), "Other Construction Materials");
     EXPECT_EQ(Cell(editor.MaterialTypeGrid, 1, 0), "Galvanised staples");
     EXPECT_EQ(Cell(editor.MaterialTypeGrid, 1, 1), "$0.00");
     EXPECT_EQ(Cell(editor.MaterialTypeGrid, 2, 1), "$0.00");
-    // The price is kept as the file wrote it: Modify shows it so.
-    editor.MaterialTypeGrid->setCurrentCell(1, 0); // Nails
-    Click(editor.cmdModify);
-    EXPECT_EQ(editor.Price->text(), "abc");
-    Click(editor.cmdCancel);
+    EXPECT_EQ(Cell(editor.MaterialTypeGrid, 3, 1), "$2.50");
+    // A price is kept as the file wrote it, a price that is no number is none: Modify shows them
+    // so.
+    for (const auto& [row, price] : {std::pair{1, "0"}, {2, " 2.50 "}}) {
+        editor.MaterialTypeGrid->setCurrentCell(row, 0);
+        Click(editor.cmdModify);
+        EXPECT_EQ(editor.Price->text(), price);
+        Click(editor.cmdCancel);
+    }
     Click(editor.cmdAdd);
     TypeInto(editor.Description, "Bolt, M12 x 150mm");
     TypeInto(editor.Price, "3");
     Click(editor.cmdOk);
-    EXPECT_EQ(folder.Read("ocmt.txt"),
-              kSignatureLine + "00017Bolt, M12 x 150mm,3\r\n00018Galvanised staples,0\r\n00005Nails,abc\r\n");
+    EXPECT_EQ(folder.Read("ocmt.txt"), kSignatureLine + "00017Bolt, M12 x 150mm,3\r\n00005Bolts, 2.50 \r\n"
+                                                        "00018Galvanised staples,0\r\n00005Nails,0\r\n");
 }
 
 TEST_F(ListEditorTest, TypingLimitsBindOnlyWhatIsTyped)

@@ -2,7 +2,8 @@
 // calculator's found members) paints each amount whole, on one line, inside its cell: the columns
 // keep their designed widths, and an amount wider than its cell's room is painted in the grid's font
 // reduced just enough to fit, to no less than 7 pixels. A cell whose text is still cut shows its
-// whole text as its tooltip. Judged by what Qt paints.
+// whole text as its tooltip. Every cost, total and order length the job takes shows whole. Judged
+// by what Qt paints, also at each scaling of the desktop (the tests run again at 125 to 200 %).
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -11,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QTableWidget>
 
 #include "app/app_test_support.h"
@@ -26,6 +29,7 @@
 #include "core/calculator/result_tables.h"
 #include "core/jobs/job_file.h"
 #include "core/jobs/job_records.h"
+#include "core/jobs/job_rows.h"
 #include "core/lists/price_limits.h"
 #include "core/spantables/lvl_sections.h"
 #include "core/util/numbers.h"
@@ -118,6 +122,14 @@ protected:
     }
     // The same rows read from a job file, which may hold a price larger than a user can type: the way
     // to a cost past the largest price, one of it, one metre long.
+    Cell LVLMemberCellOfFile(const std::string& amount, int column)
+    {
+        Job held;
+        held.PutLVLMemberInGrid(
+            CreateMemberRecord({1, 1, "", "", 1, 240, 45, 4.5, 45, 1, 1, *ReadNumber(amount), "4.5,1,0,,600,40,2,"}),
+            0);
+        return {JobOfFile(held).LVLMemberGrid, 0, column};
+    }
     Cell OtherMemberCellOfFile(const std::string& amount, int column)
     {
         Job held;
@@ -195,8 +207,8 @@ TEST_F(AmountCells, EveryAmountIsPaintedWholeOnOneLineAtSevenPixelsOrMore)
 {
     // Up to the largest prices the program takes (typed into any box, and so into every grid a price
     // reaches), which only the smallest size shows whole in the job window's price columns in the test
-    // machine's font, and the costs up to "$9,999,999,999.99", which only the smallest size shows whole
-    // in its cost columns.
+    // machine's font, and the costs up to the largest a row may be given either way, which only the
+    // smallest size shows whole in its cost columns.
     const std::vector<std::string> prices = {"999.99",
                                              "1250",
                                              "12345.6",
@@ -204,7 +216,14 @@ TEST_F(AmountCells, EveryAmountIsPaintedWholeOnOneLineAtSevenPixelsOrMore)
                                              ShortestDecimal(kLargestPrice),
                                              "-1250.5",
                                              ShortestDecimal(kMostNegativePrice)};
-    const std::vector<std::string> costs = {"999.99", "1250", "7111105.92", "99999999.99", "9999999999.99"};
+    const std::vector<std::string> costs = {"999.99",
+                                            "1250",
+                                            "7111105.92",
+                                            "99999999.99",
+                                            "9999999999.99",
+                                            "88888888888.88",
+                                            ShortestDecimal(kLargestRowCost),
+                                            ShortestDecimal(-kLargestRowCost)};
     const struct {
         const char* grid;
         const std::vector<std::string>& amounts;
@@ -257,7 +276,7 @@ TEST_F(AmountCells, ACellStillCutShowsItsWholeTextAsItsTooltip)
         std::function<Cell()> show;
         bool cut; // whatever the font, too long for its cell
     } cases[] = {
-        {"the largest cost a job holds", [&] { return LVLMemberCell("9999999999999.99", 8); }, true},
+        {"the largest cost a job file holds", [&] { return LVLMemberCellOfFile("9999999999999.99", 8); }, true},
         {"a cost of 100,000,000 or more", [&] { return MaterialCellOfFile("100000000", 3); }, false},
         {"a price past the largest, as a job file holds it", [&] { return MaterialCellOfFile("9999999", 2); }, false},
         {"a price past the largest, as a type list's file holds it", [&] { return TimberTypePriceCell("99999999"); },
@@ -289,6 +308,112 @@ TEST_F(AmountCells, ACellStillCutShowsItsWholeTextAsItsTooltip)
         EXPECT_EQ(TooltipOf(cell.grid, cell.row, cell.column),
                   whole ? "" : painted_detail::WithoutBlanks(item->text()).toStdString());
         CloseEditors();
+    }
+}
+
+TEST_F(AmountCells, EveryOrderLengthTheDialogsTakeIsPaintedWholeInTheGrids)
+{
+    // The order length columns keep their widths and show an order length in the grid's own font:
+    // every one the dialogs take, up to the largest either way, in every digit (a font's digits may
+    // differ in width), and the largest a user types, shows whole, with no tooltip.
+    std::vector<double> lengths = {kLargestOrderLength, kMostNegativeOrderLength, 9e5, -9e4, 1e-3};
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        lengths.push_back(*ReadNumber(std::string(6, digit) + "." + std::string(2, digit)));
+        lengths.push_back(*ReadNumber("-" + std::string(5, digit) + "." + std::string(2, digit)));
+    }
+    JR& job = NewJobWindow();
+    for (const double length : lengths) {
+        ASSERT_TRUE(
+            job.SetUpLVLMember(MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, length, 1, 1, ""}, 0, false));
+        window.modals.PresetAnswer<JR_OthMembrs>([&](JR_OthMembrs& dialog) {
+            dialog.MemberType->setEditText("Stud Timber");
+            dialog.Dimension->setText("90x45");
+            dialog.OrderLength->setText(Q(ShortestDecimal(length)));
+            dialog.cmdOk->click();
+        });
+        job.cmdOthAdd->click();
+        Settle(0);
+    }
+    ASSERT_TRUE(window.messages.Shown().empty()) << window.messages.Shown().front().text.toStdString();
+    job.JRTab->setCurrentIndex(0);
+    Settle(0);
+    for (const auto& [grid, column] : {std::pair{job.LVLMemberGrid, 5}, {job.OtherMemberGrid, 2}}) {
+        ASSERT_EQ(grid->rowCount(), static_cast<int>(lengths.size()));
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            SCOPED_TRACE(grid->item(row, column)->text().toStdString());
+            EXPECT_EQ(CellNotShownWhole(grid, row, column), "");
+            EXPECT_EQ(TooltipOf(grid, row, column), "");
+        }
+    }
+}
+
+// What keeps an amount label of the job window from showing its whole text, as Qt paints it; empty
+// when it shows whole: its text painted on one line inside the label, and the label inside the page
+// that holds it, clear of the page's other controls.
+std::string LabelNotShownWhole(QLabel* label)
+{
+    std::string problem;
+    QString painted;
+    const auto runs = PaintedTexts(label, QRegion(label->rect()));
+    for (const PaintedText& run : runs) {
+        painted += run.text;
+        if (!QRectF(label->rect()).contains(run.glyphs) || run.glyphs.top() != runs.front().glyphs.top())
+            problem += " \"" + run.text.toStdString() + "\" painted outside the label or on a line of its own;";
+    }
+    if (painted != label->text()) problem += " painted \"" + painted.toStdString() + "\";";
+    QWidget* page = label->parentWidget();
+    if (!page->rect().contains(label->geometry()))
+        problem += " reaches past its page's edge by " +
+                   std::to_string(label->geometry().right() - page->rect().right()) + " px;";
+    // Clear of the page's other texts, buttons and grids (its caption ends where it begins; the
+    // rule over the job's total is drawn over the total's top).
+    for (QWidget* other : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other == label || !other->isVisibleTo(page)) continue;
+        const auto* text = qobject_cast<QLabel*>(other);
+        if ((text && !text->text().isEmpty()) || qobject_cast<QAbstractButton*>(other) ||
+            qobject_cast<QAbstractItemView*>(other))
+            if (other->geometry().intersects(label->geometry()))
+                problem += " overlaps " + other->objectName().toStdString() + ";";
+    }
+    return problem.empty() ? std::string()
+                           : label->objectName().toStdString() + " \"" + label->text().toStdString() + "\":" + problem;
+}
+
+TEST_F(AmountCells, EveryTotalTheJobTakesIsPaintedWholeInTheWindow)
+{
+    // Each total at the largest the job takes either way, whichever rows it counts: read from a job
+    // file that holds it in one row. The totals show whole in the window, clear of each other and
+    // of the pages' other controls.
+    const struct {
+        const char* rows;
+        int page;
+        std::vector<QLabel * JR::*> totals;
+    } cases[] = {
+        {"LVL members", 0, {&JR::LVLCost, &JR::TotalMemberCost, &JR::TotalJobCost}},
+        {"other timber members", 0, {&JR::OtherMemberCost, &JR::TotalMemberCost, &JR::TotalJobCost}},
+        {"materials", 0, {&JR::MaterialsCostSummary, &JR::TotalJobCost}},
+        {"materials", 2, {&JR::MaterialsCost}},
+    };
+    for (const auto& c : cases) {
+        for (const double total : {kLargestTotal, -kLargestTotal}) {
+            SCOPED_TRACE(std::string(c.rows) + ", " + ShortestDecimal(total));
+            Job held;
+            const std::string rows = c.rows;
+            if (rows == "LVL members")
+                held.PutLVLMemberInGrid(CreateMemberRecord({1, 1, "", "", 1, 240, 45, 4.5, 45, 1, 1, total, ""}), 0);
+            else if (rows == "other timber members")
+                held.PutOtherMemberInGrid(
+                    CreateMemberRecord({0, 0, "Stud Timber", "Timber", 1, 90, 45, 0, 0, 1, 1, total, ""}), 0);
+            else
+                held.PutMaterialInGrid(CreateMaterialsRecord("Nails", 1, total), 0);
+            JR& job = JobOfFile(held);
+            job.JRTab->setCurrentIndex(c.page);
+            Settle(0);
+            for (QLabel* JR::*label : c.totals) {
+                EXPECT_EQ((job.*label)->text().toStdString(), MoneyText(total));
+                EXPECT_EQ(LabelNotShownWhole(job.*label), "");
+            }
+        }
     }
 }
 

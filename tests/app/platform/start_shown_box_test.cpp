@@ -290,8 +290,9 @@ TEST_F(StartShownBoxTest, ATextTheProgramWritesAgainShowsFromItsStartToo)
 
 TEST_F(StartShownBoxTest, ABoxGivenBackAfterARefusalIsSelectedWithItsTextShownFromItsStart)
 {
-    // A hand-written materials list whose price is words, longer than the price box.
-    const std::string price = "12.50 per tube of 300 ml";
+    // A hand-written materials list whose price is longer than the price box, and larger than a
+    // price the program takes.
+    const std::string price = "1234567890123456789012.50";
     folder.Write("ocmt.txt", std::string(DataFileSignature) + "\r\n00004Glue," + price + "\r\n");
     JR& job = NewJobWindow();
     window.modals.PresetAnswer<JR_Materials>([&](JR_Materials& dialog) {
@@ -299,7 +300,7 @@ TEST_F(StartShownBoxTest, ABoxGivenBackAfterARefusalIsSelectedWithItsTextShownFr
         ASSERT_EQ(dialog.Cost->text().toStdString(), price);
         Click(dialog.cmdOk);
         ASSERT_EQ(window.messages.Shown().size(), 1u);
-        EXPECT_EQ(window.messages.Shown().back().text, "Cost must be numeric");
+        EXPECT_EQ(window.messages.Shown().back().text, "Cost may be no more than $999,999.99");
         // The price box has the focus with its whole text selected, shown from its start, so that
         // what the user types replaces it.
         ASSERT_EQ(QApplication::focusWidget(), dialog.Cost);

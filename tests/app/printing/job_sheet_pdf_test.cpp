@@ -11,6 +11,7 @@
 #include "app/printing/pdf_file.h"
 #include "core/jobs/job.h"
 #include "core/jobs/job_records.h"
+#include "core/jobs/job_rows.h"
 #include "core/lists/price_limits.h"
 #include "core/printing/job_printouts.h"
 #include "core/printing/page_helpers.h"
@@ -38,6 +39,30 @@ const PdfWord* WordOf(const std::vector<PdfWord>& words, const QString& text)
     for (const PdfWord& word : words)
         if (word.text == text) return &word;
     return nullptr;
+}
+
+// The words that end where a column's heading ends, in every table that has the column: the texts
+// printed right-aligned in it.
+std::vector<PdfWord> ColumnUnder(const std::vector<PdfWord>& words, const QString& heading)
+{
+    std::vector<double> ends;
+    for (const PdfWord& word : words)
+        if (word.text == heading) ends.push_back(word.xMax);
+    std::vector<PdfWord> column;
+    for (const PdfWord& word : words)
+        if (word.text != heading &&
+            std::any_of(ends.begin(), ends.end(), [&](double end) { return std::abs(word.xMax - end) < 0.3; }))
+            column.push_back(word);
+    return column;
+}
+
+// How high each word of `column` that reads `text` is printed.
+std::vector<double> HeightsOf(const std::vector<PdfWord>& column, const QString& text)
+{
+    std::vector<double> heights;
+    for (const PdfWord& word : column)
+        if (word.text == text) heights.push_back(word.yMax - word.yMin);
+    return heights;
 }
 
 // Where the job sheet of `lvlRows` other LVL members and one other timber member, whose description
@@ -133,22 +158,9 @@ TEST(JobSheetPdf, TheLargestPricesTakenPrintWholeInThePriceColumnsAtFivePointsOr
     ASSERT_EQ(PdfPages(pdf.Path()), 1);
     const std::vector<PdfWord> words = PdfWords(pdf.Path(), 1);
     // The words that end where a table's price heading ends: the prices of the three tables.
-    std::vector<double> headingEnds;
-    for (const PdfWord& word : words)
-        if (word.text == QStringLiteral("Price")) headingEnds.push_back(word.xMax);
-    ASSERT_EQ(headingEnds.size(), 3u);
-    std::vector<PdfWord> column;
-    for (const PdfWord& word : words)
-        if (word.text != QStringLiteral("Price") &&
-            std::any_of(headingEnds.begin(), headingEnds.end(),
-                        [&](double end) { return std::abs(word.xMax - end) < 0.3; }))
-            column.push_back(word);
-    const auto height = [&](const QString& text) {
-        std::vector<double> heights;
-        for (const PdfWord& word : column)
-            if (word.text == text) heights.push_back(word.yMax - word.yMin);
-        return heights;
-    };
+    ASSERT_EQ(std::count_if(words.begin(), words.end(), [](const PdfWord& word) { return word.text == "Price"; }), 3);
+    const std::vector<PdfWord> column = ColumnUnder(words, QStringLiteral("Price"));
+    const auto height = [&](const QString& text) { return HeightsOf(column, text); };
     const std::vector<double> full = height(QStringLiteral("$12.50"));
     ASSERT_EQ(full.size(), 3u) << "the price column holds no price at the rows' size";
     for (const double price : {kLargestPrice, kMostNegativePrice}) {
@@ -157,6 +169,64 @@ TEST(JobSheetPdf, TheLargestPricesTakenPrintWholeInThePriceColumnsAtFivePointsOr
         const std::vector<double> printed = height(shown);
         ASSERT_EQ(printed.size(), 3u) << "not one word ending in the price column in each table";
         for (const double h : printed) EXPECT_GE(kRowPoints * h / full.front(), kSmallestPoints);
+    }
+}
+
+TEST(JobSheetPdf, TheLargestOrderLengthsCostsAndTotalsTakenPrintWholeOnOneLine)
+{
+    // What an edit may make of a job at its largest, either way: the order lengths print whole in
+    // their column on one line in the rows' own size; the costs and the totals print whole in the
+    // cost column, reduced no smaller than 5 points, as the prices do (measured against a cost the
+    // column prints in the rows' own size). Each is one word of the PDF, ending where the column's
+    // heading ends.
+    constexpr double kSmallestPoints = 5;
+    Job job;
+    job.Details.JobTitle = "Largest";
+    int16_t number = 1;
+    const auto row = [&](bool lvl, double length, double price) {
+        if (lvl)
+            job.PutLVLMemberInGrid(
+                CreateMemberRecord({0, number++, "Beam", "", 1, 300, 63, 0, 0, length, 1, price, ""}), 0);
+        else
+            job.PutOtherMemberInGrid(
+                CreateMemberRecord({0, 0, "Stud", "Timber", 1, 90, 45, 0, 0, length, 1, price, ""}), 0);
+    };
+    // The members' totals at the largest either way; every other row costs nothing or cancels out.
+    for (const bool lvl : {true, false}) {
+        row(lvl, kLargestOrderLength, 0);
+        row(lvl, kMostNegativeOrderLength, 0);
+        row(lvl, 1, kLargestRowCost);
+        row(lvl, 1, -kLargestRowCost);
+        row(lvl, 1, lvl ? kLargestTotal : -kLargestTotal);
+    }
+    PdfFile pdf("largest_amounts.pdf");
+    {
+        QtPrintSurface surface(pdf.Printer());
+        ASSERT_TRUE(surface.Started());
+        EXPECT_FALSE(
+            RunPrintJob(surface, kJobSheetDocument, [&] { return PrintJobSheetDocument(surface, job, true); }));
+    }
+    std::vector<PdfWord> words;
+    for (int page = 1; page <= PdfPages(pdf.Path()); ++page)
+        for (const PdfWord& word : PdfWords(pdf.Path(), page)) words.push_back(word);
+    const std::vector<PdfWord> costs = ColumnUnder(words, QStringLiteral("Cost"));
+    const std::vector<double> full = HeightsOf(costs, QStringLiteral("$0.00"));
+    ASSERT_EQ(full.size(), 4u) << "the cost column holds no cost at the rows' size";
+    const std::vector<PdfWord> lengths = ColumnUnder(words, QStringLiteral("(m)"));
+    for (const double length : {kLargestOrderLength, kMostNegativeOrderLength}) {
+        const QString shown = QString::fromStdString(FormatNumber(length, "0.0#"));
+        SCOPED_TRACE(shown.toStdString());
+        const std::vector<double> printed = HeightsOf(lengths, shown);
+        ASSERT_EQ(printed.size(), 2u) << "not one word ending in the order length column in each table";
+        for (const double h : printed) EXPECT_NEAR(h, full.front(), 0.01);
+    }
+    for (const double amount : {kLargestRowCost, -kLargestRowCost, kLargestTotal, -kLargestTotal}) {
+        const QString shown = QString::fromStdString(FormatNumber(amount, "$###,##0.00"));
+        SCOPED_TRACE(shown.toStdString());
+        const std::vector<double> printed = HeightsOf(costs, shown);
+        // A row's cost in each table; the largest total both a row and its table's total.
+        ASSERT_EQ(printed.size(), 2u) << "not whole in the cost column";
+        for (const double h : printed) EXPECT_GE(8 * h / full.front(), kSmallestPoints);
     }
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,12 +52,11 @@ TEST(JobDialogs, EachDialogRefusesTheFirstFaultyBoxWithItsMessage)
          1,
          "Quantity must be a valid numeric",
          {"4.8", "9e9", "1"}},
-        // The largest double is written with 15 digits as a text that reads back, not rounded up past
-        // the largest double to a text no reader takes, so the record holds it.
-        {"qty/price the largest order length",
+        // The largest double is a number, but no order length the grids show whole.
+        {"qty/price the largest double as order length",
          CheckQuantityAndPrice("1.7976931348623157e308", "0", "1"),
-         -1,
-         "",
+         0,
+         "Order Length may be no more than 999999.99m",
          {"1.7976931348623157e308", "0", "1"}},
         {"other LVL type",
          CheckOtherLVLMember("  ", 1, "3", "1", "1"),
@@ -136,15 +136,15 @@ TEST(JobDialogs, EachDialogRefusesTheFirstFaultyBoxWithItsMessage)
     EXPECT_TRUE(CheckOtherTimberMember("Stud", "9999x1", "1", "1", "1"));
 }
 
-TEST(JobDialogs, ACostPastWhatAJobHoldsIsRefusedAtThePriceBoxNamingTheLimit)
+TEST(JobDialogs, ACostPastWhatARowMayCostIsRefusedAtThePriceBoxNamingTheLimit)
 {
-    // The numbers each pass, but their cost (order length x quantity x price) is past what a job
-    // file holds: the price box, typed last, is refused with the limit, in either direction. The
-    // largest numbers the boxes let a user type reach it.
+    // The numbers each pass, but their cost (order length x quantity x price) is past what the cost
+    // columns show whole: the price box, typed last, is refused with the limit, in either
+    // direction. The largest numbers the boxes let a user type reach it.
     SetUpLVLSections();
     const std::string member = "Member Cost (Order Length x Quantity x Price) may be no ";
-    const std::string most = "more than $9,999,999,999,999.99";
-    const std::string least = "less than -$9,999,999,999,999.99";
+    const std::string most = "more than $99,999,999,999.99";
+    const std::string least = "less than -$99,999,999,999.99";
     const struct {
         const char* name;
         DialogCheck check;
@@ -154,25 +154,26 @@ TEST(JobDialogs, ACostPastWhatAJobHoldsIsRefusedAtThePriceBoxNamingTheLimit)
         {"qty/price too large", CheckQuantityAndPrice("9999", "9999", "999999"), 2, member + most},
         {"qty/price too large negative", CheckQuantityAndPrice("9999", "-9999", "999999"), 2, member + least},
         {"qty/price the price alone with quantity 1", CheckQuantityAndPrice("9999", "1", "999999"), -1, ""},
-        {"qty/price the last cent", CheckQuantityAndPrice("9999999999999.99", "1", "1"), -1, ""},
-        {"qty/price the last cent negative", CheckQuantityAndPrice("-9999999999999.99", "1", "1"), -1, ""},
+        {"qty/price the last cent", CheckQuantityAndPrice("1e4", "1e4", "999.9999999999"), -1, ""},
+        {"qty/price the last cent negative", CheckQuantityAndPrice("1e4", "-1e4", "999.9999999999"), -1, ""},
+        {"qty/price a cent past", CheckQuantityAndPrice("1e4", "1e4", "1000"), 2, member + most},
         // Just below the limit, but shown rounded to cents it would be the limit itself.
-        {"qty/price rounding up to the limit", CheckQuantityAndPrice("9999999999999.996", "1", "1"), 2, member + most},
-        // A product too large for a double counts by its sign; a factor of 0 makes it 0.
-        {"qty/price overflowing", CheckQuantityAndPrice("1.7e308", "2", "999999"), 2, member + most},
-        {"qty/price overflowing negative", CheckQuantityAndPrice("1.7e308", "2", "-99999"), 2, member + least},
-        {"qty/price overflowing times 0", CheckQuantityAndPrice("1e305", "32767", "0"), -1, ""},
+        {"qty/price rounding up to the limit", CheckQuantityAndPrice("1e4", "1e4", "999.99999999995"), 2,
+         member + most},
+        // An order length past its own limit is named before the cost it would make.
+        {"qty/price an order length past its limit", CheckQuantityAndPrice("1.7e308", "2", "999999"), 0,
+         "Order Length may be no more than 999999.99m"},
         {"qty/price a price that is no number", CheckQuantityAndPrice("9999", "9999", "9x"), 2,
          "Cost must be a valid numeric"},
         {"other LVL too large", CheckOtherLVLMember("Beams", 1, "9999", "9999", "999999"), 4, member + most},
         {"other LVL too large negative", CheckOtherLVLMember("Beams", 1, "-9999", "9999", "999999"), 4, member + least},
-        {"other LVL the last cent", CheckOtherLVLMember("Beams", 1, "9999999999999.99", "1", "1"), -1, ""},
+        {"other LVL the last cent", CheckOtherLVLMember("Beams", 1, "1e4", "1e4", "999.9999999999"), -1, ""},
         {"other LVL a price that is no number", CheckOtherLVLMember("Beams", 1, "9999", "9999", "9x"), 4,
          "Cost must be numeric"},
         {"timber too large", CheckOtherTimberMember("Stud", "90x45", "9999", "9999", "999999"), 4, member + most},
         {"timber too large negative", CheckOtherTimberMember("Stud", "90x45", "9999", "-9999", "999999"), 4,
          member + least},
-        {"timber the last cent", CheckOtherTimberMember("Stud", "90x45", "9999999999999.99", "1", "1"), -1, ""},
+        {"timber the last cent", CheckOtherTimberMember("Stud", "90x45", "1e4", "1e4", "999.9999999999"), -1, ""},
         {"timber a price that is no number", CheckOtherTimberMember("Stud", "90x45", "9999", "9999", "9x"), 4,
          "Cost must be numeric"},
         {"material a price that is no number", CheckMaterial("Nails", "9999", "1e1e"), 2, "Cost must be numeric"},
@@ -235,19 +236,104 @@ TEST(JobDialogs, APriceLargerThanTheProgramShowsIsRefusedAtItsBoxNamingTheLarges
     EXPECT_EQ(CheckQuantityAndPrice("9999", "9999", "1e9").message, most);
 }
 
+TEST(JobDialogs, AQuantityWithAFractionIsRefusedAtItsBoxInEveryDialog)
+{
+    // A quantity is taken as typed or not at all: a fraction is refused naming the box, not rounded
+    // into another quantity; a whole number written with a point or an exponent is taken; a whole
+    // number past 16 bits keeps the box's own numeric message. The boxes keep what was typed.
+    SetUpLVLSections();
+    const std::string whole = "Quantity must be a whole number";
+    const struct {
+        const char* quantity;
+        bool fraction;
+        std::optional<int16_t> taken; // nothing: past 16 bits
+    } quantities[] = {
+        {"2.5", true, {}},     {"1.5", true, {}},  {"0.5", true, {}},  {"-0.5", true, {}},   {"1e-1", true, {}},
+        {".01", true, {}},     {"2.", false, 2},   {"2.0", false, 2},  {"1e3", false, 1000}, {"-32768", false, -32768},
+        {"3e4", false, 30000}, {"4e4", false, {}}, {"9e9", false, {}},
+    };
+    for (const auto& q : quantities) {
+        const struct {
+            const char* dialog;
+            DialogCheck check;
+            int quantityBox;
+            const char* numeric;
+            std::optional<int16_t> taken; // what the job is handed
+        } dialogs[] = {
+            {"quantity and price", CheckQuantityAndPrice("1", q.quantity, "1"), 1, "Quantity must be a valid numeric",
+             CheckQuantityAndPrice("1", q.quantity, "1").values.Quantity},
+            {"other LVL member", CheckOtherLVLMember("Beams", 1, "1", q.quantity, "1"), 3, "Quantity must be numeric",
+             CheckOtherLVLMember("Beams", 1, "1", q.quantity, "1").values.Amounts.Quantity},
+            {"other timber member", CheckOtherTimberMember("Stud", "90x45", "1", q.quantity, "1"), 3,
+             "Quantity must be numeric",
+             CheckOtherTimberMember("Stud", "90x45", "1", q.quantity, "1").values.Amounts.Quantity},
+            {"material", CheckMaterial("Nails", q.quantity, "1"), 1, "Quantity must be numeric",
+             CheckMaterial("Nails", q.quantity, "1").values.Quantity},
+        };
+        for (const auto& d : dialogs) {
+            SCOPED_TRACE(std::string(d.dialog) + ", \"" + q.quantity + "\"");
+            const bool taken = !q.fraction && q.taken.has_value();
+            EXPECT_EQ(d.check.refusedBox, taken ? -1 : d.quantityBox);
+            EXPECT_EQ(d.check.message, taken ? "" : q.fraction ? whole : d.numeric);
+            EXPECT_EQ(d.check.texts.at(static_cast<std::size_t>(d.quantityBox)), q.quantity);
+            if (taken) {
+                EXPECT_EQ(d.taken, *q.taken);
+            }
+        }
+    }
+}
+
+TEST(JobDialogs, AnOrderLengthTheGridsCannotShowWholeIsRefusedAtItsBoxNamingTheLargest)
+{
+    // Each dialog's order length box, with numbers whose cost a row may have: an order length is
+    // taken up to 999999.99 and down to -99999.99 as the grids show it, rounded to hundredths (one
+    // hundredth past each is refused, and so is one that rounds past); past them it is refused at
+    // the box before its cost is looked at, and the boxes keep what was typed.
+    SetUpLVLSections();
+    const std::string most = "Order Length may be no more than 999999.99m";
+    const std::string least = "Order Length may be no less than -99999.99m";
+    const struct {
+        const char* length;
+        std::string message; // empty: taken
+    } lengths[] = {
+        {"1e9", most},     {"1e6", most},   {"999999.99", ""}, {"999999.994", ""}, {"999999.995", most},
+        {"1000000", most}, {"9e5", ""},     {"9999", ""},      {"-99999.99", ""},  {"-99999.995", least},
+        {"-1e5", least},   {"-1e9", least}, {"0.001", ""},     {"-5", ""},
+    };
+    for (const auto& l : lengths) {
+        const struct {
+            const char* dialog;
+            DialogCheck check;
+            int lengthBox;
+        } dialogs[] = {
+            {"quantity and price", CheckQuantityAndPrice(l.length, "1", "1"), 0},
+            {"other LVL member", CheckOtherLVLMember("Beams", 1, l.length, "1", "1"), 2},
+            {"other timber member", CheckOtherTimberMember("Stud", "90x45", l.length, "1", "1"), 2},
+        };
+        for (const auto& d : dialogs) {
+            SCOPED_TRACE(std::string(d.dialog) + ", \"" + l.length + "\"");
+            EXPECT_EQ(d.check.refusedBox, l.message.empty() ? -1 : d.lengthBox);
+            EXPECT_EQ(d.check.message, l.message);
+            EXPECT_EQ(d.check.texts.at(static_cast<std::size_t>(d.lengthBox)), l.length);
+        }
+    }
+    // An order length past its limit is named before a quantity or price the dialog refuses later.
+    EXPECT_EQ(CheckOtherTimberMember("Stud", "90x45", "1e9", "2.5", "1e9").message, most);
+}
+
 TEST(JobDialogs, AnAcceptedDialogHandsTheJobItsBoxesAsTheRecordTakesThem)
 {
-    // Descriptions trimmed, quantities and dimensions rounded half to even, empty quantities and
-    // prices 0, an other LVL member's size that of the price list's element chosen.
+    // Descriptions trimmed, dimensions rounded half to even, empty quantities and prices 0, an
+    // other LVL member's size that of the price list's element chosen.
     SetUpLVLSections();
     std::size_t size = 0;
     for (std::size_t i = 1; i <= LVLPriceList.size(); ++i)
         if (LVLPriceList[i].Depth == 300 && LVLPriceList[i].Breadth == 45) size = i;
     ASSERT_NE(size, 0u);
 
-    EXPECT_EQ(CheckQuantityAndPrice("4.8", "2.5", "18.25").values, (QuantityAndPrice{4.8, 2, 18.25}));
+    EXPECT_EQ(CheckQuantityAndPrice("4.8", "2", "18.25").values, (QuantityAndPrice{4.8, 2, 18.25}));
     EXPECT_EQ(CheckQuantityAndPrice("", "", "").values, (QuantityAndPrice{0, 0, 0}));
-    EXPECT_EQ(CheckOtherLVLMember(" Beams ", size, "2.4", "3.5", "").values,
+    EXPECT_EQ(CheckOtherLVLMember(" Beams ", size, "2.4", "4", "").values,
               (OtherMemberEntry{"Beams", 300, 45, {2.4, 4, 0}}));
     EXPECT_EQ(CheckOtherTimberMember(" Stud ", " 90.5 x 45 ", "4.8", "", "7.85").values,
               (OtherMemberEntry{"Stud", 90, 45, {4.8, 0, 7.85}}));

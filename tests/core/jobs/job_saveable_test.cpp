@@ -99,10 +99,10 @@ TEST_F(SaveableJob, RefusalsSayWhatCouldNotBeDoneAndWhy)
     Job fresh;
     EXPECT_EQ(fresh.PutMaterial(0, {"Nails", 32767, 1e12}).message,
               "This Construction Material cannot be added to this Job Record: Material Cost (Quantity x Price) may "
-              "be no more than $9,999,999,999,999.99.");
+              "be no more than $99,999,999,999.99.");
     EXPECT_EQ(fresh.PutMaterial(0, {"Nails", -32767, 1e12}).message,
               "This Construction Material cannot be added to this Job Record: Material Cost (Quantity x Price) may "
-              "be no less than -$9,999,999,999,999.99.");
+              "be no less than -$99,999,999,999.99.");
     EXPECT_EQ(fresh.SetDetail(&JobDetails::JobTitle, "\xE2\x82\xAC\xE4\xB8\x80").message, // a euro sign is stored
               "The Job Title cannot be changed: it holds characters that a Job Record file cannot store.");
     EXPECT_FALSE(fresh.Edited());

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -80,11 +81,11 @@ TEST_F(JobModel, MemberNumbersAreNeverGivenTwice)
     EXPECT_EQ(job.GetNextMemberID("Truss").MemberID, 2);
 }
 
-TEST_F(JobModel, AMemberWhoseCostNoJobFileCanHoldIsRefusedAndTheJobStaysReadable)
+TEST_F(JobModel, AMemberWhoseCostTheWindowCannotShowIsRefusedAndTheJobStaysAsItWas)
 {
     // The calculator hands over a kept length and quantity with the price list's price, which no
-    // dialog has checked: a cost of 1e13 or more (or none at all) would make the saved file one
-    // that cannot be read back.
+    // dialog has checked: a cost past what the cost columns show whole, $99,999,999,999.99 (or none
+    // at all, which would also make the saved file one that cannot be read back), is refused.
     Job job;
     const auto refused =
         job.SetUpLVLMember(MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 32000, 1e12, ""}, 0);
@@ -94,32 +95,88 @@ TEST_F(JobModel, AMemberWhoseCostNoJobFileCanHoldIsRefusedAndTheJobStaysReadable
     EXPECT_EQ(job.GetNextMemberID("Rafter").MemberID, 1); // no number was used up
     // The message names the limit as the dialogs do, in the direction the cost goes past it.
     EXPECT_EQ(refused.message, "This Rafter cannot be added to this Job Record: Member Cost (Order Length x "
-                               "Quantity x Price) may be no more than $9,999,999,999,999.99.");
+                               "Quantity x Price) may be no more than $99,999,999,999.99.");
     EXPECT_EQ(
         job.SetUpLVLMember(MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, -32000, 1e12, ""}, 0).message,
         "This Rafter cannot be added to this Job Record: Member Cost (Order Length x Quantity x Price) may be "
-        "no less than -$9,999,999,999,999.99.");
+        "no less than -$99,999,999,999.99.");
+    // The largest cost is taken; a cent more is not, nor a cost that rounds to it.
+    ASSERT_TRUE(job.SetUpLVLMember(MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 1, 1, 99999999999.99, ""}, 0));
+    for (const double past : {1e11, 99999999999.995})
+        EXPECT_FALSE(job.SetUpLVLMember(MemberRecordFields{1, 1, "", "", 1, 240, 45, 4.5, 45, 1, 1, past, ""}, 1));
     // Modifying a member so is refused too, and the row keeps what it had.
-    ASSERT_TRUE(job.SetUpLVLMember(MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 4.8, 2, 10, ""}, 0));
+    ASSERT_TRUE(job.SetUpLVLMember(MemberRecordFields{1, 1, "", "", 1, 240, 45, 4.5, 45, 4.8, 2, 10, ""}, 1));
     const std::string before = job.LVLMembers()[0].Record;
     EXPECT_EQ(job.SetUpLVLMember(MemberRecordFields{1, 1, "", "", 1, 240, 45, 4.5, 45, 4.8, 2,
                                                     std::numeric_limits<double>::infinity(), ""},
                                  1)
                   .message,
               "This Rafter cannot be changed: Member Cost (Order Length x Quantity x Price) may be no more than "
-              "$9,999,999,999,999.99.");
+              "$99,999,999,999.99.");
     EXPECT_EQ(job.SetQuantityAndPrice(1, {-4.8, 2, 1e13}).message,
               "The Order Length, Quantity and Price of this Rafter cannot be changed: Member Cost (Order Length x "
-              "Quantity x Price) may be no less than -$9,999,999,999,999.99.");
+              "Quantity x Price) may be no less than -$99,999,999,999.99.");
     EXPECT_EQ(job.LVLMembers()[0].Record, before);
     EXPECT_EQ(job.PutOtherLVLMember(0, {"Beams", 300, 45, {4.8, 2, 1e13}}).message,
               "This Other LVL Member cannot be added to this Job Record: Member Cost (Order Length x Quantity x "
-              "Price) may be no more than $9,999,999,999,999.99.");
+              "Price) may be no more than $99,999,999,999.99.");
     EXPECT_EQ(job.PutOtherTimberMember(0, {"Stud", 90, 45, {4.8, 2, 1e13}}).message,
               "This Other Timber Member cannot be added to this Job Record: Member Cost (Order Length x Quantity x "
-              "Price) may be no more than $9,999,999,999,999.99.");
+              "Price) may be no more than $99,999,999,999.99.");
     EXPECT_EQ(job.LVLMembers().size(), 1u);
     EXPECT_TRUE(job.OtherMembers().empty());
+}
+
+TEST_F(JobModel, AnEditWhoseCostsWouldAddUpPastWhatTheTotalsShowIsRefused)
+{
+    // The job's totals show whole up to $9,999,999,999,999.99 either way. The positive costs and
+    // the negative ones are each held to it, so that no total, whatever rows it counts, passes it,
+    // also once a credit is removed; an edit that takes a sum past it is refused by every kind of
+    // edit, with nothing changed.
+    const double largestRow = 99999999999.99;
+    const std::string most = "Total Job Cost may be no more than $9,999,999,999,999.99.";
+    const std::string least = "Total Job Cost may be no less than -$9,999,999,999,999.99.";
+    for (const double sign : {1.0, -1.0}) {
+        SCOPED_TRACE(sign);
+        Job job;
+        for (int i = 0; i < 100; ++i) ASSERT_TRUE(job.PutMaterial(0, {"Steel", 1, sign * largestRow}));
+        ASSERT_TRUE(job.PutMaterial(0, {"Steel", 1, sign * 0.99})); // the sum at the limit
+        job.MarkSaved();
+        const Job before = job;
+        const std::string& message = sign > 0 ? most : least;
+        EXPECT_EQ(job.PutMaterial(0, {"Nails", 1, sign * 0.01}).message,
+                  "This Construction Material cannot be added to this Job Record: " + message);
+        EXPECT_EQ(job.PutMaterial(1, {"Steel", 1, sign * 1e11}).refusal, JobEditRefusal::AmountTooLarge);
+        EXPECT_EQ(job.PutOtherTimberMember(0, {"Stud", 90, 45, {1, 1, sign * 0.01}}).message,
+                  "This Other Timber Member cannot be added to this Job Record: " + message);
+        EXPECT_EQ(job.PutOtherLVLMember(0, {"Beams", 300, 45, {1, 1, sign * 0.01}}).refusal,
+                  JobEditRefusal::TotalTooLarge);
+        EXPECT_EQ(
+            job.SetUpLVLMember(MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 1, 1, sign * 0.01, ""}, 0).refusal,
+            JobEditRefusal::TotalTooLarge);
+        EXPECT_TRUE(job.SameContent(before));
+        EXPECT_FALSE(job.Edited());
+        EXPECT_EQ(job.GetNextMemberID("Other").MemberID, 1); // no number was used up
+
+        // A cost of the other sign, or a row changed to cost no more, is taken.
+        EXPECT_TRUE(job.PutMaterial(0, {"Credit", 1, -sign * 5}));
+        EXPECT_TRUE(job.PutMaterial(1, {"Steel", 1, sign * largestRow}));
+        EXPECT_TRUE(job.PutMaterial(1, {"Steel", 1, sign * 1}));
+        // The credit makes no room: removed, it would leave the total past the limit.
+        EXPECT_EQ(job.PutMaterial(0, {"Steel", 1, sign * largestRow}).message,
+                  "This Construction Material cannot be added to this Job Record: " + message);
+        job.RemoveMaterial(static_cast<int>(job.Materials().size()));
+        EXPECT_LE(std::fabs(ComputeJobTotals(job).JobCents()), 999999999999999.0);
+    }
+
+    // A job file whose costs add up to more is read as it is, and can be brought down: an edit that
+    // takes its sum no further is taken, one that takes it further is not.
+    Job held;
+    for (int i = 0; i < 150; ++i) held.PutMaterialInGrid(CreateMaterialsRecord("Steel", 1, largestRow), 0);
+    EXPECT_TRUE(held.PutMaterial(1, {"Steel", 1, 1}));
+    EXPECT_TRUE(held.PutMaterial(0, {"Credit", 1, -5}));
+    EXPECT_EQ(held.PutMaterial(1, {"Steel", 1, 2}).refusal, JobEditRefusal::TotalTooLarge);
+    EXPECT_EQ(held.PutOtherTimberMember(0, {"Stud", 90, 45, {1, 1, 0.01}}).refusal, JobEditRefusal::TotalTooLarge);
 }
 
 TEST_F(JobModel, AGroupWhoseNumbersAreUsedUpRefusesAMember)

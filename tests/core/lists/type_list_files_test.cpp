@@ -41,17 +41,27 @@ TEST(TypeListFiles, OtherTimberMemberTypesAreWrittenByteForByte)
 
 TEST(TypeListFiles, MaterialLinesAreReadByTheirPrefixOrWhole)
 {
-    // A line read whole is not read as written: its price, if it had one, is lost to "0".
+    // A line read whole is not read as written: its price, if it had one, is lost to "0". So is a
+    // price that is no number: the material has no price, shown $0.00, never another price read
+    // from the start of the text.
     const struct {
         std::string line;
         ConstructionMaterialType type;
-        bool prefixed;
+        bool readAsWritten;
     } cases[] = {
         {"00005Nails,12.5", {"Nails", "12.5"}, true},
         {"00017Bolt, M12 x 150mm,3", {"Bolt, M12 x 150mm", "3"}, true},
-        {"00005Nails,abc", {"Nails", "abc"}, true},                 // the price is not tested
-        {"00005Nails,", {"Nails", ""}, true},                       // nor required
-        {"00005Nails;1 2", {"Nails", "1 2"}, true},                 // the separator is not looked at
+        {"00005Nails, 12.5 ", {"Nails", " 12.5 "}, true}, // a number, kept as it stands
+        {"00005Nails,1e300", {"Nails", "1e300"}, true},   // however large
+        {"00005Nails,abc", {"Nails", "0"}, false},        // no number: no price
+        {"00005Nails,35,85", {"Nails", "0"}, false},
+        {"00005Nails,12abc", {"Nails", "0"}, false},
+        {"00005Nails,NaN", {"Nails", "0"}, false},
+        {"00005Nails,inf", {"Nails", "0"}, false},
+        {"00005Nails,0x10", {"Nails", "0"}, false},
+        {"00005Nails,1e400", {"Nails", "0"}, false},
+        {"00005Nails,", {"Nails", "0"}, false},                     // none at all
+        {"00005Nails;1.5", {"Nails", "1.5"}, true},                 // the separator is not looked at
         {"00004Caf\u00E9,2", {"Caf\u00E9", "2"}, true},             // the length counts characters
         {"Galvanised staples", {"Galvanised staples", "0"}, false}, // no prefix: the whole line
         {"00005Nails", {"00005Nails", "0"}, false},                 // no room for the separator
@@ -63,7 +73,7 @@ TEST(TypeListFiles, MaterialLinesAreReadByTheirPrefixOrWhole)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ReadConstructionMaterialTypeLine(c.line), c.type) << c.line;
-        EXPECT_EQ(IsPrefixedMaterialLine(c.line), c.prefixed) << c.line;
+        EXPECT_EQ(ConstructionMaterialTypeLineReadAsWritten(c.line), c.readAsWritten) << c.line;
     }
 }
 
@@ -74,15 +84,16 @@ TEST(TypeListFiles, MaterialsAreWrittenByteForByteAndReadBack)
     folder.Write("ocmt.txt", kSignatureLine + "00005Nails,12.5\r\nGalvanised staples\r\n\r\n00005Nails,abc\r\n");
     const auto read = ReadConstructionMaterialTypes();
     const std::vector<ConstructionMaterialType> expected = {
-        {"Nails", "12.5"}, {"Galvanised staples", "0"}, {"", "0"}, {"Nails", "abc"}};
+        {"Nails", "12.5"}, {"Galvanised staples", "0"}, {"", "0"}, {"Nails", "0"}};
     EXPECT_EQ(read, expected);
 
-    // Lines read whole go back in the prefixed form with the price "0"; other prices unchanged.
+    // Lines read whole, and a price that is no number, go back in the prefixed form with the price
+    // "0"; other prices unchanged.
     ASSERT_TRUE(StoreConstructionMaterialTypes(read));
     EXPECT_EQ(folder.Read("ocmt.txt"), kSignatureLine + "00005Nails,12.5\r\n"
                                                         "00018Galvanised staples,0\r\n"
                                                         "00000,0\r\n"
-                                                        "00005Nails,abc\r\n");
+                                                        "00005Nails,0\r\n");
     EXPECT_EQ(ReadConstructionMaterialTypes(), read);
 
     const std::vector<ConstructionMaterialType> bolts = {{"Bolt, M12 x 150mm", "3"}};

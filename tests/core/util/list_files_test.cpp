@@ -99,7 +99,8 @@ TEST(ListFiles, AForeignFileIsKeptBeforeItIsOverwritten)
 // The three list files: one from which the reader skipped a line, or a value it could not read, is
 // kept byte for byte as "<name>.bak" before it is first replaced; the file written then reads whole,
 // so a second change keeps no copy and the first copy stays. A line that is read as written (a
-// price text the material list keeps as typed, a size the price list does not have) keeps no copy.
+// price that is a number, a size the price list does not have) keeps no copy. A price the program
+// cannot read is one rule for all three lists.
 TEST(ListFiles, AFileWithALineTheReaderCannotReadIsKeptBeforeItIsOverwritten)
 {
     struct Case {
@@ -111,7 +112,18 @@ TEST(ListFiles, AFileWithALineTheReaderCannotReadIsKeptBeforeItIsOverwritten)
                                "10\r\n";
     const std::string timber = "00011Stud Timber,0000590x45,7.85\r\n";
     const std::string materials = "00005Nails,12.5\r\n";
-    const Case cases[] = {
+    std::vector<Case> cases;
+    for (const std::string unreadable : {"35,85", "12abc", "NaN", "inf", "0x10", "1e400", "", "12.5.1", "$5"}) {
+        cases.push_back({"LVLCosts.txt", "0004500240" + unreadable, true});
+        cases.push_back({"otmt.txt", "00007Battens,00000," + unreadable, true});
+        cases.push_back({"ocmt.txt", "00007Battens," + unreadable, true});
+    }
+    for (const std::string readable : {"12.5", " 12.5 ", "-3", "1e300"}) {
+        cases.push_back({"LVLCosts.txt", "0004500240" + readable, false});
+        cases.push_back({"otmt.txt", "00007Battens,00000," + readable, false});
+        cases.push_back({"ocmt.txt", "00007Battens," + readable, false});
+    }
+    const Case lines[] = {
         {"LVLCosts.txt",
          "0004500240"
          "35,85",
@@ -138,9 +150,8 @@ TEST(ListFiles, AFileWithALineTheReaderCannotReadIsKeptBeforeItIsOverwritten)
         {"otmt.txt", "00013Skirting, oak,00000,4.5", false},
         {"ocmt.txt", "Galvanised staples 12.50", true}, // read whole: the price becomes 0
         {"ocmt.txt", "00005Bolts", true},
-        {"ocmt.txt", "00005Bolts,12,50", false}, // the price text is written back as it was
-        {"ocmt.txt", "00005Bolts,abc", false},
     };
+    cases.insert(cases.end(), std::begin(lines), std::end(lines));
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + ": " + c.line);
         TempFolder folder;
@@ -212,14 +223,14 @@ TEST(ListFiles, AFileChangedByHandWhileTheProgramRunsIsJudgedWhenItIsReplaced)
              return ReadOtherTimberMemberTypeLines(lines).size() == lines.size() - 1;
          }},
         {"ocmt.txt", signature + "00005Nails,12.5\r\n",
-         signature + "00005Bolts,abc\r\n", // the price text is kept as written
+         signature + "00005Bolts, 3 \r\n", // the price text is kept as written
          "Galvanised staples 35,85",       // read whole, its price lost to "0"
          [] { ReadConstructionMaterialTypes(); },
          [] {
              return StoreConstructionMaterialTypes({{"Nails", "13"}});
          },
          [](const std::vector<std::string>& lines) {
-             return std::all_of(lines.begin() + 1, lines.end(), IsPrefixedMaterialLine);
+             return std::all_of(lines.begin() + 1, lines.end(), ConstructionMaterialTypeLineReadAsWritten);
          }},
     };
     struct Change {
