@@ -566,9 +566,9 @@ TEST_F(AreaSettles, AWindowMadeActiveOverAMaximisedOneSettles)
 }
 
 // The windows arranged by the Window menu (tiled, cascaded, icons arranged), switched by Ctrl+Tab and
-// Ctrl+Shift+Tab, maximised, restored and minimised by their buttons, and brought back by the Window
-// menu, all of it twice: after every step the area settles and the active window takes the keys, and
-// the second time round leaves as many widgets alive as the first.
+// Ctrl+Shift+Tab, maximised, restored and minimised by their buttons, brought back by the Window menu,
+// and the main window made larger and smaller under a maximised one, all of it twice: after every step the area settles
+// and the active window takes the keys, and the second time round leaves as many widgets alive as the first.
 TEST_F(AreaSettles, WindowsArrangedSwitchedRestoredAndMinimisedSettle)
 {
     const std::vector<Kind> kinds = {JobKind(),
@@ -602,6 +602,15 @@ TEST_F(AreaSettles, WindowsArrangedSwitchedRestoredAndMinimisedSettle)
                 for (const char* arrangement : {"Tile Horizontally", "Tile Vertically", "Cascade"})
                     step(arrangement, [&] { ChooseByKeys({"Window", arrangement}); });
                 step("maximised", [&] { Maximise(*WindowOfFrame(Area().activeSubWindow())); });
+                for (const MainSize& other : kMainSizes)
+                    step(std::string("the main window made ") + other.what, [&] {
+                        Main().resize(other.size);
+                        Calm("the main window resized");
+                    });
+                step("the main window made its size again", [&] {
+                    Main().resize(main.size);
+                    Calm("the main window resized");
+                });
                 for (std::size_t i = 0; i <= windows.size(); ++i)
                     step("Ctrl+Tab " + std::to_string(i), [&] { SwitchWindowsByKeys(false); });
                 for (int i = 0; i < 3; ++i) step("Ctrl+Shift+Tab", [&] { SwitchWindowsByKeys(true); });
