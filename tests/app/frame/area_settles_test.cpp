@@ -458,14 +458,15 @@ TEST_F(AreaSettles, AListEditorOpenedOverAMaximisedCalculatorShowingItsSpanTable
     }
 }
 
-// Every kind of window opened over every kind, maximised in its largest state (the representative
-// pairs: every kind opened over a job, a calculator showing its span table, another showing its
-// results, the construction details, each editor in its input mode and help; each calculator panel
-// in one of its states, the one of the report in all three).
+// Every kind of window opened over every kind, maximised in its largest state. The representative
+// pairs: every kind opened over a job, a calculator showing its span table, the construction details,
+// the LVL price editor and one of the two type list editors in their input modes, and help; each
+// calculator panel in one of its states, the one of the report in all three. (The windows made active
+// below lie over a calculator showing its results and the other type list editor too.)
 TEST_F(AreaSettles, AWindowOpenedOverAMaximisedOneSettles)
 {
-    const std::vector<Kind> under = {JobKind(),        CalculatorKind(2, 2), CalculatorKind(17, 1), DetailsKind(),
-                                     kPricesModifying, kTypesAdding,         kMaterialsAdding,      HelpKind()};
+    const std::vector<Kind> under = {JobKind(),        CalculatorKind(2, 2), DetailsKind(),
+                                     kPricesModifying, kMaterialsAdding,     HelpKind()};
     std::vector<Kind> over = {JobKind(), DetailsKind(), HelpKind(), kPrices,         kPricesModifying,
                               kTypes,    kTypesAdding,  kMaterials, kMaterialsAdding};
     for (int type = 1; type <= 19; ++type) over.push_back(CalculatorKind(type, type % 3));
