@@ -23,7 +23,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComplex>
-#include <QStyleOptionTitleBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -204,31 +203,12 @@ protected:
         Key(Qt::Key_Return);
     }
 
-    // Ctrl held while Tab (with Shift, Backtab) is pressed, then let go: the area moves on to the next
+    // Ctrl+Tab, with Shift Ctrl+Shift+Tab, as the user presses them: the area moves on to the next
     // window, or the previous one, as Ctrl goes up.
     void SwitchWindowsByKeys(bool back)
     {
-        QWindow* keys = Main().windowHandle();
-        const Qt::KeyboardModifiers held = back ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
-        QTest::keyPress(keys, Qt::Key_Control);
-        if (back) QTest::keyPress(keys, Qt::Key_Shift, Qt::ControlModifier);
-        QTest::keyClick(keys, back ? Qt::Key_Backtab : Qt::Key_Tab, held);
-        if (back) QTest::keyRelease(keys, Qt::Key_Shift, Qt::ControlModifier);
-        QTest::keyRelease(keys, Qt::Key_Control);
+        PressCtrlTab(Main(), back);
         Calm(back ? "Ctrl+Shift+Tab" : "Ctrl+Tab");
-    }
-
-    // Where a part of a window's title bar lies, as its style places it.
-    static QRect TitleBarPart(const QMdiSubWindow* frame, QStyle::SubControl part)
-    {
-        QStyleOptionTitleBar option;
-        option.initFrom(frame);
-        option.subControls = QStyle::SC_All;
-        option.titleBarFlags = frame->windowFlags();
-        option.titleBarState = static_cast<int>(frame->windowState());
-        const int height = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame);
-        option.rect = QRect(0, 0, frame->width(), height);
-        return frame->style()->subControlRect(QStyle::CC_TitleBar, &option, part, frame);
     }
 
     // A button of a window's title bar clicked as the user does, the area scrolled by its scroll bars to
