@@ -58,8 +58,9 @@ inline void ClickAt(QWidget* widget, QPoint place, QPoint drag = {})
     Settle(0);
 }
 
-// The middle of a button of a child window's title bar, as its style places it.
-inline QPoint TitleBarButton(const QMdiSubWindow* frame, QStyle::SubControl button)
+// Where a part of a child window's title bar lies (a button, the icon, the caption), as its style
+// places it.
+inline QRect TitleBarPart(const QMdiSubWindow* frame, QStyle::SubControl part)
 {
     QStyleOptionTitleBar option;
     option.initFrom(frame);
@@ -68,7 +69,13 @@ inline QPoint TitleBarButton(const QMdiSubWindow* frame, QStyle::SubControl butt
     option.titleBarState = static_cast<int>(frame->windowState());
     const int height = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame);
     option.rect = QRect(0, 0, frame->width(), height);
-    return frame->style()->subControlRect(QStyle::CC_TitleBar, &option, button, frame).center();
+    return frame->style()->subControlRect(QStyle::CC_TitleBar, &option, part, frame);
+}
+
+// The middle of a button of a child window's title bar, as its style places it.
+inline QPoint TitleBarButton(const QMdiSubWindow* frame, QStyle::SubControl button)
+{
+    return TitleBarPart(frame, button).center();
 }
 
 // A place of a child window's title bar between its caption and its buttons.
@@ -128,6 +135,19 @@ inline void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     ASSERT_NE(focus, nullptr) << "no widget holds the focus";
     QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
     Settle(0);
+}
+
+// Ctrl pressed at the main window, Tab (with Shift, Backtab) pressed and released, Ctrl released: the
+// area moves on to another window when Ctrl goes up. What that sets going is left to the caller to run.
+inline void PressCtrlTab(MDI& mdi, bool back)
+{
+    QWindow* keys = mdi.windowHandle();
+    const Qt::KeyboardModifiers held = back ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+    QTest::keyPress(keys, Qt::Key_Control);
+    if (back) QTest::keyPress(keys, Qt::Key_Shift, Qt::ControlModifier);
+    QTest::keyClick(keys, back ? Qt::Key_Backtab : Qt::Key_Tab, held);
+    if (back) QTest::keyRelease(keys, Qt::Key_Shift, Qt::ControlModifier);
+    QTest::keyRelease(keys, Qt::Key_Control);
 }
 
 // Tab until `target` holds the focus, as the user tabs to a control; fails after a round of 80.

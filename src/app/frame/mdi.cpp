@@ -775,6 +775,11 @@ void KeepFormInsideMDI(QWidget* window)
     if (!mdi || !window) return;
     QWidget* frame = window;
     if (auto* child = qobject_cast<ChildWindow*>(window); child && child->SubWindow()) frame = child->SubWindow();
+    // A maximised window lies where the area puts it, over the whole visible part, whose size it
+    // follows as the area's scroll bars come and go; the area works its scroll bars out from that
+    // place. Moved off it, the window would need the scroll bars while they are hidden and no longer
+    // once they show, and the area would lay itself out again and again, never done.
+    if (frame->isMaximized()) return;
     const QSize client = mdi->Area()->viewport()->size();
     QRect now = frame->geometry();
     // A dialog stands on the screen: it is measured, with its frame, from the client area's corner.

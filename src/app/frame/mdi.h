@@ -168,7 +168,8 @@ private:
 // the user sees when it is scrolled, its title bar and first box always in that part (KeepInside):
 // up until its bottom meets the area's bottom but no higher than the area's top, then to the left
 // edge when it reaches past the right edge; a window larger than the visible part passes its bottom
-// or right edge, reached by the scroll bars. A dialog, which stands on the screen, is kept so
+// or right edge, reached by the scroll bars. A window the area shows maximised (in the place of a
+// maximised one) stays where the area puts it. A dialog, which stands on the screen, is kept so
 // inside the part of the screen the area covers.
 void KeepFormInsideMDI(QWidget* window);
 

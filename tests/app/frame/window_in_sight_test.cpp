@@ -109,13 +109,7 @@ protected:
     // the area takes the keys as a quick switch back or as a step along its windows.
     void SwitchWindowsByKeys(bool back)
     {
-        QWindow* keys = window.mdi->windowHandle();
-        const Qt::KeyboardModifiers held = back ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
-        QTest::keyPress(keys, Qt::Key_Control);
-        if (back) QTest::keyPress(keys, Qt::Key_Shift, Qt::ControlModifier);
-        QTest::keyClick(keys, back ? Qt::Key_Backtab : Qt::Key_Tab, held);
-        if (back) QTest::keyRelease(keys, Qt::Key_Shift, Qt::ControlModifier);
-        QTest::keyRelease(keys, Qt::Key_Control);
+        PressCtrlTab(*window.mdi, back);
         Settle(0);
     }
 
