@@ -1683,9 +1683,10 @@ TEST_F(JobWindow, AMaterialWhosePriceTheListCannotReadIsOfferedWithoutAPrice)
     for (const auto& [material, offered, shown] :
          {std::tuple{"Glue", "0", "$0.00"}, std::tuple{"Nails", "12.5", "$12.50"}}) {
         SCOPED_TRACE(material);
+        const QString typed = QString::fromLatin1(material);
         QString price;
         window.modals.PresetAnswer<JR_Materials>([&](JR_Materials& dialog) {
-            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(material));
+            QTest::keyClicks(QApplication::focusWidget(), typed);
             price = dialog.Cost->text();
             Press(Qt::Key_Tab);
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
