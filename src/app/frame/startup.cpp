@@ -33,13 +33,32 @@ void Splash::Form_Load()
     resize(CDCover->x() + CDCover->width(), CDCover->y() + CDCover->height());
 }
 
+void Splash::FitTo(const QRect& area)
+{
+    const FrameBox fit = FitSplash(CDCover->width(), CDCover->height(),
+                                   {double(area.x()), double(area.y()), double(area.width()), double(area.height())});
+    const QSize size(static_cast<int>(fit.Width), static_cast<int>(fit.Height));
+    if (size != CDCover->size()) {
+        const QPixmap picture = CDCover->pixmap();
+        if (!picture.isNull()) {
+            // Drawn for the screen's device pixels, so that the smaller picture stays sharp.
+            const qreal ratio = devicePixelRatioF();
+            QPixmap smaller = picture.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            smaller.setDevicePixelRatio(ratio);
+            CDCover->setPixmap(smaller);
+        }
+        CDCover->resize(size);
+        Form_Load();
+    }
+    move(static_cast<int>(fit.Left), static_cast<int>(fit.Top));
+}
+
 std::unique_ptr<MDI> Main(const StartUpClock& clock)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
     auto splash = std::make_unique<Splash>();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        splash->move(screen->availableGeometry().center() - splash->rect().center());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) splash->FitTo(screen->availableGeometry());
     splash->show();
     splash->raise();
     splash->repaint();

@@ -21,6 +21,10 @@ class Splash : public QWidget {
 public:
     explicit Splash(QWidget* parent = nullptr);
     void Form_Load();
+    // Centres the window in `area`, the part of the screen windows may take. A picture larger than
+    // the area is drawn smaller, in its proportions, so that the whole of it shows (a screen of
+    // 800 x 600 at 200 % holds less than the picture's own size).
+    void FitTo(const QRect& area);
     QLabel* CDCover;
 };
 

@@ -1,6 +1,7 @@
 #include "core/frame/frame_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace spanwright {
 
@@ -206,6 +207,21 @@ DialogFit FitDialog(FrameBox client, double leastWidth, double leastHeight, Fram
     fit.Client.Left = MovedInside(client.Left - frame.Left, frameWidth, area.Left, area.Width) + frame.Left;
     fit.Client.Top = MovedInside(client.Top - frame.Top, frameHeight, area.Top, area.Height) + frame.Top;
     return fit;
+}
+
+FrameBox FitSplash(double pictureWidth, double pictureHeight, FrameBox area)
+{
+    double scale = 1;
+    if (pictureWidth > area.Width && pictureWidth > 0) scale = std::min(scale, area.Width / pictureWidth);
+    if (pictureHeight > area.Height && pictureHeight > 0) scale = std::min(scale, area.Height / pictureHeight);
+    // A side the area's own extent gives stays that extent, whatever the division rounds to.
+    const auto scaled = [scale](double side) { return std::max(0.0, std::floor(side * scale + 1e-9)); };
+    FrameBox splash;
+    splash.Width = scaled(pictureWidth);
+    splash.Height = scaled(pictureHeight);
+    splash.Left = area.Left + std::floor((area.Width - splash.Width) / 2);
+    splash.Top = area.Top + std::floor((area.Height - splash.Height) / 2);
+    return splash;
 }
 
 } // namespace spanwright

@@ -101,6 +101,11 @@ struct DialogFit {
 DialogFit FitDialog(FrameBox client, double leastWidth, double leastHeight, FrameMargins frame, double scrollBar,
                     FrameBox area);
 
+// The splash window on a screen whose windows may take `area`: the picture at its own size where the
+// area holds it, otherwise drawn smaller, its proportions kept, to the largest size the area holds;
+// centred in the area. In whole units, so that the picture is drawn on whole pixels.
+FrameBox FitSplash(double pictureWidth, double pictureHeight, FrameBox area);
+
 // The splash window stays until the whole-second clock reads at least 3 seconds more than when it
 // appeared; start-up work that took longer adds no wait.
 inline constexpr std::int64_t kSplashSeconds = 3;

@@ -2,8 +2,11 @@
 // available area, Tab reaches each of its controls and shows it as it takes the focus, and each of
 // its buttons is pressed by the mouse where it shows and by the keys. The suite runs again on
 // screens smaller than the dialogs, at 200 % and at 150 %, and on a large one at 100 %, where every
-// dialog opens as designed (tests/CMakeLists.txt).
+// dialog opens as designed (tests/CMakeLists.txt). The splash window shows its whole picture inside
+// the screen too.
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -14,6 +17,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -26,11 +30,15 @@
 
 #include "app/app_test_support.h"
 #include "app/frame/about.h"
+#include "app/frame/mdi.h"
+#include "app/frame/startup.h"
 #include "app/jobs/jr_dialogs.h"
 #include "app/jobs/mts.h"
+#include "app/pictures.h"
 #include "app/platform/start_shown_box.h"
 #include "app/platform/window_helpers.h"
 #include "core/jobs/job_file.h"
+#include "core/util/files.h"
 #include "support/temp_folder.h"
 
 namespace spanwright {
@@ -539,6 +547,60 @@ TEST_F(DialogsOnTheScreen, TheAboutTextFillsItsRoomAndItsCaretStaysInSight)
     });
     window.mdi->ShowAbout();
     EXPECT_TRUE(looked);
+}
+
+TEST_F(DialogsOnTheScreen, TheSplashShowsItsWholePictureInsideTheScreen)
+{
+    // At 200 % on an 800 x 600 screen the 520 x 340 splash was larger than the screen and was cut at
+    // all four sides. As Qt paints it while the program starts: the splash lies inside the screen's
+    // available area and shows the whole picture, drawn smaller where the area cannot hold it, in the
+    // picture's proportions; where the area holds it, at its own size.
+    const QImage picture(QString::fromStdString((ProgramFolder() / "Images" / "Splash.png").string()));
+    ASSERT_FALSE(picture.isNull());
+    std::vector<std::string> problems;
+    int looked = 0;
+    StartUpClock clock;
+    std::int64_t second = 1'000'000;
+    clock.now = [&] {
+        Splash* splash = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* open = qobject_cast<Splash*>(top); open != nullptr && open->isVisible()) splash = open;
+        if (splash != nullptr && looked++ == 0) {
+            if (const std::string outside = OutsideTheScreen(*splash); !outside.empty()) problems.push_back(outside);
+            const QRect area = splash->screen()->availableGeometry();
+            const QSize size = splash->size();
+            if (area.width() >= picture.width() && area.height() >= picture.height()) {
+                if (size != picture.size())
+                    problems.push_back("the area holds the picture, the splash is " + Size(splash->rect()));
+            } else if (size.width() != area.width() && size.height() != area.height()) {
+                problems.push_back("the splash is " + Size(splash->rect()) + ", as wide or as high as " + Size(area) +
+                                   " at most");
+            }
+            // The picture's proportions, to the pixel the smaller side is rounded to.
+            if (std::abs(size.height() - size.width() * picture.height() / double(picture.width())) >= 1)
+                problems.push_back("the splash is " + Size(splash->rect()) + ", not in the picture's proportions");
+            // What shows is the whole picture: each device pixel as the picture drawn to the splash's
+            // size shows it, within what smoothing changes.
+            const QImage painted = splash->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage whole = picture.scaled(painted.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                     .convertToFormat(QImage::Format_RGB32);
+            double distance = 0;
+            for (int y = 0; y < painted.height(); ++y)
+                for (int x = 0; x < painted.width(); ++x)
+                    distance += ChannelDistance(painted.pixel(x, y), whole.pixel(x, y));
+            distance /= std::max(1, painted.width() * painted.height());
+            if (distance > 6)
+                problems.push_back("the painted splash differs from the whole picture by " + std::to_string(distance) +
+                                   " a pixel");
+        }
+        return second++;
+    };
+    clock.pause = [](std::chrono::milliseconds) {};
+    std::unique_ptr<MDI> started = Main(clock);
+    ASSERT_TRUE(started);
+    started.reset();
+    EXPECT_GE(looked, 1) << "the splash was not open while the program started";
+    for (const std::string& problem : problems) ADD_FAILURE() << problem;
 }
 
 } // namespace

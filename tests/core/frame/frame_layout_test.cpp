@@ -420,6 +420,29 @@ TEST(FrameLayout, FitDialogPutsTheFrameInsideTheAreaAndScrollsWhatTheRoomCannotH
     EXPECT_EQ(FitDialog({0, 0, 400, 300}, 400, 300, {}, 15, {0, 0, 400, 300}), (DialogFit{{0, 0, 400, 300}}));
 }
 
+TEST(FrameLayout, FitSplashKeepsThePictureWhereTheAreaHoldsItElseDrawsItSmallerInItsProportions)
+{
+    // The splash picture is 520 x 340: at 200 % on an 800 x 600 screen the area is 400 x 300 less
+    // a panel, at 150 % on 1366 x 768 about 910 x 512.
+    const struct {
+        const char* what;
+        FrameBox area;
+        FrameBox expected;
+    } cases[] = {
+        {"a large screen: its own size, centred", {0, 0, 1920, 1040}, {700, 350, 520, 340}},
+        {"exactly as large", {0, 0, 520, 340}, {0, 0, 520, 340}},
+        {"an area that does not start at the screen's corner", {10, 40, 910, 472}, {205, 106, 520, 340}},
+        {"too narrow: as wide as the area", {0, 0, 400, 600}, {0, 169, 400, 261}},
+        {"too low: as high as the area", {0, 0, 1000, 170}, {370, 0, 260, 170}},
+        {"both, the width the tighter", {0, 20, 400, 280}, {0, 20 + 9, 400, 261}},
+        {"both, the height the tighter", {0, 0, 500, 170}, {120, 0, 260, 170}},
+        {"no room at all", {5, 5, 0, 0}, {5, 5, 0, 0}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FitSplash(520, 340, c.area), c.expected) << c.what;
+    // Whole units that stay inside the area: 340 x 333 / 520 is 217.7.
+    EXPECT_EQ(FitSplash(520, 340, {0, 0, 333, 1000}), (FrameBox{0, 391, 333, 217}));
+}
+
 TEST(FrameLayout, SplashTimeByTheWholeSecondClock)
 {
     EXPECT_FALSE(SplashTimeIsUp(100, 100));
