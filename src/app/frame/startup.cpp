@@ -36,7 +36,8 @@ void Splash::Form_Load()
 void Splash::FitTo(const QRect& area)
 {
     const FrameBox fit = FitSplash(CDCover->width(), CDCover->height(),
-                                   {double(area.x()), double(area.y()), double(area.width()), double(area.height())});
+                                   {static_cast<double>(area.x()), static_cast<double>(area.y()),
+                                    static_cast<double>(area.width()), static_cast<double>(area.height())});
     const QSize size(static_cast<int>(fit.Width), static_cast<int>(fit.Height));
     if (size != CDCover->size()) {
         const QPixmap picture = CDCover->pixmap();

@@ -581,7 +581,7 @@ TEST_F(DialogsOnTheScreen, TheSplashShowsItsWholePictureInsideTheScreen)
                 problems.push_back("the splash is " + Size(splash->rect()) + ", not in the picture's proportions");
             // What shows is the whole picture: each device pixel as the picture drawn to the splash's
             // size shows it, within what smoothing changes.
-            const QImage painted = splash->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage painted = Painted(splash);
             const QImage whole = picture.scaled(painted.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                      .convertToFormat(QImage::Format_RGB32);
             double distance = 0;
