@@ -802,9 +802,7 @@ void MC::cmdUpdateJob_Click()
 
 void MC::Form_Resize()
 {
-    const QMdiSubWindow* frame = SubWindow();
-    const bool maximised = frame != nullptr && frame->isMaximized();
-    ArrangeWindowDecorations(Decorations, this, maximised);
+    ArrangeWindowDecorations(Decorations);
     LayResultsLine();
     // The main window's background is painted behind every child window; nothing to send back.
 }
@@ -814,8 +812,7 @@ void MC::Form_Resize()
 // shows beyond.
 void MC::LayResultsLine()
 {
-    const QMdiSubWindow* frame = SubWindow();
-    int length = frame != nullptr && frame->isMaximized() ? std::max(0, Decorations.GreenBand->x()) : width();
+    int length = Maximised(Decorations) ? std::max(0, Decorations.GreenBand->x()) : width();
     if (spanTableShown_) length = std::min(length, SpanTable->x());
     ResultsLine->resize(length, ResultsLine->height());
 }

@@ -192,7 +192,7 @@ void CD::Form_Resize()
 {
     const QMdiSubWindow* frame = SubWindow();
     if (frame != nullptr && frame->isMinimized()) return; // the background is painted behind every window
-    const int usable = ArrangeWindowDecorations(Decorations, this, frame != nullptr && frame->isMaximized());
+    const int usable = ArrangeWindowDecorations(Decorations);
     const int margin = TwipsToPixels(kMargin);
     cmdClose->move(cmdClose->x(), usable - cmdClose->height() - margin);
     const int listHeight = cmdClose->y() - 2 * margin;

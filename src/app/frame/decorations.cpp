@@ -3,15 +3,84 @@
 #include <algorithm>
 #include <utility>
 
+#include <QEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QWidget>
 
+#include "app/frame/child_window.h"
 #include "app/frame/program_colours.h"
 #include "app/frame/program_pictures.h"
 
 namespace spanwright {
 
-WindowDecorations MakeWindowDecorations(QWidget* window)
+// Follows the state of a window's frame by the frame's changes of state alone, which Qt sends for
+// every state the frame takes and never for the moment in which it drops the maximised state while
+// it moves or resizes the frame; and keeps the window's least size: its layout's, with the room of
+// the bands beside it while maximised.
+class DecorationsWatch : public QObject {
+public:
+    DecorationsWatch(ChildWindow* window, QSize bands) : QObject(window), window_(window), bands_(bands) {}
+
+    bool Maximised()
+    {
+        Follow();
+        return maximised_;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == frame_ && event->type() == QEvent::WindowStateChange) {
+            // The frame's state is set before it hears of it, and before it moves into its place,
+            // which lays the window out.
+            if (const bool now = MaximisedState(frame_); now != maximised_) {
+                maximised_ = now;
+                KeepRoom();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static bool MaximisedState(const QWidget* frame)
+    {
+        return frame->windowState().testFlag(Qt::WindowMaximized) &&
+               !frame->windowState().testFlag(Qt::WindowMinimized);
+    }
+
+    // The window is put into its frame once it is made; it is followed from the first time it is
+    // laid out in it.
+    void Follow()
+    {
+        QMdiSubWindow* frame = window_->SubWindow();
+        if (frame == frame_) return;
+        if (frame_ != nullptr) frame_->removeEventFilter(this);
+        frame_ = frame;
+        if (frame == nullptr) return;
+        // The least size the frame's view gave the window, its layout's, before any room was added.
+        if (!layout_.isValid()) layout_ = window_->minimumSize();
+        frame->installEventFilter(this);
+        maximised_ = MaximisedState(frame);
+        KeepRoom();
+    }
+
+    // The bands lie outside the layout's own margins: nothing of them over a control.
+    void KeepRoom()
+    {
+        const QSize least = maximised_ ? layout_ + bands_ : layout_;
+        if (window_->minimumSize() != least) window_->setMinimumSize(least);
+    }
+
+    ChildWindow* window_;
+    QSize bands_;
+    QPointer<QMdiSubWindow> frame_;
+    QSize layout_;
+    bool maximised_ = false;
+};
+
+WindowDecorations MakeWindowDecorations(ChildWindow* window)
 {
     WindowDecorations made;
     made.VeltoraPicture = new QLabel(window);
@@ -32,13 +101,18 @@ WindowDecorations MakeWindowDecorations(QWidget* window)
     made.GreenBand->resize(made.VeltoraPicture->width(), 0);
     made.GoldBand->resize(0, made.VeltoraPicture->height());
     for (QWidget* widget : {static_cast<QWidget*>(made.VeltoraPicture), made.GreenBand, made.GoldBand}) widget->hide();
+    // The bands are as thick as the logo.
+    made.Watch = new DecorationsWatch(window, made.VeltoraPicture->size());
     return made;
 }
 
-int ArrangeWindowDecorations(const WindowDecorations& decorations, QWidget* window, bool maximised)
+bool Maximised(const WindowDecorations& decorations) { return decorations.Watch->Maximised(); }
+
+int ArrangeWindowDecorations(const WindowDecorations& decorations)
 {
     QLabel* logo = decorations.VeltoraPicture;
-    if (!maximised) {
+    const QWidget* window = logo->parentWidget();
+    if (!Maximised(decorations)) {
         if (!logo->isHidden()) {
             logo->hide();
             decorations.GreenBand->hide();

@@ -710,11 +710,7 @@ void JR::showEvent(QShowEvent* event)
         }
 }
 
-void JR::Form_Resize()
-{
-    const QMdiSubWindow* frame = SubWindow();
-    ArrangeWindowDecorations(Decorations, this, frame != nullptr && frame->isMaximized());
-}
+void JR::Form_Resize() { ArrangeWindowDecorations(Decorations); }
 
 void JR::Unload()
 {
