@@ -493,9 +493,9 @@ void BringPartIntoSight(const QWidget* control, const QRect& part, const QWidget
         const QWidget* viewport = view->viewport();
         if (shownPart.isEmpty() || shownFocused.isEmpty()) return;
         const FrameBox box = BoxIn(viewport, control, shownPart);
-        const FrameBox keep = ControlPartToShow(BoxIn(viewport, focused, shownFocused),
-                                                BoxIn(viewport, focused, shownKeys), viewport->width(),
-                                                viewport->height());
+        const FrameBox keep =
+            ControlPartToShow(BoxIn(viewport, focused, shownFocused), BoxIn(viewport, focused, shownKeys),
+                              viewport->width(), viewport->height());
         ScrollBy(view, ControlIntoSightKeeping(box, box, keep, viewport->width(), viewport->height()));
     };
     // Two levels, one step: the window's view, then the area for what the window shows.

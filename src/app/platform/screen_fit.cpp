@@ -104,10 +104,9 @@ int ScrollBarRoom(const QWidget& dialog)
 QScrollArea* ScrollControls(QDialog& dialog, QSize least, const DialogFit& fit)
 {
     QWidget* focus = dialog.focusWidget();
-    const QSize room = dialog.layout() != nullptr
-                           ? least
-                           : QSize(fit.ScrollsAcross ? dialog.width() : least.width(),
-                                   fit.ScrollsDown ? dialog.height() : least.height());
+    const QSize room = dialog.layout() != nullptr ? least
+                                                  : QSize(fit.ScrollsAcross ? dialog.width() : least.width(),
+                                                          fit.ScrollsDown ? dialog.height() : least.height());
     auto* view = new DialogView(&dialog);
     auto* controls = new QWidget;
     controls->setObjectName(QStringLiteral("DialogControls"));

@@ -5,11 +5,11 @@
 #include <optional>
 #include <ostream>
 
+#include <QAction>
+#include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAction>
-#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -1266,16 +1266,12 @@ TEST_F(ListEditorTest, ModifyKeepsTheRowItModifiesInSightWithTheBoxItFocusesInAS
         QSize mainWindow;
         bool tiled;
     } rooms[] = {
-        {"800 x 370", {800, 370}, false},
-        {"800 x 380, tiled", {800, 380}, true},
-        {"640 x 345", {640, 345}, false},
-        {"480 x 260", {480, 260}, false},
-        {"480 x 240, tiled", {480, 240}, true},
+        {"800 x 370", {800, 370}, false}, {"800 x 380, tiled", {800, 380}, true}, {"640 x 345", {640, 345}, false},
+        {"480 x 260", {480, 260}, false}, {"480 x 240, tiled", {480, 240}, true},
     };
     // Modify by the keys (Tab to it, Space; Enter) and by the mouse.
     enum class Way { Space, Enter, Click };
-    const std::pair<Way, const char*> ways[] = {
-        {Way::Space, "Space"}, {Way::Enter, "Enter"}, {Way::Click, "a click"}};
+    const std::pair<Way, const char*> ways[] = {{Way::Space, "Space"}, {Way::Enter, "Enter"}, {Way::Click, "a click"}};
     int both = 0;
     int boxOnly = 0;
     for (const auto& e : editors) {
@@ -1307,7 +1303,8 @@ TEST_F(ListEditorTest, ModifyKeepsTheRowItModifiesInSightWithTheBoxItFocusesInAS
                     ASSERT_TRUE(VisibleFor(editor).contains(OnScreen(modify))) << "Modify out of sight";
                     Click(modify);
                 } else {
-                    while (QApplication::focusWidget() != modify) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    while (QApplication::focusWidget() != modify)
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                     QTest::keyClick(modify, way == Way::Space ? Qt::Key_Space : Qt::Key_Return);
                 }
                 Settle(0);

@@ -33,9 +33,9 @@
 #include "app/frame/about.h"
 #include "app/frame/mdi.h"
 #include "app/frame/startup.h"
-#include "app/painted_text.h"
 #include "app/jobs/jr_dialogs.h"
 #include "app/jobs/mts.h"
+#include "app/painted_text.h"
 #include "app/pictures.h"
 #include "app/platform/start_shown_box.h"
 #include "app/platform/window_helpers.h"
@@ -534,7 +534,8 @@ TEST_F(DialogsOnTheScreen, TheAboutTextFillsItsRoomAndItsCaretStaysInSight)
         EXPECT_EQ(text->geometry(), text->parentWidget()->rect());
         // As wide as designed, or, on a screen narrower than that, as the box shows it.
         const QScrollArea* shown = ViewOf(about);
-        EXPECT_GE(text->width(), std::min(TwipsToPixels(8310), (shown != nullptr ? shown->viewport() : &about)->width()));
+        EXPECT_GE(text->width(),
+                  std::min(TwipsToPixels(8310), (shown != nullptr ? shown->viewport() : &about)->width()));
         ASSERT_EQ(QApplication::focusWidget(), text);
         EXPECT_EQ(text->textCursor().position(), 0);
         // Its start shows: the text's first line at the top of the box, or of the view it scrolls

@@ -196,10 +196,15 @@ TEST_F(JobModel, AChangedRowCountsOnceInTheTotalsWhateverItsKind)
         const char* name;
         std::function<JobEdit(Job&, double)> add;    // a row of this kind, the job's first, costing so
         std::function<JobEdit(Job&, double)> change; // row 1 of its kind changed to cost so
-        std::function<double(const Job&)> cents;    // the cents row 1 of its kind counts
+        std::function<double(const Job&)> cents;     // the cents row 1 of its kind counts
     } kinds[] = {
-        {"a material by its dialog", [](Job& job, double cost) { return job.PutMaterial(0, {"Beam", 1, cost}); },
-         [](Job& job, double cost) { return job.PutMaterial(1, {"Beam", 1, cost}); },
+        {"a material by its dialog",
+         [](Job& job, double cost) {
+             return job.PutMaterial(0, {"Beam", 1, cost});
+         },
+         [](Job& job, double cost) {
+             return job.PutMaterial(1, {"Beam", 1, cost});
+         },
          [](const Job& job) { return MaterialCostCents(job.Materials()[0]); }},
         {"a calculator member by its calculator",
          [calculatorMember](Job& job, double cost) { return job.SetUpLVLMember(calculatorMember(cost), 0); },
@@ -211,15 +216,25 @@ TEST_F(JobModel, AChangedRowCountsOnceInTheTotalsWhateverItsKind)
          [](const Job& job) { return MemberCostCents(job.LVLMembers()[0].Record); }},
         {"a calculator member by its quantity and price",
          [calculatorMember](Job& job, double cost) { return job.SetUpLVLMember(calculatorMember(cost), 0); },
-         [](Job& job, double cost) { return job.SetQuantityAndPrice(1, {1, 1, cost}); },
+         [](Job& job, double cost) {
+             return job.SetQuantityAndPrice(1, {1, 1, cost});
+         },
          [](const Job& job) { return MemberCostCents(job.LVLMembers()[0].Record); }},
         {"an other LVL member",
-         [](Job& job, double cost) { return job.PutOtherLVLMember(0, {"Beams", 300, 45, {1, 1, cost}}); },
-         [](Job& job, double cost) { return job.PutOtherLVLMember(1, {"Beams", 300, 45, {1, 1, cost}}); },
+         [](Job& job, double cost) {
+             return job.PutOtherLVLMember(0, {"Beams", 300, 45, {1, 1, cost}});
+         },
+         [](Job& job, double cost) {
+             return job.PutOtherLVLMember(1, {"Beams", 300, 45, {1, 1, cost}});
+         },
          [](const Job& job) { return MemberCostCents(job.LVLMembers()[0].Record); }},
         {"an other timber member",
-         [](Job& job, double cost) { return job.PutOtherTimberMember(0, {"Stud", 90, 45, {1, 1, cost}}); },
-         [](Job& job, double cost) { return job.PutOtherTimberMember(1, {"Stud", 90, 45, {1, 1, cost}}); },
+         [](Job& job, double cost) {
+             return job.PutOtherTimberMember(0, {"Stud", 90, 45, {1, 1, cost}});
+         },
+         [](Job& job, double cost) {
+             return job.PutOtherTimberMember(1, {"Stud", 90, 45, {1, 1, cost}});
+         },
          [](const Job& job) { return MemberCostCents(job.OtherMembers()[0]); }},
     };
     for (const double sign : {1.0, -1.0})
