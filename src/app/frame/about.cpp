@@ -55,6 +55,8 @@ bool About::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void About::LayOutInWidth(int width) { AboutText->resize(width, AboutText->height()); }
+
 void About::Form_Resize()
 {
     const QWidget* client = AboutText->parentWidget();

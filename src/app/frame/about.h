@@ -3,18 +3,24 @@
 // time it opens, filling the dialog, with the Ok button at its fixed place over the text.
 #include <QDialog>
 
+#include "app/platform/screen_fit.h"
+
 class QPushButton;
 class QTextEdit;
 
 namespace spanwright {
 
-class About : public QDialog {
+class About : public QDialog, public WrapsToWidth {
     Q_OBJECT
 public:
     explicit About(QWidget* parent = nullptr);
 
     QTextEdit* AboutText;
     QPushButton* cmdOk;
+
+    // On a screen narrower than the box, the text takes the width the box shows and wraps there;
+    // the box's height stays, so that the text and Ok scroll down as the fit gives it.
+    void LayOutInWidth(int width) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

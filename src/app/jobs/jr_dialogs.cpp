@@ -138,13 +138,48 @@ void JobDialog::OtherMemberAmountBoxes(QLineEdit*& orderLength, QLineEdit*& quan
                       kPriceTyping, {LargestPriceText()});
 }
 
-void JobDialog::FitNote(QLabel* note)
+void JobDialog::FitNote(QLabel* title, QLabel* note)
 {
     // The note wraps in its width; the dialog grows when the font needs more lines than designed.
     const int needed = note->heightForWidth(note->width());
-    if (needed <= note->height()) return;
-    note->resize(note->width(), needed);
-    setFixedHeight(std::max(height(), note->y() + needed + TwipsToPixels(120)));
+    if (needed > note->height()) {
+        note->resize(note->width(), needed);
+        setFixedHeight(std::max(height(), note->y() + needed + TwipsToPixels(120)));
+    }
+    noteTitle_ = title;
+    note_ = note;
+    titlePlace_ = title->geometry();
+    notePlace_ = note->geometry();
+    designedHeight_ = height();
+}
+
+void JobDialog::LayOutInWidth(int width)
+{
+    if (note_ == nullptr) return;
+    // The controls stand in the dialog, or in the view in which a dialog too large for the screen
+    // scrolls them: what holds them grows down to hold the note.
+    QWidget* holder = note_->parentWidget();
+    const auto holdDown = [this, holder](int height) {
+        if (holder == this)
+            setFixedHeight(height);
+        else
+            holder->setMinimumHeight(std::max(holder->minimumHeight(), height));
+    };
+    noteTitle_->setGeometry(titlePlace_);
+    note_->setGeometry(notePlace_);
+    holdDown(designedHeight_);
+    if (note_->isHidden() || notePlace_.right() < width) return;
+    // Below the lowest of the other controls, as far as the designed title stands from the top.
+    const int margin = TwipsToPixels(120);
+    int bottom = 0;
+    for (const QWidget* control : holder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control != noteTitle_ && control != note_ && !control->isHidden() && !control->isWindow())
+            bottom = std::max(bottom, control->geometry().bottom() + 1);
+    noteTitle_->move(margin, bottom + titlePlace_.top());
+    const int noteWidth = std::max(1, width - 2 * margin);
+    note_->setGeometry(margin, noteTitle_->y() + notePlace_.top() - titlePlace_.top(), noteWidth,
+                       note_->heightForWidth(noteWidth));
+    holdDown(note_->geometry().bottom() + 1 + margin);
 }
 
 void JobDialog::AddButtons(int top, int okLeft, int cancelLeft)
@@ -205,7 +240,7 @@ JR_QtyCost::JR_QtyCost(QWidget* parent) : JobDialog(parent, 5985, 1800)
                       QStringLiteral("When ordering quantities, ensure that two Veltora LVL members for each nail "
                                      "laminated beam are specified in the Quantity field."));
     Place(NoteDetail, 3120, 480, 2775, 855);
-    FitNote(NoteDetail);
+    FitNote(NoteTitle, NoteDetail);
     NoteTitle->hide();
     NoteDetail->hide();
     OrderLength->setFocus();
@@ -277,7 +312,7 @@ JR_OthMembrs::JR_OthMembrs(QWidget* parent) : JobDialog(parent, 7680, 2685)
                                   "description.\n\nStandard non-Veltora LVL Timber Member Types can be added, "
                                   "modified, or deleted using the Other Timber Member Types item of the File menu."));
     Place(Notelbl, 4920, 420, 2640, 2160);
-    FitNote(Notelbl);
+    FitNote(noteTitle, Notelbl);
     connect(MemberType, &QComboBox::editTextChanged, this, [this] { FindMemberTypeDetails(); });
     connect(MemberType, &QComboBox::activated, this, [this] { FindMemberTypeDetails(); });
     // The list steps from the type whose dimension and price a name in other letters brought.
@@ -326,7 +361,7 @@ JR_Materials::JR_Materials(QWidget* parent) : JobDialog(parent, 7680, 1965)
                                   "added, modified, or deleted using the Other Construction Materials item of the "
                                   "File menu."));
     Place(Notelbl, 4920, 420, 2640, 1500);
-    FitNote(Notelbl);
+    FitNote(noteTitle, Notelbl);
     Materials = ReadConstructionMaterialTypes();
     connect(Description, &QComboBox::editTextChanged, this, [this] { FindMaterialPrice(); });
     connect(Description, &QComboBox::activated, this, [this] { FindMaterialPrice(); });

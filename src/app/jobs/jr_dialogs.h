@@ -22,6 +22,7 @@
 #include <QString>
 
 #include "app/platform/editable_list.h"
+#include "app/platform/screen_fit.h"
 #include "core/jobs/job_dialogs.h"
 #include "core/lists/construction_material_types.h"
 
@@ -33,7 +34,7 @@ class QPushButton;
 namespace spanwright {
 
 // The base: fixed size in twips, Ok (default, Enter) and Cancel (Escape).
-class JobDialog : public QDialog {
+class JobDialog : public QDialog, public WrapsToWidth {
     Q_OBJECT
 public:
     JobDialog(QWidget* parent, int clientWidth, int clientHeight);
@@ -42,6 +43,11 @@ public:
     QPushButton* cmdCancel = nullptr;
     // What the job made of the values OK accepted (the row they are in).
     JobEdit Committed;
+
+    // On a screen narrower than the dialog, a note that its place beside the boxes would cut goes
+    // below the other controls with its title, at their left margin, wrapped in `width` less that
+    // margin on either side; the dialog grows down for it. A note that shows whole stays.
+    void LayOutInWidth(int width) override;
 
 protected:
     // A label and a box on one row; the typing limit binds the user only (0: none). The box shows what
@@ -60,8 +66,9 @@ protected:
     // The order length, quantity and price rows the two other member dialogs share.
     void OtherMemberAmountBoxes(QLineEdit*& orderLength, QLineEdit*& quantity, QLineEdit*& price);
     void AddButtons(int top, int okLeft, int cancelLeft);
-    // Makes a word-wrapped note as tall as its text, and the dialog tall enough to show it.
-    void FitNote(QLabel* note);
+    // Makes a word-wrapped note as tall as its text, and the dialog tall enough to show it; the note
+    // and its title are the dialog's note where the screen is narrower than the dialog.
+    void FitNote(QLabel* title, QLabel* note);
     // Puts the checked texts back into the boxes and shows the refusal of a check, if any; else hands
     // the values to the job (`commit`) and closes, unless the job refuses them. True when closed.
     bool Accept(const DialogCheck& check, const std::vector<QWidget*>& boxes, const std::function<JobEdit()>& commit);
@@ -72,6 +79,13 @@ protected:
 private:
     // Names `control` and places it at its row of a list, its label before it.
     void PlaceListRow(QWidget* control, const QString& name, const QString& label, int top, int boxWidth);
+
+    // The note and its title, with their places and the dialog's height as designed.
+    QLabel* noteTitle_ = nullptr;
+    QLabel* note_ = nullptr;
+    QRect titlePlace_;
+    QRect notePlace_;
+    int designedHeight_ = 0;
 };
 
 class JR_QtyCost : public JobDialog {

@@ -13,6 +13,7 @@
 
 #include "app/platform/dialog_font.h"
 #include "app/platform/fixed_grid.h"
+#include "app/platform/in_sight.h"
 #include "app/platform/messages.h"
 #include "app/platform/number_box.h"
 #include "app/platform/start_shown_box.h"
@@ -197,6 +198,14 @@ void ListEditor::ShowInputControls()
     controls_.ok->show();
     controls_.cancel->show();
     controls_.firstBox->setFocus(Qt::OtherFocusReason);
+    // The focus has brought the box into sight; the row being modified comes too, as far as the box
+    // stays in sight.
+    QTableWidget* grid = controls_.grid;
+    QRect row;
+    for (int column = 0; column < grid->columnCount(); ++column)
+        if (!grid->isColumnHidden(column))
+            row |= grid->visualRect(grid->model()->index(grid->currentRow(), column)) & grid->viewport()->rect();
+    if (!row.isEmpty()) BringPartIntoSight(grid, row.translated(grid->viewport()->pos()), controls_.firstBox);
 }
 
 void ListEditor::HideInputControls()

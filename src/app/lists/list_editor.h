@@ -5,7 +5,9 @@
 //
 //              list mode                              input mode
 //   grid       enabled, focused, down over the inputs  disabled, ends above the first input label
-//              in both modes the current row is kept whole in sight as the grid is fitted
+//              in both modes the current row is kept whole in sight as the grid is fitted, and
+//              in input mode it comes into the area's sight with the first box, as far as the
+//              box stays in sight
 //   inputs     hidden                                  shown, the first box focused
 //   Ok/Cancel  hidden                                  shown
 //   commands   shown (Modify, Delete enabled while     hidden

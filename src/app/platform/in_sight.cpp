@@ -478,6 +478,32 @@ void BringControlIntoSight(const QWidget* control, Showing showing, const QWidge
                             keeping != nullptr ? ShownByWindow(frame, keeping, keep) : QRect()));
 }
 
+void BringPartIntoSight(const QWidget* control, const QRect& part, const QWidget* focused)
+{
+    const QMdiSubWindow* frame = FrameOfControl(control);
+    QMdiArea* area = frame != nullptr ? frame->mdiArea() : nullptr;
+    if (area == nullptr || FrameOfControl(focused) != frame || !control->isVisible() || !focused->isVisible() ||
+        ByAClick())
+        return;
+    const QRect focusedKeys = KeysActAt(focused);
+    // At each level, `part` comes as far as `focused` shows as the focus step showed it: whole where
+    // it fits the level's view, else where the keys act on it.
+    const auto bring = [&](QAbstractScrollArea* view, const QRect& shownPart, const QRect& shownFocused,
+                           const QRect& shownKeys) {
+        const QWidget* viewport = view->viewport();
+        if (shownPart.isEmpty() || shownFocused.isEmpty()) return;
+        const FrameBox box = BoxIn(viewport, control, shownPart);
+        const FrameBox keep =
+            ControlPartToShow(BoxIn(viewport, focused, shownFocused), BoxIn(viewport, focused, shownKeys),
+                              viewport->width(), viewport->height());
+        ScrollBy(view, ControlIntoSightKeeping(box, box, keep, viewport->width(), viewport->height()));
+    };
+    // Two levels, one step: the window's view, then the area for what the window shows.
+    bring(LayoutViewOf(frame), part, focused->rect(), focusedKeys);
+    bring(area, ShownByWindow(frame, control, part), ShownByWindow(frame, focused, focused->rect()),
+          ShownByWindow(frame, focused, focusedKeys));
+}
+
 bool KeysActAtACaret(const QWidget* control) { return KeysPartOf(control).caret; }
 
 QScrollArea* LayoutViewOf(const QMdiSubWindow* frame) { return qobject_cast<QScrollArea*>(frame->widget()); }

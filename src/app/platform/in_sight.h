@@ -11,6 +11,7 @@
 // alone what the mouse moves: a click is where the user sees it.
 class QMdiArea;
 class QMdiSubWindow;
+class QRect;
 class QScrollArea;
 class QWidget;
 
@@ -38,6 +39,13 @@ enum class Showing { WholeControl, WhereKeysAct };
 // each only as far as where the keys act in `keeping` stays in sight, which, out of sight, comes
 // into sight first (ControlIntoSightKeeping).
 void BringControlIntoSight(const QWidget* control, Showing showing, const QWidget* keeping = nullptr);
+
+// Scrolls the view of the child window that holds `control` and then the area, each the least that
+// shows `part`, a part of `control` (a grid's row), while `focused`, the control of the same window
+// the focus is in, stays in sight as the focus brought it: whole where it fits, else where the keys
+// act on it. Where the two do not show together, `focused` shows, and `part` comes as far as that
+// lets it (ControlIntoSightKeeping). Nothing for a control of no child window.
+void BringPartIntoSight(const QWidget* control, const QRect& part, const QWidget* focused);
 
 // Whether the keys act on `control` at a caret, where the next letter typed goes: a box, of one
 // line or several, and a text the keys read.

@@ -64,16 +64,23 @@ FrameMargins FrameOf(const QDialog& dialog)
     return margins;
 }
 
+// How far the controls that stand at fixed places in `holder` reach (a size grip keeps to the
+// dialog's corner, wherever that is).
+QSize Reach(const QWidget& holder)
+{
+    QRect reach;
+    for (const QWidget* control : holder.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!control->isWindow() && !control->isHidden() && qobject_cast<const QSizeGrip*>(control) == nullptr)
+            reach |= control->geometry();
+    return {std::max(0, reach.right() + 1), std::max(0, reach.bottom() + 1)};
+}
+
 // The least room the dialog's controls take: where they stand at fixed places, as far as they reach
 // (the margin of the design beyond them may go); else what its layout takes, or its size where it
 // has a fixed size.
 QSize LeastSize(const QDialog& dialog)
 {
-    if (dialog.layout() == nullptr) {
-        const QRect reach = dialog.childrenRect();
-        return QSize(std::clamp(reach.right() + 1, 0, dialog.width()),
-                     std::clamp(reach.bottom() + 1, 0, dialog.height()));
-    }
+    if (dialog.layout() == nullptr) return Reach(dialog).boundedTo(dialog.size());
     if (dialog.minimumSize() == dialog.maximumSize()) return dialog.size();
     return dialog.minimumSizeHint().expandedTo(dialog.minimumSize()).boundedTo(dialog.size());
 }
@@ -90,13 +97,16 @@ int ScrollBarRoom(const QWidget& dialog)
 
 // Moves the dialog's controls into a view that scrolls them, which then fills the dialog: the
 // dialog's layout with the controls it lays out, never smaller than `least`, or, where the controls
-// stand at fixed places, every one of them at its place, in the dialog's size. What shows and
-// what is hidden, the order by Tab and the control that has the focus stay as they were: the
-// controls stay in the dialog's window all along.
-void ScrollControls(QDialog& dialog, QSize least)
+// stand at fixed places, every one of them at its place, in the dialog's size along an extent in
+// which they scroll (`fit`) and in the view's along the other, where they need no more than it
+// shows. What shows and what is hidden, the order by Tab and the control that has the focus stay as
+// they were: the controls stay in the dialog's window all along.
+QScrollArea* ScrollControls(QDialog& dialog, QSize least, const DialogFit& fit)
 {
     QWidget* focus = dialog.focusWidget();
-    const QSize room = dialog.layout() != nullptr ? least : dialog.size();
+    const QSize room = dialog.layout() != nullptr ? least
+                                                  : QSize(fit.ScrollsAcross ? dialog.width() : least.width(),
+                                                          fit.ScrollsDown ? dialog.height() : least.height());
     auto* view = new DialogView(&dialog);
     auto* controls = new QWidget;
     controls->setObjectName(QStringLiteral("DialogControls"));
@@ -123,6 +133,7 @@ void ScrollControls(QDialog& dialog, QSize least)
     view->show();
     KeepInSightInDialog(view);
     if (focus != nullptr && focus != dialog.focusWidget()) focus->setFocus(Qt::OtherFocusReason);
+    return view;
 }
 
 class ScreenFit : public QObject {
@@ -173,6 +184,7 @@ private:
         const QRect area = screen->availableGeometry();
         const FrameMargins margins = FrameOf(dialog_);
         fittedTo_ = margins;
+        WrapTexts(area, margins);
         const QSize least = LeastSize(dialog_);
         const QPoint client = frame.topLeft() + QPoint(static_cast<int>(margins.Left), static_cast<int>(margins.Top));
         const DialogFit fit = FitDialog({static_cast<double>(client.x()), static_cast<double>(client.y()),
@@ -184,7 +196,8 @@ private:
         if (size != dialog_.size()) {
             const bool fixed = dialog_.minimumSize() == dialog_.maximumSize();
             if ((fit.ScrollsAcross || fit.ScrollsDown) && !scrolls_) {
-                ScrollControls(dialog_, least);
+                view_ = ScrollControls(dialog_, least, fit);
+                scrollsAcross_ = fit.ScrollsAcross;
                 scrolls_ = true;
             }
             if (fixed) {
@@ -199,10 +212,37 @@ private:
         if (place != frame.topLeft()) dialog_.move(place);
     }
 
+    // A dialog whose texts wrap, wider than the room the area leaves its client area, lays them out
+    // in that room, less the scroll bar its controls then take where they scroll down, so that no
+    // text of it makes them scroll across. Controls that scroll down only, laid out before the
+    // dialog's own frame was known, are laid out again in the room that frame leaves, and the view
+    // holds them as they then reach.
+    void WrapTexts(const QRect& area, const FrameMargins& margins)
+    {
+        auto* wraps = dynamic_cast<WrapsToWidth*>(&dialog_);
+        const int roomAcross = area.width() - static_cast<int>(margins.Left + margins.Right);
+        const int roomDown = area.height() - static_cast<int>(margins.Top + margins.Bottom);
+        if (wraps == nullptr) return;
+        if (scrolls_) {
+            if (scrollsAcross_ || view_ == nullptr || view_->widget() == nullptr) return;
+            wraps->LayOutInWidth(roomAcross - ScrollBarRoom(dialog_));
+            QWidget* controls = view_->widget();
+            const QSize reach = Reach(*controls);
+            controls->setMinimumSize(reach.width(), std::max(reach.height(), controls->minimumHeight()));
+            return;
+        }
+        if (dialog_.width() <= roomAcross) return;
+        wraps->LayOutInWidth(roomAcross);
+        if (LeastSize(dialog_).height() > roomDown) wraps->LayOutInWidth(roomAcross - ScrollBarRoom(dialog_));
+    }
+
     QDialog& dialog_;
     // Showing or fitting the dialog, which moves and resizes it.
     bool busy_ = false;
     bool scrolls_ = false;
+    // The view the controls scroll in, and whether they scroll across in it.
+    QScrollArea* view_ = nullptr;
+    bool scrollsAcross_ = false;
     // The frame the dialog was last fitted to, and whether the dialog has shown in its frame since
     // it last showed.
     FrameMargins fittedTo_;

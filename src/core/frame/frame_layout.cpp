@@ -195,11 +195,11 @@ DialogFit FitDialog(FrameBox client, double leastWidth, double leastHeight, Fram
     fit.ScrollsAcross = leastWidth > roomAcross;
     fit.ScrollsDown = leastHeight > roomDown;
     // A scroll bar along one extent takes its thickness from the room across it: the controls may
-    // then scroll along that one too.
-    for (int pass = 0; pass < 2; ++pass) {
-        fit.ScrollsAcross = fit.ScrollsAcross || (fit.ScrollsDown && leastWidth + scrollBar > roomAcross);
-        fit.ScrollsDown = fit.ScrollsDown || (fit.ScrollsAcross && leastHeight + scrollBar > roomDown);
-    }
+    // then scroll along that one too. Deciding each extent once is enough: the controls scroll
+    // across for a scroll bar down only where they scroll down for want of room alone, which the
+    // second line cannot change, and the second line sees what the first decided.
+    fit.ScrollsAcross = fit.ScrollsAcross || (fit.ScrollsDown && leastWidth + scrollBar > roomAcross);
+    fit.ScrollsDown = fit.ScrollsDown || (fit.ScrollsAcross && leastHeight + scrollBar > roomDown);
     fit.Client.Width = std::min(client.Width + (fit.ScrollsDown ? scrollBar : 0), roomAcross);
     fit.Client.Height = std::min(client.Height + (fit.ScrollsAcross ? scrollBar : 0), roomDown);
     const double frameWidth = frame.Left + fit.Client.Width + frame.Right;

@@ -5,11 +5,16 @@
 #include <optional>
 #include <ostream>
 
+#include <QAction>
+#include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -18,6 +23,7 @@
 #include "app/layout_checks.h"
 #include "app/lists/list_editors.h"
 #include "app/painted_text.h"
+#include "app/platform/in_sight.h"
 #include "app/platform/units.h"
 #include "core/calculator/job_handover.h"
 #include "core/lists/construction_material_types.h"
@@ -1198,6 +1204,137 @@ TEST_F(ListEditorTest, TheRowBeingModifiedStaysInSightWhenTheGridShrinksForTheEn
             Settle(0);
         }
     }
+}
+
+// What the user sees of the main window's area where `editor` shows its controls, on the screen: the
+// visible part of the area and of the view through which the editor's frame shows its layout.
+QRect VisibleFor(ListEditor& editor)
+{
+    const QWidget* area = editor.SubWindow()->mdiArea()->viewport();
+    QRect visible(area->mapToGlobal(QPoint(0, 0)), area->size());
+    if (const QScrollArea* view = LayoutViewOf(editor.SubWindow()))
+        visible &= QRect(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
+    return visible;
+}
+
+// The cells of the current row of `grid` that the grid shows (its columns the user sees, as far as
+// its view shows them), on the screen.
+QRect CurrentRowOnScreen(const QTableWidget* grid)
+{
+    QRect row;
+    for (int column = 0; column < grid->columnCount(); ++column)
+        if (!grid->isColumnHidden(column) && grid->columnWidth(column) > 0)
+            row |= grid->visualRect(grid->model()->index(grid->currentRow(), column)) & grid->viewport()->rect();
+    return {grid->viewport()->mapToGlobal(row.topLeft()), row.size()};
+}
+
+QRect OnScreen(const QWidget* widget) { return {widget->mapToGlobal(QPoint(0, 0)), widget->size()}; }
+
+std::string Where(const QRect& r)
+{
+    return std::to_string(r.x()) + ", " + std::to_string(r.y()) + " (" + std::to_string(r.width()) + " x " +
+           std::to_string(r.height()) + ")";
+}
+
+TEST_F(ListEditorTest, ModifyKeepsTheRowItModifiesInSightWithTheBoxItFocusesInASmallScrolledMainWindow)
+{
+    // Modify of the first row in a main window smaller than the editor, the area scrolled down to the
+    // editor's commands (and, tiled, the editor's own view too): the entry box the focus goes to and
+    // the row being modified both show, by the least scroll, wherever the visible part holds both;
+    // where it cannot, the box shows. Judged by where Qt puts them on the screen.
+    std::string timber = kSignatureLine;
+    std::string materials = kSignatureLine;
+    for (int i = 1; i <= 40; ++i) {
+        const std::string description = QStringLiteral("Entry %1").arg(i, 2, 10, QLatin1Char('0')).toStdString();
+        timber += "00008" + description + ",0000590x45," + std::to_string(i) + "\r\n";
+        materials += "00008" + description + "," + std::to_string(i) + "\r\n";
+    }
+    folder.Write("otmt.txt", timber);
+    folder.Write("ocmt.txt", materials);
+    const struct {
+        const char* name;
+        std::function<ListEditor&(ListEditorTest&)> open;
+    } editors[] = {
+        {"LVL prices", [](ListEditorTest& t) -> ListEditor& { return t.OpenPrices(); }},
+        {"other timber member types", [](ListEditorTest& t) -> ListEditor& { return t.OpenTimberTypes(); }},
+        {"construction materials", [](ListEditorTest& t) -> ListEditor& { return t.OpenMaterials(); }},
+    };
+    // Main windows whose visible part holds the row with the box, but not the whole editor; and one
+    // too low for both. The editor as it opened, or tiled, so that its own view scrolls too.
+    const struct {
+        const char* what;
+        QSize mainWindow;
+        bool tiled;
+    } rooms[] = {
+        {"800 x 370", {800, 370}, false}, {"800 x 380, tiled", {800, 380}, true}, {"640 x 345", {640, 345}, false},
+        {"480 x 260", {480, 260}, false}, {"480 x 240, tiled", {480, 240}, true},
+    };
+    // Modify by the keys (Tab to it, Space; Enter) and by the mouse.
+    enum class Way { Space, Enter, Click };
+    const std::pair<Way, const char*> ways[] = {{Way::Space, "Space"}, {Way::Enter, "Enter"}, {Way::Click, "a click"}};
+    int both = 0;
+    int boxOnly = 0;
+    for (const auto& e : editors) {
+        for (const auto& room : rooms) {
+            for (const auto& [way, how] : ways) {
+                SCOPED_TRACE(std::string(e.name) + ", " + room.what + ", " + how);
+                window.mdi->showNormal();
+                window.mdi->resize(room.mainWindow);
+                Settle();
+                ListEditor& editor = e.open(*this);
+                Settle();
+                if (room.tiled) {
+                    window.mdi->findChild<QAction*>(QStringLiteral("mnu_Window_TileHorizontally"))->trigger();
+                    Settle();
+                }
+                QTableWidget* grid = editor.findChild<QTableWidget*>();
+                auto* modify = editor.findChild<QPushButton*>(QStringLiteral("cmdModify"));
+                ASSERT_EQ(grid->currentRow(), 0) << "the first row is current as the editor opens";
+                // The user scrolls down to the commands, by the scroll bars.
+                QMdiArea* area = editor.SubWindow()->mdiArea();
+                for (QAbstractScrollArea* view : {static_cast<QAbstractScrollArea*>(area),
+                                                  static_cast<QAbstractScrollArea*>(LayoutViewOf(editor.SubWindow()))})
+                    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+                Settle(0);
+                ASSERT_FALSE(VisibleFor(editor).contains(CurrentRowOnScreen(grid)))
+                    << "the row shows: nothing to try; row " << Where(CurrentRowOnScreen(grid)) << " visible "
+                    << Where(VisibleFor(editor)) << " frame " << Where(OnScreen(editor.SubWindow()));
+                if (way == Way::Click) {
+                    ASSERT_TRUE(VisibleFor(editor).contains(OnScreen(modify))) << "Modify out of sight";
+                    Click(modify);
+                } else {
+                    while (QApplication::focusWidget() != modify)
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    QTest::keyClick(modify, way == Way::Space ? Qt::Key_Space : Qt::Key_Return);
+                }
+                Settle(0);
+                ASSERT_TRUE(editor.InInputMode());
+                QWidget* box = QApplication::focusWidget();
+                ASSERT_NE(qobject_cast<QLineEdit*>(box), nullptr) << "the focus is not in an entry box";
+                const QRect visible = VisibleFor(editor);
+                const QRect row = CurrentRowOnScreen(grid);
+                ASSERT_FALSE(row.isEmpty()) << "the grid shows no row being modified";
+                EXPECT_TRUE(visible.contains(OnScreen(box)))
+                    << "the box lies at " << Where(OnScreen(box)) << ", the user sees " << Where(visible);
+                const QRect span = row | OnScreen(box);
+                if (span.width() <= visible.width() && span.height() <= visible.height()) {
+                    ++both;
+                    EXPECT_TRUE(visible.contains(row))
+                        << "the row lies at " << Where(row) << ", the user sees " << Where(visible);
+                    // The least scroll: the row or the box at an edge of what the user sees.
+                    EXPECT_TRUE(row.top() == visible.top() || OnScreen(box).bottom() == visible.bottom())
+                        << "the row lies at " << Where(row) << ", the box at " << Where(OnScreen(box))
+                        << ", the user sees " << Where(visible);
+                } else {
+                    ++boxOnly;
+                }
+                editor.Discard();
+                Settle(0);
+            }
+        }
+    }
+    EXPECT_GT(both, 0) << "no visible part held both";
+    EXPECT_GT(boxOnly, 0) << "every visible part held both";
 }
 
 // Where the grid paints `text` in its view: the top of its glyphs, in the view's pixels; none where

@@ -347,6 +347,68 @@ TEST_F(AmountCells, EveryOrderLengthTheDialogsTakeIsPaintedWholeInTheGrids)
     }
 }
 
+TEST_F(AmountCells, EveryOrderLengthAJobFileHoldsIsShownWholeInTheDialogThatChangesIt)
+{
+    // A member read from a job file with an order length up to the largest either way, in every
+    // digit: the dialog that Modify (or Qty / Price) opens for it writes the order length into its box,
+    // which shows the whole of it from its start, as Qt paints it.
+    std::vector<double> lengths = {kLargestOrderLength, kMostNegativeOrderLength};
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        lengths.push_back(*ReadNumber(std::string(6, digit) + "." + std::string(2, digit)));
+        lengths.push_back(*ReadNumber("-" + std::string(5, digit) + "." + std::string(2, digit)));
+    }
+    // The order length box of the dialog opened for the row, as Qt paints it.
+    const auto checkBox = [](std::vector<std::string>& problems, const std::string& what, QLineEdit* box,
+                             const QString& written) {
+        if (box->text() != written)
+            problems.push_back(what + ": wrote \"" + S(box->text()) + "\", not \"" + S(written) + "\"");
+        // Shown as the dialog opens, the focus in the box, its text selected, and with the focus elsewhere.
+        if (std::string problem = BoxNotShownWhole(box) + BoxNotShownFromItsStart(box); !problem.empty())
+            problems.push_back(what + ": " + problem);
+        box->deselect();
+        box->nextInFocusChain()->setFocus();
+        if (std::string problem = BoxNotShownWhole(box) + BoxNotShownFromItsStart(box); !problem.empty())
+            problems.push_back(what + ", the focus elsewhere: " + problem);
+    };
+    std::vector<std::string> problems;
+    for (const double length : lengths) {
+        const QString written = Q(ShortestDecimal(length));
+        Job held;
+        held.PutLVLMemberInGrid(
+            CreateMemberRecord({1, 1, "", "", 1, 240, 45, 4.5, 45, length, 1, 1, "4.5,1,0,,600,40,2,"}), 0);
+        held.PutLVLMemberInGrid(CreateMemberRecord({0, 1, "Beams", "", 1, 300, 45, 1, 0, length, 1, 1, ""}), 0);
+        held.PutOtherMemberInGrid(
+            CreateMemberRecord({0, 0, "Stud Timber", "Timber", 1, 90, 45, 0, 0, length, 1, 1, ""}), 0);
+        JR& job = JobOfFile(held);
+        job.JRTab->setCurrentIndex(0);
+        Settle(0);
+        // The row clicked, then the button that opens its dialog.
+        const auto open = [&](QTableWidget* grid, int row, QPushButton* button) {
+            ClickAt(grid->viewport(), grid->visualItemRect(grid->item(row, 0)).center());
+            ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+            Click(button);
+            Settle(0);
+        };
+        const std::string what = S(written);
+        window.modals.PresetAnswer<JR_QtyCost>([&](JR_QtyCost& dialog) {
+            checkBox(problems, what + ", the quantity and price dialog", dialog.OrderLength, written);
+            dialog.cmdCancel->click();
+        });
+        open(job.LVLMemberGrid, 0, job.cmdLVLModifyQtyPrice);
+        window.modals.PresetAnswer<JR_OthLVLMembrs>([&](JR_OthLVLMembrs& dialog) {
+            checkBox(problems, what + ", the other LVL member dialog", dialog.OrderLength, written);
+            dialog.cmdCancel->click();
+        });
+        open(job.LVLMemberGrid, 1, job.cmdLVLModify);
+        window.modals.PresetAnswer<JR_OthMembrs>([&](JR_OthMembrs& dialog) {
+            checkBox(problems, what + ", the other timber member dialog", dialog.OrderLength, written);
+            dialog.cmdCancel->click();
+        });
+        open(job.OtherMemberGrid, 0, job.cmdOthModify);
+    }
+    EXPECT_TRUE(problems.empty()) << Listed(problems);
+}
+
 // What keeps an amount label of the job window from showing its whole text, as Qt paints it; empty
 // when it shows whole: its text painted on one line inside the label, and the label inside the page
 // that holds it, clear of the page's other controls.

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "app/frame/startup.h"
 #include "app/jobs/jr_dialogs.h"
 #include "app/jobs/mts.h"
+#include "app/painted_text.h"
 #include "app/pictures.h"
 #include "app/platform/start_shown_box.h"
 #include "app/platform/window_helpers.h"
@@ -530,7 +532,10 @@ TEST_F(DialogsOnTheScreen, TheAboutTextFillsItsRoomAndItsCaretStaysInSight)
         ASSERT_TRUE(BecomesActive(about));
         QTextEdit* text = about.AboutText;
         EXPECT_EQ(text->geometry(), text->parentWidget()->rect());
-        EXPECT_GE(text->width(), TwipsToPixels(8310));
+        // As wide as designed, or, on a screen narrower than that, as the box shows it.
+        const QScrollArea* shown = ViewOf(about);
+        EXPECT_GE(text->width(),
+                  std::min(TwipsToPixels(8310), (shown != nullptr ? shown->viewport() : &about)->width()));
         ASSERT_EQ(QApplication::focusWidget(), text);
         EXPECT_EQ(text->textCursor().position(), 0);
         // Its start shows: the text's first line at the top of the box, or of the view it scrolls
@@ -547,6 +552,129 @@ TEST_F(DialogsOnTheScreen, TheAboutTextFillsItsRoomAndItsCaretStaysInSight)
     });
     window.mdi->ShowAbout();
     EXPECT_TRUE(looked);
+}
+
+// What keeps the lines of a text that wraps (a note, the About box's text) from showing inside the
+// width `dialog` shows, as Qt paints them, each whole: a line past the visible part's left or right
+// edge, or past its own text's sides (a note's bottom too), a text not painted whole, a view or a
+// text box that scrolls across. A text box is painted from its start to its end, half a page at a
+// time, as the user scrolls it down: each line shows whole on one of them, and counts once.
+std::string LinesOutsideTheWidthShown(QDialog& dialog, QWidget* text)
+{
+    const QScrollArea* view = ViewOf(dialog);
+    const QRect room = view != nullptr ? ShownPart(view->viewport()) : dialog.rect();
+    std::string problems;
+    if (view != nullptr && view->horizontalScrollBar()->maximum() > 0)
+        problems += "the dialog scrolls across by " + std::to_string(view->horizontalScrollBar()->maximum()) + "\n";
+    // The runs painted, by their place in the text (down, across) and their place in the dialog.
+    std::map<std::pair<int, int>, std::pair<QString, QRectF>> lines;
+    QString whole;
+    const auto paint = [&](QWidget* surface, int down) {
+        const QRectF inside(surface->rect());
+        for (const PaintedText& run : PaintedTexts(surface, QRegion(surface->rect()))) {
+            if (run.glyphs.left() < inside.left() || run.glyphs.right() > inside.right() ||
+                (down < 0 && run.glyphs.bottom() > inside.bottom()))
+                problems += "\"" + S(run.text) + "\" is cut by its text at " + Size(run.glyphs.toRect()) + "\n";
+            // A line the text box shows only in part shows whole on another half page.
+            if (down >= 0 && (run.glyphs.top() < inside.top() || run.glyphs.bottom() > inside.bottom())) continue;
+            const QRectF placed = run.glyphs.translated(surface->mapTo(&dialog, QPoint(0, 0)));
+            lines[{static_cast<int>(std::lround(run.glyphs.top())) + std::max(down, 0),
+                   static_cast<int>(run.glyphs.left())}] = {run.text, placed};
+        }
+    };
+    if (auto* box = qobject_cast<QTextEdit*>(text)) {
+        whole = box->document()->toPlainText();
+        if (box->horizontalScrollBar()->maximum() > 0)
+            problems += "the text scrolls across by " + std::to_string(box->horizontalScrollBar()->maximum()) + "\n";
+        QScrollBar* down = box->verticalScrollBar();
+        const int kept = down->value();
+        for (int at = 0;; at = std::min(down->maximum(), at + std::max(1, down->pageStep() / 2))) {
+            down->setValue(at);
+            paint(box->viewport(), at);
+            if (at == down->maximum()) break;
+        }
+        down->setValue(kept);
+    } else if (auto* label = qobject_cast<QLabel*>(text)) {
+        whole = label->text();
+        paint(label, -1);
+    }
+    QString painted;
+    for (const auto& [at, line] : lines) {
+        painted += line.first;
+        if (line.second.left() < room.left() || line.second.right() > room.x() + room.width())
+            problems += "\"" + S(line.first) + "\" lies at " + Size(line.second.toRect()) + ", the dialog shows " +
+                        Size(room) + "\n";
+    }
+    if (painted_detail::WithoutBlanks(painted) != painted_detail::WithoutBlanks(whole))
+        problems += "painted \"" + S(painted) + "\"\n";
+    return problems;
+}
+
+TEST_F(DialogsOnTheScreen, TheTextsThatWrapShowEveryLineInsideTheWidthTheDialogShows)
+{
+    // On a screen narrower than the dialog (800 x 600 at 200 %), the About box's text and the notes
+    // of the job dialogs wrap in the width the dialog shows, so that they read without scrolling
+    // across; where the dialog fits (1920 x 1080 at 100 %), they stand as designed.
+    QWidget* owner = window.mdi.get();
+    const struct {
+        const char* what;
+        std::function<void(const Look& look)> open;
+        std::function<QWidget*(QDialog&)> text;
+        std::function<QRect()> designed;
+    } cases[] = {
+        {"the About box",
+         [this](const Look& look) {
+             window.modals.PresetAnswer([look](QDialog& dialog) {
+                 ASSERT_TRUE(BecomesActive(dialog));
+                 look(dialog);
+             });
+             window.mdi->ShowAbout();
+         },
+         [](QDialog& dialog) { return static_cast<QWidget*>(dynamic_cast<About&>(dialog).AboutText); },
+         // The text fills the box.
+         [owner] { return QRect(QPoint(0, 0), About(owner).size()); }},
+        {"Add Member",
+         [this](const Look& look) {
+             RunOwn<JR_OthMembrs>([](JR_OthMembrs& dialog) { dialog.setWindowTitle(QStringLiteral("Add Member")); },
+                                  look);
+         },
+         [](QDialog& dialog) { return static_cast<QWidget*>(dynamic_cast<JR_OthMembrs&>(dialog).Notelbl); },
+         [owner] { return JR_OthMembrs(owner).Notelbl->geometry(); }},
+        {"Add Construction Material",
+         [this](const Look& look) {
+             RunOwn<JR_Materials>(
+                 [](JR_Materials& dialog) { dialog.setWindowTitle(QStringLiteral("Add Construction Material")); },
+                 look);
+         },
+         [](QDialog& dialog) { return static_cast<QWidget*>(dynamic_cast<JR_Materials&>(dialog).Notelbl); },
+         [owner] { return JR_Materials(owner).Notelbl->geometry(); }},
+        {"the quantity and price dialog with its note",
+         [this](const Look& look) {
+             RunOwn<JR_QtyCost>(
+                 [](JR_QtyCost& dialog) {
+                     dialog.NoteTitle->show();
+                     dialog.NoteDetail->show();
+                 },
+                 look);
+         },
+         [](QDialog& dialog) { return static_cast<QWidget*>(dynamic_cast<JR_QtyCost&>(dialog).NoteDetail); },
+         [owner] { return JR_QtyCost(owner).NoteDetail->geometry(); }},
+    };
+    const QSize screen = window.mdi->screen()->availableGeometry().size();
+    const bool large = screen.width() >= 1280 && screen.height() >= 960;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool looked = false;
+        c.open([&](QDialog& dialog) {
+            looked = true;
+            QWidget* text = c.text(dialog);
+            EXPECT_EQ(LinesOutsideTheWidthShown(dialog, text), "");
+            if (large) {
+                EXPECT_EQ(text->geometry(), c.designed());
+            }
+        });
+        EXPECT_TRUE(looked);
+    }
 }
 
 TEST_F(DialogsOnTheScreen, TheSplashShowsItsWholePictureInsideTheScreen)

@@ -402,6 +402,11 @@ TEST(FrameLayout, FitDialogPutsTheFrameInsideTheAreaAndScrollsWhatTheRoomCannotH
          700,
          100,
          {{1, 60, 398, 115}, true, false}},
+        {"too wide, no room for the scroll bar down: scrolls both ways",
+         {0, 50, 700, 230},
+         700,
+         230,
+         {{1, 60, 398, 239}, true, true}},
         {"larger both ways (the member type chooser at 200 %)",
          {-168, 10, 737, 489},
          737,
@@ -418,6 +423,36 @@ TEST(FrameLayout, FitDialogPutsTheFrameInsideTheAreaAndScrollsWhatTheRoomCannotH
         EXPECT_EQ(FitDialog(c.client, c.leastWidth, c.leastHeight, frame, 15, area), c.expected) << c.what;
     // Without a frame the client area alone fits the area.
     EXPECT_EQ(FitDialog({0, 0, 400, 300}, 400, 300, {}, 15, {0, 0, 400, 300}), (DialogFit{{0, 0, 400, 300}}));
+}
+
+TEST(FrameLayout, FitDialogScrollsAlongJustTheExtentsWhereTheControlsLackRoom)
+{
+    // Every size of a dialog's controls around the room the area leaves them, with and without a
+    // scroll bar beside them: the controls scroll along an extent exactly where they take more than
+    // the room there, less the scroll bar across it where they scroll the other way too; and along
+    // no extent where they need not (two scroll bars that would each make room for the other's need
+    // are left out).
+    const FrameBox area{0, 40, 400, 260};
+    const FrameMargins frame{1, 20, 1, 1};
+    const double roomAcross = 398, roomDown = 239, bar = 15;
+    const auto needs = [&](double leastWidth, double leastHeight, bool across, bool down) {
+        return std::pair{leastWidth + (down ? bar : 0) > roomAcross, leastHeight + (across ? bar : 0) > roomDown};
+    };
+    for (double leastWidth = roomAcross - bar - 2; leastWidth <= roomAcross + 2; ++leastWidth)
+        for (double leastHeight = roomDown - bar - 2; leastHeight <= roomDown + 2; ++leastHeight) {
+            SCOPED_TRACE(std::to_string(leastWidth) + " x " + std::to_string(leastHeight));
+            const DialogFit fit =
+                FitDialog({0, 60, leastWidth, leastHeight}, leastWidth, leastHeight, frame, bar, area);
+            EXPECT_EQ(needs(leastWidth, leastHeight, fit.ScrollsAcross, fit.ScrollsDown),
+                      std::pair(fit.ScrollsAcross, fit.ScrollsDown));
+            for (const bool across : {false, true})
+                for (const bool down : {false, true})
+                    if (across <= fit.ScrollsAcross && down <= fit.ScrollsDown &&
+                        (across != fit.ScrollsAcross || down != fit.ScrollsDown)) {
+                        EXPECT_NE(needs(leastWidth, leastHeight, across, down), std::pair(across, down))
+                            << "scrolls along more than it needs";
+                    }
+        }
 }
 
 TEST(FrameLayout, FitSplashKeepsThePictureWhereTheAreaHoldsItElseDrawsItSmallerInItsProportions)

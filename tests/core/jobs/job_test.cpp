@@ -179,6 +179,87 @@ TEST_F(JobModel, AnEditWhoseCostsWouldAddUpPastWhatTheTotalsShowIsRefused)
     EXPECT_EQ(held.PutOtherTimberMember(0, {"Stud", 90, 45, {1, 1, 0.01}}).refusal, JobEditRefusal::TotalTooLarge);
 }
 
+TEST_F(JobModel, AChangedRowCountsOnceInTheTotalsWhateverItsKind)
+{
+    // A row changed in a job whose costs add up to the limit of its totals counts with its new cost
+    // in place of its old one: every kind of change of every kind of row takes the row's cost again,
+    // or a cent less, and refuses a cent more than the totals show; counted twice, the row would be
+    // refused, counted not at all, the cent past the limit taken.
+    const double largestRow = 99999999999.99;
+    const MemberRecordFields rafter{1, 0, "", "", 1, 240, 45, 4.5, 45, 1, 1, 0, ""};
+    const auto calculatorMember = [rafter](double cost) {
+        MemberRecordFields member = rafter;
+        member.CostPerMetre = cost;
+        return member;
+    };
+    const struct {
+        const char* name;
+        std::function<JobEdit(Job&, double)> add;    // a row of this kind, the job's first, costing so
+        std::function<JobEdit(Job&, double)> change; // row 1 of its kind changed to cost so
+        std::function<double(const Job&)> cents;     // the cents row 1 of its kind counts
+    } kinds[] = {
+        {"a material by its dialog",
+         [](Job& job, double cost) {
+             return job.PutMaterial(0, {"Beam", 1, cost});
+         },
+         [](Job& job, double cost) {
+             return job.PutMaterial(1, {"Beam", 1, cost});
+         },
+         [](const Job& job) { return MaterialCostCents(job.Materials()[0]); }},
+        {"a calculator member by its calculator",
+         [calculatorMember](Job& job, double cost) { return job.SetUpLVLMember(calculatorMember(cost), 0); },
+         [calculatorMember](Job& job, double cost) {
+             MemberRecordFields member = calculatorMember(cost);
+             member.MemberID = 1;
+             return job.SetUpLVLMember(member, 1);
+         },
+         [](const Job& job) { return MemberCostCents(job.LVLMembers()[0].Record); }},
+        {"a calculator member by its quantity and price",
+         [calculatorMember](Job& job, double cost) { return job.SetUpLVLMember(calculatorMember(cost), 0); },
+         [](Job& job, double cost) {
+             return job.SetQuantityAndPrice(1, {1, 1, cost});
+         },
+         [](const Job& job) { return MemberCostCents(job.LVLMembers()[0].Record); }},
+        {"an other LVL member",
+         [](Job& job, double cost) {
+             return job.PutOtherLVLMember(0, {"Beams", 300, 45, {1, 1, cost}});
+         },
+         [](Job& job, double cost) {
+             return job.PutOtherLVLMember(1, {"Beams", 300, 45, {1, 1, cost}});
+         },
+         [](const Job& job) { return MemberCostCents(job.LVLMembers()[0].Record); }},
+        {"an other timber member",
+         [](Job& job, double cost) {
+             return job.PutOtherTimberMember(0, {"Stud", 90, 45, {1, 1, cost}});
+         },
+         [](Job& job, double cost) {
+             return job.PutOtherTimberMember(1, {"Stud", 90, 45, {1, 1, cost}});
+         },
+         [](const Job& job) { return MemberCostCents(job.OtherMembers()[0]); }},
+    };
+    for (const double sign : {1.0, -1.0})
+        for (const auto& kind : kinds) {
+            SCOPED_TRACE(std::string(kind.name) + (sign > 0 ? ", costs" : ", credits"));
+            Job job;
+            ASSERT_TRUE(kind.add(job, sign * largestRow));
+            // With 99 rows more of the largest cost and 99 cents, the costs add up to the limit.
+            for (int i = 0; i < 99; ++i) ASSERT_TRUE(job.PutMaterial(0, {"Steel", 1, sign * largestRow}));
+            ASSERT_TRUE(job.PutMaterial(0, {"Steel", 1, sign * 0.99}));
+            ASSERT_EQ(ComputeJobTotals(job).JobCents(), sign * 999999999999999.0);
+
+            EXPECT_TRUE(kind.change(job, sign * largestRow)); // the same cost again
+            EXPECT_TRUE(kind.change(job, sign * (largestRow - 0.01)));
+            EXPECT_EQ(kind.cents(job), sign * 9999999999998.0);
+            EXPECT_TRUE(job.PutMaterial(0, {"Nails", 1, sign * 0.01})); // the limit again
+            job.MarkSaved();
+            const Job before = job;
+            // A cent more than the row had takes the costs past the limit: refused, nothing changed.
+            EXPECT_EQ(kind.change(job, sign * largestRow).refusal, JobEditRefusal::TotalTooLarge);
+            EXPECT_TRUE(job.SameContent(before));
+            EXPECT_FALSE(job.Edited());
+        }
+}
+
 TEST_F(JobModel, AGroupWhoseNumbersAreUsedUpRefusesAMember)
 {
     Job job;
