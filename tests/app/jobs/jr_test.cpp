@@ -1672,6 +1672,61 @@ TEST_F(JobWindow, AFractionalQuantityOrAnOrderLengthTheGridsCannotShowIsRefusedA
     }
 }
 
+TEST_F(JobWindow, ADimensionTheJobWouldKeepAsZeroMillimetresIsRefusedWhenTyped)
+{
+    // The job keeps a dimension in whole millimetres, a half to the even one. Typed into Add Member
+    // from the keyboard (the type named, Tab, the dimension over the type's, Tab, an order length,
+    // Enter), a part that would be kept as 0 is refused as a typed 0 is, naming its part; the message
+    // is answered by Enter, the dialog stays open with the dimension box focused and its text
+    // selected, and the job and its edited mark stay as they were. What the user types next is taken
+    // as the job keeps it.
+    const std::string depth = "Depth portion of Dimension must be greater than zero";
+    const std::string breadth = "Breadth portion of Dimension must be greater than zero";
+    const struct {
+        const char* typed;
+        const std::string& message;
+    } cases[] = {{"0.4x45", depth}, {"45x0.4", breadth}, {"1e-1x45", depth}, {"0.5x45", depth}, {"45x0.5", breadth}};
+    JR& job = NewJobWindow();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        AnswerMessagesByEnter(window.messages);
+        const Job before = job.TheJob();
+        const QString tag = job.Tag();
+        window.modals.PresetAnswer<JR_OthMembrs>([&](JR_OthMembrs& dialog) {
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Stud Timber"));
+            Press(Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), dialog.Dimension);
+            QTest::keyClicks(dialog.Dimension, QString::fromLatin1(c.typed));
+            Press(Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2.4"));
+            Press(Qt::Key_Return);
+            ASSERT_EQ(window.messages.Shown().size(), 1u) << "taken";
+            // The desktop gives the dialog the activation back after the message.
+            dialog.activateWindow();
+            ASSERT_TRUE(BecomesActive(dialog));
+            EXPECT_EQ(window.messages.Shown()[0].text.toStdString(), c.message);
+            EXPECT_EQ(window.messages.Shown()[0].title, "Error");
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), dialog.Dimension);
+            EXPECT_EQ(dialog.Dimension->text(), QString::fromLatin1(c.typed));
+            EXPECT_EQ(dialog.Dimension->selectedText(), dialog.Dimension->text());
+            EXPECT_TRUE(job.TheJob().SameContent(before));
+            EXPECT_EQ(job.Tag(), tag);
+            QTest::keyClicks(dialog.Dimension, QStringLiteral("1.5x0.6"));
+            Press(Qt::Key_Return);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        Click(job.cmdOthAdd);
+        Settle(0);
+        EXPECT_TRUE(window.modals.Unused().empty()) << "the dialog did not open";
+        EXPECT_EQ(window.messages.Shown().size(), 1u);
+        const auto rows = Rows(*job.OtherMemberGrid);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows.back()[1], "2x1");
+        EXPECT_EQ(job.Tag(), "!");
+    }
+}
+
 TEST_F(JobWindow, AMaterialWhosePriceTheListCannotReadIsOfferedWithoutAPrice)
 {
     // A hand-written materials list with a price written "35,85": Add Construction Material offers
