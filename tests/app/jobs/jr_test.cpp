@@ -39,9 +39,11 @@
 #include "core/calculator/calculator_parameters.h"
 #include "core/jobs/design_record.h"
 #include "core/jobs/job_file.h"
+#include "core/jobs/job_rows.h"
 #include "core/jobs/jobs_test_support.h"
 #include "core/lists/other_timber_member_types.h"
 #include "core/spantables/lvl_sections.h"
+#include "core/util/numbers.h"
 #include "core/util/text.h"
 #include "support/environment_scope.h"
 #include "support/temp_folder.h"
@@ -1725,6 +1727,72 @@ TEST_F(JobWindow, ADimensionTheJobWouldKeepAsZeroMillimetresIsRefusedWhenTyped)
         EXPECT_EQ(rows.back()[1], "2x1");
         EXPECT_EQ(job.Tag(), "!");
     }
+}
+
+TEST_F(JobWindow, ARowTheCostSumsCannotTakeIsRefusedNamingTheSumThatPassesAndLeavesTheJobAsItWas)
+{
+    // A job opened from its file: 100 other timber members of 9999 m x 9999 x $1,000.20 and a credit of
+    // as much, Total Job Cost $9,899,999,703,019.80. The user adds one more such member from the
+    // keyboard: its total would be $9,999,999,700,020.00, within the limit, but its positive costs
+    // would come to more, which a removal of the credit would show. The message names that sum with
+    // what it would be, which is what the user adds up from the Cost column the window shows and the
+    // new row; the dialog stays open with what the user typed. Cancelled, the job has its rows, its
+    // totals and its unedited state as before.
+    Job held;
+    const auto row = [](const char* description, double price) {
+        return CreateMemberRecord({0, 0, description, "Timber", 1, 90, 45, 0, 0, 9999, 9999, price, ""});
+    };
+    for (int i = 0; i < 100; ++i) held.PutOtherMemberInGrid(row("Beam", 1000.2), 0);
+    held.PutOtherMemberInGrid(row("Refund", -1000.2), 0);
+    std::string bytes;
+    ASSERT_TRUE(JobFileBytes(held, bytes));
+    JR* opened = OpenJobFile("Credit.sjr", bytes);
+    ASSERT_NE(opened, nullptr);
+    JR& job = *opened;
+    Settle(0);
+    ASSERT_EQ(job.Tag(), "");
+    ASSERT_EQ(job.TotalJobCost->text(), "$9,899,999,703,019.80");
+    const auto shownBefore = Shown(job);
+
+    AnswerMessagesByEnter(window.messages);
+    window.modals.PresetAnswer<JR_OthMembrs>([&](JR_OthMembrs& dialog) {
+        for (const char* typed : {"Beam", "90x45", "9999", "9999", "1000.2"}) {
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
+            if (QApplication::focusWidget() != dialog.Cost) Press(Qt::Key_Tab);
+        }
+        Press(Qt::Key_Return);
+        ASSERT_EQ(window.messages.Shown().size(), 1u) << "taken";
+        dialog.activateWindow();
+        ASSERT_TRUE(BecomesActive(dialog));
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.Cost->text(), "1000.2");
+        EXPECT_EQ(dialog.Qty->text(), "9999");
+        EXPECT_EQ(Shown(job), shownBefore);
+        EXPECT_EQ(job.Tag(), "");
+        Press(Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    Click(job.cmdOthAdd);
+    Settle(0);
+    EXPECT_TRUE(window.modals.Unused().empty()) << "the dialog did not open";
+    ASSERT_EQ(window.messages.Shown().size(), 1u);
+    const ShownMessage& refusal = window.messages.Shown()[0];
+    EXPECT_EQ(refusal.title, "Error");
+    EXPECT_EQ(refusal.text.toStdString(),
+              "This Other Timber Member cannot be added to this Job Record: Total Job Cost without its negative "
+              "Costs may be no more than $9,999,999,999,999.99 (it would be $10,099,999,697,020.20).");
+    // The sum it names is the window's positive costs and the new row's: what the user adds up.
+    double positiveCents = 99999997000.20 * 100;
+    for (const auto& cells : Rows(*job.OtherMemberGrid)) {
+        const double cost = *ReadNumber(QString::fromStdString(cells[5]).remove('$').remove(',').toStdString());
+        if (cost > 0) positiveCents += std::round(cost * 100);
+    }
+    EXPECT_NE(refusal.text.indexOf(QString::fromStdString(MoneyTextOfCents(positiveCents))), -1);
+    EXPECT_EQ(Shown(job), shownBefore);
+    EXPECT_EQ(job.TotalJobCost->text(), "$9,899,999,703,019.80");
+    EXPECT_EQ(job.OtherMemberGrid->rowCount(), 101);
+    EXPECT_EQ(job.Tag(), "");
+    EXPECT_FALSE(job.cmdSaveJob->isEnabled());
 }
 
 TEST_F(JobWindow, AMaterialWhosePriceTheListCannotReadIsOfferedWithoutAPrice)
