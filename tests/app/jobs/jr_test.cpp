@@ -1795,6 +1795,46 @@ TEST_F(JobWindow, ARowTheCostSumsCannotTakeIsRefusedNamingTheSumThatPassesAndLea
     EXPECT_FALSE(job.cmdSaveJob->isEnabled());
 }
 
+TEST_F(JobWindow, AJobFileWhoseMemberCounterTheProgramCannotWriteIsReportedInvalid)
+{
+    // A hand-edited file whose counters give the next member a number the program never gives ("Other
+    // -5", "Rafter 0") is reported as an invalid file, as the user opens it; no window stays. The
+    // same file with the counter the program writes opens, and its next member takes that number.
+    const std::string signature(DataFileSignature);
+    const auto file = [&](const char* counters) {
+        const std::string record = "0100005Beach,00000,00000,00000,00000,00000," + std::string(counters);
+        char length[6];
+        std::snprintf(length, sizeof length, "%05zu", record.size());
+        return signature + length + record;
+    };
+    const struct {
+        const char* counters;
+        bool opens;
+    } cases[] = {{"Rafter,2,Other,-5", false}, {"Rafter,0,Other,1", false}, {"Rafter,2,Other,5", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counters);
+        window.messages.Clear();
+        JR* opened = OpenJobFile("Counters.sjr", file(c.counters));
+        Settle(0);
+        if (!c.opens) {
+            EXPECT_EQ(opened, nullptr);
+            ASSERT_EQ(window.messages.Shown().size(), 1u);
+            EXPECT_EQ(window.messages.Shown()[0].title, "File Open Error");
+            EXPECT_EQ(window.messages.Shown()[0].text.toStdString(),
+                      "File \"" + (folder / "Counters.sjr").string() + "\" is an invalid Job Record file format");
+            continue;
+        }
+        ASSERT_NE(opened, nullptr);
+        EXPECT_TRUE(window.messages.Shown().empty());
+        AddOtherLVLMember(*opened);
+        ASSERT_EQ(Rows(*opened->LVLMemberGrid).size(), 1u);
+        EXPECT_EQ(Rows(*opened->LVLMemberGrid)[0][0], "Other 5");
+        opened->AgreeToClose();
+        opened->close();
+        Settle(0);
+    }
+}
+
 TEST_F(JobWindow, AMaterialWhosePriceTheListCannotReadIsOfferedWithoutAPrice)
 {
     // A hand-written materials list with a price written "35,85": Add Construction Material offers
