@@ -175,10 +175,6 @@ bool IsCombiningMark(std::string_view utf8, std::size_t at)
 
 bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
 
-} // namespace
-
-namespace {
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The amounts of a text as byte ranges [first, last): a "$" followed by a digit, with the minus sign
