@@ -1,6 +1,7 @@
 // The job file reader on any bytes: it never crashes or hangs, and a job it reads is one the program
 // can show and save: every cell, total and design-record row can be made, the job can be written,
-// and what it writes reads back to a job that writes the very same bytes.
+// and what it writes reads back to a job that writes the very same bytes. It reads only what the
+// program could have written: every member group's counter is 1 or more.
 //
 // Records near the longest a five-digit length announces (99,999 characters) are far larger than
 // the inputs the fuzzer makes, so a run of one character may stand short in an input: the byte 0,
@@ -28,6 +29,8 @@ void CheckJobFile(std::string_view bytes)
 {
     const auto job = ReadJobFile(bytes);
     if (!job) return;
+    for (const MemberIDCounter& counter : job->MemberIDCounters())
+        if (counter.NextMemberID < 1) std::abort();
 
     for (const auto& row : job->LVLMembers()) (void)LVLMemberRowCells(row.Record);
     for (const auto& record : job->OtherMembers()) (void)OtherMemberRowCells(record);

@@ -7,11 +7,12 @@ struct JobGridColumn {
     const char* heading; // "\n" between two heading lines
     int width;           // twips
     bool right;          // body alignment
-    bool amount = false; // a price or a cost, painted whole on one line
+    bool amount = false; // a number painted whole on one line: a quantity, a price or a cost
 };
 
 // Each grid's text column takes what its 9135 twips leave beside the other columns, their lines and
-// room for a vertical scroll bar.
+// room for a vertical scroll bar. A quantity is as wide as a 16-bit number (-32768), which its column
+// of 500 twips shows whole only in a smaller font: it is painted as an amount is.
 // clang-format off
 inline constexpr JobGridColumn kLVLColumns[] = {
     {"Member ID", 1450, false},
@@ -20,7 +21,7 @@ inline constexpr JobGridColumn kLVLColumns[] = {
     {"Span\n(m)", 500, true},
     {"Min. Bearing\nLength (mm)", 975, true},
     {"Order\nLength (m)", 850, true},
-    {"Qty", 500, true},
+    {"Qty", 500, true, true},
     {"Price", 700, true, true},
     {"Cost", 1000, true, true},
 };
@@ -28,13 +29,13 @@ inline constexpr JobGridColumn kOtherColumns[] = {
     {"Member Description", 5004, false},
     {"DxB (mm)", 800, false},
     {"Order\nLength (m)", 850, true},
-    {"Qty", 500, true},
+    {"Qty", 500, true, true},
     {"Price", 700, true, true},
     {"Cost", 1000, true, true},
 };
 inline constexpr JobGridColumn kMaterialColumns[] = {
     {"Construction Material Description", 6356, false},
-    {"Quantity", 800, true},
+    {"Quantity", 800, true, true},
     {"Price", 700, true, true},
     {"Cost", 1000, true, true},
 };

@@ -47,22 +47,21 @@ MessageAnswer EscapeAnswer(MessageButtons buttons)
 
 QString WithLineBreaks(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
-// A text copied from a message (its text can be selected and copied) loses the zero-width spaces
-// added where its long runs may break: the user copies the message as it was written. Only a copy
-// taken from this message is changed, never one that another program made meanwhile.
+// A text copied from a message (its text can be selected and copied) loses the marks added where
+// its long runs may break and where an amount must not: the user copies the message as it was
+// written. Only a copy taken from this message is changed, never one that another program made
+// meanwhile.
 void CopiesWithoutTheBreaks(QMessageBox& box, const QString& written)
 {
-    const QString zeroWidth = QString::fromStdString(std::string(kZeroWidthSpace));
     QClipboard* clipboard = QGuiApplication::clipboard();
-    QObject::connect(clipboard, &QClipboard::changed, &box, [clipboard, zeroWidth, written](QClipboard::Mode mode) {
-        QString copied = clipboard->text(mode);
-        if (!copied.contains(zeroWidth)) return;
-        copied.remove(zeroWidth);
-        if (written.contains(copied)) clipboard->setText(copied, mode);
+    QObject::connect(clipboard, &QClipboard::changed, &box, [clipboard, written](QClipboard::Mode mode) {
+        const QString copied = clipboard->text(mode);
+        const QString asWritten = QString::fromStdString(WithoutBreakMarks(copied.toStdString()));
+        if (asWritten != copied && written.contains(asWritten)) clipboard->setText(asWritten, mode);
     });
 }
 
-// The box the user sees for a message: a long file name in it may break over lines.
+// The box the user sees for a message: a long file name in it may break over lines, an amount not.
 std::unique_ptr<QMessageBox> MessageBox(QWidget* parent, MessageIcon icon, const QString& title, const QString& text,
                                         MessageButtons buttons)
 {

@@ -14,7 +14,8 @@
 //
 // Texts use CR LF between paragraphs as the program's texts do; the box shows them as line breaks.
 // A long run without a blank (a file name) is shown whole, broken over lines where the box is
-// narrower than it; a text copied from the box is the text as written.
+// narrower than it; an amount ("-$5.00") is never broken, not even at its minus sign; a text copied
+// from the box is the text as written.
 #include <deque>
 #include <functional>
 #include <vector>

@@ -192,14 +192,14 @@ DialogEntry<OtherMemberEntry> CheckOtherTimberMember(std::string_view memberType
     check.Required(1, dimension, "Member Dimension must be input");
     OtherMemberEntry entry;
     if (!check.Refused()) {
-        // The same rule as the other timber member type list's; a fraction of a millimetre goes to the
-        // nearest whole one, a half to the even one.
+        // The same rule as the other timber member type list's, which answers what the record keeps:
+        // a fraction of a millimetre goes to the nearest whole one, a half to the even one.
         const TimberDimensionCheck parts = CheckTimberDimension(dimension);
         if (!parts) {
             check.Refuse(1, parts.Message);
         } else {
-            entry.DepthDimension = QuantityOfNumber(parts.Dimension->Depth).value_or(0);
-            entry.BreadthDimension = QuantityOfNumber(parts.Dimension->Breadth).value_or(0);
+            entry.DepthDimension = parts.Dimension->DepthMillimetres;
+            entry.BreadthDimension = parts.Dimension->BreadthMillimetres;
         }
     }
     check.OrderLength(2, orderLength, "Order Length must be input", "Order Length must be numeric");

@@ -114,6 +114,10 @@ std::optional<Job> ReadJobFile(std::string_view bytes)
     if (counterList && !counterList->empty()) {
         auto counters = ReadMemberIDCounters(*counterList);
         if (!counters || counters->size() > kMostMemberGroups) return std::nullopt;
+        // A group's next number starts at 1 and only grows: the program never writes a counter
+        // below 1, which would name the next member "Other -5" or "Rafter 0".
+        for (const MemberIDCounter& counter : *counters)
+            if (counter.NextMemberID < 1) return std::nullopt;
         job.SetMemberIDCounters(std::move(*counters));
     }
     for (auto& member : members) {

@@ -45,8 +45,9 @@ WriteResult SaveJobRecord(const Job& job, const std::filesystem::path& FileName)
 // A job read from a job file's bytes, or nothing when they are not a valid job file: a signature that
 // differs, a length that is not a number, negative or runs past the end, a record type other than
 // "01" to "03", a record whose fields cannot be read, a member type outside 0 to 19, a cost that is
-// no amount, a counter list that cannot be read or has more than 19 counters, or a job that could
-// not be written again (a record that would grow past 99,999 characters). Fewer than five
+// no amount, a counter list that cannot be read, has more than 19 counters or holds a counter below
+// 1 (a group's next number, which starts at 1 and only grows), or a job that could not be written
+// again (a record that would grow past 99,999 characters). Fewer than five
 // characters after a record end the records. The job read has no unsaved changes.
 std::optional<Job> ReadJobFile(std::string_view bytes);
 

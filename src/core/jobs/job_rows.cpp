@@ -122,7 +122,19 @@ std::optional<std::string> OrderLengthRefusal(double OrderLength)
 
 std::string MoneyText(double amount) { return FormatNumber(amount, "$###,##0.00"); }
 
-std::string MoneyTextOfCents(double cents) { return MoneyText(cents / 100.0); }
+std::string MoneyTextOfCents(double cents)
+{
+    // Whole cents are exact in a double below 2^53: written from the whole number, every cent of it,
+    // not through a double's text of 15 significant digits, which rounds the cents of $10^13 and more
+    // (a job file's totals, a sum a refusal names).
+    if (!(std::fabs(cents) < 9007199254740992.0) || cents != std::floor(cents)) return MoneyText(cents / 100.0);
+    const auto whole = static_cast<long long>(std::fabs(cents));
+    std::string dollars = std::to_string(whole / 100);
+    for (auto at = static_cast<std::ptrdiff_t>(dollars.size()) - 3; at > 0; at -= 3)
+        dollars.insert(static_cast<std::size_t>(at), ",");
+    const std::string hundredths = std::to_string(whole % 100);
+    return (whole != 0 && cents < 0 ? "-$" : "$") + dollars + "." + (hundredths.size() < 2 ? "0" : "") + hundredths;
+}
 
 std::string SectionText(int16_t LaminateCount, int16_t DepthDimension, int16_t BreadthDimension)
 {
@@ -228,10 +240,25 @@ CostSums ComputeCostSums(const Job& job)
 
 std::optional<std::string> TotalsRefusal(const CostSums& before, const CostSums& after)
 {
-    for (const auto& [was, is] :
-         {std::pair{before.PositiveCents, after.PositiveCents}, std::pair{before.NegativeCents, after.NegativeCents}})
-        if (std::fabs(is) > std::fabs(was))
-            if (auto refusal = PastLargest("Total Job Cost", is / 100.0, kLargestTotal)) return refusal;
+    const struct {
+        double was, is;
+        double otherSign; // the sum of the costs of the other sign, after the edit
+        const char* without;
+    } sums[] = {{before.PositiveCents, after.PositiveCents, after.NegativeCents, "negative"},
+                {before.NegativeCents, after.NegativeCents, after.PositiveCents, "positive"}};
+    for (const auto& sum : sums) {
+        if (!(std::fabs(sum.is) > std::fabs(sum.was))) continue;
+        // Without costs of the other sign, the sum is the job's total as the window shows it.
+        if (sum.otherSign == 0) {
+            if (auto refusal = PastLargest("Total Job Cost", sum.is / 100.0, kLargestTotal)) return refusal;
+            continue;
+        }
+        // With them, the total the window shows may lie within the limit: the refusal names the sum
+        // that passes it, which the user can add up from the Cost columns, and what it would be.
+        if (auto refusal = PastLargest("Total Job Cost without its " + std::string(sum.without) + " Costs",
+                                       sum.is / 100.0, kLargestTotal))
+            return *refusal + " (it would be " + MoneyTextOfCents(sum.is) + ")";
+    }
     return std::nullopt;
 }
 

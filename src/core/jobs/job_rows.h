@@ -138,10 +138,14 @@ struct CostSums {
 CostSums ComputeCostSums(const Job& job);
 
 // What an edit that changes a job's cost sums from `before` to `after` is refused with: a sum that
-// goes past kLargestTotal and further from zero than it was, named as the window names the job's
-// total ("Total Job Cost may be no more than $9,999,999,999,999.99", "... no less than
-// -$9,999,999,999,999.99"). Nothing for an edit that takes no sum past it, or none further: a job
-// read from a file whose costs add up to more can still be brought down.
+// goes past kLargestTotal and further from zero than it was, named in words the user can check
+// against the window. A job without costs of the other sign shows that sum as its total: "Total Job
+// Cost may be no more than $9,999,999,999,999.99" ("... no less than -$9,999,999,999,999.99"). A job
+// with them may show a total within the limit; the refusal names the sum that passes it and what it
+// would be: "Total Job Cost without its negative Costs may be no more than $9,999,999,999,999.99 (it
+// would be $10,099,999,697,020.20)" ("... without its positive Costs may be no less than ..."). Nothing
+// for an edit that takes no sum past it, or none further: a job read from a file whose costs add up
+// to more can still be brought down.
 std::optional<std::string> TotalsRefusal(const CostSums& before, const CostSums& after);
 
 // "$###,##0.00" of an amount in cents.

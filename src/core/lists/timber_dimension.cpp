@@ -9,13 +9,16 @@ namespace {
 
 constexpr double kLargestDimension = 9999;
 
+// What a member record keeps of a part no larger than kLargestDimension: its whole millimetres.
+int16_t Millimetres(double value) { return static_cast<int16_t>(RoundHalfEven(value, 0)); }
+
 // The message for a part that fails, or its value.
 std::optional<double> CheckPart(std::string_view text, const char* part, std::string& message)
 {
     const auto value = ReadNumber(text);
     if (!value) {
         message = std::string(part) + " portion of Dimension must be numeric";
-    } else if (!(*value > 0)) {
+    } else if (!(*value > 0) || (*value <= kLargestDimension && Millimetres(*value) <= 0)) {
         message = std::string(part) + " portion of Dimension must be greater than zero";
     } else if (*value > kLargestDimension) {
         message = std::string(part) + " portion of Dimension is too large (9999 is maximum)";
@@ -40,7 +43,7 @@ TimberDimensionCheck CheckTimberDimension(std::string_view dimension)
     if (!depth) return check;
     const auto breadth = CheckPart(std::string_view(trimmed).substr(x + 1), "Breadth", check.Message);
     if (!breadth) return check;
-    check.Dimension = TimberDimension{*depth, *breadth};
+    check.Dimension = TimberDimension{*depth, *breadth, Millimetres(*depth), Millimetres(*breadth)};
     return check;
 }
 

@@ -1,7 +1,10 @@
 #include "core/util/text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace spanwright {
 
@@ -172,11 +175,40 @@ bool IsCombiningMark(std::string_view utf8, std::size_t at)
 
 bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The amounts of a text as byte ranges [first, last): a "$" followed by a digit, with the minus sign
+// just before it, and its digits, thousands separators and decimals (a "," or "." followed by a
+// digit); a full stop that ends a sentence after an amount is not part of it.
+std::vector<std::pair<std::size_t, std::size_t>> AmountsIn(std::string_view text)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> amounts;
+    for (std::size_t at = 0; at + 1 < text.size(); ++at) {
+        if (text[at] != '$' || !IsDigit(text[at + 1])) continue;
+        const std::size_t first = at > 0 && text[at - 1] == '-' ? at - 1 : at;
+        std::size_t last = at + 1;
+        while (last < text.size() && (IsDigit(text[last]) || ((text[last] == ',' || text[last] == '.') &&
+                                                              last + 1 < text.size() && IsDigit(text[last + 1]))))
+            ++last;
+        amounts.emplace_back(first, last);
+        at = last - 1;
+    }
+    return amounts;
+}
+
 } // namespace
 
 std::string WithBreaksInLongRuns(std::string_view utf8)
 {
-    if (utf8.find(kZeroWidthSpace) != std::string_view::npos) return std::string(utf8);
+    if (utf8.find(kZeroWidthSpace) != std::string_view::npos || utf8.find(kWordJoiner) != std::string_view::npos)
+        return std::string(utf8);
+    const auto amounts = AmountsIn(utf8);
+    // The amount `at` lies inside of (after its first character), or null.
+    const auto amountAround = [&amounts](std::size_t at) -> const std::pair<std::size_t, std::size_t>* {
+        for (const auto& amount : amounts)
+            if (at > amount.first && at < amount.second) return &amount;
+        return nullptr;
+    };
     std::string result;
     std::size_t at = 0;
     while (at < utf8.size()) {
@@ -185,19 +217,35 @@ std::string WithBreaksInLongRuns(std::string_view utf8)
             continue;
         }
         std::size_t end = at;
-        while (end < utf8.size() && !EndsRun(utf8[end])) ++end;
-        const std::string_view run = utf8.substr(at, end - at);
-        if (CharCount(run) <= kLongestUnbrokenRun) {
-            result += run;
-        } else {
-            for (std::size_t i = 0; i < run.size(); ++i) {
-                if (i > 0 && StartsCharacter(run[i]) && !IsCombiningMark(run, i)) result += kZeroWidthSpace;
-                result += run[i];
+        std::size_t outsideAmounts = 0; // characters
+        while (end < utf8.size() && !EndsRun(utf8[end])) {
+            if (StartsCharacter(utf8[end]) && !amountAround(end) &&
+                std::none_of(amounts.begin(), amounts.end(), [end](const auto& a) { return a.first == end; }))
+                ++outsideAmounts;
+            ++end;
+        }
+        const bool longRun = outsideAmounts > kLongestUnbrokenRun;
+        for (std::size_t i = at; i < end; ++i) {
+            if (i > at && StartsCharacter(utf8[i])) {
+                if (const auto* amount = amountAround(i)) {
+                    if (i == amount->first + 1 && utf8[amount->first] == '-') result += kWordJoiner;
+                } else if (longRun && !IsCombiningMark(utf8, i)) {
+                    result += kZeroWidthSpace;
+                }
             }
+            result += utf8[i];
         }
         at = end;
     }
     return result;
+}
+
+std::string WithoutBreakMarks(std::string_view utf8)
+{
+    std::string text(utf8);
+    for (const std::string_view mark : {kZeroWidthSpace, kWordJoiner})
+        for (std::size_t at; (at = text.find(mark)) != std::string::npos;) text.erase(at, mark.size());
+    return text;
 }
 
 namespace {

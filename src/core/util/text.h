@@ -63,17 +63,28 @@ std::string WithCrLf(std::string_view text);
 
 // The zero-width space: a place where a line may break, shown as nothing.
 inline constexpr std::string_view kZeroWidthSpace = "\u200B";
+// The word joiner: no line breaks where it stands, shown as nothing.
+inline constexpr std::string_view kWordJoiner = "\u2060";
 
 // A run of characters without a blank, a line break or a "/" that is longer than this has no place
 // where a line of text can break, and a box narrower than it cuts it: a long file name.
 inline constexpr std::size_t kLongestUnbrokenRun = 20;
 
-// The text with a zero-width space after each character of every run longer than
+// The text as a box that wraps its lines shows it (a message): each long run broken where it must
+// be, each amount whole. A zero-width space goes after each character of every run longer than
 // kLongestUnbrokenRun, save its last and before a combining mark, so that a box of limited width
-// shows the run whole, broken over lines where it must be. Taking the zero-width spaces out gives
-// the text back; a text that holds one already, which says itself where it breaks, is answered as
-// it is.
+// shows the run whole, broken over lines where it must be. An amount ("$1,234.50", "-$5.00": a "$",
+// the minus sign before it, its digits, thousands separators and decimals) is never broken: a run
+// counts as long by its characters outside amounts, it takes no break inside one, and a word joiner
+// holds a minus sign to its "$", where a line would otherwise break and leave "$5.00" to read as
+// a positive amount. Taking the marks out (WithoutBreakMarks) gives the text back; a text that
+// holds a zero-width space or a word joiner already, which says itself where it breaks, is
+// answered as it is.
 std::string WithBreaksInLongRuns(std::string_view utf8);
+
+// The text without the zero-width spaces and word joiners WithBreaksInLongRuns puts in: the text as
+// written, as the user copies it.
+std::string WithoutBreakMarks(std::string_view utf8);
 
 // The data-file signature: the first line of every data text file and the first 39 characters of
 // every job file. Readers compare it exactly.

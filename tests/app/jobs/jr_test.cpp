@@ -39,9 +39,11 @@
 #include "core/calculator/calculator_parameters.h"
 #include "core/jobs/design_record.h"
 #include "core/jobs/job_file.h"
+#include "core/jobs/job_rows.h"
 #include "core/jobs/jobs_test_support.h"
 #include "core/lists/other_timber_member_types.h"
 #include "core/spantables/lvl_sections.h"
+#include "core/util/numbers.h"
 #include "core/util/text.h"
 #include "support/environment_scope.h"
 #include "support/temp_folder.h"
@@ -1669,6 +1671,167 @@ TEST_F(JobWindow, AFractionalQuantityOrAnOrderLengthTheGridsCannotShowIsRefusedA
         ASSERT_GE(row, 0);
         EXPECT_EQ(grid->item(row, c.column)->text().toStdString(), c.taken);
         EXPECT_EQ(job.Tag(), "!");
+    }
+}
+
+TEST_F(JobWindow, ADimensionTheJobWouldKeepAsZeroMillimetresIsRefusedWhenTyped)
+{
+    // The job keeps a dimension in whole millimetres, a half to the even one. Typed into Add Member
+    // from the keyboard (the type named, Tab, the dimension over the type's, Tab, an order length,
+    // Enter), a part that would be kept as 0 is refused as a typed 0 is, naming its part; the message
+    // is answered by Enter, the dialog stays open with the dimension box focused and its text
+    // selected, and the job and its edited mark stay as they were. What the user types next is taken
+    // as the job keeps it.
+    const std::string depth = "Depth portion of Dimension must be greater than zero";
+    const std::string breadth = "Breadth portion of Dimension must be greater than zero";
+    const struct {
+        const char* typed;
+        const std::string& message;
+    } cases[] = {{"0.4x45", depth}, {"45x0.4", breadth}, {"1e-1x45", depth}, {"0.5x45", depth}, {"45x0.5", breadth}};
+    JR& job = NewJobWindow();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        AnswerMessagesByEnter(window.messages);
+        const Job before = job.TheJob();
+        const QString tag = job.Tag();
+        window.modals.PresetAnswer<JR_OthMembrs>([&](JR_OthMembrs& dialog) {
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Stud Timber"));
+            Press(Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), dialog.Dimension);
+            QTest::keyClicks(dialog.Dimension, QString::fromLatin1(c.typed));
+            Press(Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2.4"));
+            Press(Qt::Key_Return);
+            ASSERT_EQ(window.messages.Shown().size(), 1u) << "taken";
+            // The desktop gives the dialog the activation back after the message.
+            dialog.activateWindow();
+            ASSERT_TRUE(BecomesActive(dialog));
+            EXPECT_EQ(window.messages.Shown()[0].text.toStdString(), c.message);
+            EXPECT_EQ(window.messages.Shown()[0].title, "Error");
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), dialog.Dimension);
+            EXPECT_EQ(dialog.Dimension->text(), QString::fromLatin1(c.typed));
+            EXPECT_EQ(dialog.Dimension->selectedText(), dialog.Dimension->text());
+            EXPECT_TRUE(job.TheJob().SameContent(before));
+            EXPECT_EQ(job.Tag(), tag);
+            QTest::keyClicks(dialog.Dimension, QStringLiteral("1.5x0.6"));
+            Press(Qt::Key_Return);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        Click(job.cmdOthAdd);
+        Settle(0);
+        EXPECT_TRUE(window.modals.Unused().empty()) << "the dialog did not open";
+        EXPECT_EQ(window.messages.Shown().size(), 1u);
+        const auto rows = Rows(*job.OtherMemberGrid);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows.back()[1], "2x1");
+        EXPECT_EQ(job.Tag(), "!");
+    }
+}
+
+TEST_F(JobWindow, ARowTheCostSumsCannotTakeIsRefusedNamingTheSumThatPassesAndLeavesTheJobAsItWas)
+{
+    // A job opened from its file: 100 other timber members of 9999 m x 9999 x $1,000.20 and a credit of
+    // as much, Total Job Cost $9,899,999,703,019.80. The user adds one more such member from the
+    // keyboard: its total would be $9,999,999,700,020.00, within the limit, but its positive costs
+    // would come to more, which a removal of the credit would show. The message names that sum with
+    // what it would be, which is what the user adds up from the Cost column the window shows and the
+    // new row; the dialog stays open with what the user typed. Cancelled, the job has its rows, its
+    // totals and its unedited state as before.
+    Job held;
+    const auto row = [](const char* description, double price) {
+        return CreateMemberRecord({0, 0, description, "Timber", 1, 90, 45, 0, 0, 9999, 9999, price, ""});
+    };
+    for (int i = 0; i < 100; ++i) held.PutOtherMemberInGrid(row("Beam", 1000.2), 0);
+    held.PutOtherMemberInGrid(row("Refund", -1000.2), 0);
+    std::string bytes;
+    ASSERT_TRUE(JobFileBytes(held, bytes));
+    JR* opened = OpenJobFile("Credit.sjr", bytes);
+    ASSERT_NE(opened, nullptr);
+    JR& job = *opened;
+    Settle(0);
+    ASSERT_EQ(job.Tag(), "");
+    ASSERT_EQ(job.TotalJobCost->text(), "$9,899,999,703,019.80");
+    const auto shownBefore = Shown(job);
+
+    AnswerMessagesByEnter(window.messages);
+    window.modals.PresetAnswer<JR_OthMembrs>([&](JR_OthMembrs& dialog) {
+        for (const char* typed : {"Beam", "90x45", "9999", "9999", "1000.2"}) {
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
+            if (QApplication::focusWidget() != dialog.Cost) Press(Qt::Key_Tab);
+        }
+        Press(Qt::Key_Return);
+        ASSERT_EQ(window.messages.Shown().size(), 1u) << "taken";
+        dialog.activateWindow();
+        ASSERT_TRUE(BecomesActive(dialog));
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.Cost->text(), "1000.2");
+        EXPECT_EQ(dialog.Qty->text(), "9999");
+        EXPECT_EQ(Shown(job), shownBefore);
+        EXPECT_EQ(job.Tag(), "");
+        Press(Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    Click(job.cmdOthAdd);
+    Settle(0);
+    EXPECT_TRUE(window.modals.Unused().empty()) << "the dialog did not open";
+    ASSERT_EQ(window.messages.Shown().size(), 1u);
+    const ShownMessage& refusal = window.messages.Shown()[0];
+    EXPECT_EQ(refusal.title, "Error");
+    EXPECT_EQ(refusal.text.toStdString(),
+              "This Other Timber Member cannot be added to this Job Record: Total Job Cost without its negative "
+              "Costs may be no more than $9,999,999,999,999.99 (it would be $10,099,999,697,020.20).");
+    // The sum it names is the window's positive costs and the new row's: what the user adds up.
+    double positiveCents = 99999997000.20 * 100;
+    for (const auto& cells : Rows(*job.OtherMemberGrid)) {
+        const double cost = *ReadNumber(QString::fromStdString(cells[5]).remove('$').remove(',').toStdString());
+        if (cost > 0) positiveCents += std::round(cost * 100);
+    }
+    EXPECT_NE(refusal.text.indexOf(QString::fromStdString(MoneyTextOfCents(positiveCents))), -1);
+    EXPECT_EQ(Shown(job), shownBefore);
+    EXPECT_EQ(job.TotalJobCost->text(), "$9,899,999,703,019.80");
+    EXPECT_EQ(job.OtherMemberGrid->rowCount(), 101);
+    EXPECT_EQ(job.Tag(), "");
+    EXPECT_FALSE(job.cmdSaveJob->isEnabled());
+}
+
+TEST_F(JobWindow, AJobFileWhoseMemberCounterTheProgramCannotWriteIsReportedInvalid)
+{
+    // A hand-edited file whose counters give the next member a number the program never gives ("Other
+    // -5", "Rafter 0") is reported as an invalid file, as the user opens it; no window stays. The
+    // same file with the counter the program writes opens, and its next member takes that number.
+    const std::string signature(DataFileSignature);
+    const auto file = [&](const char* counters) {
+        const std::string record = "0100005Beach,00000,00000,00000,00000,00000," + std::string(counters);
+        char length[6];
+        std::snprintf(length, sizeof length, "%05zu", record.size());
+        return signature + length + record;
+    };
+    const struct {
+        const char* counters;
+        bool opens;
+    } cases[] = {{"Rafter,2,Other,-5", false}, {"Rafter,0,Other,1", false}, {"Rafter,2,Other,5", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counters);
+        window.messages.Clear();
+        JR* opened = OpenJobFile("Counters.sjr", file(c.counters));
+        Settle(0);
+        if (!c.opens) {
+            EXPECT_EQ(opened, nullptr);
+            ASSERT_EQ(window.messages.Shown().size(), 1u);
+            EXPECT_EQ(window.messages.Shown()[0].title, "File Open Error");
+            EXPECT_EQ(window.messages.Shown()[0].text.toStdString(),
+                      "File \"" + (folder / "Counters.sjr").string() + "\" is an invalid Job Record file format");
+            continue;
+        }
+        ASSERT_NE(opened, nullptr);
+        EXPECT_TRUE(window.messages.Shown().empty());
+        AddOtherLVLMember(*opened);
+        ASSERT_EQ(Rows(*opened->LVLMemberGrid).size(), 1u);
+        EXPECT_EQ(Rows(*opened->LVLMemberGrid)[0][0], "Other 5");
+        opened->AgreeToClose();
+        opened->close();
+        Settle(0);
     }
 }
 

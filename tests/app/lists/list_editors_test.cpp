@@ -1402,6 +1402,11 @@ TEST_F(ListEditorTest, TimberTypesFollowTheDimensionRuleAndReachTheListWhenTheEd
     const std::pair<const char*, const char*> refused[] = {
         {"90X45", "Invalid format for Dimension"},
         {"0x45", "Depth portion of Dimension must be greater than zero"},
+        // What a job would keep as 0 whole millimetres, a half going to the even one.
+        {"0.4x45", "Depth portion of Dimension must be greater than zero"},
+        {"45x0.4", "Breadth portion of Dimension must be greater than zero"},
+        {"1e-1x45", "Depth portion of Dimension must be greater than zero"},
+        {"0.5x45", "Depth portion of Dimension must be greater than zero"},
         {"90x10000", "Breadth portion of Dimension is too large (9999 is maximum)"},
         {"90xabc", "Breadth portion of Dimension must be numeric"},
     };

@@ -17,7 +17,9 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 
 #include "app/app_test_support.h"
 #include "app/jobs/job_window_fixture.h"
@@ -407,6 +409,123 @@ TEST_F(AmountCells, EveryOrderLengthAJobFileHoldsIsShownWholeInTheDialogThatChan
         open(job.OtherMemberGrid, 0, job.cmdOthModify);
     }
     EXPECT_TRUE(problems.empty()) << Listed(problems);
+}
+
+TEST_F(AmountCells, EveryQuantityIsPaintedWholeInTheGrids)
+{
+    // A quantity is a 16-bit number: a dialog takes five digits typed with an exponent ("3e4"), and
+    // a job file holds any from -32,768 to 32,767. The quantity columns keep their widths and show
+    // each whole on one line, in the grid's font reduced just enough where it is wider, with no
+    // tooltip: the largest either way, and five digits of every digit (a font's digits may differ in
+    // width).
+    std::vector<int16_t> quantities = {32767, -32768, 30000, 9999, -9999};
+    for (int digit = 0; digit <= 9; ++digit) {
+        const int fives = 20000 + 1111 * digit; // 2dddd
+        quantities.push_back(static_cast<int16_t>(fives));
+        quantities.push_back(static_cast<int16_t>(-fives));
+    }
+    Job held;
+    for (const int16_t quantity : quantities) {
+        held.PutLVLMemberInGrid(CreateMemberRecord({1, 1, "", "", 1, 240, 45, 4.5, 45, 1, quantity, 1, ""}), 0);
+        held.PutOtherMemberInGrid(
+            CreateMemberRecord({0, 0, "Stud Timber", "Timber", 1, 90, 45, 0, 0, 1, quantity, 1, ""}), 0);
+        held.PutMaterialInGrid(CreateMaterialsRecord("Nails", quantity, 1), 0);
+    }
+    JR& job = JobOfFile(held);
+    const struct {
+        int page;
+        QTableWidget* grid;
+        int column;
+    } columns[] = {{0, job.LVLMemberGrid, 6}, {0, job.OtherMemberGrid, 3}, {2, job.MaterialsGrid, 1}};
+    for (const auto& c : columns) {
+        SCOPED_TRACE(c.grid->objectName().toStdString());
+        job.JRTab->setCurrentIndex(c.page);
+        Settle(0);
+        ASSERT_EQ(c.grid->rowCount(), static_cast<int>(quantities.size()));
+        for (int row = 0; row < c.grid->rowCount(); ++row) {
+            const std::string shown = c.grid->item(row, c.column)->text().toStdString();
+            SCOPED_TRACE(shown);
+            EXPECT_EQ(shown, std::to_string(quantities[static_cast<std::size_t>(row)]));
+            EXPECT_EQ(AmountNotShownWhole(c.grid, row, c.column), "");
+            EXPECT_EQ(ReducedMoreThanNeeded(c.grid, row, c.column), "");
+            EXPECT_EQ(TooltipOf(c.grid, row, c.column), "");
+        }
+    }
+}
+
+TEST_F(AmountCells, AFiveDigitQuantityTypedInEachDialogIsPaintedWhole)
+{
+    // "3e4" typed into the quantity box of each dialog, from the keyboard, is 30000, shown whole in
+    // its grid.
+    JR& job = NewJobWindow();
+    ASSERT_TRUE(job.SetUpLVLMember(MemberRecordFields{1, 0, "", "", 1, 240, 45, 4.5, 45, 1, 1, 1, ""}, 0, false));
+    Settle(0);
+    job.LVLMemberGrid->setCurrentCell(0, 0);
+    const auto type = [](const char* typed) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
+    };
+    const auto tab = [](int times) {
+        for (int i = 0; i < times; ++i) Press(Qt::Key_Tab);
+    };
+    const struct {
+        const char* what;
+        QPushButton* JR::*command;
+        bool chooseOtherLVL;
+        std::function<void()> toQuantity; // from the dialog's first box to its quantity box
+        int page;
+        QTableWidget* JR::*grid;
+        int column;
+    } cases[] = {
+        {"quantity and price", &JR::cmdLVLModifyQtyPrice, false, [&] { tab(1); }, 0, &JR::LVLMemberGrid, 6},
+        {"other LVL member", &JR::cmdLVLAdd, true,
+         [&] {
+             tab(1);
+             Press(Qt::Key_Down); // the first size
+             tab(1);
+             type("1");
+             tab(1);
+         },
+         0, &JR::LVLMemberGrid, 6},
+        {"other timber member", &JR::cmdOthAdd, false,
+         [&] {
+             type("Stud Timber");
+             tab(2);
+             type("1");
+             tab(1);
+         },
+         0, &JR::OtherMemberGrid, 3},
+        {"material", &JR::cmdMaterialAdd, false,
+         [&] {
+             type("Nails");
+             tab(1);
+         },
+         2, &JR::MaterialsGrid, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.chooseOtherLVL) window.modals.PresetAnswer<MTS>([](MTS& dialog) { dialog.cmdMemberType[0]->click(); });
+        window.modals.PresetAnswer([&](QDialog& dialog) {
+            auto* quantity = dialog.findChild<QLineEdit*>(QStringLiteral("Qty"));
+            ASSERT_NE(quantity, nullptr);
+            c.toQuantity();
+            ASSERT_EQ(QApplication::focusWidget(), quantity);
+            type("3e4");
+            Press(Qt::Key_Return);
+        });
+        Click(job.*c.command);
+        Settle(0);
+        EXPECT_TRUE(window.modals.Unused().empty()) << "the dialog did not open";
+        ASSERT_TRUE(window.messages.Shown().empty()) << window.messages.Shown().front().text.toStdString();
+        job.JRTab->setCurrentIndex(c.page);
+        Settle(0);
+        QTableWidget* grid = job.*c.grid;
+        int row = grid->rowCount() - 1;
+        if (c.command == &JR::cmdLVLModifyQtyPrice) row = 0;
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(grid->item(row, c.column)->text(), "30000");
+        EXPECT_EQ(AmountNotShownWhole(grid, row, c.column), "");
+        EXPECT_EQ(TooltipOf(grid, row, c.column), "");
+    }
 }
 
 // What keeps an amount label of the job window from showing its whole text, as Qt paints it; empty

@@ -2,16 +2,24 @@
 // as a question opens, on desktops that lay the buttons out in other orders.
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "app/app_test_support.h"
 #include "app/other_desktop.h"
+#include "app/painted_text.h"
 #include "app/platform/messages.h"
+#include "core/jobs/job_rows.h"
+#include "core/lists/price_limits.h"
+#include "core/util/text.h"
 
 namespace spanwright {
 namespace {
@@ -109,6 +117,80 @@ TEST(MessageBoxes, TheFirstButtonHasTheFocusAndEnterAnswersItInEveryButtonOrder)
         Press(Qt::Key_Escape);
     });
     EXPECT_EQ(Messages::Question(window.mdi.get(), "t", "x", MessageButtons::YesNoCancel), MessageAnswer::Cancel);
+}
+
+// The lines a box's label paints, top to bottom, each the texts of its runs without the marks that
+// show as nothing.
+std::vector<QString> PaintedLines(QLabel* label)
+{
+    std::map<int, QString> lines;
+    for (const PaintedText& run : PaintedTexts(label, QRegion(label->rect())))
+        lines[qRound(run.glyphs.top())] += run.text;
+    std::vector<QString> texts;
+    for (auto& [top, text] : lines)
+        texts.push_back(QString::fromStdString(WithoutBreakMarks(text.toStdString())).trimmed());
+    return texts;
+}
+
+// A message that names an amount shows it whole on one line, its minus sign with it, at every width
+// its box may lay it out in, down to the amount's own (a box wraps a text wider than the screen lets
+// it be); at some width the line breaks right before the amount, where it would otherwise break
+// inside it. What the user copies of the message is the message as written.
+TEST(MessageBoxes, AnAmountIsNeverBrokenInsideAtAnyWidth)
+{
+    const std::vector<std::string> messages = {
+        *MemberCostRefusal(9999, -9999, 999999),
+        *MemberCostRefusal(9999, 9999, 999999),
+        *PriceRefusal("Cost", -1e9),
+        *OrderLengthRefusal(-1e9),
+        "This Construction Material cannot be added to this Job Record: " +
+            *TotalsRefusal(CostSums{}, CostSums{0, -1e16}) + ".",
+        "This Construction Material cannot be added to this Job Record: " +
+            *TotalsRefusal(CostSums{}, CostSums{1e16, 0}) + ".",
+    };
+    const QRegularExpression amountPattern(QStringLiteral("-?\\$?[0-9][0-9,]*(\\.[0-9]+)?"));
+    MainWindowFixture window;
+    for (const std::string& message : messages) {
+        SCOPED_TRACE(message);
+        const QString written = QString::fromStdString(message);
+        const QString amount = amountPattern.match(written).captured();
+        ASSERT_GT(amount.size(), 4);
+        bool looked = false;
+        window.messages.LookAtBoxes([&](QMessageBox& box) {
+            looked = true;
+            auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            ASSERT_EQ(WithoutBreakMarks(label->text().toStdString()), message);
+
+            // The user selects the whole text with the mouse and copies it.
+            const QPoint start(1, 1);
+            const QPoint end(label->width() - 2, label->height() - 2);
+            QTest::mousePress(label, Qt::LeftButton, {}, start);
+            QTest::mouseMove(label, end);
+            QTest::mouseRelease(label, Qt::LeftButton, {}, end);
+            ASSERT_TRUE(label->hasSelectedText());
+            QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+            EXPECT_EQ(QApplication::clipboard()->text().toStdString(), message);
+
+            label->setSelection(0, 0);
+            label->setWordWrap(true);
+            const int widest = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+            const int narrowest = label->fontMetrics().horizontalAdvance(amount) + 2;
+            bool brokenBefore = false;
+            for (int width = narrowest; width <= widest; ++width) {
+                label->setFixedSize(width, label->heightForWidth(width));
+                const std::vector<QString> lines = PaintedLines(label);
+                const auto holding = std::find_if(lines.begin(), lines.end(),
+                                                  [&](const QString& line) { return line.contains(amount); });
+                ASSERT_NE(holding, lines.end()) << "at " << width << " px the amount is broken:\n"
+                                                << QStringList(lines.begin(), lines.end()).join("\n").toStdString();
+                brokenBefore = brokenBefore || (holding != lines.begin() && holding->startsWith(amount));
+            }
+            EXPECT_TRUE(brokenBefore) << "no width broke the line before the amount";
+        });
+        Messages::Error(window.mdi.get(), written);
+        EXPECT_TRUE(looked);
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@ namespace {
 
 using testing_support::DesktopScope;
 using testing_support::PaperDifference;
+using testing_support::PdfPages;
 using testing_support::PdfText;
 using testing_support::TempFolder;
 
@@ -202,6 +203,35 @@ TEST(QtPrintSurface, ACancelledDocumentLeavesNoFile)
         surface.CancelDocument();
         EXPECT_THROW(surface.Print("after the end"), PrinterError);
     }
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// Printing into a PDF file (SPANWRIGHT_PRINT_TO_PDF), as the README tells it: every printout
+// replaces the file whole, whatever the file held, and a printout that fails leaves no file, not
+// the one printed before either.
+TEST(QtPrintSurface, EachPrintoutReplacesThePdfFileWholeAndAFailedOneLeavesNone)
+{
+    TempFolder folder;
+    const QString pdf = QString::fromStdString((folder / "printout.pdf").string());
+    const auto print = [&](const std::vector<const char*>& pages, bool fails) {
+        auto printer = PdfPrinter(pdf);
+        QtPrintSurface surface(*printer);
+        return RunPrintJob(surface, "Job Sheet", [&] {
+            for (std::size_t page = 0; page < pages.size(); ++page) {
+                if (page > 0) surface.NewPage();
+                PrintTextLine(surface, pages[page], 100, 0, 20, kAlignLeft);
+            }
+            return !fails;
+        });
+    };
+    folder.Write("printout.pdf", std::string(100000, 'x')); // something else, larger
+    EXPECT_FALSE(print({"First printout", "its second page", "its third page"}, false));
+    EXPECT_EQ(PdfPages(pdf), 3);
+    EXPECT_FALSE(print({"Second printout"}, false));
+    EXPECT_EQ(PdfPages(pdf), 1);
+    EXPECT_TRUE(PdfText(pdf).contains("Second printout"));
+    EXPECT_FALSE(PdfText(pdf).contains("First printout"));
+    EXPECT_TRUE(print({"Failed printout", "its second page"}, true));
     EXPECT_FALSE(QFile::exists(pdf));
 }
 

@@ -101,6 +101,26 @@ TEST(JobDialogs, EachDialogRefusesTheFirstFaultyBoxWithItsMessage)
          1,
          "Depth portion of Dimension must be greater than zero",
          {}},
+        {"timber depth kept as 0",
+         CheckOtherTimberMember("Stud", "0.4x45", "3", "1", "1"),
+         1,
+         "Depth portion of Dimension must be greater than zero",
+         {}},
+        {"timber depth of a half kept as 0",
+         CheckOtherTimberMember("Stud", "0.5x45", "3", "1", "1"),
+         1,
+         "Depth portion of Dimension must be greater than zero",
+         {}},
+        {"timber depth of an exponent kept as 0",
+         CheckOtherTimberMember("Stud", "1e-1x45", "3", "1", "1"),
+         1,
+         "Depth portion of Dimension must be greater than zero",
+         {}},
+        {"timber breadth kept as 0",
+         CheckOtherTimberMember("Stud", "45x0.4", "3", "1", "1"),
+         1,
+         "Breadth portion of Dimension must be greater than zero",
+         {}},
         {"timber large depth",
          CheckOtherTimberMember("Stud", "10000x45", "3", "1", "1"),
          1,
@@ -338,6 +358,9 @@ TEST(JobDialogs, AnAcceptedDialogHandsTheJobItsBoxesAsTheRecordTakesThem)
     EXPECT_EQ(CheckOtherTimberMember(" Stud ", " 90.5 x 45 ", "4.8", "", "7.85").values,
               (OtherMemberEntry{"Stud", 90, 45, {4.8, 0, 7.85}}));
     EXPECT_EQ(CheckOtherTimberMember("Stud", "91.5x45", "4.8", "1", "1").values.DepthDimension, 92);
+    // The smallest parts taken are those kept as 1 mm, or 2 for 1.5.
+    EXPECT_EQ(CheckOtherTimberMember("Stud", "1.5x0.51", "4.8", "1", "1").values,
+              (OtherMemberEntry{"Stud", 2, 1, {4.8, 1, 1}}));
     EXPECT_EQ(CheckMaterial(" Nails ", "", "12.5").values, (MaterialEntry{"Nails", 0, 12.5}));
     // A refused dialog hands nothing over.
     EXPECT_EQ(CheckMaterial("Nails", "x", "1").values, MaterialEntry{});

@@ -155,6 +155,14 @@ TEST_F(JobFile, ReportsEveryFaultyFileWithItsMessage)
         {"a counter without its number", FileOf({"0100000,00000,00000,00000,00000,00000,Rafter"})},
         {"counters without commas", FileOf({"0100000,00000,00000,00000,00000,00000,Rafter 1 Other 1"})},
         {"a counter over 32767", FileOf({"0100000,00000,00000,00000,00000,00000,Rafter,32768"})},
+        // A group's next number starts at 1 and only grows: no counter of any group is below it.
+        {"a negative counter", FileOf({kJobRecord.substr(0, kJobRecord.size() - 1) + "-5"})},
+        {"a counter of 0", FileOf({"0100000,00000,00000,00000,00000,00000,Rafter,0,Other,1"})},
+        {"the most negative counter of a later group",
+         FileOf({"0100000,00000,00000,00000,00000,00000,Rafter,1,Roof Beam,1,Ceiling Beam,1,Verandah Beam,1,"
+                 "Lintel,1,Floor Joist,1,Bearer,-32768,Other,1"})},
+        {"a negative counter of a group no span table names",
+         FileOf({"0100000,00000,00000,00000,00000,00000,Rafter,1,Other,1,Truss,-1"})},
         {"more than 19 counters", FileOf({twentyCounters})},
     };
     for (const auto& c : invalid) {
@@ -166,8 +174,11 @@ TEST_F(JobFile, ReportsEveryFaultyFileWithItsMessage)
         EXPECT_EQ(opened.message, "File \"" + path + "\" is an invalid Job Record file format");
     }
 
-    // Just below the limit a material is an amount.
+    // Just below the limit a material is an amount; the counters the program writes are read.
     EXPECT_TRUE(ReadJobFile(FileOf({"0300005Nails,10000,999999999.99"})));
+    const auto counters = ReadJobFile(FileOf({"0100000,00000,00000,00000,00000,00000,Rafter,1,Other,32767"}));
+    ASSERT_TRUE(counters);
+    EXPECT_EQ(counters->MemberIDCounters(), (std::vector<MemberIDCounter>{{"Rafter", 1}, {"Other", 32767}}));
 
     const std::string missing = (folder / "missing.sjr").string();
     EXPECT_EQ(OpenJobRecord(missing).message, "Unable to open the Job Record file \"" + missing + "\"");

@@ -2,6 +2,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "core/jobs/job.h"
@@ -162,9 +163,14 @@ TEST_F(JobModel, AnEditWhoseCostsWouldAddUpPastWhatTheTotalsShowIsRefused)
         EXPECT_TRUE(job.PutMaterial(0, {"Credit", 1, -sign * 5}));
         EXPECT_TRUE(job.PutMaterial(1, {"Steel", 1, sign * largestRow}));
         EXPECT_TRUE(job.PutMaterial(1, {"Steel", 1, sign * 1}));
-        // The credit makes no room: removed, it would leave the total past the limit.
+        // The credit makes no room: removed, it would leave the total past the limit. The refusal
+        // names the sum that passes it, and what it would be.
         EXPECT_EQ(job.PutMaterial(0, {"Steel", 1, sign * largestRow}).message,
-                  "This Construction Material cannot be added to this Job Record: " + message);
+                  "This Construction Material cannot be added to this Job Record: Total Job Cost without its " +
+                      std::string(sign > 0 ? "negative Costs may be no more than $"
+                                           : "positive Costs may be no "
+                                             "less than -$") +
+                      "9,999,999,999,999.99 (it would be " + (sign > 0 ? "$" : "-$") + "10,000,000,000,000.99).");
         job.RemoveMaterial(static_cast<int>(job.Materials().size()));
         EXPECT_LE(std::fabs(ComputeJobTotals(job).JobCents()), 999999999999999.0);
     }
@@ -258,6 +264,64 @@ TEST_F(JobModel, AChangedRowCountsOnceInTheTotalsWhateverItsKind)
             EXPECT_TRUE(job.SameContent(before));
             EXPECT_FALSE(job.Edited());
         }
+}
+
+TEST_F(JobModel, ARefusalForTheSumsNamesTheSumThatPassesItsLimitAndWhatItWouldBe)
+{
+    // A job whose costs include a credit may show a total well within the limit while its positive
+    // (or negative) costs add up past it: the refusal names that sum, in the window's words, with
+    // what it would be, which the user can add up from the Cost columns; without costs of the other
+    // sign the sum is the total the window shows, and the refusal names the total. Rows of 9999 m x
+    // 9999 x $1,000.20 each cost $99,999,997,000.20. The refused edit leaves the rows, the totals and
+    // the edited state as they were.
+    const QuantityAndPrice row{9999, 9999, 1000.2};
+    const auto job = [](int rows, const QuantityAndPrice& each, std::optional<QuantityAndPrice> credit) {
+        Job held;
+        const auto put = [&held](const QuantityAndPrice& a) {
+            held.PutOtherMemberInGrid(CreateMemberRecord({0, 0, "Beam", "Timber", 1, 90, 45, 0, 0, a.OrderLength,
+                                                          a.Quantity, a.CostPerMetre, ""}),
+                                      0);
+        };
+        for (int i = 0; i < rows; ++i) put(each);
+        if (credit) put(*credit);
+        held.MarkSaved();
+        return held;
+    };
+    const std::string adding = "This Other Timber Member cannot be added to this Job Record: ";
+    const struct {
+        const char* what;
+        Job held;
+        QuantityAndPrice added;
+        std::string message; // empty: taken
+    } cases[] = {
+        {"100 rows and a credit of a row's cost: the total would be $9,999,999,700,020.00",
+         job(100, row, QuantityAndPrice{9999, 9999, -1000.2}), row,
+         adding + "Total Job Cost without its negative Costs may be no more than $9,999,999,999,999.99 (it would "
+                  "be $10,099,999,697,020.20)."},
+        {"100 rows and no credit: the total would pass", job(100, row, std::nullopt), row,
+         adding + "Total Job Cost may be no more than $9,999,999,999,999.99."},
+        {"99 rows and a credit of $1,000.20: the positive costs would come to $9,999,999,700,020.00",
+         job(99, row, QuantityAndPrice{1, 1, -1000.2}), row, ""},
+        {"100 credits and a row of a credit's cost: the total would be -$9,999,999,700,020.00",
+         job(100, QuantityAndPrice{9999, 9999, -1000.2}, row), QuantityAndPrice{9999, 9999, -1000.2},
+         adding + "Total Job Cost without its positive Costs may be no less than -$9,999,999,999,999.99 (it "
+                  "would be -$10,099,999,697,020.20)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Job edited = c.held;
+        const double totalBefore = ComputeJobTotals(edited).JobCents();
+        const JobEdit edit = edited.PutOtherTimberMember(0, {"Beam", 90, 45, c.added});
+        if (c.message.empty()) {
+            EXPECT_TRUE(edit) << edit.message;
+            continue;
+        }
+        EXPECT_EQ(edit.refusal, JobEditRefusal::TotalTooLarge);
+        EXPECT_EQ(edit.message, c.message);
+        EXPECT_TRUE(edited.SameContent(c.held));
+        EXPECT_FALSE(edited.Edited());
+        EXPECT_EQ(ComputeJobTotals(edited).JobCents(), totalBefore);
+    }
 }
 
 TEST_F(JobModel, AGroupWhoseNumbersAreUsedUpRefusesAMember)
@@ -556,6 +620,21 @@ TEST_F(JobModel, TotalsAddTheShownCostsInCentsNegativeAmountsIncluded)
     job.RemoveMaterial(1);
     EXPECT_EQ(MoneyTextOfCents(ComputeJobTotals(job).MaterialCents), "$0.00");
     EXPECT_EQ(MoneyTextOfCents(ComputeJobTotals(Job()).JobCents()), "$0.00");
+
+    // Every cent of a sum of $10^13 and more, as a job file's totals and the sums a refusal names
+    // reach: a double's text of 15 significant digits would round them away.
+    const std::pair<double, const char*> cents[] = {
+        {999999999999999, "$9,999,999,999,999.99"},
+        {1000000000000099, "$10,000,000,000,000.99"},
+        {-1000000000000099, "-$10,000,000,000,000.99"},
+        {1999999999999998, "$19,999,999,999,999.98"},
+        {1009999969702020, "$10,099,999,697,020.20"},
+        {5, "$0.05"},
+        {-5, "-$0.05"},
+        {100000, "$1,000.00"},
+        {-0.0, "$0.00"},
+    };
+    for (const auto& [amount, text] : cents) EXPECT_EQ(MoneyTextOfCents(amount), text) << amount;
 }
 
 } // namespace

@@ -80,6 +80,18 @@ TEST(TypeList, OkChecksInOrderWithTheirMessagesAndBoxes)
          0,
          TypeListField::Dimension,
          "Depth portion of Dimension must be greater than zero"},
+        // A part the job would keep as 0 whole millimetres (0.5 rounds to the even 0), as a typed 0.
+        {&timber,
+         {"Rafter", "0.5x45", "1"},
+         0,
+         TypeListField::Dimension,
+         "Depth portion of Dimension must be greater than zero"},
+        {&timber,
+         {"Rafter", "45x0.4", "1"},
+         0,
+         TypeListField::Dimension,
+         "Breadth portion of Dimension must be greater than zero"},
+        {&timber, {"Rafter", "1.5x45", "1"}, 0, std::nullopt, ""}, // kept as 2x45
         {&timber,
          {"Rafter", "90x10000", "1"},
          0,

@@ -87,13 +87,16 @@ TEST(Text, ListsSortInAnyLetterCaseCapitalsFirst)
 }
 
 // A long run (a file name) gets a place to break after each of its characters; words, a path's
-// folders and a text that says itself where it breaks stay as they are. Taking the breaks out again
-// gives the text back.
-TEST(Text, ALongRunMayBreakAfterEachCharacter)
+// folders and a text that says itself where it breaks stay as they are. An amount is never broken:
+// no place to break inside it, a minus sign joined to its "$". Taking the marks out again gives the
+// text back.
+TEST(Text, ALongRunMayBreakAfterEachCharacterAndAnAmountNowhere)
 {
-    const auto shown = [](std::string text) { // "|" for each zero-width space
+    const auto shown = [](std::string text) { // "|" for each zero-width space, "~" for each word joiner
         for (std::size_t at; (at = text.find(kZeroWidthSpace)) != std::string::npos;)
             text.replace(at, kZeroWidthSpace.size(), "|");
+        for (std::size_t at; (at = text.find(kWordJoiner)) != std::string::npos;)
+            text.replace(at, kWordJoiner.size(), "~");
         return text;
     };
     // A character `count` times, joined by `between`.
@@ -121,16 +124,27 @@ TEST(Text, ALongRunMayBreakAfterEachCharacter)
         {"no break before a combining mark", times(combined, 11), times(combined, 11, "|")},
         {"a text with a zero-width space of its own", times("L", 25) + zeroWidth + times("L", 25),
          times("L", 25) + "|" + times("L", 25)},
+        {"a negative amount joined to its minus sign", "may be no less than -$99,999,999,999.99",
+         "may be no less than -~$99,999,999,999.99"},
+        {"a small negative amount", "Cost may be no less than -$5.00", "Cost may be no less than -~$5.00"},
+        {"a positive amount", "may be no more than $99,999,999,999.99", "may be no more than $99,999,999,999.99"},
+        {"an amount longer than a run kept whole, with the sentence's full stop", "no more than $9,999,999,999,999.99.",
+         "no more than $9,999,999,999,999.99."},
+        {"a long negative amount in brackets", "(it would be -$10,099,999,697,020.20).",
+         "(it would be -~$10,099,999,697,020.20)."},
+        {"a long run holding an amount breaks around it, not inside", times("L", 21) + "-$1,234.50" + times("L", 2),
+         times("L", 21, "|") + "|-~$1,234.50|" + times("L", 2, "|")},
+        {"a minus sign before no amount, a dollar before no digit", "-x -$ $x 5-$", "-x -$ $x 5-$"},
+        {"a text with a word joiner of its own", "no less than -" + std::string(kWordJoiner) + "$5.00",
+         "no less than -~$5.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string broken = WithBreaksInLongRuns(c.text);
         EXPECT_EQ(shown(broken), c.expected);
-        if (c.text.find(kZeroWidthSpace) != std::string::npos) continue;
-        std::string without = broken;
-        for (std::size_t at; (at = without.find(kZeroWidthSpace)) != std::string::npos;)
-            without.erase(at, kZeroWidthSpace.size());
-        EXPECT_EQ(without, c.text);
+        if (c.text.find(kZeroWidthSpace) != std::string::npos || c.text.find(kWordJoiner) != std::string::npos)
+            continue;
+        EXPECT_EQ(WithoutBreakMarks(broken), c.text);
     }
 }
 
