@@ -1,8 +1,10 @@
 #pragma once
 // A print surface that records what is printed, with fixed metrics, for tests of printouts:
 // a text is (characters x font size / 10) mm wide, so 10-point text is 1 mm a character, and a
-// line is (font size / 2) mm high, its baseline (font size x 0.4) mm below its top. It can be told
-// to fail, as a printer does, on a given page.
+// line is (font size / 2) mm high, its baseline (font size x 0.4) mm below its top. A surface made
+// with a wider character (`characterWidth` mm at 10 points) measures as a printer's face does, whose
+// average character is nearer 1.8 mm at 10 points. It can be told to fail, as a printer does, on a
+// given page.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,7 +28,8 @@ public:
         std::uint32_t colour = 0;
     };
 
-    explicit RecordingSurface(double width = 190, double height = 277) : width_(width), height_(height)
+    explicit RecordingSurface(double width = 190, double height = 277, double characterWidth = 1)
+        : width_(width), height_(height), characterWidth_(characterWidth)
     {
         SetClock([] { return std::int64_t{0}; });
     }
@@ -37,7 +40,7 @@ public:
 
     double TextWidth(std::string_view text) override
     {
-        return static_cast<double>(CharCount(text)) * FontSize() / 10.0;
+        return static_cast<double>(CharCount(text)) * characterWidth_ * FontSize() / 10.0;
     }
     double TextHeight(std::string_view) override { return FontSize() / 2.0; }
     double TextAscent() override { return FontSize() * 0.4; }
@@ -124,6 +127,7 @@ private:
 
     double width_;
     double height_;
+    double characterWidth_;
     int page_ = 1;
 };
 

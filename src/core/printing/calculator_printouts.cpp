@@ -73,19 +73,46 @@ struct ResultsColumn {
     bool amount = false; // the price: printed whole on one line, reduced to fit when wider
 };
 
+// The widest word of a text, at the current font.
+double WidestWord(PrintSurface& printer, std::string_view text)
+{
+    double widest = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find_first_of(" \r\n", start), text.size());
+        widest = MaxValue(widest, printer.TextWidth(text.substr(start, end - start)));
+        start = end + 1;
+    }
+    return widest;
+}
+
 // The printed columns: member, span and bearing always, overhang and cost when the grid shows
-// them, the notes in the rest of the printable width.
+// them, the notes in the rest of the printable width. Each column before the notes takes its share
+// of the width, and on narrow paper at least what holds its widest word, of its heading (bold) and
+// of its cells (an amount aside, which is reduced to fit), so that the section descriptions and the
+// headings' words are never broken.
 std::vector<ResultsColumn> ResultsColumns(PrintSurface& printer, const GridSnapshot& grid)
 {
     const double pageWidth = printer.PageWidth();
-    const auto share = [pageWidth](double fraction) { return RoundHalfEven(fraction * pageWidth, 0); };
+    const auto width = [&](double fraction, std::string_view heading, int gridColumn, bool amount) {
+        const FontScope font(printer);
+        printer.SetFontBold(true);
+        double widest = WidestWord(printer, heading);
+        printer.SetFontBold(false);
+        if (!amount)
+            for (int row = 1; row < grid.RowCount(); ++row)
+                widest = MaxValue(widest, WidestWord(printer, grid.Text(row, gridColumn)));
+        return MaxValue(RoundHalfEven(fraction * pageWidth, 0), widest + 0.5);
+    };
 
     std::vector<ResultsColumn> columns;
-    columns.push_back({"Member", 0, share(0.08), kAlignLeft});
-    columns.push_back({"Maximum Allowable Span (m)", 1, share(0.15), kAlignCentre});
-    columns.push_back({"Minimum Bearing Length (mm)", 2, share(0.15), kAlignCentre});
-    if (grid.ColumnWidth(3) != 0) columns.push_back({"Maximum Allowable Overhang (m)", 3, share(0.15), kAlignCentre});
-    if (grid.ColumnWidth(4) != 0) columns.push_back({"Cost", 4, share(0.07), kAlignRight, 0, true});
+    const auto add = [&](std::string_view heading, int gridColumn, double fraction, int16_t alignment, bool amount) {
+        columns.push_back({heading, gridColumn, width(fraction, heading, gridColumn, amount), alignment, 0, amount});
+    };
+    add("Member", 0, 0.08, kAlignLeft, false);
+    add("Maximum Allowable Span (m)", 1, 0.15, kAlignCentre, false);
+    add("Minimum Bearing Length (mm)", 2, 0.15, kAlignCentre, false);
+    if (grid.ColumnWidth(3) != 0) add("Maximum Allowable Overhang (m)", 3, 0.15, kAlignCentre, false);
+    if (grid.ColumnWidth(4) != 0) add("Cost", 4, 0.07, kAlignRight, true);
 
     const double shown = static_cast<double>(columns.size() + 1);
     double others = 0;

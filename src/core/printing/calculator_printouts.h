@@ -149,7 +149,9 @@ bool PrintMemberCalculatorPageHeader(PrintSurface& printer);
 // first page header).
 void PrintMemberCalculatorResultsHeader(PrintSurface& printer, const CalculatorPrintout& printout);
 // The found-member table from the pen, breaking pages as needed; leaves 8 points regular and the pen
-// on the lower edge of the last row's bottom rule.
+// on the lower edge of the last row's bottom rule. Each column before the notes takes its share of
+// the printable width, or on narrow paper what holds its widest word (of its heading and of its
+// cells; an amount is reduced to fit instead), and the notes the rest.
 void PrintMemberCalculatorResults(PrintSurface& printer, const CalculatorPrintout& printout);
 // The table's heading row at the pen, in the current font.
 void PrintMemberCalculatorResultsTableHeader(PrintSurface& printer, const CalculatorPrintout& printout);

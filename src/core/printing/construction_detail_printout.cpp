@@ -46,11 +46,21 @@ struct Column {
     bool Done() const { return next >= rows.size(); }
 };
 
-// Prints the column's rows that fit above the foot. At the top of a page it prints its next row
-// whatever it needs, so that the printout always ends.
-void PrintWhatFits(PageFlow& flow, Column& column)
+std::vector<double> Heights(const std::vector<DetailRow>& rows)
 {
-    for (; !column.Done(); ++column.next) {
+    std::vector<double> heights;
+    for (const DetailRow& row : rows) heights.push_back(row.height);
+    return heights;
+}
+
+// Prints the column's rows that fit above the foot. At the top of a page it prints its next row
+// whatever it needs, so that the printout always ends. The lines of a note go on over the page as a
+// block of text lines does, at least two of them on either side of the break (page_flow.h).
+void PrintWhatFits(PageFlow& flow, Column& column, bool textLines)
+{
+    std::size_t end = column.rows.size();
+    if (textLines) end = column.next + LinesThatStand(Heights(column.rows), column.next, column.y, flow.Foot());
+    for (; column.next < end; ++column.next) {
         const DetailRow& row = column.rows[column.next];
         if (column.y + row.height > flow.Foot() && column.y > kBodyTop) return;
         PrintRow(flow.Printer(), row, column.y);
@@ -94,19 +104,29 @@ MeasuredDetail MeasureDetail(PrintSurface& printer, const DetailContent& content
     }
 
     if (!content.listHeading.empty()) {
+        // The list stands at x 100 where the page holds its heading there on one line. On a narrower
+        // page it moves left as far as that takes, yet keeps clear of the drawing; where the page
+        // does not hold the heading even then, the heading wraps.
         SetFont(printer, kTitlePoints, false, true);
-        detail.list.push_back(
-            {{{content.listHeading, kDetailListLeft, kTitlePoints, false, true}}, printer.TextHeight("Title")});
+        const double listLeft = std::clamp(pageWidth - printer.TextWidth(content.listHeading),
+                                           kDetailDrawingSize + kDetailListLeastGap, kDetailListLeft);
+        const double headingLine = printer.TextHeight("Title");
+        for (std::string text : WrapTextLines(printer, content.listHeading, pageWidth - listLeft)) {
+            // Underlined: a wrapped line's trailing blank is left out, so that no underline runs on.
+            while (!text.empty() && text.back() == ' ') text.pop_back();
+            detail.list.push_back({{{text, listLeft, kTitlePoints, false, true}}, headingLine});
+            ++detail.listHeadingRows;
+        }
         SetFont(printer, kTitlePoints, false, false);
         const double line = printer.TextHeight("Text");
         const double dash = printer.TextWidth("  - ");
-        const double width = pageWidth - kDetailListLeft - dash;
+        const double width = pageWidth - listLeft - dash;
         for (const std::string& entry : content.list) {
             const std::vector<std::string> lines = WrapTextLines(printer, entry, width);
             for (std::size_t i = 0; i < lines.size(); ++i) {
                 DetailRow row{{}, line};
-                if (i == 0) row.texts.push_back({"  -", kDetailListLeft});
-                row.texts.push_back({lines[i], kDetailListLeft + dash});
+                if (i == 0) row.texts.push_back({"  -", listLeft});
+                row.texts.push_back({lines[i], listLeft + dash});
                 detail.list.push_back(std::move(row));
             }
         }
@@ -120,20 +140,21 @@ MeasuredDetail MeasureDetail(PrintSurface& printer, const DetailContent& content
     printer.SetFontUnderline(underline);
 
     // The drawing as large as a page holds it below the titles with the whole note, or where that
-    // would make it too small, with the note's first line.
-    const double noteHeight = Height(detail.note, 0, detail.note.size());
+    // would make it too small, with the first lines of the note, which goes on over the page from
+    // there (two lines, or a note too short to be split so whole).
+    const Block note = TextLines(Heights(detail.note));
     const double room = foot - kBodyTop - above - titles - detail.noteGap;
-    const double withWholeNote = room - noteHeight;
+    const double withWholeNote = room - note.whole;
     detail.drawingSize = withWholeNote >= kSmallestWholeDetailDrawing
                              ? std::min(withWholeNote, kDetailDrawingSize)
-                             : std::clamp(room - noteLine, 0.0, kDetailDrawingSize);
+                             : std::clamp(room - note.first, 0.0, kDetailDrawingSize);
 
-    const double left = titles + detail.drawingSize + detail.noteGap + noteHeight;
+    const double left = titles + detail.drawingSize + detail.noteGap + note.whole;
     const double right = titles + Height(detail.list, 0, detail.list.size());
     // The list's heading stands with its first entry.
-    const double firstOfList = Height(detail.list, 0, std::min<std::size_t>(2, detail.list.size()));
+    const double firstOfList = Height(detail.list, 0, std::min(detail.listHeadingRows + 1, detail.list.size()));
     detail.block = {MaxValue(left, right),
-                    titles + MaxValue(detail.drawingSize + detail.noteGap + noteLine, firstOfList)};
+                    titles + MaxValue(detail.drawingSize + detail.noteGap + note.first, firstOfList)};
     return detail;
 }
 
@@ -152,8 +173,8 @@ void PrintDetail(PageFlow& flow, const MeasuredDetail& detail)
     Column note{detail.note, 0, y + detail.drawingSize + detail.noteGap};
     Column list{detail.list, 0, y};
     while (true) {
-        PrintWhatFits(flow, note);
-        PrintWhatFits(flow, list);
+        PrintWhatFits(flow, note, true);
+        PrintWhatFits(flow, list, false);
         if (note.Done() && list.Done()) break;
         flow.BreakPage();
         note.y = list.y = printer.CurrentY();

@@ -2,14 +2,15 @@
 // The printout of a construction detail: the lines of its titles (10 pt), the drawing stretched
 // into a square with a black frame, the note in 8 pt wrapped to 85 mm under it and, in the job
 // summary, beside the drawing from x 100 the list of the members that need it under its heading (10
-// pt).
+// pt); on paper too narrow to hold the heading there the list stands nearer the drawing, its heading
+// wrapped where it must be.
 //
-// A detail is one block of its printout (page_flow.h): its titles, drawing and the first line of
+// A detail is one block of its printout (page_flow.h): its titles, drawing and the first lines of
 // its note stand on one page. The drawing is 85 mm square wherever a page holds it with the titles
 // and the note below it. On a shorter page it is drawn smaller, to keep the detail on one page, but
 // not below two thirds of its size: a note that does not fit even then goes on over the page below
-// a drawing as large as leaves room for its first line. A long list beside the drawing goes on over
-// the pages too.
+// a drawing as large as leaves room for its first two lines, as a block of text lines does. A long
+// list beside the drawing goes on over the pages too.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -43,6 +44,7 @@ struct ConstructionDetailPrintout {
 inline constexpr double kDetailDrawingSize = 85;                                  // mm, where the page holds it
 inline constexpr double kSmallestWholeDetailDrawing = kDetailDrawingSize * 2 / 3; // to keep a note whole
 inline constexpr double kDetailListLeft = 100;                                    // x of the list beside the drawing
+inline constexpr double kDetailListLeastGap = 5; // between the drawing and a list moved left on narrow paper
 
 // A line above a detail's drawing, 10 pt, wrapped to the page's width.
 struct DetailTitle {
@@ -80,9 +82,10 @@ struct MeasuredDetail {
     std::vector<DetailRow> titles; // across the page above the drawing
     std::filesystem::path drawing;
     double drawingSize = kDetailDrawingSize;
-    double noteGap = 0;          // between the drawing's frame and the note: half a note line
-    std::vector<DetailRow> note; // below the drawing, at x 0
-    std::vector<DetailRow> list; // beside the drawing from its top, at x 100
+    double noteGap = 0;              // between the drawing's frame and the note: half a note line
+    std::vector<DetailRow> note;     // below the drawing, at x 0
+    std::vector<DetailRow> list;     // beside the drawing from its top, at x 100 (nearer on narrow paper)
+    std::size_t listHeadingRows = 0; // the first rows of the list: its heading, wrapped
     Block block;
 };
 

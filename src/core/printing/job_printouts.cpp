@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "core/spantables/span_tables.h"
 #include "core/util/files.h"
 #include "core/util/max_min.h"
+#include "core/util/numbers.h"
 #include "core/util/text.h"
 
 namespace spanwright {
@@ -72,23 +74,28 @@ struct SheetColumn {
     bool printed = true;
     bool amount = false;  // a price or cost: printed whole on one line, reduced to fit when wider
     double barBefore = 0; // left edge of the bar before the column (columns after the first)
+    // The text width the column may narrow to on narrow paper: its widest word, of its heading and
+    // of the texts it holds (an amount's template whole, as amounts are never broken).
+    double least = 0;
 };
 
 // The heights of a table's section heading, measured once: what PrintSheetTableHeader draws, and
 // what the page break before a table's first heading reckons with.
 struct SheetHeading {
-    double blank = 0; // the empty line before the title (the other tables), 12 pt bold
-    double title = 0; // the title's line, 12 pt bold
-    double line = 0;  // a line of the heading row, 8 pt bold
+    double blank = 0;      // the empty line before the title (the other tables), 12 pt bold
+    double title = 0;      // the title's line, 12 pt bold
+    double line = 0;       // a line of the heading row, at the table's size, bold
+    std::size_t lines = 1; // the lines of the tallest column heading
     // From the heading's top: the top rule, the heading row below it, the bottom rule, the end.
     double RuleTop() const { return blank + title + line / 2; }
     double RowTop() const { return RuleTop() + kRule; }
-    double RowBottom() const { return RowTop() + 2 * line; }
+    double RowBottom() const { return RowTop() + static_cast<double>(lines + 1) * line; }
     double Height() const { return RowBottom() + kRule; }
 };
 
 struct SheetTableLayout {
     SheetTable table = SheetTable::LVLMembers;
+    double points = 8; // the size of the heading row, the rows and the total row
     std::string title;
     std::string lineHeightText; // the first heading: its height is the line height of the table
     std::string totalLabel;
@@ -97,10 +104,11 @@ struct SheetTableLayout {
     std::vector<SheetColumn> columns;
     std::vector<std::vector<std::string>> rows; // one text per column
     SheetHeading heading;
-    double rowLine = 0; // a line of the body rows, 8 pt regular
+    double rowLine = 0; // a line of the body rows, at the table's size, regular
 };
 
-// Widths measured at 8 pt bold: a column as wide as its widest text with two blanks each side.
+// Widths measured at the table's size, bold: a column as wide as its widest text with two blanks
+// each side.
 struct TemplateWidths {
     PrintSurface& printer;
     double Text(std::string_view text) const { return printer.TextWidth(text); }
@@ -110,10 +118,25 @@ struct TemplateWidths {
     }
     double LargerText(std::string_view a, std::string_view b) const { return MaxValue(Text(a), Text(b)); }
     double LargerPadded(std::string_view a, std::string_view b) const { return MaxValue(Padded(a), Padded(b)); }
+    // The width a line needs to hold the widest word of the texts: a wrapped line keeps the blank
+    // it was cut after (page_helpers.h), so a word is measured with a blank after it.
+    double Word(std::initializer_list<std::string_view> texts) const
+    {
+        double widest = 0;
+        for (const std::string_view text : texts)
+            for (std::size_t start = 0; start < text.size();) {
+                const std::size_t end = std::min(text.find(' ', start), text.size());
+                if (end > start) widest = MaxValue(widest, Text(std::string(text.substr(start, end - start)) + " "));
+                start = end + 1;
+            }
+        return widest;
+    }
 };
 
+// A column as wide as its heading and `widest`, each on one line; it may narrow to the widest word
+// of those and of `values`, the widest texts its cells hold.
 SheetColumn FixedColumn(const TemplateWidths& tw, std::string heading, std::string_view widest, int16_t alignment,
-                        bool printed = true)
+                        bool printed = true, std::initializer_list<std::string_view> values = {})
 {
     SheetColumn column;
     column.heading = std::move(heading);
@@ -127,54 +150,132 @@ SheetColumn FixedColumn(const TemplateWidths& tw, std::string heading, std::stri
         column.w = tw.LargerPadded(column.heading, widest);
         column.t = tw.LargerText(column.heading, widest);
     }
+    column.least = MaxValue(tw.Word({column.heading, widest}), tw.Word(values));
     return column;
 }
 
-// The Price and Cost columns, sized for "$999.99" and "$99,999,999.99"; width 0 without costs.
+// The Price and Cost columns, sized for "$999.99" and "$99,999,999.99"; width 0 without costs. An
+// amount is never broken: the column keeps its template whole.
 SheetColumn AmountColumn(const TemplateWidths& tw, std::string heading, std::string_view widest, bool costs)
 {
     SheetColumn column = FixedColumn(tw, std::move(heading), widest, kAlignRight, costs);
     column.amount = true;
+    column.least = column.t;
     return column;
 }
 
-// The columns of a table, measured at 8 pt bold, and the heights of its heading and rows (the font is
-// put back).
-SheetTableLayout SheetColumns(PrintSurface& printer, SheetTable table, bool costs)
+// The widest words the program writes into the LVL table's first two columns: of the member names
+// of the identifiers (with the largest number a member can have) and of the member type texts.
+std::vector<std::string> MemberIDWords()
+{
+    std::vector<std::string> words{"Other", std::to_string(std::numeric_limits<int16_t>::max())};
+    for (std::size_t type = 1; type < SpanTableDefs.size(); ++type) words.push_back(SpanTableDefs[type].MemberName);
+    return words;
+}
+std::vector<std::string> MemberTypeWords()
+{
+    std::vector<std::string> words;
+    for (std::size_t type = 1; type < SpanTableDefs.size(); ++type)
+        words.push_back(MemberTypeFullText(static_cast<int>(type)));
+    return words;
+}
+
+double WidestWord(const TemplateWidths& tw, const std::vector<std::string>& texts)
+{
+    double widest = 0;
+    for (const std::string& text : texts) widest = MaxValue(widest, tw.Word({text}));
+    return widest;
+}
+
+// The columns of a table measured at `points` bold, laid out across the page: the flexible column
+// (the member type, or the description) takes the width the others leave. Where that is less than
+// its widest word, the other columns narrow towards their own widest words, all by the same share
+// of what they can give, their headings wrapping; answers false where even that leaves the flexible
+// column too narrow (the columns are then laid out at their narrowest all the same).
+bool LayOutSheetColumns(PrintSurface& printer, SheetTableLayout& layout, bool costs, double points)
 {
     FontScope font(printer);
-    SetFont(printer, 8, true);
+    SetFont(printer, points, true);
     const TemplateWidths tw{printer};
     const double pageWidth = printer.PageWidth();
     const double blanks = tw.Text(kTwoBlanks);
+    const std::string orderLengths[] = {FormatNumber(kLargestOrderLength, "0.0#"),
+                                        FormatNumber(kMostNegativeOrderLength, "0.0#")};
+    const std::string quantity = std::to_string(std::numeric_limits<int16_t>::min());
+    // The calculator's span box takes four characters.
+    const std::string span = FormatNumber(9999, "0.0#");
 
-    SheetTableLayout layout;
-    layout.table = table;
     auto& c = layout.columns;
+    c.clear();
     double margin = 0;
-    switch (table) {
+    std::size_t flexible = 0;
+    switch (layout.table) {
     case SheetTable::LVLMembers: {
-        layout.title = "Veltora LVL Members";
-        layout.lineHeightText = "Member ID and Type";
-        layout.totalLabel = "Total Veltora LVL Member Cost";
         SheetColumn id;
         id.heading = "Member ID and Type";
         id.w = tw.Padded("Verandah Beam 999");
         id.t = tw.Text("Verandah Beam 999");
+        id.least = WidestWord(tw, MemberIDWords());
         c.push_back(id);
-        c.push_back(SheetColumn{}); // the member type: the flexible column, its heading shared with column 1
+        SheetColumn type; // the flexible column, its heading shared with column 1
+        type.least = MaxValue(WidestWord(tw, MemberTypeWords()), tw.Word({"Member ID and Type"}));
+        c.push_back(type);
+        flexible = 1;
         c.push_back(FixedColumn(tw, "DxB (mm)", "99/999x999", kAlignLeft));
-        c.push_back(FixedColumn(tw, "Span (m)", "", kAlignRight));
-        c.push_back(FixedColumn(tw, "Order Length (m)", "", kAlignRight));
-        c.push_back(FixedColumn(tw, "Quantity", "", kAlignRight));
+        c.push_back(FixedColumn(tw, "Span (m)", "", kAlignRight, true, {span}));
+        c.push_back(FixedColumn(tw, "Order Length (m)", "", kAlignRight, true, {orderLengths[0], orderLengths[1]}));
+        c.push_back(FixedColumn(tw, "Quantity", "", kAlignRight, true, {quantity}));
         c.push_back(AmountColumn(tw, "Price", "$999.99", costs));
         c.push_back(AmountColumn(tw, "Cost", "$99,999,999.99", costs));
         margin = costs ? 2 : 1.5;
+        break;
+    }
+    case SheetTable::OtherMembers:
+    case SheetTable::Materials: {
+        const bool members = layout.table == SheetTable::OtherMembers;
+        SheetColumn description;
+        description.heading = layout.lineHeightText;
+        description.least = tw.Word({description.heading});
+        c.push_back(description);
+        if (members) {
+            c.push_back(FixedColumn(tw, "DxB (mm)", "99/999x999", kAlignLeft));
+            c.push_back(FixedColumn(tw, "Order Length (m)", "", kAlignRight, true, {orderLengths[0], orderLengths[1]}));
+        }
+        c.push_back(FixedColumn(tw, "Quantity", "", kAlignRight, true, {quantity}));
+        c.push_back(AmountColumn(tw, "Price", "$999.99", costs));
+        c.push_back(AmountColumn(tw, "Cost", "$99,999,999.99", costs));
+        margin = members ? (costs ? 2 : 1.5) : (costs ? 1.25 : 0.75);
+        break;
+    }
+    }
+
+    // The flexible column's width: what the others leave, less four blanks for its text.
+    const double fourBlanks = tw.Text(kFourBlanks);
+    const auto flexibleText = [&] {
         double others = 0;
         for (std::size_t k = 0; k < c.size(); ++k)
-            if (k != 1) others += c[k].w;
-        c[1].w = pageWidth - margin - others;
-        c[1].t = c[1].w - tw.Text(kFourBlanks);
+            if (k != flexible) others += c[k].w;
+        return pageWidth - margin - others - fourBlanks;
+    };
+    constexpr double kTolerance = 1e-9;
+    bool fits = true;
+    if (const double lacking = c[flexible].least - flexibleText(); lacking > kTolerance) {
+        double giving = 0; // what the other columns can give
+        for (std::size_t k = 0; k < c.size(); ++k)
+            if (k != flexible) giving += c[k].t - MinValue(c[k].t, c[k].least);
+        fits = lacking <= giving + kTolerance;
+        const double keeping = fits ? 1 - lacking / giving : 0; // of what each could give
+        for (std::size_t k = 0; k < c.size(); ++k) {
+            if (k == flexible || c[k].t <= c[k].least) continue;
+            const double t = c[k].least + keeping * (c[k].t - c[k].least);
+            c[k].w -= c[k].t - t;
+            c[k].t = t;
+        }
+    }
+    c[flexible].w = flexibleText() + fourBlanks;
+    c[flexible].t = c[flexible].w - fourBlanks;
+
+    if (layout.table == SheetTable::LVLMembers) {
         // Column 2's text starts two blanks right of the bar that ends column 1; every later column
         // has one more bar before it than the one before.
         double sum = 0; // S_(k-1)
@@ -192,29 +293,7 @@ SheetTableLayout SheetColumns(PrintSurface& printer, SheetTable table, bool cost
             sum += c[i].w;
         }
         layout.costBar = c[7].barBefore;
-        break;
-    }
-    case SheetTable::OtherMembers:
-    case SheetTable::Materials: {
-        const bool members = table == SheetTable::OtherMembers;
-        layout.title = members ? "Other Members" : "Other Materials";
-        layout.lineHeightText = members ? "Member Description" : "Material Description";
-        layout.totalLabel = members ? "Total Other Member Cost" : "Total Materials Cost";
-        SheetColumn description;
-        description.heading = layout.lineHeightText;
-        c.push_back(description);
-        if (members) {
-            c.push_back(FixedColumn(tw, "DxB (mm)", "99/999x999", kAlignLeft));
-            c.push_back(FixedColumn(tw, "Order Length (m)", "", kAlignRight));
-        }
-        c.push_back(FixedColumn(tw, "Quantity", "", kAlignRight));
-        c.push_back(AmountColumn(tw, "Price", "$999.99", costs));
-        c.push_back(AmountColumn(tw, "Cost", "$99,999,999.99", costs));
-        margin = members ? (costs ? 2 : 1.5) : (costs ? 1.25 : 0.75);
-        double others = 0;
-        for (std::size_t k = 1; k < c.size(); ++k) others += c[k].w;
-        c[0].w = pageWidth - margin - others;
-        c[0].t = c[0].w - tw.Text(kFourBlanks);
+    } else {
         // One bar before each column: column k's left edge is 0.25 k + S_(k-1).
         double sum = 0;
         for (std::size_t i = 0; i < c.size(); ++i) {
@@ -224,15 +303,64 @@ SheetTableLayout SheetColumns(PrintSurface& printer, SheetTable table, bool cost
             sum += c[i].w;
         }
         layout.costBar = c.back().barBefore;
-        break;
-    }
     }
 
+    layout.points = points;
     layout.heading.line = printer.TextHeight(layout.lineHeightText);
+    layout.heading.lines = 1;
+    for (std::size_t k = 0; k < c.size(); ++k) {
+        if (!c[k].printed || (layout.table == SheetTable::LVLMembers && k == 1)) continue;
+        const double width = layout.table == SheetTable::LVLMembers && k == 0 ? c[0].t + c[1].t : c[k].t;
+        layout.heading.lines =
+            MaxValue(layout.heading.lines, static_cast<std::size_t>(CountPrintLines(printer, c[k].heading, width)));
+    }
+    return fits;
+}
+
+// The columns of a table, and the heights of its heading and rows (the font is put back). Its type
+// is 8 pt; on paper too narrow for every column to hold its widest word at that size, however far
+// the columns narrow and their headings wrap, the table's type is made smaller, just enough.
+SheetTableLayout SheetColumns(PrintSurface& printer, SheetTable table, bool costs)
+{
+    FontScope font(printer);
+    SheetTableLayout layout;
+    layout.table = table;
+    switch (table) {
+    case SheetTable::LVLMembers:
+        layout.title = "Veltora LVL Members";
+        layout.lineHeightText = "Member ID and Type";
+        layout.totalLabel = "Total Veltora LVL Member Cost";
+        break;
+    case SheetTable::OtherMembers:
+        layout.title = "Other Members";
+        layout.lineHeightText = "Member Description";
+        layout.totalLabel = "Total Other Member Cost";
+        break;
+    case SheetTable::Materials:
+        layout.title = "Other Materials";
+        layout.lineHeightText = "Material Description";
+        layout.totalLabel = "Total Materials Cost";
+        break;
+    }
+
+    // Widths grow with the size, nearly in proportion: the size is reduced by what the widths lack,
+    // then step by step while they still lack something, a hundredth at least each step.
+    constexpr int kMostSteps = 64;
+    constexpr double kLeastStep = 0.99;
+    double points = 8;
+    for (int step = 0; !LayOutSheetColumns(printer, layout, costs, points) && step < kMostSteps; ++step) {
+        SetFont(printer, points, true);
+        double least = 0;
+        for (const SheetColumn& column : layout.columns)
+            least += column.least + (column.printed ? printer.TextWidth(kFourBlanks) : 0.0);
+        const double room = printer.PageWidth() - 2;
+        points *= step == 0 && least > room ? room / least : kLeastStep;
+    }
+
     SetFont(printer, 12, true);
     if (table != SheetTable::LVLMembers) layout.heading.blank = printer.TextHeight("");
     layout.heading.title = printer.TextHeight(layout.title);
-    SetFont(printer, 8, false);
+    SetFont(printer, layout.points, false);
     layout.rowLine = printer.TextHeight(layout.lineHeightText);
     return layout;
 }
@@ -307,7 +435,7 @@ struct SheetRowLines {
 SheetRowLines WrapSheetRow(PrintSurface& printer, const SheetTableLayout& layout, const std::vector<std::string>& cells)
 {
     FontScope font(printer);
-    SetFont(printer, 8, false);
+    SetFont(printer, layout.points, false);
     const auto& c = layout.columns;
     SheetRowLines row;
     row.cells.resize(c.size());
@@ -340,7 +468,7 @@ void PrintSheetTableHeader(PrintSurface& printer, const SheetTableLayout& layout
     printer.SetCurrentY(top + heading.blank);
     printer.Print(layout.title);
 
-    SetFont(printer, 8, true);
+    SetFont(printer, layout.points, true);
     const double line = heading.line;
     DrawRuleAcross(printer, top + heading.RuleTop());
     const double rowTop = top + heading.RowTop();
@@ -351,8 +479,15 @@ void PrintSheetTableHeader(PrintSurface& printer, const SheetTableLayout& layout
         if (!c[k].printed) continue;
         if (lvl && k == 1) continue; // under the heading of column 1
         const double headingWidth = lvl && k == 0 ? c[0].t + c[1].t : c[k].t;
-        PrintWrappedText(printer, c[k].heading, headingWidth, line, c[k].x, rowTop + line / 2, c[k].alignment,
-                         kAlignTop);
+        // A heading wraps where its column is narrower (narrow paper); its lines are aligned without
+        // the blank each was cut after, so that a right-aligned heading's lines end together.
+        std::vector<std::string> lines = WrapTextLines(printer, c[k].heading, headingWidth);
+        if (lines.size() > 1)
+            for (std::string& text : lines) {
+                while (!text.empty() && text.back() == ' ') text.pop_back();
+                text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
+            }
+        PrintLines(printer, lines, 0, lines.size(), headingWidth, c[k].x, rowTop + line / 2, c[k].alignment);
     }
     DrawRuleAcross(printer, rowBottom);
 }
@@ -404,7 +539,7 @@ void PrintSheetTableRow(PageFlow& flow, const SheetTableLayout& layout, const Sh
 void PrintSheetTable(PageFlow& flow, const SheetTableLayout& layout, bool costs)
 {
     PrintSurface& printer = flow.Printer();
-    SetFont(printer, 8, false);
+    SetFont(printer, layout.points, false);
     // The section heading goes with the first row, measured as it is printed: the two are one block,
     // the row split below the heading from its first line when it fits whole on no page.
     const SheetRowLines first =
@@ -416,16 +551,21 @@ void PrintSheetTable(PageFlow& flow, const SheetTableLayout& layout, bool costs)
         PrintSheetTableRow(flow, layout, r == 0 ? first : WrapSheetRow(printer, layout, layout.rows[r]), r == 0);
     if (!costs) return;
 
+    // The total row: its label runs across the places of the columns before Cost, whose bars it does
+    // not draw, and wraps where it would reach the bar before Cost (on narrow paper).
     printer.SetFontBold(true);
     const double line = printer.TextHeight(layout.totalLabel);
-    if (!flow.StartsOnThisPage(Unsplit(2 * line))) ContinueSheetTableOnANewPage(flow, layout);
+    const double labelLeft = layout.columns.front().x;
+    const double labelWidth = layout.costBar - labelLeft - printer.TextWidth(kTwoBlanks);
+    const std::vector<std::string> label = WrapTextLines(printer, layout.totalLabel, labelWidth);
+    const double height = static_cast<double>(label.size() + 1) * line;
+    if (!flow.StartsOnThisPage(Unsplit(height))) ContinueSheetTableOnANewPage(flow, layout);
     const double width = printer.PageWidth();
     const double top = printer.CurrentY();
-    const double bottom = top + 2 * line;
+    const double bottom = top + height;
     DrawBar(printer, 0, top, bottom);
     DrawBar(printer, width - kRule, top, bottom);
-    PrintWrappedText(printer, layout.totalLabel, width, line, layout.columns[0].x, top + line / 2, kAlignLeft,
-                     kAlignTop);
+    PrintLines(printer, label, 0, label.size(), labelWidth, labelLeft, top + line / 2, kAlignLeft);
     DrawBar(printer, layout.costBar, top, bottom);
     const SheetColumn& cost = layout.columns.back();
     PrintTextLineWhole(printer, layout.totalAmount, cost.t, cost.x, top + line / 2, kAlignRight);
@@ -475,10 +615,15 @@ struct MeasuredSummaryLine {
     double firstLine = 0;
     double secondLine = 0;
     double height = 0;
-    // The height of the i-th printed line: the taller of the two columns' lines there.
-    double Step(std::size_t i) const
+    // The heights of the printed lines, the two columns side by side: at each the taller column's
+    // line there.
+    std::vector<double> Steps() const
     {
-        return MaxValue(i < firstLines.size() ? firstLine : 0.0, i < secondLines.size() ? secondLine : 0.0);
+        std::vector<double> steps;
+        for (std::size_t i = 0; i < firstLines.size() || i < secondLines.size(); ++i)
+            steps.push_back(
+                MaxValue(i < firstLines.size() ? firstLine : 0.0, i < secondLines.size() ? secondLine : 0.0));
+        return steps;
     }
 };
 
@@ -520,23 +665,23 @@ SummaryLines MeasureSummaryLines(PrintSurface& printer, std::vector<SummaryLine>
 }
 
 // The block that the line at `index` starts: a heading together with the headings that follow it
-// and the first line they head; any other line alone, never split unless it is taller than a page;
-// nothing past the last line (a section title over no lines heads nothing). An empty line is no
-// block: it is space between two.
+// and the first line they head; any other line a block of text lines, which goes on over the page at
+// a line where it does not fit (page_flow.h); nothing past the last line (a section title over no
+// lines heads nothing). An empty line is no block: it is space between two.
 Block SummaryBlock(const SummaryLines& summary, std::size_t index)
 {
     if (index >= summary.lines.size()) return {};
-    const double height = summary.measured[index].height;
-    if (summary.lines[index].heading) return Headed(height, SummaryBlock(summary, index + 1));
-    return Unsplit(height);
+    const MeasuredSummaryLine& measured = summary.measured[index];
+    if (summary.lines[index].heading) return Headed(measured.height, SummaryBlock(summary, index + 1));
+    return TextLines(measured.Steps());
 }
 
 // One line of the job summary at 10 pt, as `measured`: column 1 and, when given, column 2, each
-// wrapped within its width from the same top; `block` is the block it starts (below a heading, the
-// heading has made room for it). A line taller than a page starts at the top of one and is printed
-// a printed line at a time, breaking pages between them. An empty line (both texts empty) is space
-// before the next line, never printed at a page's foot when nothing follows or at the top of a new
-// page.
+// wrapped within its width, side by side from the same top; `block` is the block it starts (below a
+// heading, the heading has made room for it). Where its printed lines do not fit below what is
+// printed they go on over the page at a line, at least two of them on either side (page_flow.h).
+// The pen ends below the lower of the two columns. An empty line (both texts empty) is space before
+// the next line, never printed at a page's foot when nothing follows or at the top of a new page.
 void PrintSummaryLine(PageFlow& flow, const SummaryLine& line, const MeasuredSummaryLine& measured, Block block)
 {
     PrintSurface& printer = flow.Printer();
@@ -548,35 +693,29 @@ void PrintSummaryLine(PageFlow& flow, const SummaryLine& line, const MeasuredSum
     const ColumnText& first = line.first;
     const std::optional<ColumnText>& second = line.second;
     flow.Start(block);
-    if (flow.Fits(measured.height)) {
-        const double top = printer.CurrentY();
-        SetColumnFont(printer, first);
-        PrintLines(printer, measured.firstLines, 0, measured.firstLines.size(), first.width, first.left, top,
-                   kAlignLeft);
-        if (second) {
-            SetColumnFont(printer, *second);
-            PrintLines(printer, measured.secondLines, 0, measured.secondLines.size(), second->width, second->left, top,
-                       kAlignLeft);
+    const std::vector<double> steps = measured.Steps();
+    for (std::size_t next = 0; next < steps.size();) {
+        const std::size_t count = flow.LinesOnThisPage(steps, next);
+        if (count == 0) {
+            flow.BreakPage();
+            continue;
         }
-        return;
-    }
-    // Taller than a page: both columns side by side, a printed line at a time.
-    const std::size_t count = MaxValue(measured.firstLines.size(), measured.secondLines.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i > 0 && !flow.Fits(measured.Step(i))) flow.BreakPage();
-        const double top = printer.CurrentY();
-        double below = top;
-        if (i < measured.firstLines.size()) {
-            SetColumnFont(printer, first);
-            below = PrintTextLine(printer, measured.firstLines[i], first.width, first.left, top, kAlignLeft);
-        }
-        if (second && i < measured.secondLines.size()) {
-            SetColumnFont(printer, *second);
-            below = MaxValue(below, static_cast<double>(PrintTextLine(printer, measured.secondLines[i], second->width,
-                                                                      second->left, top, kAlignLeft)));
+        double top = printer.CurrentY();
+        for (std::size_t i = next; i < next + count; ++i) {
+            if (i < measured.firstLines.size()) {
+                SetColumnFont(printer, first);
+                PrintTextLine(printer, measured.firstLines[i], first.width, first.left, top, kAlignLeft);
+            }
+            if (second && i < measured.secondLines.size()) {
+                SetColumnFont(printer, *second);
+                PrintTextLine(printer, measured.secondLines[i], second->width, second->left, top, kAlignLeft);
+            }
+            top += steps[i];
         }
         printer.SetCurrentX(0);
-        printer.SetCurrentY(below);
+        printer.SetCurrentY(top);
+        next += count;
+        if (next < steps.size()) flow.BreakPage();
     }
 }
 
@@ -759,11 +898,13 @@ void PrintJobSheet(PageFlow& flow, const Job& job, bool IncludeCosts, const Type
     }
     if (!IncludeCosts) return;
 
-    // Two empty lines and the line below them, one block.
+    // Two empty lines, space between the tables and the line: where the page breaks before the line,
+    // they are left out and the line stands at the top of the new page.
     SetFont(printer, 12, true);
     const double line = printer.TextHeight("Total Job Cost");
-    flow.Start(Unsplit(3 * line));
-    const double y = printer.CurrentY() + 2 * line;
+    flow.Space(2 * line);
+    flow.Start(Unsplit(line));
+    const double y = printer.CurrentY();
     printer.SetCurrentX(0);
     printer.SetCurrentY(y);
     const double width = printer.PageWidth();

@@ -5,14 +5,19 @@
 // job that holds rows (LVL members, other members, other materials), each continued on new pages
 // under its repeated title and heading row, with the Price and Cost columns, the tables' total rows
 // and the Total Job Cost line when costs are shown. A table's title and heading row never end a page:
-// they start the next page with the first row whenever that row fits there.
+// they start the next page with the first row whenever that row fits there. On paper too narrow for
+// the columns' widths, each column narrows towards its widest word, its heading wrapping at its
+// words, so that the member type or description column holds its own widest word; where even that
+// is too wide, the table's type is made smaller than its 8 pt, just enough.
 //
 // The job summary: the job details block (the six details), the design record of every calculator
 // member (its design characteristics as the design record page decodes them, its dimensions,
 // bearing length, notes and the construction details its member type needs) and, when asked for,
 // one page section per construction detail those members need: its title, framed drawing, note and
 // the members that need it. A heading (the section title, a member's heading, a heading of its
-// record) never ends a page: it goes with the first line it heads.
+// record) never ends a page: it goes with the first line it heads. A line of several printed lines
+// (the comments, a note) goes on over the page at a line where it does not fit, two lines at least
+// on either side of the break (page_flow.h).
 //
 // Every page break of both is decided by the one rule of page_flow.h, and no page of either shows
 // nothing but its header and footer: an empty line that ends a part is printed only where something

@@ -22,8 +22,9 @@ std::size_t FirstCharLength(std::string_view text)
     return length;
 }
 
-// Logo, product line, tagline and bar; the pen ends below the bar's top line.
 // Prints the logo, the product line, the tagline and the bar under them; answers the bar's foot.
+// The tagline stays left of the logo, where the bar ends: on paper too narrow for it at 7 pt it is
+// printed smaller, just enough.
 double PrintHeaderTop(PrintSurface& printer)
 {
     const double width = printer.PageWidth();
@@ -33,7 +34,7 @@ double PrintHeaderTop(PrintSurface& printer)
     printer.SetFontBold(true);
     printer.Print(kProductLine);
     printer.SetFontSize(7);
-    printer.Print(kTagline);
+    PrintTextLineWhole(printer, kTagline, width - 51, 0, printer.CurrentY(), kAlignLeft);
     const double y = printer.CurrentY();
     printer.FillBox(0, y, width - 51, y + 1);
     return y + 1;

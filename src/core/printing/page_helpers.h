@@ -54,7 +54,8 @@ private:
 std::filesystem::path PrintLogoPath();
 
 // Prints the page header: logo 50 x 21 mm at the top right, product line (16 pt bold), tagline
-// (7 pt bold), a 1 mm bar under it ending 51 mm short of the right edge, and the title wrapped and
+// (7 pt bold; smaller, just enough, on paper too narrow to hold it left of the logo), a 1 mm bar
+// under it ending 51 mm short of the right edge, and the title wrapped and
 // centred vertically on the band from y 11 to y 22. A taller title stays between the bar and the body
 // (y 25); one too tall for that room keeps the lines that fit, the last ending with "…". Leaves the pen at (0, 25) and
 // the font as it found it. Answers false when the printer failed (the pen is then left where the failure left it; the

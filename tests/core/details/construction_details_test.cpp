@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <map>
 
 #include "core/details/construction_details.h"
 #include "core/printing/construction_detail_printout.h"
@@ -425,9 +426,11 @@ TEST_F(ConstructionDetails, OnShortPaperTheViewersDocumentGoesOnOverPagesWithIts
     // (10 mm) free at their foot. On a page shorter than the detail with an 85 mm drawing, the
     // drawing is made smaller to keep the detail on the page, down to two thirds of its size; on a
     // page shorter still the note goes on over the next pages (each with its page header), below a
-    // drawing as large as leaves room for the note's first line. Whatever the page, every page
-    // shows more than its header and footer, nothing reaches the foot, no page ends in a title, and
-    // the note is printed whole, once, in order.
+    // drawing as large as leaves room for the note's first two lines, two lines at least on either
+    // side of the break. A note of three lines or fewer cannot be split so: it stays whole, below a
+    // drawing smaller still. Whatever the page, every page shows more than its header and footer,
+    // nothing reaches the foot, no page ends in a title, and the note is printed whole, once, in
+    // order.
     for (const ContentsRow& row : ConstructionDetailsContents(0)) {
         if (row.Heading()) continue;
         const ConstructionDetailRef detail = *DetailOfRowData(row.rowData);
@@ -446,8 +449,9 @@ TEST_F(ConstructionDetails, OnShortPaperTheViewersDocumentGoesOnOverPagesWithIts
             const auto lines = NoteLines(printer);
             const double noteHeight = 4 * static_cast<double>(lines.size());
             const double withWholeNote = height - 10 - 35 - 2 - noteHeight;
+            const bool splits = lines.size() >= 4;
             const double size =
-                std::min(85.0, withWholeNote >= 85.0 * 2 / 3 ? withWholeNote : height - 10 - 35 - 2 - 4);
+                std::min(85.0, withWholeNote >= 85.0 * 2 / 3 || !splits ? withWholeNote : height - 10 - 35 - 2 - 2 * 4);
             EXPECT_EQ(drawing.page, 1);
             EXPECT_DOUBLE_EQ(drawing.y, 35);
             EXPECT_DOUBLE_EQ(drawing.y2 - drawing.y, size);
@@ -455,7 +459,14 @@ TEST_F(ConstructionDetails, OnShortPaperTheViewersDocumentGoesOnOverPagesWithIts
             std::string note;
             for (const auto& [top, line] : lines) note += line;
             EXPECT_EQ(note, unbroken);
-            EXPECT_EQ(printer.Page() > 1, withWholeNote < 85.0 * 2 / 3);
+            EXPECT_EQ(printer.Page() > 1, withWholeNote < 85.0 * 2 / 3 && splits);
+            // Two lines at least of the note on either side of a page break.
+            if (printer.Page() > 1) {
+                std::map<int, int> linesOnPage;
+                for (const auto& text : printer.Texts())
+                    if (text.fontSize == 8) ++linesOnPage[text.page];
+                for (const auto& [page, count] : linesOnPage) EXPECT_GE(count, 2) << "page " << page;
+            }
             int headers = 0;
             for (const auto& text : printer.Texts())
                 if (text.text == "Construction Details" && text.fontSize == 14) ++headers;

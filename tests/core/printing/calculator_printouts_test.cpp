@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <sstream>
 
 #include "core/printing/calculator_printouts.h"
 #include "core/printing/page_helpers.h"
 #include "support/calculator_printout_fixture.h"
+#include "support/printed_layout.h"
 #include "support/printed_pages.h"
 #include "support/recording_surface.h"
 
@@ -826,6 +828,48 @@ TEST(CalculatorPrintouts, OnEveryPaperNoPageIsEmptyOrEndsInAHeadingRowAndNothing
             if (::testing::Test::HasFailure()) return;
         }
     }
+}
+
+TEST(CalculatorResultsPrintout, OnEveryPaperFromA5UpTheColumnsHoldTheirWordsAndNoTextCrossesAnother)
+{
+    // The results of six members, the widest section among them, on A5, A4, Letter and Legal both
+    // ways (within 10 mm margins), measured by the recording surface and by a character as wide as a
+    // printer face's: every text stays on the paper clear of every other text, every rule and the
+    // logo; every section is printed whole on its line, and every heading's word whole. (On A5
+    // portrait the member column's 8 % of the width, 10 mm, is narrower than "Member" and the
+    // sections in a printer's face.)
+    const struct {
+        const char* name;
+        double width;
+        double height;
+    } papers[] = {{"A5 portrait", 128, 190},         {"A5 landscape", 190, 128},
+                  {"A4 portrait", 190, 277},         {"A4 landscape", 277, 190},
+                  {"Letter portrait", 195.9, 259.4}, {"Letter landscape", 259.4, 195.9},
+                  {"Legal portrait", 195.9, 335.6},  {"Legal landscape", 335.6, 195.9}};
+    const std::vector<std::string> headingWords = {"Member",  "Maximum",      "Allowable", "Span", "(m)",
+                                                   "Minimum", "Bearing",      "Length",    "(mm)", "Overhang",
+                                                   "Cost",    "Construction", "Notes"};
+    for (const auto& paper : papers)
+        for (const double character : {1.0, 1.8}) {
+            SCOPED_TRACE(std::string(paper.name) + ", " + std::to_string(character) + " mm a character");
+            CalculatorPrintout printout = RafterPrintout();
+            printout.memberListGrid.rows.push_back({{"2/610x63"}, {"11.6"}, {"200"}, {"4.6"}, {"$99.99"}, {"Note"}});
+            RecordingSurface printer(paper.width, paper.height, character);
+            ASSERT_FALSE(
+                RunPrintJob(printer, kMemberDetailsDocument, [&] { return PrintMemberDetails(printer, printout); }));
+            EXPECT_EQ(testing_support::ExpectTextsClear(printer.ops, paper.width, paper.height), 0);
+            for (int row = 1; row < printout.memberListGrid.RowCount(); ++row)
+                EXPECT_NE(FindText(printer, printout.memberListGrid.Text(row, 0)), nullptr)
+                    << printout.memberListGrid.Text(row, 0);
+            for (const Op& op : printer.Texts())
+                if (IsHeadingRow(op)) {
+                    std::istringstream words(op.text);
+                    for (std::string word; words >> word;)
+                        EXPECT_NE(std::find(headingWords.begin(), headingWords.end(), word), headingWords.end())
+                            << "a broken heading word: " << word;
+                }
+            if (::testing::Test::HasFailure()) return;
+        }
 }
 
 TEST(SpanTablePrintout, DocumentTitleAndBody)

@@ -14,6 +14,7 @@
 #include "core/printing/job_printouts.h"
 #include "core/printing/page_helpers.h"
 #include "core/spantables/span_tables.h"
+#include "support/printed_layout.h"
 #include "support/printed_pages.h"
 #include "support/recording_surface.h"
 
@@ -458,14 +459,17 @@ TEST_F(JobPrintouts, JobSheetTotalRowAndTotalLineThatDoNotFitMoveToANewPage)
         EXPECT_DOUBLE_EQ(total->y, 31 + 6 + 2 + 0.25 + 8 + 0.25 + 2);
     }
     {
-        SCOPED_TRACE("22 rows: the total row fits (to 261.25); the Total Job Cost line (18 mm) does not");
+        SCOPED_TRACE("22 rows: the total row fits (to 261.25); the Total Job Cost line (6 mm) would, but not "
+                     "below its two empty lines (12 mm)");
         RecordingSurface printer;
         ASSERT_TRUE(PrintJobSheetDocument(printer, materials(22), true));
         ExpectEverythingOnThePage(printer);
         EXPECT_EQ(FindText(printer, "Total Materials Cost")->page, 1);
         const Op* line = FindText(printer, "Total Job Cost:");
         EXPECT_EQ(line->page, 2);
-        EXPECT_DOUBLE_EQ(line->y, 25 + 2 * 6);
+        // The empty lines are space between the table and the line: left out at the page break, so
+        // that the line stands at the top of the new page, as every block does.
+        EXPECT_DOUBLE_EQ(line->y, 25);
         EXPECT_EQ(FindText(printer, "Other Materials", 2), nullptr);
     }
 }
@@ -1258,6 +1262,62 @@ TEST_F(JobPrintouts, ConstructionDetailsKeepTheSummarysFootWithAnEmptyLineBetwee
     }
 }
 
+TEST_F(JobPrintouts, TheNextDetailStandsAnEmptyLineBelowTheLowerOfTheNoteAndTheMemberList)
+{
+    // Thirty rafters and a ridge beam: Birdsmouth lists the thirty beside its drawing, longer than
+    // the drawing and its note; Nail Lamination and Top Plate Stiffening list the beam alone, their
+    // notes the longer. An underpurlin's three details each list one member. In the whole summary,
+    // on a page tall enough for every detail and on A4, a detail that follows another on its page
+    // stands one empty 10 pt line (5 mm) below the lower of the other's note and list, never over
+    // them, and nothing of the summary stands over anything else.
+    Job rafters;
+    rafters.Details.JobTitle = "Rafters";
+    for (int16_t i = 1; i <= 30; ++i) rafters.PutLVLMemberInGrid(Member(1, i, "4.2,1,0,,600,40,2,"), 0);
+    rafters.PutLVLMemberInGrid(Member(3, 1, "5.1,2,1,0.9,3,2.5,2.75,60,1,", 5.1), 0);
+    const struct {
+        const char* name;
+        Job job;
+        std::vector<int> items;
+    } cases[] = {{"thirty rafters and a ridge beam", rafters, {1, 2, 3}}, {"an underpurlin", PurlinJob(), {3, 4, 5}}};
+    for (const auto& c : cases)
+        for (const double height : {1000.0, kHeight}) {
+            SCOPED_TRACE(std::string(c.name) + " on a page " + std::to_string(height) + " mm high");
+            RecordingSurface printer(kWidth, height);
+            ASSERT_TRUE(PrintJobSummaryDocument(printer, c.job, true));
+            EXPECT_EQ(testing_support::ExpectTextsClear(printer.ops, kWidth, height), 0);
+            // Each detail's title, and the lowest of what it prints below (its note in 8 pt at x 0,
+            // its list at x 100, its drawing), from the section title of the details on.
+            struct Printed {
+                const Op* title = nullptr;
+                double bottom = 0;
+            };
+            std::vector<Printed> details;
+            bool section = false;
+            for (const auto& op : printer.ops) {
+                if (op.kind == Kind::Text && op.text == "Veltora LVL Construction Details") section = true;
+                if (!section || op.kind == Kind::NewPage) continue;
+                const bool title = op.kind == Kind::Text && op.bold && op.x == 0 && op.fontSize == 10;
+                if (title) {
+                    details.push_back({&op, op.y2});
+                } else if (!details.empty() && op.page == details.back().title->page &&
+                           ((op.kind == Kind::Text && op.fontSize > 6) || op.kind == Kind::Picture)) {
+                    details.back().bottom = std::max(details.back().bottom, op.y2);
+                }
+            }
+            ASSERT_EQ(details.size(), c.items.size());
+            int following = 0;
+            for (std::size_t i = 0; i + 1 < details.size(); ++i) {
+                EXPECT_EQ(details[i].title->text, ConstructionDetailItems[static_cast<std::size_t>(c.items[i])].Title);
+                if (details[i + 1].title->page != details[i].title->page) continue;
+                ++following;
+                EXPECT_DOUBLE_EQ(details[i + 1].title->y, details[i].bottom + 5) << details[i + 1].title->text;
+            }
+            if (height > kHeight) {
+                EXPECT_EQ(following, 2);
+            }
+        }
+}
+
 TEST_F(JobPrintouts, ConstructionDetailsArePrintedOnceEachAndOnlyThoseNeeded)
 {
     const Job job = MixedJob();
@@ -1478,6 +1538,34 @@ TEST_F(JobPrintouts, ASummaryPushedAcrossTheFootHasNoPageWithoutABodyAndNoHeadin
     }
 }
 
+TEST_F(JobPrintouts, ARecordThatStartsAPageHasItsLinesDirectlyBelowItsHeading)
+{
+    // The comments push the four records down a line at a time on A4. Where a record's heading goes
+    // to a new page, the empty line before it is left out: the heading stands at the top, and the
+    // heading of its design characteristics directly below it, as on any other page.
+    int atTheTop = 0;
+    for (int comments = 0; comments <= 55; ++comments) {
+        SCOPED_TRACE(std::to_string(comments) + " lines of comments");
+        RecordingSurface printer;
+        ASSERT_TRUE(PrintJobSummaryDocument(printer, FourRafters(comments, 0), false));
+        for (int page = 2; page <= printer.Page(); ++page) {
+            const std::vector<Op> texts = printer.Texts(page);
+            const auto heading = std::find_if(texts.begin(), texts.end(), [](const Op& op) {
+                return op.bold && op.underline && op.text.rfind("Rafter ", 0) == 0;
+            });
+            if (heading == texts.end() || std::abs(heading->y - 25) > kTolerance) continue;
+            ++atTheTop;
+            const Op* characteristics = nullptr;
+            for (const Op& op : texts)
+                if (op.text == S5 + "Design Characteristics" && !characteristics) characteristics = &op;
+            ASSERT_NE(characteristics, nullptr);
+            EXPECT_DOUBLE_EQ(characteristics->y, 25 + 5);
+        }
+        if (::testing::Test::HasFailure()) return;
+    }
+    EXPECT_GT(atTheTop, 0);
+}
+
 TEST_F(JobPrintouts, AJobSheetPushedAcrossTheFootHasNoPageWithoutABodyAndNoHeadingAtAPagesFoot)
 {
     // The count of LVL member rows (8.25 mm each) pushes the other member and materials tables and
@@ -1581,11 +1669,11 @@ TEST_F(JobPrintouts, OnAShortPageTheFirstDetailStaysWithTheSectionTitleItsDrawin
     // empty line (5 mm), its title (5 mm) above the drawing at y 41, the note (three 4 mm lines)
     // half a line below it. The summary's pages keep 10 mm free at their foot: below 150 mm of page
     // height an 85 mm drawing and the whole note no longer fit, and the drawing is made smaller to
-    // keep them on the page, down to two thirds of its size (at 121.67 mm). Below that the note goes
-    // on over the page, under a drawing as large as leaves room for its first line. Whatever the
-    // page, the section title stands with its first detail, no page is left without a body, none
-    // ends in a heading, nothing reaches the foot, and every detail's note is printed whole, once,
-    // in order.
+    // keep them on the page, down to two thirds of its size (at 121.67 mm). A note goes on over the
+    // page below that only with two lines at least on either side of the break: three lines cannot
+    // be, and this one stays whole under a drawing smaller still. Whatever the page, the section
+    // title stands with its first detail, no page is left without a body, none ends in a heading,
+    // nothing reaches the foot, and every detail's note is printed whole, once, in order.
     const Job job = PurlinJob();
     const ConstructionDetailFlags required = PurlinDetails();
     std::string notes;
@@ -1608,16 +1696,14 @@ TEST_F(JobPrintouts, OnAShortPageTheFirstDetailStaysWithTheSectionTitleItsDrawin
         ASSERT_NE(drawing, pictures.end());
         EXPECT_DOUBLE_EQ(drawing->y, 41);
         const double withWholeNote = height - 10 - 41 - 2 - 3 * 4;
-        const double size = std::min(85.0, withWholeNote >= 85.0 * 2 / 3 ? withWholeNote : height - 10 - 41 - 2 - 4);
-        EXPECT_DOUBLE_EQ(drawing->y2 - drawing->y, size);
-        // Item 3's note, its first three 8 pt lines: whole on the drawing's page, or from there on
-        // over the page.
+        EXPECT_DOUBLE_EQ(drawing->y2 - drawing->y, std::min(85.0, withWholeNote));
+        // Item 3's note, its three 8 pt lines, whole on the drawing's page.
         std::vector<int> notePages;
         for (const auto& op : printer.Texts())
             if (op.fontSize == 8 && notePages.size() < 3) notePages.push_back(op.page);
         ASSERT_EQ(notePages.size(), 3u);
         EXPECT_EQ(notePages.front(), third->page);
-        EXPECT_EQ(notePages.back() == third->page, withWholeNote >= 85.0 * 2 / 3);
+        EXPECT_EQ(notePages.back(), third->page);
         EXPECT_DOUBLE_EQ(drawing->x2 - drawing->x, drawing->y2 - drawing->y);
         std::string printed;
         for (const auto& op : printer.Texts())
@@ -1688,15 +1774,16 @@ TEST_F(JobPrintouts, LongJobDetailsWrapAndBreakPagesInsteadOfRunningOff)
     for (const auto& op : printer.Texts())
         if (op.text.rfind("remark", 0) == 0) printed += op.text;
     EXPECT_TRUE(printed == comments.substr(0, comments.size() - 1)) << printed.size(); // trimmed
-    // Taller than a page, the comments start at the top of a new page, beside their label.
+    // Taller than a page, the comments start beside their label below the job description (five
+    // lines from y 25) and go on over the pages, rather than leave page 1 empty below it.
     const Op* label = FindText(printer, "Comments:");
     const Op* first = FindTextStarting(printer, "remark0 ");
     ASSERT_NE(label, nullptr);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->page, 2);
-    EXPECT_DOUBLE_EQ(first->y, 25);
-    EXPECT_EQ(label->page, 2);
-    EXPECT_DOUBLE_EQ(label->y, 25);
+    EXPECT_EQ(first->page, 1);
+    EXPECT_DOUBLE_EQ(first->y, 25 + 5 * 5);
+    EXPECT_EQ(label->page, 1);
+    EXPECT_DOUBLE_EQ(label->y, first->y);
     EXPECT_NE(FindText(printer, S10 + "Span (m)"), nullptr);
     // The details keep the summary's reserve (two 10 pt "Page" heights) free at the foot of every page.
     for (const auto& op : printer.Texts())
