@@ -49,8 +49,9 @@ public:
     virtual QSize LayoutMinimum() const { return size(); }
     // Shows the window (not modally), in front, active and focused (ActivateAndFocus).
     void ShowChild();
-    // A minimised window goes back to the normal state (a maximised one stays so); then it is
-    // shown in front, active and focused (ShowChild), as a command or the Window menu brings it.
+    // A minimised window comes back in the state it had before (maximised, where the user minimised
+    // it from maximised, else normal; a maximised one stays so); then it is shown in front, active
+    // and focused (ShowChild), as a command or the Window menu brings it.
     void RestoreAndFocus();
     // Made the active window (when its frame is still in the main window's area) and focused, as
     // the window that opened another is when that one closes; a minimised window stays minimised.
@@ -112,7 +113,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
     // Restored from maximised for another window that the area activates and shows maximised in its
     // place, the frame takes the focus from that window for a moment: the focus goes back, and the
-    // window keeps the control it had.
+    // window keeps the control it had. Minimised from maximised, it comes back maximised, however it
+    // is restored.
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Not destroyed while a box or a dialog runs: once its handler has returned.
@@ -120,6 +122,8 @@ protected:
 
 private:
     QPointer<ChildWindow> window_;
+    // Minimised from maximised: it comes back maximised.
+    bool maximisedWhenMinimised_ = false;
 };
 
 // The child window a frame of the main window's area holds; null for any other frame. The view
