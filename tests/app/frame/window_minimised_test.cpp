@@ -378,5 +378,35 @@ TEST_F(WindowMinimised, AWindowRestoredHasItsFocusedControlAndShowsWhatItShowedI
     }
 }
 
+// A window restored gives the focus back to its control once, as no arrival; from then on the focus
+// that comes to the control from another one is an arrival again: Tab on from the span box and
+// Shift+Tab back select its text and show its picture again, so that typing replaces the span.
+TEST_F(WindowMinimised, TheControlARestoredWindowGaveTheFocusBackTakesItFromAnotherAsAnArrival)
+{
+    ChildWindow& help = Help();
+    MC& calculator = Open(4);
+    Settle(0);
+    Type(calculator, "Span", "3.6");
+    QLineEdit* span = Panel(calculator).TextBox("Span");
+    ASSERT_EQ(calculator.ParameterImageTag().toStdString(), "Frame 11");
+    QMdiSubWindow* frame = calculator.SubWindow();
+    ClickAt(frame, TitleBarButton(frame, QStyle::SC_TitleBarMinButton));
+    ASSERT_TRUE(frame->isMinimized());
+    ChooseWindowByKeys(Main(), help.SubWindow());
+    ChooseWindowByKeys(Main(), frame);
+    EXPECT_FOCUS(span);
+    EXPECT_EQ(span->selectedText(), "");
+
+    Press(Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), span);
+    EXPECT_NE(calculator.ParameterImageTag().toStdString(), "Frame 11") << "the next input shows its own picture";
+    Press(Qt::Key_Backtab);
+    EXPECT_FOCUS(span);
+    EXPECT_EQ(span->selectedText(), "3.6");
+    EXPECT_EQ(calculator.ParameterImageTag().toStdString(), "Frame 11");
+    Press(Qt::Key_4);
+    EXPECT_EQ(span->text(), "4");
+}
+
 } // namespace
 } // namespace spanwright
