@@ -19,9 +19,10 @@
 //
 // Focus: a child window that takes the focus gives it to one of its controls, the one it last had,
 // else its first; never to itself, which has no use for the keyboard. Its frame keeps the focused
-// control through a change of state (maximise, restore, minimise and restore), and the window keeps
-// the control it had when it gives way to another, also one shown maximised in its place or a
-// minimised one.
+// control through a change of state (maximise, restore, minimise and restore, whatever windows were
+// active while it was minimised), and the window keeps the control it had when it gives way to
+// another, also one shown maximised in its place or a minimised one. A window minimised from
+// maximised comes back maximised.
 //
 // Room: a window is never smaller than its layout (LayoutMinimum). Its frame shows it through a view
 // that scrolls it where the frame gives it less room (maximised in a small main window, tiled, made
