@@ -11,9 +11,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QStyle>
+#include <QStyleOptionComplex>
 #include <QStyleOptionTitleBar>
 #include <QTableWidget>
 #include <QTest>
@@ -188,6 +190,42 @@ inline void ChooseInWindowMenu(MDI& mdi, const QString& title)
             return;
         }
     ADD_FAILURE() << "the Window menu lists no " << title.toStdString();
+}
+
+// Chooses a window from the Window menu by the keys, as the user does: F10 to the menu bar, Right to
+// the Window menu, Down to open it and down to the window's item, Enter. The menu numbers the shown
+// windows from 1 in the order they were created.
+inline void ChooseWindowByKeys(MDI& mdi, const QMdiSubWindow* frame)
+{
+    int number = 0;
+    for (const QMdiSubWindow* shown : mdi.Area()->subWindowList(QMdiArea::CreationOrder)) {
+        if (shown->isHidden()) continue;
+        ++number;
+        if (shown == frame) break;
+    }
+    const QString item = QStringLiteral("&%1 ").arg(number);
+    Press(Qt::Key_F10);
+    for (int i = 0; i < 10 && mdi.menuBar()->activeAction() != mdi.WindowMenu()->menuAction(); ++i)
+        Press(Qt::Key_Right);
+    Press(Qt::Key_Down);
+    QMenu* menu = mdi.WindowMenu();
+    ASSERT_EQ(QApplication::activePopupWidget(), menu) << "the Window menu did not open";
+    const auto chosen = [&] {
+        return menu->activeAction() != nullptr && menu->activeAction()->text().startsWith(item);
+    };
+    for (int i = 0; i < 40 && !chosen(); ++i) Press(Qt::Key_Down);
+    ASSERT_TRUE(chosen()) << "the Window menu lists no " << item.toStdString();
+    Press(Qt::Key_Return);
+}
+
+// The middle of a button (SC_MdiMinButton, SC_MdiNormalButton, SC_MdiCloseButton) that a maximised
+// child window puts at the right of the menu bar, `buttons`, as its style places it.
+inline QPoint MaximisedWindowButton(const QWidget* buttons, QStyle::SubControl button)
+{
+    QStyleOptionComplex option;
+    option.initFrom(buttons);
+    option.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
+    return buttons->style()->subControlRect(QStyle::CC_MdiControls, &option, button, buttons).center();
 }
 
 // What a widget answered a text dragged over it and dropped: whether it took the drag and the drop,

@@ -94,6 +94,9 @@ QLineEdit* MemberPanel::MakeTextBox(const ControlDescription& control, QWidget* 
     // A typed "," would split a field of the calculator parameters text. The rule holds the typing
     // to the same four characters, so that it judges a longer paste whole before Qt cuts it.
     LimitTyping(box, TypingRules{static_cast<std::size_t>(kBoxLength), true, false});
+    // Its text selected so that typing replaces it, the box stays so while the focus is away in
+    // passing (the window minimised, a click on its title bar).
+    KeepSelectionInPassing(box);
     box->resize(kBoxWidth, kBoxHeight);
     textBoxes_[control.name] = box;
     connect(box, &QLineEdit::textChanged, this, [this, &control] { OnTextChanged(control); });

@@ -78,7 +78,7 @@ QWidget* ChildWindow::FirstControl() const
 {
     for (QWidget* widget = nextInFocusChain(); widget != this && isAncestorOf(widget);
          widget = widget->nextInFocusChain())
-        if (ReachedByTab(widget)) return widget;
+        if (ReachedByTabIn(this, widget)) return widget;
     return nullptr;
 }
 
@@ -92,11 +92,13 @@ void ChildWindow::FocusControl()
             frame->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (QWidget* focus = QApplication::focusWidget(); isAncestorOf(focus) && ReachedByTab(focus)) return;
+    // The controls are judged as the window shows them: restoring it from minimised, its frame
+    // activates it before it shows it again, and a control hidden only with it is still its control.
+    if (QWidget* focus = QApplication::focusWidget(); ReachedByTabIn(this, focus)) return;
     // The control focused last: Qt keeps it as the window's focus child, also while another window
     // has the focus.
     QWidget* control = focusWidget();
-    if (!isAncestorOf(control) || !ReachedByTab(control)) control = FirstControl();
+    if (!ReachedByTabIn(this, control)) control = FirstControl();
     if (control != nullptr) control->setFocus(Qt::OtherFocusReason);
 }
 
@@ -234,6 +236,21 @@ void ChildFrame::changeEvent(QEvent* event)
     // goes, and what shows, as a window gives way, and change together.
     const auto* change =
         event->type() == QEvent::WindowStateChange ? static_cast<QWindowStateChangeEvent*>(event) : nullptr;
+    // A window minimised comes back in the state it had: maximised, when the user minimised it from
+    // maximised, by whatever restores it (its icon's restore button or a double-click on its title,
+    // the Window menu, its own command), as a window minimised on the desktop comes back. Qt's frame
+    // would bring it back in its normal size.
+    bool comesBackMaximised = false;
+    if (change != nullptr && !change->isOverride()) {
+        const Qt::WindowStates before = change->oldState();
+        const Qt::WindowStates now = windowState();
+        if (now.testFlag(Qt::WindowMinimized) && !before.testFlag(Qt::WindowMinimized)) {
+            maximisedWhenMinimised_ = before.testFlag(Qt::WindowMaximized);
+        } else if (before.testFlag(Qt::WindowMinimized) && !now.testFlag(Qt::WindowMinimized)) {
+            comesBackMaximised = maximisedWhenMinimised_ && !now.testFlag(Qt::WindowMaximized);
+            maximisedWhenMinimised_ = false;
+        }
+    }
     const QPointer<QWidget> focus = QApplication::focusWidget();
     const bool another =
         change != nullptr && change->oldState().testFlag(Qt::WindowActive) && focus != nullptr && !isAncestorOf(focus);
@@ -241,6 +258,7 @@ void ChildFrame::changeEvent(QEvent* event)
     // control sets.
     const QPointer<QWidget> control = window_ != nullptr ? window_->focusWidget() : nullptr;
     QMdiSubWindow::changeEvent(event);
+    if (comesBackMaximised) showMaximized();
     if (!another || focus.isNull() || QApplication::focusWidget() == focus) return;
     if (control != QApplication::focusWidget() && isAncestorOf(control) && ReachedByTab(control))
         control->setFocus(Qt::OtherFocusReason);

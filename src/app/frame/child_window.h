@@ -19,9 +19,10 @@
 //
 // Focus: a child window that takes the focus gives it to one of its controls, the one it last had,
 // else its first; never to itself, which has no use for the keyboard. Its frame keeps the focused
-// control through a change of state (maximise, restore, minimise and restore), and the window keeps
-// the control it had when it gives way to another, also one shown maximised in its place or a
-// minimised one.
+// control through a change of state (maximise, restore, minimise and restore, whatever windows were
+// active while it was minimised), and the window keeps the control it had when it gives way to
+// another, also one shown maximised in its place or a minimised one. A window minimised from
+// maximised comes back maximised.
 //
 // Room: a window is never smaller than its layout (LayoutMinimum). Its frame shows it through a view
 // that scrolls it where the frame gives it less room (maximised in a small main window, tiled, made
@@ -49,8 +50,9 @@ public:
     virtual QSize LayoutMinimum() const { return size(); }
     // Shows the window (not modally), in front, active and focused (ActivateAndFocus).
     void ShowChild();
-    // A minimised window goes back to the normal state (a maximised one stays so); then it is
-    // shown in front, active and focused (ShowChild), as a command or the Window menu brings it.
+    // A minimised window comes back in the state it had before (maximised, where the user minimised
+    // it from maximised, else normal; a maximised one stays so); then it is shown in front, active
+    // and focused (ShowChild), as a command or the Window menu brings it.
     void RestoreAndFocus();
     // Made the active window (when its frame is still in the main window's area) and focused, as
     // the window that opened another is when that one closes; a minimised window stays minimised.
@@ -112,7 +114,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
     // Restored from maximised for another window that the area activates and shows maximised in its
     // place, the frame takes the focus from that window for a moment: the focus goes back, and the
-    // window keeps the control it had.
+    // window keeps the control it had. Minimised from maximised, it comes back maximised, however it
+    // is restored.
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Not destroyed while a box or a dialog runs: once its handler has returned.
@@ -120,6 +123,8 @@ protected:
 
 private:
     QPointer<ChildWindow> window_;
+    // Minimised from maximised: it comes back maximised.
+    bool maximisedWhenMinimised_ = false;
 };
 
 // The child window a frame of the main window's area holds; null for any other frame. The view

@@ -5,23 +5,36 @@
 // click on its window's frame (the title bar, the frame's buttons, the buttons a maximised window
 // puts in the menu bar) gives the focus to the frame for a moment, the menu bar takes it while the
 // keyboard works the menus, and leaving the program and coming back takes it away and gives it
-// back. Those are no move of the user's, and what the user typed stays as it was.
+// back. A window minimised keeps the control that had the focus, and its frame holds the focus,
+// until the window comes back and gives it back to that control, whatever windows and controls had
+// the focus meanwhile. Those are no move of the user's: what the user typed, and what the window
+// showed, stay as they were.
 #include <Qt>
 
+class QLineEdit;
 class QWidget;
 
 namespace spanwright {
 
 // Asked when `control` takes the focus (its focus-in event): false when the control that held the
 // focus before was this same control, with nothing in between but a window's frame, the menu bar or
-// no control at all; true otherwise, also when no control has held the focus yet.
+// no control at all, and when its window, minimised while it had the focus, gives it back as it
+// comes back, no other control of the window having had the focus since; true otherwise, also when
+// no control has held the focus yet.
 bool FocusArrivesFromAnotherControl(const QWidget* control);
 
 // Asked when a control loses the focus (its focus-out event, for `reason`): true when the focus goes
 // where it is held only in passing (a window's frame, the menu bar, or no control at all), from where
 // it comes back to the control with no other control between. The focus Tab or Shift+Tab moves is
 // never held in passing: a window's frame that takes it on the way round hands it on to the next
-// control.
+// control. A minimised window's frame holds it until its window comes back, however it came there.
 bool FocusLeavesOnlyInPassing(Qt::FocusReason reason);
+
+// Keeps the selection of `box` while the focus is held only in passing (a click on its window's frame
+// or on a place of the window that takes no focus, the window minimised, the menu bar), as Qt keeps
+// it while the focus is away with the box's window: the focus comes back to the box as it left it, a
+// text selected so that typing replaces it still selected. Qt drops the selection whenever the focus
+// leaves for another widget.
+void KeepSelectionInPassing(QLineEdit* box);
 
 } // namespace spanwright

@@ -7,7 +7,7 @@
 
 namespace spanwright {
 
-StartShownBox::StartShownBox(QWidget* parent) : QLineEdit(parent) {}
+StartShownBox::StartShownBox(QWidget* parent) : QLineEdit(parent) { KeepSelectionInPassing(this); }
 
 void StartShownBox::focusInEvent(QFocusEvent* event)
 {
@@ -16,18 +16,6 @@ void StartShownBox::focusInEvent(QFocusEvent* event)
     if (!FocusArrivesFromAnotherControl(FocusedControl())) return;
     const int length = static_cast<int>(text().size());
     if (length > 0 && selectionStart() == 0 && selectionLength() == length) SelectShowingStart(this);
-}
-
-void StartShownBox::focusOutEvent(QFocusEvent* event)
-{
-    // Qt's box keeps its selection only when the focus leaves with its window or for a popup.
-    const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && FocusLeavesOnlyInPassing(reason)) {
-        QFocusEvent passing(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-        QLineEdit::focusOutEvent(&passing);
-        return;
-    }
-    QLineEdit::focusOutEvent(event);
 }
 
 const QWidget* StartShownBox::FocusedControl() const

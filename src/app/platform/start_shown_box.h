@@ -14,6 +14,10 @@ class QComboBox;
 
 namespace spanwright {
 
+// Where the focus goes only in passing (a click on the window's frame or on a place of the window
+// that takes no focus, the menu bar), the box keeps its selection, as it keeps what the user typed
+// (KeepSelectionInPassing): a text selected so that typing replaces it (a price Modify put in) is
+// still replaced when the user types on.
 class StartShownBox : public QLineEdit {
 public:
     explicit StartShownBox(QWidget* parent = nullptr);
@@ -22,11 +26,6 @@ protected:
     // Where the focus arrives from another control and Qt selects the whole text (by Tab, or as a
     // dialog opens), the text stays selected with the caret, and the view, at its start.
     void focusInEvent(QFocusEvent* event) override;
-    // Where the focus goes only in passing (a click on the window's frame or on a place of the window
-    // that takes no focus, the menu bar) the box keeps its selection, as it keeps what the user typed:
-    // a text selected so that typing replaces it (a price Modify put in) is still replaced when the
-    // user types on. Qt drops the selection whenever the focus leaves by a click.
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // The control that takes the focus for the box: the box, or the editable list it is the line of.

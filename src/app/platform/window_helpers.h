@@ -32,6 +32,15 @@ inline bool ReachedByTab(const QWidget* control)
            (control->focusPolicy() & Qt::TabFocus) != 0;
 }
 
+// Whether `control`, a control of `window`, takes the focus by Tab as `window` shows it: shown in the
+// window, enabled and taking the focus by Tab, whether or not the window itself shows at the moment
+// (a frame restoring its window from minimised activates it before it shows it again).
+inline bool ReachedByTabIn(const QWidget* window, const QWidget* control)
+{
+    return control != nullptr && window->isAncestorOf(control) && control->isVisibleTo(window) &&
+           control->isEnabled() && (control->focusPolicy() & Qt::TabFocus) != 0;
+}
+
 inline QString Q(const std::string& text) { return QString::fromStdString(text); }
 inline std::string S(const QString& text) { return text.toStdString(); }
 

@@ -13,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStyle>
-#include <QStyleOptionComplex>
 #include <QStyleOptionTitleBar>
 #include <QTest>
 
@@ -27,15 +26,6 @@ namespace spanwright {
 namespace {
 
 using namespace testing_support;
-
-// The middle of a button that a maximised child window puts at the right of the menu bar.
-QPoint MenuBarButton(const QWidget* buttons, QStyle::SubControl button)
-{
-    QStyleOptionComplex option;
-    option.initFrom(buttons);
-    option.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
-    return buttons->style()->subControlRect(QStyle::CC_MdiControls, &option, button, buttons).center();
-}
 
 class Focus : public JobWindow {
 protected:
@@ -543,7 +533,7 @@ TEST_F(Focus, AClickOnAWindowsFrameLeavesWhatIsTypedAsItIs)
     const auto menuBarRestoreButton = [this](MC& calculator) {
         QWidget* buttons = window.mdi->menuBar()->cornerWidget(Qt::TopRightCorner);
         ASSERT_NE(buttons, nullptr) << "a maximised window's buttons in the menu bar";
-        ClickAt(buttons, MenuBarButton(buttons, QStyle::SC_MdiNormalButton));
+        ClickAt(buttons, MaximisedWindowButton(buttons, QStyle::SC_MdiNormalButton));
         EXPECT_FALSE(calculator.SubWindow()->isMaximized());
     };
     const auto minimiseAndRestoreButtons = [](MC& calculator) {
