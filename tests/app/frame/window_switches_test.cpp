@@ -2,7 +2,12 @@
 // of 800 x 450, switched a thousand times by Ctrl+Tab as the user presses it and by the Window menu's
 // items: the widgets and the blocks of memory alive (allocations.h) are as many after the thousandth
 // switch as after the tenth. Every switch repaints the maximised window's buttons in the menu bar;
-// each paint that left its pictures in Qt's pixmap cache showed here as a dozen blocks a switch.
+// each paint that left its pictures in Qt's pixmap cache showed here as a dozen blocks a switch. And
+// the Window menu opened by the mouse and a window chosen from it, a hundred times, leaves its window
+// with no more links to the application's focus than ten times did: Qt linked the window of every
+// menu that opened and kept the link once it had closed, a link for every opening. (The blocks are
+// not counted there: the tests' platform keeps a record of every window a menu opens in, and the
+// menu opens in a new one each time.)
 #include <cstdint>
 #include <gtest/gtest.h>
 
@@ -11,6 +16,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QWindow>
 
 #include "app/allocations.h"
 #include "app/jobs/job_window_fixture.h"
@@ -24,6 +31,15 @@ using namespace testing_support;
 // a look it draws a first time (a grid's headings, a box's frame), which every later paint finds. A
 // block left by every twentieth switch passes it.
 constexpr std::int64_t kKeptOnce = 48;
+
+// The links of a window to the application's focus object, which Qt makes when the window takes the
+// focus and should undo when it gives it up.
+struct Links : QObject {
+    static int ToTheFocus(const QWindow* window)
+    {
+        return (window->*(&Links::receivers))(SIGNAL(focusObjectChanged(QObject*)));
+    }
+};
 
 class WindowSwitches : public JobWindow {
 public:
@@ -62,6 +78,21 @@ public:
             if (item->isCheckable() && !item->isChecked()) {
                 item->trigger();
                 Settle(0);
+                return;
+            }
+        FAIL() << "the Window menu lists no other window";
+    }
+
+    // The Window menu opened on the menu bar by the mouse and the other window's item clicked.
+    void ByTheWindowMenuWithTheMouse()
+    {
+        QMenuBar* bar = Main().menuBar();
+        QMenu* menu = Main().WindowMenu();
+        ClickAt(bar, bar->actionGeometry(menu->menuAction()).center());
+        ASSERT_EQ(QApplication::activePopupWidget(), menu) << "the Window menu did not open";
+        for (QAction* item : menu->actions())
+            if (item->isCheckable() && !item->isChecked()) {
+                ClickAt(menu, menu->actionGeometry(item).center());
                 return;
             }
         FAIL() << "the Window menu lists no other window";
@@ -112,6 +143,20 @@ TEST_F(WindowSwitches, AThousandSwitchesBetweenMaximisedWindowsLeaveWhatTenDid)
         EXPECT_LE(thousand.blocks - ten.blocks, kKeptOnce)
             << "blocks of memory left alive by 990 switches: " << thousand.blocks - ten.blocks;
     }
+}
+
+TEST_F(WindowSwitches, TheWindowMenuOpenedAHundredTimesKeepsNoMoreLinksToTheFocusThanTenTimes)
+{
+    ASSERT_NO_FATAL_FAILURE(TwoMaximisedWindows());
+    const QWindow* menu = nullptr;
+    int ten = 0;
+    ASSERT_NO_FATAL_FAILURE(Switch(100, &WindowSwitches::ByTheWindowMenuWithTheMouse, [&](int switches) {
+        menu = Main().WindowMenu()->windowHandle();
+        if (switches == 10) ten = Links::ToTheFocus(menu);
+    }));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_LE(Links::ToTheFocus(menu), ten) << "links of the Window menu's window to the focus";
+    EXPECT_LE(ten, 1);
 }
 
 } // namespace
