@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QMargins>
 #include <QMenuBar>
@@ -160,9 +162,29 @@ private:
             const QPoint shift = pressed ? QPoint(proxy()->pixelMetric(PM_ButtonShiftHorizontal, &face, widget),
                                                   proxy()->pixelMetric(PM_ButtonShiftVertical, &face, widget))
                                          : QPoint();
-            const QPixmap picture = proxy()->standardIcon(symbol, &face, widget).pixmap(QSize(symbolSize, symbolSize));
-            proxy()->drawItemPixmap(painter, face.rect.translated(shift), Qt::AlignCenter, InColour(picture, text));
+            proxy()->drawItemPixmap(painter, face.rect.translated(shift), Qt::AlignCenter,
+                                    Symbol(symbol, symbolSize, text, &face, widget));
         }
+    }
+
+    // The symbol of a window button, `size` pixels square, in `colour`: made once for each look, and
+    // drawn from then on as made. The buttons are painted at every activation of a maximised window;
+    // the style's standard icon of a symbol is a new picture each time it is asked for, and a pixmap
+    // taken of it goes into Qt's pixmap cache under a key of its own that no later paint finds, so
+    // that the cache, and the keys Qt keeps of what it drops from it, would grow with every switch
+    // between maximised windows (tools/mdiswitch shows it in a plain area). So each icon is asked
+    // for once and kept, and a pixmap taken of it again is one the cache holds.
+    QPixmap Symbol(StandardPixmap symbol, int size, const QColor& colour, const QStyleOption* option,
+                   const QWidget* widget) const
+    {
+        const SymbolLook look{symbol, size, qApp->devicePixelRatio(), colour.rgba()};
+        if (const auto made = symbols_.find(look); made != symbols_.end()) return made->second;
+        auto icon = icons_.find(symbol);
+        if (icon == icons_.end()) icon = icons_.emplace(symbol, proxy()->standardIcon(symbol, option, widget)).first;
+        // The looks a desktop gives are few (three symbols in a colour or two, at a scaling or two); a
+        // change of palette or scaling after many others starts the set afresh.
+        if (symbols_.size() >= kMostSymbolLooks) symbols_.clear();
+        return symbols_.emplace(look, InColour(icon->second.pixmap(QSize(size, size)), colour)).first->second;
     }
 
     // A symbol drawn in shades of grey, as the style's pictures are, in `colour`: each pixel as
@@ -234,6 +256,19 @@ private:
         else
             drawMoved(*option);
     }
+
+    // A symbol of a window button as drawn: which, its size, the scaling and its colour.
+    struct SymbolLook {
+        StandardPixmap symbol;
+        int size;
+        qreal scaling;
+        QRgb colour;
+        auto operator<=>(const SymbolLook&) const = default;
+    };
+    static constexpr std::size_t kMostSymbolLooks = 48;
+    // The symbols made, by look, and the style's icon of each symbol, asked for once.
+    mutable std::map<SymbolLook, QPixmap> symbols_;
+    mutable std::map<StandardPixmap, QIcon> icons_;
 };
 
 } // namespace

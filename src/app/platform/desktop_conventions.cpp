@@ -15,6 +15,7 @@
 
 #include "app/platform/conventions_style.h"
 #include "app/platform/focus_hand_over.h"
+#include "app/platform/gone_focus_windows.h"
 #include "app/platform/in_sight.h"
 
 namespace spanwright {
@@ -180,6 +181,7 @@ void KeepDesktopConventions(QApplication& application)
     QApplication::setStyle(NewConventionsStyle());
     application.installEventFilter(new DesktopKeys(&application));
     HandTheFocusOnAfterPresses(application);
+    UnlinkFocusWindowsThatGo(application);
 }
 
 void ReadByKeys(QTextEdit* box) { MakeReadByKeys(box); }

@@ -26,8 +26,9 @@ class QWidget;
 namespace spanwright {
 
 // Sets the conventions up for the application: its style (NewConventionsStyle, conventions_style.h,
-// which draws the focus marks), a filter of its events and the focus handed on after a press
-// (HandTheFocusOnAfterPresses). Once, before the first window shows.
+// which draws the focus marks), a filter of its events, the focus handed on after a press
+// (HandTheFocusOnAfterPresses) and the links of closed menus' windows undone
+// (UnlinkFocusWindowsThatGo, gone_focus_windows.h). Once, before the first window shows.
 void KeepDesktopConventions(QApplication& application);
 
 // A read-only text the user reads by the keys (help, notes): the arrows, Page Up and Page Down move
