@@ -173,6 +173,25 @@ FrameMove ControlIntoSightKeeping(FrameBox control, FrameBox keysAt, FrameBox ke
             Keeping(move.Y, keep.Top, keep.Top + keep.Height, clientHeight)};
 }
 
+std::vector<FrameBox> CascadeWindows(const std::vector<FrameBox>& designed, double clientWidth, double clientHeight,
+                                     double step)
+{
+    // The least part of the visible part a window takes, where it was designed larger.
+    constexpr double kLeastShare = 2.0 / 3.0;
+    std::vector<FrameBox> placed;
+    placed.reserve(designed.size());
+    double offset = 0;
+    for (const FrameBox& window : designed) {
+        const double leastWidth = std::min(window.Width, clientWidth * kLeastShare);
+        const double leastHeight = std::min(window.Height, clientHeight * kLeastShare);
+        if (offset > 0 && (clientWidth - offset < leastWidth || clientHeight - offset < leastHeight)) offset = 0;
+        placed.push_back({offset, offset, std::min(window.Width, std::max(0.0, clientWidth - offset)),
+                          std::min(window.Height, std::max(0.0, clientHeight - offset))});
+        offset += step;
+    }
+    return placed;
+}
+
 namespace {
 
 // Along one extent: the least move that brings [from, from + size), no longer than the area
