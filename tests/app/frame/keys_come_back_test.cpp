@@ -5,15 +5,19 @@
 // no view. Cascade leaves every window a size in which it can be used. What the user sees is judged
 // from where the screen shows the control (the visible part of the area and of the window's view),
 // as Qt lays them out.
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -23,6 +27,7 @@
 
 #include "app/calculator/member_panel.h"
 #include "app/frame/window_ways.h"
+#include "app/pictures.h"
 
 namespace spanwright {
 namespace {
@@ -366,6 +371,136 @@ TEST_F(KeysComeBack, TileAndCascadeShowTheActiveWindowsKeysAndCascadeLeavesEvery
             ADD_FAILURE() << "the queue never drains after " << never.after;
         }
     }
+}
+
+// Where the picture of a menu bar holds `title`, a menu's title as the bar paints it (in device
+// pixels, in the same rows): the left edge of the best match, and how many of its pixels differ
+// plainly there (none where the picture holds it exactly; a few where a fraction of a device pixel
+// places its text otherwise).
+struct Match {
+    int left = -1;
+    int differing = 0;
+};
+Match Find(const QImage& bar, const QImage& title, int top)
+{
+    Match best{-1, title.width() * title.height() + 1};
+    for (int left = 0; left + title.width() <= bar.width(); ++left) {
+        int differing = 0;
+        for (int y = 0; y < title.height() && differing < best.differing; ++y)
+            for (int x = 0; x < title.width(); ++x)
+                if (PlainlyDifferent(bar.pixel(left + x, top + y), title.pixel(x, y))) ++differing;
+        if (differing < best.differing) best = {left, differing};
+    }
+    return best;
+}
+
+// F10 and the arrows walk the menus of a menu bar too narrow for them all, a maximised job window's
+// buttons beside them: at every step the bar's picture holds the title of the menu the keyboard is
+// on, drawn as the bar draws the menu the keyboard is on (taken from a main window wide enough for
+// them all), also where the bar hides that menu behind its "»"; Down opens it under that title, in
+// the main window; Escape twice leaves the bar as it was. A menu the mouse opened, then Right, too.
+TEST_F(KeysComeBack, F10AndTheArrowsShowTheMenuTheKeyboardIsOnAlsoOneTheNarrowBarHides)
+{
+    QMenuBar* bar = Main().menuBar();
+    const QList<QAction*> menus = bar->actions();
+    // Whether the bar shows a menu's title: inside the bar, clear of the widgets it holds beside its
+    // menus (the extension, a maximised window's icon and buttons).
+    const auto shown = [bar](QAction* menu) {
+        const QRect title = bar->actionGeometry(menu);
+        if (title.isEmpty() || !bar->rect().contains(title)) return false;
+        for (const QWidget* widget : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!widget->isHidden() && qobject_cast<const QMenu*>(widget) == nullptr &&
+                widget->geometry().intersects(title))
+                return false;
+        return true;
+    };
+    const qreal ratio = bar->devicePixelRatioF();
+    const auto inPicture = [ratio](const QRect& rect) { return InPicture(rect, ratio).toAlignedRect(); };
+    JR* job = nullptr;
+    const auto keysOnTheJob = [&](QSize size) {
+        StartAfresh(size);
+        ChooseByKeys({"File", "New Job Record..."});
+        job = Main().ChildWindows<JR>().last();
+        Maximise(*job);
+        TabByKeysTo(job->ClientName);
+    };
+
+    // Each menu's title as the bar draws it with the keyboard on it, in a main window that shows
+    // them all.
+    keysOnTheJob({1000, 450});
+    std::vector<QImage> titles;
+    Key(Qt::Key_F10);
+    for (QAction* menu : menus) {
+        ASSERT_EQ(bar->activeAction(), menu);
+        ASSERT_TRUE(shown(menu));
+        titles.push_back(Painted(bar).copy(inPicture(bar->actionGeometry(menu))));
+        Key(Qt::Key_Right);
+    }
+    Key(Qt::Key_Escape);
+
+    // A main window narrow enough that the bar hides two menus at least.
+    int width = 480;
+    for (keysOnTheJob({width, 300}); std::count_if(menus.begin(), menus.end(), shown) > menus.size() - 2;
+         keysOnTheJob({width, 300}))
+        width -= 20;
+    ASSERT_GT(width, 200);
+    SCOPED_TRACE("a main window " + std::to_string(width) + " wide");
+    const QImage atRest = Painted(bar);
+    const int top = inPicture(bar->actionGeometry(menus.first())).top();
+    const auto seen = [&](int index) -> Match {
+        const Match match = Find(Painted(bar), titles[static_cast<std::size_t>(index)], top);
+        EXPECT_LE(match.differing, titles[static_cast<std::size_t>(index)].width() * 2)
+            << menus[index]->text().toStdString() << " does not show";
+        return match;
+    };
+
+    Key(Qt::Key_F10);
+    for (int step = 0; step <= 2 * menus.size(); ++step) {
+        const int index = step % menus.size();
+        SCOPED_TRACE("Right " + std::to_string(step) + " times, on " + menus[index]->text().toStdString());
+        ASSERT_EQ(bar->activeAction(), menus[index]);
+        const Match match = seen(index);
+        if (!shown(menus[index]) && step < menus.size()) {
+            // Down opens it under the title that shows, inside the main window.
+            Key(Qt::Key_Down);
+            QWidget* open = QApplication::activePopupWidget();
+            ASSERT_EQ(open, menus[index]->menu());
+            const QPoint titleAt = bar->mapToGlobal(QPoint(qRound(match.left / ratio), 0));
+            EXPECT_LE(std::abs(open->x() - titleAt.x()), 1) << open->x() << " for " << titleAt.x();
+            EXPECT_GE(open->y(), bar->mapToGlobal(QPoint(0, bar->height())).y() - 1);
+            EXPECT_LT(open->x(), Main().mapToGlobal(QPoint(Main().width(), 0)).x());
+            // Left and Right go on along the bar with the menus open.
+            Key(Qt::Key_Left);
+            Key(Qt::Key_Right);
+            EXPECT_EQ(QApplication::activePopupWidget(), menus[index]->menu());
+            seen(index);
+            Key(Qt::Key_Escape);
+        }
+        if (step == 2 * menus.size()) break;
+        Key(step < menus.size() ? Qt::Key_Right : Qt::Key_Left);
+        if (step >= menus.size()) {
+            // Walking back: the previous one.
+            const int back = (index + menus.size() - 1) % menus.size();
+            ASSERT_EQ(bar->activeAction(), menus[back]);
+            seen(back);
+            Key(Qt::Key_Right);
+            Key(Qt::Key_Right);
+        }
+    }
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), job->ClientName);
+    EXPECT_EQ(PlainlyDifferentPixels(Painted(bar), atRest), 0) << "the keyboard left the bar as it was not";
+
+    // A menu the mouse opened, and Right to the last menu: it drops down under its title.
+    ClickOn(bar, bar->actionGeometry(menus.first()).center(), "the first menu");
+    for (int i = 0; i < menus.size() && bar->activeAction() != menus.last(); ++i) Key(Qt::Key_Right);
+    ASSERT_FALSE(shown(menus.last()));
+    ASSERT_EQ(QApplication::activePopupWidget(), menus.last()->menu());
+    const QWidget* open = QApplication::activePopupWidget();
+    EXPECT_LT(open->x(), Main().mapToGlobal(QPoint(Main().width(), 0)).x());
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(PlainlyDifferentPixels(Painted(bar), atRest), 0);
 }
 
 } // namespace
