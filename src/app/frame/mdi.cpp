@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QStyle>
@@ -702,7 +703,12 @@ void MDI::Cascade()
             size = window->DesignedSize() + frame->size() - frame->contentsRect().size();
         designed.push_back({0, 0, static_cast<double>(size.width()), static_cast<double>(size.height())});
     }
-    const std::vector<FrameBox> places = CascadeWindows(designed, client.width(), client.height(), step);
+    // The thickness of a scroll bar of the view through which a window shows its layout.
+    const QScrollArea* view = LayoutViewOf(windows.first());
+    const int scrollBar =
+        view != nullptr ? view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar())
+                        : 0;
+    const std::vector<FrameBox> places = CascadeWindows(designed, client.width(), client.height(), step, scrollBar);
     for (qsizetype i = 0; i < windows.size(); ++i) {
         windows[i]->setGeometry(ToRect(places[static_cast<std::size_t>(i)]));
         windows[i]->raise();

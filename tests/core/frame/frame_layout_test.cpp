@@ -410,11 +410,22 @@ TEST(FrameLayout, CascadeGivesEveryWindowItsDesignedSizeOrTheRoomFromItsPlaceAnd
           {200, 200, 600, 120},
           {250, 250, 550, 120}}},
     };
-    for (const auto& c : cases) EXPECT_EQ(CascadeWindows(c.designed, 800, 400, 50), c.expected) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(CascadeWindows(c.designed, 800, 400, 50, 0), c.expected) << c.what;
     // A seventh wide window would have 800 - 300 = 500 across, less than two thirds of 800.
     const std::vector<FrameBox> seven(7, FrameBox{0, 0, 780, 120});
-    EXPECT_EQ(CascadeWindows(seven, 800, 400, 50).back(), (FrameBox{0, 0, 780, 120}));
-    EXPECT_TRUE(CascadeWindows({}, 800, 400, 50).empty());
+    EXPECT_EQ(CascadeWindows(seven, 800, 400, 50, 0).back(), (FrameBox{0, 0, 780, 120}));
+    EXPECT_TRUE(CascadeWindows({}, 800, 400, 50, 0).empty());
+
+    // Scroll bars 15 thick: a window made lower than it was designed grows as much wider, and one made
+    // narrower as much higher, as far as the room lets it; one that fits keeps its size.
+    const Case scrolled[] = {
+        {"lower than designed: 15 wider; the third has the room for neither, and scrolls both ways",
+         {large, large, large},
+         {{0, 0, 715, 400}, {50, 50, 715, 350}, {100, 100, 700, 300}}},
+        {"narrower than designed: 15 higher", {{0, 0, 900, 100}}, {{0, 0, 800, 115}}},
+        {"fits: unchanged", {small, low}, {{0, 0, 300, 200}, {50, 50, 200, 100}}},
+    };
+    for (const auto& c : scrolled) EXPECT_EQ(CascadeWindows(c.designed, 800, 400, 50, 15), c.expected) << c.what;
 }
 
 TEST(FrameLayout, FitDialogPutsTheFrameInsideTheAreaAndScrollsWhatTheRoomCannotHold)
