@@ -64,7 +64,7 @@ protected:
         return more;
     }
 
-    // The issue's steps: a job window tiled and maximised by its button, a hip or valley rafter
+    // The user's steps of the report: a job window tiled and maximised by its button, a hip or valley rafter
     // calculator opened over it (maximised in its place), a search typed and run, the span table
     // shown with the keys on Hide Span Table at the window's foot, and the LVL price editor opened
     // over it, all by the keys but the maximise button.
@@ -90,12 +90,13 @@ protected:
     }
 };
 
-// The issue's steps at 800 x 450 and 480 x 300, and the calculator brought back by Ctrl+Tab, by the
+// The user's steps of the report at 800 x 450 and 480 x 300, and the calculator brought back by Ctrl+Tab, by the
 // Window menu's second window and by the editor's Close: the calculator comes back maximised with
 // Hide Span Table in sight, and Space then hides the span table where the user sees it and moves no
 // view. (Before, it came back scrolled to its top, the button below its view.)
-TEST_F(KeysComeBack, TheIssuesStepsBringTheCalculatorBackWithHideSpanTableInSight)
+TEST_F(KeysComeBack, TheReportedStepsBringTheCalculatorBackWithHideSpanTableInSight)
 {
+    // The program's own span tables, loaded as the calculator opens.
     DefineSpanTables();
     struct Way {
         const char* what;
@@ -137,7 +138,7 @@ TEST_F(KeysComeBack, TheIssuesStepsBringTheCalculatorBackWithHideSpanTableInSigh
     }
 }
 
-// A kind of window in its largest state, the keys on the control furthest down that they reach in it.
+// A kind of window in its largest state, the keys on a control at its foot, as the user leaves it.
 struct Largest {
     std::string what;
     // Opens the window, maximised in the place of the maximised window the test opened first, and
