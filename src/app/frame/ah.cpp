@@ -21,6 +21,8 @@ namespace {
 
 // The height of the bar with the Print button, across the top of the window, above the text box.
 constexpr int kBarHeightTwips = 495;
+// The width the window opens at.
+constexpr int kWidthTwips = 4900;
 
 } // namespace
 
@@ -46,7 +48,7 @@ bool AH::Form_Load()
 {
     if (QMdiSubWindow* frame = SubWindow()) {
         const QSize client = frame->mdiArea()->viewport()->size();
-        const int width = TwipsToPixels(4900);
+        const int width = TwipsToPixels(kWidthTwips);
         frame->setGeometry(client.width() - width, 0, width, client.height());
     }
     if (!LoadRichTextFile(*RTB->document(), ProgramFilePath(QStringLiteral("AH.rtf")))) {
@@ -64,6 +66,8 @@ QSize AH::LayoutMinimum() const
     return {cmdPrint->geometry().right() + 1 + TwipsToPixels(120),
             TwipsToPixels(kBarHeightTwips) + kTextLines * RTB->fontMetrics().lineSpacing() + 2 * RTB->frameWidth()};
 }
+
+QSize AH::DesignedSize() const { return {TwipsToPixels(kWidthTwips), QWIDGETSIZE_MAX}; }
 
 void AH::Form_Resize()
 {

@@ -28,6 +28,8 @@ public:
     // The text fills the window below the bar, however large: the bar with its Print button, and a
     // few lines of the text.
     QSize LayoutMinimum() const override;
+    // As it opens: a column at the area's right edge, as high as the area.
+    QSize DesignedSize() const override;
 
 protected:
     void Form_Resize() override;

@@ -231,9 +231,9 @@ void ChildFrame::changeEvent(QEvent* event)
     // focus last came by Tab or Shift+Tab round the window's ends, the control after or before that
     // one; the area then takes the focus away from it again, and with it Qt's note of the control
     // the window had. So the window keeps the control it had, and the focus goes back. Each of
-    // these moves reaches StepsWatch::FocusMoved (platform/in_sight.cpp), which brings what the
-    // focus comes to into sight, the window coming last: the two decide together where the focus
-    // goes, and what shows, as a window gives way, and change together.
+    // these moves reaches StepsWatch::FocusMoved (platform/in_sight.cpp), the last into the window
+    // coming, which its activation then brings into sight with that control: the two decide
+    // together where the focus goes, and what shows, as a window gives way, and change together.
     const auto* change =
         event->type() == QEvent::WindowStateChange ? static_cast<QWindowStateChangeEvent*>(event) : nullptr;
     // A window minimised comes back in the state it had: maximised, when the user minimised it from

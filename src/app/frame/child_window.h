@@ -48,6 +48,11 @@ public:
     // as the window is put into its frame. By default the size the window gave itself; a window
     // whose controls follow its size answers the least in which they still work.
     virtual QSize LayoutMinimum() const { return size(); }
+    // The size the window was designed at, which Cascade gives it where the main window's area has
+    // the room: by default the least its layout takes (its controls at their designed places); a
+    // window whose controls follow its size answers the size it opens at, a dimension it takes from
+    // the area as QWIDGETSIZE_MAX.
+    virtual QSize DesignedSize() const { return minimumSize(); }
     // Shows the window (not modally), in front, active and focused (ActivateAndFocus).
     void ShowChild();
     // A minimised window comes back in the state it had before (maximised, where the user minimised

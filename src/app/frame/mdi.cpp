@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QStyle>
@@ -657,16 +658,34 @@ void Tile(QMdiArea* area, Qt::Orientation along)
     }
 }
 
+// An arrangement gives the windows other sizes and places: the active window then shows the control
+// the keys act on, in its view and in the area, as a window made active by a command does.
+void ShowTheKeysOfTheActiveWindow(QMdiArea* area)
+{
+    if (QMdiSubWindow* active = area->activeSubWindow()) BringWindowIntoSight(active);
+}
+
 } // namespace
 
-void MDI::TileHorizontally() { Tile(area_, Qt::Vertical); }
+void MDI::TileHorizontally()
+{
+    Tile(area_, Qt::Vertical);
+    ShowTheKeysOfTheActiveWindow(area_);
+}
 
-void MDI::TileVertically() { Tile(area_, Qt::Horizontal); }
+void MDI::TileVertically()
+{
+    Tile(area_, Qt::Horizontal);
+    ShowTheKeysOfTheActiveWindow(area_);
+}
 
 void MDI::Cascade()
 {
-    // Each window keeps its own size; each next one lies a title bar's height lower and further
-    // right, and the steps start again at the top left before a title bar would leave the area.
+    // Each window takes the size it was designed at, as far as the room from its place holds it, so
+    // that it lies in the visible part and its view scrolls the rest; each next one lies a title
+    // bar's height lower and further right, from the top left, and the steps start again there
+    // before a window would get too little room to be used (CascadeWindows). A size an earlier Tile
+    // gave a window plays no part.
     const QList<QMdiSubWindow*> windows = ArrangedWindows(area_);
     if (windows.isEmpty()) return;
     // The last comes in front, active, before the arrangement: made active by a command, a window
@@ -675,14 +694,26 @@ void MDI::Cascade()
     const QSize client = ScrollBackToArrange(area_);
     const int step =
         std::max(1, windows.first()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.first()) + 4);
-    int offset = 0;
+    std::vector<FrameBox> designed;
     for (QMdiSubWindow* frame : windows) {
         if (frame->isMaximized()) frame->showNormal();
-        if (offset > 0 && (offset + step > client.width() || offset + step > client.height())) offset = 0;
-        frame->move(offset, offset);
-        frame->raise();
-        offset += step;
+        // The window's designed size in its frame's title bar and edges.
+        QSize size = frame->size();
+        if (const ChildWindow* window = WindowOfFrame(frame))
+            size = window->DesignedSize() + frame->size() - frame->contentsRect().size();
+        designed.push_back({0, 0, static_cast<double>(size.width()), static_cast<double>(size.height())});
     }
+    // The thickness of a scroll bar of the view through which a window shows its layout.
+    const QScrollArea* view = LayoutViewOf(windows.first());
+    const int scrollBar =
+        view != nullptr ? view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar())
+                        : 0;
+    const std::vector<FrameBox> places = CascadeWindows(designed, client.width(), client.height(), step, scrollBar);
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        windows[i]->setGeometry(ToRect(places[static_cast<std::size_t>(i)]));
+        windows[i]->raise();
+    }
+    ShowTheKeysOfTheActiveWindow(area_);
 }
 
 void MDI::ArrangeIcons()

@@ -1,17 +1,25 @@
 #include "app/platform/desktop_conventions.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
+#include <QStyleOptionMenuItem>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
 
 #include "app/platform/conventions_style.h"
 #include "app/platform/focus_hand_over.h"
@@ -75,6 +83,129 @@ void LeaveMenuBar(QMenuBar* bar)
     if (bar->hasFocus()) PutKeyboardOnMenuBar(bar->window());
 }
 
+// The menu the keyboard is on, shown also where the menu bar is too narrow for all its menus (a small
+// main window, a maximised window's buttons beside them). Qt's bar lays its menus out from the left
+// and hides those that do not fit behind its extension, the "»" at its right end; the arrows still
+// walk onto them, and the keyboard is then on a menu the bar does not show, whose menu drops down off
+// the bar, beyond the main window. So, while the keyboard is on such a menu, its title shows over
+// the "»", right-aligned with it, drawn as the bar draws the menu the keyboard is on, and its menu
+// drops down under that title. The bar itself is left as it is: its keys walk its menus in their
+// order, and the title goes as the keyboard leaves them or comes to one the bar shows.
+class MenuTheKeyboardIsOn : public QWidget {
+public:
+    // The one of `bar`, made at its first use.
+    static MenuTheKeyboardIsOn* Of(QMenuBar* bar)
+    {
+        MenuTheKeyboardIsOn* made = Made(bar);
+        return made != nullptr ? made : new MenuTheKeyboardIsOn(bar);
+    }
+    // The one of `bar` once made; null before.
+    static MenuTheKeyboardIsOn* Made(const QMenuBar* bar)
+    {
+        // Known by its name: the class has no meta-object of its own to be told apart by.
+        return static_cast<MenuTheKeyboardIsOn*>(
+            bar->findChild<QWidget*>(QLatin1String(kName), Qt::FindDirectChildrenOnly));
+    }
+
+    // Left or Right, pressed on the bar or handed to it by its open menu, walks the bar's menus; the
+    // title shows for the menu it comes to where the bar hides it, before anything is painted.
+    void Walk(QKeyEvent* key)
+    {
+        // Given to the bar itself, past the filters: sent, it would come back to this one.
+        static_cast<QObject*>(bar_)->event(key);
+        Follow();
+    }
+
+    // Shows the title of the menu the keyboard is on where the bar hides it, or goes.
+    void Follow()
+    {
+        menu_ = KeyboardOnAHiddenMenu();
+        if (menu_ == nullptr) {
+            hide();
+            return;
+        }
+        const QRect title = bar_->actionGeometry(menu_);
+        const QWidget* extension = Extension();
+        const int right = extension->geometry().right() + 1;
+        setGeometry(std::max(0, right - title.width()), title.y(), title.width(), title.height());
+        raise();
+        show();
+        update();
+    }
+
+    // A menu of the bar drops down: the hidden menu the keyboard is on under its title.
+    void Dropping(QMenu* menu)
+    {
+        Follow();
+        if (menu_ == nullptr || menu != menu_->menu()) return;
+        const int left = mapToGlobal(QPoint(0, 0)).x();
+        const QRect screen = menu->screen()->availableGeometry();
+        menu->move(std::clamp(left, screen.left(), std::max(screen.left(), screen.right() + 1 - menu->width())),
+                   menu->y());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (menu_ == nullptr) return;
+        QPainter painter(this);
+        QStyleOptionMenuItem option;
+        option.initFrom(bar_);
+        option.rect = rect();
+        option.menuRect = rect();
+        option.palette = bar_->palette();
+        option.state = QStyle::State_Enabled | QStyle::State_Selected;
+        if (const QMenu* open = menu_->menu(); open != nullptr && open->isVisible())
+            option.state |= QStyle::State_Sunken;
+        option.menuItemType = QStyleOptionMenuItem::Normal;
+        option.checkType = QStyleOptionMenuItem::NotCheckable;
+        option.text = menu_->text();
+        option.icon = menu_->icon();
+        option.fontMetrics = bar_->fontMetrics();
+        // Drawn for the bar, as the bar draws the menu the keyboard is on.
+        style()->drawControl(QStyle::CE_MenuBarEmptyArea, &option, &painter, bar_);
+        style()->drawControl(QStyle::CE_MenuBarItem, &option, &painter, bar_);
+    }
+
+private:
+    static constexpr const char* kName = "MenuTheKeyboardIsOn";
+
+    explicit MenuTheKeyboardIsOn(QMenuBar* bar) : QWidget(bar), bar_(bar)
+    {
+        setObjectName(QLatin1String(kName));
+        // The mouse acts on the bar beneath, as the bar lays it out.
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+        connect(qApp, &QApplication::focusChanged, this, &MenuTheKeyboardIsOn::Follow);
+        // The mouse over one of the bar's menus takes the bar on to that one.
+        connect(bar, &QMenuBar::hovered, this, [this] { QTimer::singleShot(0, this, &MenuTheKeyboardIsOn::Follow); });
+    }
+
+    // The extension (a tool button Qt's bar makes itself and names so); null where there is none.
+    QToolButton* Extension() const
+    {
+        return bar_->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"), Qt::FindDirectChildrenOnly);
+    }
+
+    // The menu the keyboard is on (or whose menu is open) where the bar hides it behind its
+    // extension, which lists it; null while the bar shows it, or the keyboard is elsewhere.
+    QAction* KeyboardOnAHiddenMenu() const
+    {
+        QAction* current = bar_->activeAction();
+        if (current == nullptr) return nullptr;
+        const QMenu* open = current->menu();
+        if (!bar_->hasFocus() && (open == nullptr || !open->isVisible())) return nullptr;
+        // The geometry asked lays the bar out first, which fills the extension's list.
+        bar_->actionGeometry(current);
+        const QToolButton* extension = Extension();
+        if (extension == nullptr || extension->isHidden() || extension->menu() == nullptr) return nullptr;
+        return extension->menu()->actions().contains(current) ? current : nullptr;
+    }
+
+    QMenuBar* bar_;
+    QPointer<QAction> menu_;
+};
+
 // Alt, without the Ctrl that with Alt is AltGr on some desktops, with a key that carries a
 // character: the menus have no access keys, and the desktop's boxes and grids take no such key.
 bool IsAltWithACharacter(const QKeyEvent* key)
@@ -119,6 +250,17 @@ protected:
             // who opened a window from the keyboard needs to see it at once, and so does any other.
             if (auto* widget = qobject_cast<QWidget*>(watched); widget != nullptr && widget->isWindow())
                 widget->setAttribute(Qt::WA_KeyboardFocusChange);
+            // A menu of a bar drops down: the bar's hidden menu the keyboard is on under its title.
+            if (auto* menu = qobject_cast<QMenu*>(watched))
+                if (QMenuBar* bar = MenuBarOfOpenMenu(menu))
+                    if (MenuTheKeyboardIsOn* title = MenuTheKeyboardIsOn::Made(bar)) title->Dropping(menu);
+            break;
+        case QEvent::Hide:
+            // A menu of a bar closes: the bar may have left the keys.
+            if (auto* menu = qobject_cast<QMenu*>(watched))
+                if (QMenuBar* bar = MenuBarOfOpenMenu(menu))
+                    if (MenuTheKeyboardIsOn* title = MenuTheKeyboardIsOn::Made(bar))
+                        QTimer::singleShot(0, title, [title] { title->Follow(); });
             break;
         case QEvent::ShortcutOverride:
             // Enter on a focused button is the button's: no Enter of its window's takes it first.
@@ -129,6 +271,12 @@ protected:
             break;
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
+            if (auto* bar = qobject_cast<QMenuBar*>(watched);
+                bar != nullptr && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) &&
+                key->modifiers() == Qt::NoModifier) {
+                MenuTheKeyboardIsOn::Of(bar)->Walk(key);
+                return true;
+            }
             if (QPushButton* button = ButtonEnterPresses(watched, key)) {
                 // Once for a key held down, as a click, on a button the user sees.
                 BringControlIntoSight(button, Showing::WhereKeysAct);

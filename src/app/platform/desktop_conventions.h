@@ -8,6 +8,9 @@
 //   the focus: a dialog's only default is the button it names (setDefault).
 // - F10 pressed alone puts the keyboard on the main window's menu bar, on its first menu, as Alt
 //   does; F10 again, also with a menu of the bar open, closes the menu and gives the keyboard back.
+// - The menu the keyboard is on shows, also where the bar is too narrow for its menus and hides the
+//   last behind its "»": its title shows over the "»", drawn as the bar draws the menu the keyboard
+//   is on, and its menu drops down under it.
 // - Every control that holds the focus shows it, from the moment its window opens: a window shows
 //   its focus as it does after a Tab; a focused button, a default button too, carries a dotted frame
 //   inside its edge; a focused option button or check box, and the current tab of a tab bar that

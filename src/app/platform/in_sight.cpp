@@ -92,6 +92,20 @@ KeysPart KeysPartOf(const QWidget* control)
     return {};
 }
 
+// A grid or a text scrolls what it shows itself, keeping its current cell or its caret in its own
+// sight as the keys move them, but not as it is made smaller or larger (its window arranged,
+// maximised, restored): a text's lines wrap anew, and its caret may then lie out of its own sight,
+// where the keys would act unseen. It shows it again by the least scroll.
+void ShowWhereKeysActInItself(QWidget* control)
+{
+    if (auto* grid = qobject_cast<QAbstractItemView*>(control); grid != nullptr && grid->currentIndex().isValid())
+        grid->scrollTo(grid->currentIndex(), QAbstractItemView::EnsureVisible);
+    else if (auto* text = qobject_cast<QTextEdit*>(control))
+        text->ensureCursorVisible();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
+        plain->ensureCursorVisible();
+}
+
 // The part of `control` the keys act on, in its own coordinates: a grid's current cell, a tab bar's
 // current tab, a box's or a text's caret; the whole control for any other control, and where
 // nothing is current (a grid's current cell scrolled out of the grid's own sight included).
@@ -129,6 +143,18 @@ QRect ShownByWindow(const QMdiSubWindow* frame, const QWidget* control, const QR
     return rect & QRect(control->mapFrom(view->viewport(), QPoint(0, 0)), view->viewport()->size());
 }
 
+// A view shows or hides its scroll bars only once the events queued meanwhile have run, after what
+// it shows changed size (a window maximised in the place of another, arranged, its layout grown):
+// until then its visible part is not the one the user will see, and a control brought into it
+// could end under a scroll bar that comes. They are laid out at once: one coming may bring the other.
+void LayOutScrollBars(QAbstractScrollArea* view)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(view, &request);
+    }
+}
+
 // The least move of what `viewport`, a view's viewport, shows that shows `shown`, a part of
 // `control`, or, larger than the viewport, where the keys act on it, `keysAt` (ControlIntoSight);
 // with `keeping`, only as far as `keep`, where the keys act in that control, stays in sight, which
@@ -147,6 +173,7 @@ FrameMove MoveInto(const QWidget* viewport, const QWidget* control, const QRect&
 void ShowInView(QAbstractScrollArea* view, const QWidget* control, const QRect& shown, const QRect& keysAt,
                 const QWidget* keeping = nullptr, const QRect& keep = {})
 {
+    LayOutScrollBars(view);
     ScrollBy(view, MoveInto(view->viewport(), control, shown, keysAt, keeping, keep));
 }
 
@@ -327,9 +354,15 @@ private:
         return true;
     }
 
-    // A window becomes the active one: it comes into sight, once for this activation. The area gives
-    // up its active window while the main window is not the active one and takes the same window up
-    // again after: the user may have scrolled away from it meanwhile, and nothing moves.
+    // A window becomes the active one: it comes into sight, once for this activation. The area names
+    // a window active at the end of its activation, once it has given the window the state and the
+    // place it shows in: maximised in the place of a maximised window that gives way to it, however
+    // it came forward (Ctrl+Tab, the Window menu, a command, the window over it closed). Its view
+    // has the room it shows the layout in only then; brought before, while the window still lay in
+    // its own size, the focused control would show in a view that the maximising then made smaller,
+    // and stay below it. The area gives up its active window while the main window is not the
+    // active one and takes the same window up again after: the user may have scrolled away from it
+    // meanwhile, and nothing moves.
     void Activated(const QMdiSubWindow* frame)
     {
         if (frame == nullptr || frame == activated_) return;
@@ -337,19 +370,19 @@ private:
         BringWindowIntoSight(frame);
     }
 
-    // The focus moves to `now`. Into a window other than the active one, it moves at that window's
-    // activation, which it starts (Qt focuses the window's control before it names the window
-    // active): the window comes into sight with that control. From a control to one of the active
-    // window, the control comes into sight (where the area made the window the active one before
-    // the focus came, a window shown or given the activation back, its step has brought the same
-    // control already). The focus that leaves the controls of the area's
-    // windows (for a window's frame, a dialog, the menu bar, another program) and comes back to the
-    // control it left moves nothing; to another control it brings that one: the control Tab or
-    // Shift+Tab moves it to round the window's ends, where it passes through the window's frame, the
-    // box a command focuses after its button went, the box a refusal's message points at. As a
-    // window gives way to one shown maximised in its place, its frame lets Qt focus a control of
-    // its own and gives the focus back (ChildFrame::changeEvent, frame/child_window.cpp): those
-    // moves come here too, the last, into the window coming, bringing that window. The two decide
+    // The focus moves to `now`. Into a window other than the active one, it starts that window's
+    // activation (Qt focuses the window's control before it names the window active), which brings
+    // the window with that control once it has ended (Activated). From a control to one of the
+    // active window, the control comes into sight (where the area made the window the active one
+    // before the focus came, a window shown or given the activation back, its step has brought the
+    // same control already). The focus that leaves the controls of the area's windows (for a
+    // window's frame, a dialog, the menu bar, another program) and comes back to the control it
+    // left moves nothing; to another control it brings that one: the control Tab or Shift+Tab
+    // moves it to round the window's ends, where it passes through the window's frame, the box a
+    // command focuses after its button went, the box a refusal's message points at. As a window
+    // gives way to one shown maximised in its place, its frame lets Qt focus a control of its own
+    // and gives the focus back (ChildFrame::changeEvent, frame/child_window.cpp): those moves come
+    // here too, the last into the window coming, whose activation then brings it. The two decide
     // together where the focus goes, and what shows, as a window gives way, and change together.
     void FocusMoved(QWidget* old, QWidget* now)
     {
@@ -359,12 +392,9 @@ private:
             if (fromAControl) controlLeft_ = old;
             return;
         }
-        const QMdiSubWindow* frame = FrameOfControl(now);
-        if (frame != area_->activeSubWindow()) {
-            Activated(frame);
-        } else if (fromAControl || now != std::exchange(controlLeft_, nullptr)) {
+        if (FrameOfControl(now) != area_->activeSubWindow()) return;
+        if (fromAControl || now != std::exchange(controlLeft_, nullptr))
             BringControlIntoSight(now, Showing::WholeControl);
-        }
     }
 
     // Follows what the keys act on in `control`, the focused control: a box's or a text's caret and
@@ -441,12 +471,14 @@ void BringWindowIntoSight(const QMdiSubWindow* frame)
     if (area == nullptr || frame->isHidden() || ByAClick()) return;
     const QWidget* viewport = area->viewport();
     // The control the window focuses, which its view shows first, whole where it fits, and the part
-    // of it the keys act on (a grid's current cell); the window itself where it has none.
+    // of it the keys act on (a grid's current cell, a text's caret), which the control shows first
+    // in its own sight; the window itself where it has none.
     const FrameBox window = BoxIn(viewport, frame, frame->rect());
     FrameBox control = window;
     FrameBox keysAt = window;
-    if (const QWidget* focus = frame->focusWidget();
+    if (QWidget* focus = frame->focusWidget();
         focus != nullptr && FrameOfControl(focus) == frame && focus->isVisibleTo(frame)) {
+        ShowWhereKeysActInItself(focus);
         const QRect part = KeysActAt(focus);
         ShowInWindow(frame, focus, focus->rect(), part);
         control = BoxIn(viewport, focus, ShownByWindow(frame, focus, focus->rect()));

@@ -173,6 +173,35 @@ FrameMove ControlIntoSightKeeping(FrameBox control, FrameBox keysAt, FrameBox ke
             Keeping(move.Y, keep.Top, keep.Top + keep.Height, clientHeight)};
 }
 
+std::vector<FrameBox> CascadeWindows(const std::vector<FrameBox>& designed, double clientWidth, double clientHeight,
+                                     double step, double scrollBar)
+{
+    // The least part of the visible part a window takes, where it was designed larger.
+    constexpr double kLeastShare = 2.0 / 3.0;
+    std::vector<FrameBox> placed;
+    placed.reserve(designed.size());
+    double offset = 0;
+    for (const FrameBox& window : designed) {
+        const double leastWidth = std::min(window.Width, clientWidth * kLeastShare);
+        const double leastHeight = std::min(window.Height, clientHeight * kLeastShare);
+        if (offset > 0 && (clientWidth - offset < leastWidth || clientHeight - offset < leastHeight)) offset = 0;
+        const double roomAcross = std::max(0.0, clientWidth - offset);
+        const double roomDown = std::max(0.0, clientHeight - offset);
+        // A scroll bar down, where the window is lower than its layout, takes its thickness from the
+        // width, and one across from the height: the window grows by it, which may bring the other.
+        bool scrollsAcross = window.Width > roomAcross;
+        bool scrollsDown = window.Height > roomDown;
+        for (int pass = 0; pass < 2; ++pass) {
+            scrollsAcross = scrollsAcross || (scrollsDown && window.Width + scrollBar > roomAcross);
+            scrollsDown = scrollsDown || (scrollsAcross && window.Height + scrollBar > roomDown);
+        }
+        placed.push_back({offset, offset, std::min(window.Width + (scrollsDown ? scrollBar : 0), roomAcross),
+                          std::min(window.Height + (scrollsAcross ? scrollBar : 0), roomDown)});
+        offset += step;
+    }
+    return placed;
+}
+
 namespace {
 
 // Along one extent: the least move that brings [from, from + size), no longer than the area

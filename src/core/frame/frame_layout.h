@@ -4,6 +4,7 @@
 // child window or one of its controls into sight. Units are whatever the caller uses (the windows use
 // pixels); positions are in the coordinates of the client area the user sees.
 #include <cstdint>
+#include <vector>
 
 namespace spanwright {
 
@@ -72,6 +73,19 @@ FrameMove ControlIntoSightKeeping(FrameBox control, FrameBox keysAt, FrameBox ke
 // control where it fits the area, else `keysAt`, the part the keys act on (a grid's current cell, a
 // text's caret, a tab bar's current tab).
 FrameBox ControlPartToShow(FrameBox control, FrameBox keysAt, double clientWidth, double clientHeight);
+
+// Where Cascade puts windows, in their order, and how large it makes each, from their designed sizes
+// (`designed`, of which the width and height count): each lies a `step` further right and down than
+// the one before, from the top-left corner of a visible part of `clientWidth` x `clientHeight`, as
+// large as it was designed where the room from its place holds that, else as large as that room, so
+// that every window lies in the visible part and its own view scrolls the rest of its layout, with a
+// scroll bar `scrollBar` thick across the other extent, by which the window grows along that one as
+// far as the room lets it (a window made lower than its layout as much wider). No window takes less
+// than the lesser of its designed size and two thirds of the visible part along either extent: where
+// the room from the next place would be less, the steps start again at the top-left corner. A size a
+// window takes from an earlier arrangement (Tile's narrow shares) plays no part.
+std::vector<FrameBox> CascadeWindows(const std::vector<FrameBox>& designed, double clientWidth, double clientHeight,
+                                     double step, double scrollBar);
 
 // A dialog on the screen: the widths of the sides of the frame the window manager draws round its
 // client area.

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -23,6 +24,7 @@
 #include "app/jobs/jr.h"
 #include "app/jobs/mts.h"
 #include "app/lists/list_editors.h"
+#include "app/platform/in_sight.h"
 #include "app/platform/units.h"
 #include "core/util/text.h"
 #include "support/temp_folder.h"
@@ -712,7 +714,9 @@ TEST(MainWindow, ArrangeCommandsTileAndLineUpTheWindows)
     EXPECT_EQ(frames[1]->x(), frames[0]->width());
 }
 
-TEST(MainWindow, CascadedCalculatorsKeepTheirOwnSizeEachATitleBarFurtherOn)
+// Where the area has the room, every calculator Cascade arranges takes the size it opened at, also
+// after Tile made it narrow or it was maximised.
+TEST(MainWindow, CascadedCalculatorsTakeTheSizeTheyOpenedAtEachATitleBarFurtherOn)
 {
     MainWindowFixture f;
     f.mdi->resize(1200, 900);
@@ -734,11 +738,16 @@ TEST(MainWindow, CascadedCalculatorsKeepTheirOwnSizeEachATitleBarFurtherOn)
         }
     }
     EXPECT_EQ(f.mdi->Area()->activeSubWindow(), frames.last());
-    // A maximised window comes back to its own size too.
-    frames[0]->showMaximized();
-    Item(*f.mdi, "mnu_Window_Cascade")->trigger();
-    EXPECT_FALSE(frames[0]->isMaximized());
-    EXPECT_EQ(frames[0]->size(), sizes[0]);
+    // A maximised window comes back to its own size too, and so do windows Tile made narrow.
+    for (const char* before : {"mnu_Window_TileVertically", "mnu_Window_TileHorizontally"}) {
+        SCOPED_TRACE(before);
+        Item(*f.mdi, before)->trigger();
+        ASSERT_NE(frames[1]->size(), sizes[1]);
+        frames[0]->showMaximized();
+        Item(*f.mdi, "mnu_Window_Cascade")->trigger();
+        EXPECT_FALSE(frames[0]->isMaximized());
+        for (qsizetype i = 0; i < frames.size(); ++i) EXPECT_EQ(frames[i]->size(), sizes[i]) << i;
+    }
 }
 
 TEST(MainWindow, TheBackgroundIsLaidOutAfterEachResizeAndStaysBehind)
@@ -1167,8 +1176,8 @@ TEST(MainWindowMadeSmaller, ArrangingAScrolledAreaArrangesTheWindowsInSight)
 }
 
 // Cascade puts the window it leaves active, the last, in front of the others; making it active moves
-// none of the windows it has arranged from the top-left corner, also when that window passes the
-// bottom of the visible area.
+// none of the windows it has arranged from the top-left corner, also when that window was designed
+// taller than the room from its place, which it then fills, its view scrolling the rest.
 TEST(MainWindowMadeSmaller, CascadeScrollsNoneOfTheWindowsItArranges)
 {
     MainWindowFixture f;
@@ -1187,8 +1196,9 @@ TEST(MainWindowMadeSmaller, CascadeScrollsNoneOfTheWindowsItArranges)
     EXPECT_EQ(f.mdi->Area()->activeSubWindow(), materials);
     EXPECT_EQ(editor->pos(), QPoint(0, 0));
     EXPECT_EQ(materials->pos(), QPoint(materials->x(), materials->x()));
-    ASSERT_GT(FrameAlong(materials, Qt::Vertical).farEdge, FrameAlong(materials, Qt::Vertical).visible)
-        << "the last window ends in sight and shows nothing";
+    EXPECT_EQ(FrameAlong(materials, Qt::Vertical).farEdge, FrameAlong(materials, Qt::Vertical).visible);
+    ASSERT_GT(WindowOfFrame(materials)->height(), LayoutViewOf(materials)->viewport()->height())
+        << "the last window shows its whole layout: nothing to try";
 }
 
 // Scrolled until every window is in sight, the area's scroll bars would lead only to empty space: a

@@ -37,6 +37,7 @@
 #include "app/details/cd.h"
 #include "app/frame/ah.h"
 #include "app/frame/child_window.h"
+#include "app/frame/window_ways.h"
 #include "app/jobs/job_window_fixture.h"
 #include "app/lists/list_editors.h"
 #include "app/platform/in_sight.h"
@@ -210,66 +211,6 @@ protected:
         const QScrollArea* view = ViewOf(child);
         return {view->horizontalScrollBar()->value(), view->verticalScrollBar()->value(),
                 Area().horizontalScrollBar()->value(), Area().verticalScrollBar()->value()};
-    }
-
-    // The part of a control the keys act on, as Qt paints it, in the control's coordinates: a grid's
-    // current cell, a tab bar's current tab, a box's or a text's caret; any other control whole.
-    static QRect KeysPart(const QWidget* control)
-    {
-        QRect part;
-        const auto inViewport = [control](const QWidget* viewport, const QRect& rect) {
-            return QRect(viewport->mapTo(control, rect.topLeft()), rect.size());
-        };
-        if (const auto* grid = qobject_cast<const QAbstractItemView*>(control);
-            grid && grid->currentIndex().isValid()) {
-            part = inViewport(grid->viewport(), grid->visualRect(grid->currentIndex()));
-        } else if (const auto* bar = qobject_cast<const QTabBar*>(control)) {
-            part = bar->tabRect(bar->currentIndex());
-        } else if (const auto* text = qobject_cast<const QTextEdit*>(control)) {
-            part = inViewport(text->viewport(), text->cursorRect());
-        } else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(control)) {
-            part = inViewport(plain->viewport(), plain->cursorRect());
-        } else if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
-            // Where the box paints its caret, as it scrolled its text when it painted last.
-            part = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        }
-        // An empty grid's one row has no height: the grid shows its focus on its edge.
-        return part.isEmpty() ? control->rect() : part;
-    }
-
-    // What the user sees of the area in which a control of `frame` shows, on the screen: the visible
-    // part of the main window's area and of the view of the control's window.
-    QRect VisibleFor(const QMdiSubWindow* frame)
-    {
-        QRect visible(Viewport().mapToGlobal(QPoint(0, 0)), Viewport().size());
-        if (const QScrollArea* view = LayoutViewOf(frame))
-            visible &= QRect(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
-        return visible;
-    }
-
-    // What keeps the part of a control the keys act on (KeysPart) from the user's sight, judged from
-    // where the screen shows it: it lies in the visible part of the main window's area and of the view
-    // of its window, whole where it fits them, else filling them. Empty when it shows.
-    std::string KeysOutOfSight(const QWidget* control)
-    {
-        const QMdiSubWindow* frame = nullptr;
-        for (const QWidget* up = control; up != nullptr && frame == nullptr; up = up->parentWidget())
-            frame = qobject_cast<const QMdiSubWindow*>(up);
-        if (frame == nullptr || !control->isVisible()) return Described(control).toStdString() + " is not shown";
-        const QRect part = KeysPart(control) & control->rect();
-        const QRect onScreen(control->mapToGlobal(part.topLeft()), part.size());
-        const QRect visible = VisibleFor(frame);
-        const QRect seen = onScreen & visible;
-        const auto shows = [](int seen, int length, int room) { return seen == std::min(length, room); };
-        if (!seen.isEmpty() && shows(seen.width(), onScreen.width(), visible.width()) &&
-            shows(seen.height(), onScreen.height(), visible.height()))
-            return {};
-        const auto text = [](const QRect& r) {
-            return std::to_string(r.x()) + ", " + std::to_string(r.y()) + " (" + std::to_string(r.width()) + " x " +
-                   std::to_string(r.height()) + ")";
-        };
-        return Described(control).toStdString() + ": where the keys act lies at " + text(onScreen) +
-               ", the user sees " + text(visible);
     }
 
     // A click on the area's vertical scroll bar below its handle, which pages down, or above it.

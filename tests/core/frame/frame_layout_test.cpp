@@ -369,6 +369,65 @@ TEST(FrameLayout, ControlPartToShowIsTheControlWhereItFitsElseWhereTheKeysAct)
 // size and place (also when its frame just touches the area's edges); one larger along an extent
 // takes the area's room there, its controls scrolling where they take more than that room, the
 // scroll bar's thickness added across where the area leaves room for it; then moved the least.
+// Cascade gives every window its designed size where the room from its place holds it, else that
+// room, and never less than the lesser of its designed size and two thirds of the visible part: the
+// steps start again at the top-left corner before that. A visible part of 800 x 400, steps of 50.
+TEST(FrameLayout, CascadeGivesEveryWindowItsDesignedSizeOrTheRoomFromItsPlaceAndNeverLessThanAUsableShare)
+{
+    struct Case {
+        const char* what;
+        std::vector<FrameBox> designed, expected;
+    };
+    const FrameBox small{0, 0, 300, 200};
+    const FrameBox large{0, 0, 700, 500};
+    const FrameBox low{0, 0, 200, 100};
+    const Case cases[] = {
+        {"windows that fit keep their sizes, each a step further on",
+         {small, small, small},
+         {{0, 0, 300, 200}, {50, 50, 300, 200}, {100, 100, 300, 200}}},
+        {"a window larger than the room from its place takes that room",
+         {large, large, large},
+         {{0, 0, 700, 400}, {50, 50, 700, 350}, {100, 100, 700, 300}}},
+        {"the room from the fourth place would be less than two thirds of the height: it starts again",
+         {large, large, large, large, large},
+         {{0, 0, 700, 400}, {50, 50, 700, 350}, {100, 100, 700, 300}, {0, 0, 700, 400}, {50, 50, 700, 350}}},
+        {"a window designed lower than that goes on where the room holds it",
+         {large, large, large, low, low, low, low, low},
+         {{0, 0, 700, 400},
+          {50, 50, 700, 350},
+          {100, 100, 700, 300},
+          {150, 150, 200, 100},
+          {200, 200, 200, 100},
+          {250, 250, 200, 100},
+          {300, 300, 200, 100},
+          {0, 0, 200, 100}}},
+        {"the width counts too: two thirds of 800 from 300 on is too little for a wide window",
+         {{0, 0, 780, 120}, {0, 0, 780, 120}, {0, 0, 780, 120}, {0, 0, 780, 120}, {0, 0, 780, 120}, {0, 0, 780, 120}},
+         {{0, 0, 780, 120},
+          {50, 50, 750, 120},
+          {100, 100, 700, 120},
+          {150, 150, 650, 120},
+          {200, 200, 600, 120},
+          {250, 250, 550, 120}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CascadeWindows(c.designed, 800, 400, 50, 0), c.expected) << c.what;
+    // A seventh wide window would have 800 - 300 = 500 across, less than two thirds of 800.
+    const std::vector<FrameBox> seven(7, FrameBox{0, 0, 780, 120});
+    EXPECT_EQ(CascadeWindows(seven, 800, 400, 50, 0).back(), (FrameBox{0, 0, 780, 120}));
+    EXPECT_TRUE(CascadeWindows({}, 800, 400, 50, 0).empty());
+
+    // Scroll bars 15 thick: a window made lower than it was designed grows as much wider, and one made
+    // narrower as much higher, as far as the room lets it; one that fits keeps its size.
+    const Case scrolled[] = {
+        {"lower than designed: 15 wider; the third has the room for neither, and scrolls both ways",
+         {large, large, large},
+         {{0, 0, 715, 400}, {50, 50, 715, 350}, {100, 100, 700, 300}}},
+        {"narrower than designed: 15 higher", {{0, 0, 900, 100}}, {{0, 0, 800, 115}}},
+        {"fits: unchanged", {small, low}, {{0, 0, 300, 200}, {50, 50, 200, 100}}},
+    };
+    for (const auto& c : scrolled) EXPECT_EQ(CascadeWindows(c.designed, 800, 400, 50, 15), c.expected) << c.what;
+}
+
 TEST(FrameLayout, FitDialogPutsTheFrameInsideTheAreaAndScrollsWhatTheRoomCannotHold)
 {
     // A screen of 400 x 300 below a panel 40 high; a frame with a title bar 20 high and sides 1
