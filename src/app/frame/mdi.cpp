@@ -686,10 +686,13 @@ void MDI::Cascade()
     // bar's height lower and further right, from the top left, and the steps start again there
     // before a window would get too little room to be used (CascadeWindows). A size an earlier Tile
     // gave a window plays no part.
-    const QList<QMdiSubWindow*> windows = ArrangedWindows(area_);
+    QList<QMdiSubWindow*> windows = ArrangedWindows(area_);
     if (windows.isEmpty()) return;
-    // The last comes in front, active, before the arrangement: made active by a command, a window
-    // comes into sight, which would scroll the arranged windows from where they are put.
+    // The active window stays the one the keys act on: it comes last, in front of the others, which
+    // keep the order they were made in. Without one (the active window minimised), the last made
+    // comes in front, made active before the arrangement: made active by a command, a window comes
+    // into sight, which would scroll the arranged windows from where they are put.
+    if (QMdiSubWindow* active = area_->activeSubWindow(); windows.removeOne(active)) windows << active;
     area_->setActiveSubWindow(windows.last());
     const QSize client = ScrollBackToArrange(area_);
     const int step =

@@ -1175,30 +1175,45 @@ TEST(MainWindowMadeSmaller, ArrangingAScrolledAreaArrangesTheWindowsInSight)
     }
 }
 
-// Cascade puts the window it leaves active, the last, in front of the others; making it active moves
-// none of the windows it has arranged from the top-left corner, also when that window was designed
-// taller than the room from its place, which it then fills, its view scrolling the rest.
+// Cascade leaves the active window active, in front of the others, so that the keys act where they
+// did; where the active window is minimised, it makes the last it arranges active. Either way it
+// scrolls none of the windows it has arranged from the top-left corner, also when the window in front
+// was designed taller than the room from its place, which it then fills, its view scrolling the rest.
 TEST(MainWindowMadeSmaller, CascadeScrollsNoneOfTheWindowsItArranges)
 {
-    MainWindowFixture f;
-    f.mdi->ShowLVLCosts();
-    Item(*f.mdi, "mnu_Help_Appl")->trigger();
-    f.mdi->ShowMaterialTypes();
-    f.mdi->resize(kSmallMainWindow);
-    Settle();
-    f.mdi->ShowLVLCosts();
-    QMdiSubWindow* editor = FrameOf<LVLCosts>(*f.mdi);
-    QMdiSubWindow* materials = FrameOf<MT>(*f.mdi);
-    ASSERT_EQ(f.mdi->Area()->activeSubWindow(), editor);
+    for (const bool minimised : {false, true}) {
+        SCOPED_TRACE(minimised ? "the active window minimised" : "the active window shown");
+        MainWindowFixture f;
+        f.mdi->ShowOtherTimberMemberTypes();
+        Item(*f.mdi, "mnu_Help_Appl")->trigger();
+        f.mdi->ShowLVLCosts();
+        f.mdi->ShowMaterialTypes();
+        f.mdi->resize(kSmallMainWindow);
+        Settle();
+        // The timber types come forward: active, though made first.
+        f.mdi->ShowOtherTimberMemberTypes();
+        QMdiSubWindow* types = FrameOf<OTMT>(*f.mdi);
+        QMdiSubWindow* help = FrameOf<AH>(*f.mdi);
+        QMdiSubWindow* materials = FrameOf<MT>(*f.mdi);
+        ASSERT_EQ(f.mdi->Area()->activeSubWindow(), types);
+        if (minimised) {
+            types->showMinimized();
+            Settle();
+            ASSERT_EQ(f.mdi->Area()->activeSubWindow(), types);
+        }
 
-    Item(*f.mdi, "mnu_Window_Cascade")->trigger();
-    Settle(0);
-    EXPECT_EQ(f.mdi->Area()->activeSubWindow(), materials);
-    EXPECT_EQ(editor->pos(), QPoint(0, 0));
-    EXPECT_EQ(materials->pos(), QPoint(materials->x(), materials->x()));
-    EXPECT_EQ(FrameAlong(materials, Qt::Vertical).farEdge, FrameAlong(materials, Qt::Vertical).visible);
-    ASSERT_GT(WindowOfFrame(materials)->height(), LayoutViewOf(materials)->viewport()->height())
-        << "the last window shows its whole layout: nothing to try";
+        Item(*f.mdi, "mnu_Window_Cascade")->trigger();
+        Settle(0);
+        QMdiSubWindow* front = minimised ? materials : types;
+        EXPECT_EQ(f.mdi->Area()->activeSubWindow(), front);
+        EXPECT_EQ(f.mdi->Area()->subWindowList(QMdiArea::StackingOrder).last(), front);
+        EXPECT_EQ(help->pos(), QPoint(0, 0));
+        EXPECT_GT(front->x(), help->x());
+        EXPECT_EQ(front->pos(), QPoint(front->x(), front->x()));
+        EXPECT_EQ(FrameAlong(front, Qt::Vertical).farEdge, FrameAlong(front, Qt::Vertical).visible);
+        ASSERT_GT(WindowOfFrame(front)->height(), LayoutViewOf(front)->viewport()->height())
+            << "the window in front shows its whole layout: nothing to try";
+    }
 }
 
 // Scrolled until every window is in sight, the area's scroll bars would lead only to empty space: a

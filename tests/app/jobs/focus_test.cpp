@@ -280,7 +280,8 @@ TEST_F(Focus, AWindowGivingWayToAnotherKeepsItsControl)
         EXPECT_FOCUS(job.LVLMemberGrid);
 
         // The prices come forward maximised, and the job window is chosen again; then Cascade
-        // arranges the windows with the prices in front, and the job window is chosen again.
+        // arranges the windows with the job window, still active, in front, and the job window is
+        // chosen again.
         TabTo(job.Company);
         ChooseByKeys("File", "Veltora LVL Prices...");
         ASSERT_EQ(window.mdi->ChildWindows<LVLCosts>().size(), 1);
@@ -291,7 +292,8 @@ TEST_F(Focus, AWindowGivingWayToAnotherKeepsItsControl)
         EXPECT_FOCUS(job.Company);
         ChooseByKeys("Window", "Cascade");
         EXPECT_FALSE(job.SubWindow()->isMaximized());
-        EXPECT_EQ(window.mdi->Area()->activeSubWindow(), prices);
+        EXPECT_EQ(window.mdi->Area()->activeSubWindow(), job.SubWindow());
+        EXPECT_FOCUS(job.Company);
         ChooseByKeys("Window", "1");
         EXPECT_EQ(window.mdi->Area()->activeSubWindow(), job.SubWindow());
         EXPECT_FOCUS(job.Company);
