@@ -1,6 +1,7 @@
 #include "app/platform/focus_arrival.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include <QApplication>
@@ -99,23 +100,65 @@ bool FocusLeavesOnlyInPassing(Qt::FocusReason reason)
 namespace {
 
 // The focus a box loses only in passing reaches it as the focus that leaves with its window, which
-// keeps its selection.
+// keeps its selection. The focus it loses as another child window becomes the active one takes the
+// selection out of sight, as the focus leaving for any other control does, and the box gives it back
+// when its window gives the focus back to it (the frame hands it on, after Qt gave it for a moment to
+// a neighbour of Qt's choosing); not when the user brings the focus to the box, by a click, which
+// places the caret, or by Tab, which selects the whole text, nor when its text has changed.
 class SelectionKeptInPassing : public QObject {
 public:
-    using QObject::QObject;
+    explicit SelectionKeptInPassing(QLineEdit* box) : QObject(box), box_(box) {}
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
+        if (event->type() == QEvent::FocusIn) return ComesBack(static_cast<QFocusEvent*>(event));
         if (event->type() != QEvent::FocusOut) return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-            !FocusLeavesOnlyInPassing(reason))
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+        // Qt tells the box that loses the focus after it has given the focus to the next control.
+        const QWidget* now = QApplication::focusWidget();
+        if (now != nullptr && !HoldsTheFocusInPassing(now) && FrameOf(now) != FrameOf(box_)) {
+            left_.reset();
+            if (box_->hasSelectedText())
+                left_ = Left{box_->text(), box_->selectionStart(), box_->selectionLength(),
+                             box_->cursorPosition() == box_->selectionStart()};
             return false;
+        }
+        if (!FocusLeavesOnlyInPassing(reason)) return false;
         QFocusEvent passing(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-        QCoreApplication::sendEvent(watched, &passing);
+        QCoreApplication::sendEvent(box_, &passing);
         return true;
     }
+
+private:
+    struct Left {
+        QString text;
+        int start;
+        int length;
+        bool caretAtStart;
+    };
+
+    // The box takes the focus as it would, and then, coming back with its window, the selection it
+    // had: its caret at the end it stood at, so that the box shows what it showed.
+    bool ComesBack(QFocusEvent* event)
+    {
+        if (!left_.has_value()) return false;
+        const Left left = *left_;
+        left_.reset();
+        const Qt::FocusReason reason = event->reason();
+        if ((reason != Qt::OtherFocusReason && reason != Qt::ActiveWindowFocusReason) || box_->text() != left.text)
+            return false;
+        static_cast<QObject*>(box_)->event(event);
+        if (left.caretAtStart)
+            box_->setSelection(left.start + left.length, -left.length);
+        else
+            box_->setSelection(left.start, left.length);
+        return true;
+    }
+
+    QLineEdit* box_;
+    std::optional<Left> left_;
 };
 
 } // namespace

@@ -34,7 +34,10 @@ bool FocusLeavesOnlyInPassing(Qt::FocusReason reason);
 // or on a place of the window that takes no focus, the window minimised, the menu bar), as Qt keeps
 // it while the focus is away with the box's window: the focus comes back to the box as it left it, a
 // text selected so that typing replaces it still selected. Qt drops the selection whenever the focus
-// leaves for another widget.
+// leaves for another widget. While another child window is the active one the box shows no
+// selection, as a box the focus has left, and its window coming back by the keys or a command gives
+// the box the selection it had (a click into the box places the caret instead, Tab selects the whole
+// text as ever, and a text written into it meanwhile leaves it without).
 void KeepSelectionInPassing(QLineEdit* box);
 
 } // namespace spanwright

@@ -276,6 +276,15 @@ TEST_F(KeysComeBack, EveryWindowBroughtBackMaximisedByEveryWayShowsWhereTheKeysA
                 for (const Way& way : ways) {
                     if (std::string(way.what) == "its command" && kind.command.empty()) continue;
                     SCOPED_TRACE(way.what);
+                    // What the box shows as the user leaves it: its text, its selection and its caret
+                    // (the price Modify selected whole, so that a price typed replaces it).
+                    const auto boxState = [control] {
+                        const auto* box = qobject_cast<const QLineEdit*>(control);
+                        return box == nullptr ? QString()
+                                              : box->text() + " | selected " + box->selectedText() + " | caret " +
+                                                    QString::number(box->cursorPosition());
+                    };
+                    const QString left = boxState();
                     ChooseWindowByKeys(*over);
                     ASSERT_EQ(Area().activeSubWindow(), over->SubWindow());
                     ASSERT_TRUE(over->SubWindow()->isMaximized());
@@ -288,6 +297,7 @@ TEST_F(KeysComeBack, EveryWindowBroughtBackMaximisedByEveryWayShowsWhereTheKeysA
                         << Described(QApplication::focusWidget()).toStdString();
                     EXPECT_EQ(KeysOutOfSight(control), "");
                     EXPECT_EQ(MoreThanTheLeastScroll(control), "");
+                    EXPECT_EQ(boxState().toStdString(), left.toStdString()) << "the box came back otherwise";
                     if (kind.typed != Qt::Key_unknown) {
                         auto* box = qobject_cast<QLineEdit*>(control);
                         ASSERT_NE(box, nullptr);
