@@ -32,7 +32,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == frame_ && event->type() == QEvent::WindowStateChange) {
+        if (event->type() == QEvent::WindowStateChange && watched == frame_) {
             // The frame's state is set before it hears of it, and before it moves into its place,
             // which lays the window out.
             if (const bool now = MaximisedState(frame_); now != maximised_) {
@@ -75,7 +75,9 @@ private:
 
     ChildWindow* window_;
     QSize bands_;
-    QPointer<QMdiSubWindow> frame_;
+    // Held as a widget: the frame's own events reach the filter while it is destroyed, when it is a
+    // frame no more.
+    QPointer<QWidget> frame_;
     QSize layout_;
     bool maximised_ = false;
 };

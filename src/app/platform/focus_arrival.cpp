@@ -67,8 +67,10 @@ private:
         std::erase_if(kept_, [&](const Kept& kept) { return kept.frame == frame; });
     }
 
+    // The frame is held as a widget: the focus moves as a frame is destroyed, when it is a frame no
+    // more.
     struct Kept {
-        QPointer<QMdiSubWindow> frame;
+        QPointer<QWidget> frame;
         QPointer<QWidget> control;
     };
     QPointer<QWidget> control_;

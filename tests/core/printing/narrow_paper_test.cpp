@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -306,18 +307,18 @@ TEST_F(NarrowPaper, TheMemberListBesideADrawingMovesNearerItWhereThePageDoesNotH
         EXPECT_EQ(ExpectTextsClear(printer.ops, c.width, 277), 0);
         // The heading and entries of the first detail's list.
         std::vector<Op> heading;
-        const Op* entry = nullptr;
+        std::optional<Op> entry;
         for (const Op& op : printer.Texts()) {
             if (op.underline && !op.bold && op.fontSize == 10 && heading.size() < c.heading.size())
                 heading.push_back(op);
-            if (op.text == "Roof Beam 1" && op.x > 85 && !entry) entry = &op;
+            if (op.text == "Roof Beam 1" && op.x > 85 && !entry) entry = op;
         }
         ASSERT_EQ(heading.size(), c.heading.size());
         for (std::size_t i = 0; i < heading.size(); ++i) {
             EXPECT_EQ(heading[i].text, c.heading[i]);
             EXPECT_DOUBLE_EQ(heading[i].x, c.left);
         }
-        ASSERT_NE(entry, nullptr);
+        ASSERT_TRUE(entry.has_value());
         EXPECT_DOUBLE_EQ(entry->y, heading.back().y2);
         EXPECT_DOUBLE_EQ(entry->x, c.left + 4); // after the dash "  - "
     }
