@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QIcon>
 #include <QMargins>
 #include <QMenuBar>
 #include <QPainter>
@@ -79,6 +80,23 @@ public:
             return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    // The mark of the menus a menu bar too narrow for them leaves out ("»"): in the bar's text colour.
+    // The style's own is a picture in a fixed grey, which hardly shows on a dark menu bar, so that
+    // the user would not see that there are more menus. The bar asks for it as it is made and when
+    // its style changes, not at every paint.
+    QIcon standardIcon(StandardPixmap symbol, const QStyleOption* option, const QWidget* widget) const override
+    {
+        QIcon icon = QProxyStyle::standardIcon(symbol, option, widget);
+        if (symbol != SP_ToolBarHorizontalExtensionButton || qobject_cast<const QMenuBar*>(widget) == nullptr)
+            return icon;
+        const QColor text = widget->palette().color(QPalette::ButtonText);
+        QList<QSize> sizes = icon.availableSizes();
+        if (sizes.isEmpty()) sizes << QSize(16, 16);
+        QIcon coloured;
+        for (const QSize& size : sizes) coloured.addPixmap(InColour(icon.pixmap(size), text));
+        return coloured;
     }
 
 private:

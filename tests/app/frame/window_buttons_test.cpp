@@ -1,6 +1,7 @@
 // The minimise, restore and close buttons of a maximised child window, which stand in the main
 // window's menu bar: their symbols read as the menu bar's texts do, on a light desktop and on a dark
-// one, each the style's own, and a button the mouse holds shows pressed. Judged by what Qt paints.
+// one, each the style's own, and a button the mouse holds shows pressed. So does the mark ("»") of
+// the menus a narrow menu bar leaves out. Judged by what Qt paints.
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
@@ -13,6 +14,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComplex>
 #include <QTest>
+#include <QToolButton>
 
 #include "app/app_test_support.h"
 #include "app/jobs/jr.h"
@@ -135,6 +137,39 @@ TEST_P(MaximisedWindowButtons, ShowTheirSymbolsInTheMenuBarsTextColour)
             << ", the menu bar's texts in " << qRed(text) << ", " << qGreen(text) << ", " << qBlue(text);
         EXPECT_GE(Contrast(stroke, background), 3.0) << "against the menu bar";
     }
+}
+
+// The mark of the menus that a menu bar too narrow for them leaves out reads as the bar's texts do:
+// the style's own was a grey (108, 106, 103) on a dark desktop's menu bar of (50, 50, 50), 2.4 to 1,
+// which the user hardly saw.
+TEST_P(MaximisedWindowButtons, TheMarkOfTheMenusANarrowBarLeavesOutReadsAsItsTexts)
+{
+    QMenuBar* bar = window.mdi->menuBar();
+    window.mdi->resize(bar->actionGeometry(bar->actions().at(1)).right() + 60, 300);
+    Settle(0);
+    const auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    ASSERT_TRUE(more != nullptr && more->isVisible()) << "the bar shows every menu: nothing to try";
+    const QImage picture = Painted(bar);
+    const qreal ratio = bar->devicePixelRatioF();
+    const QRgb background = MostPainted(picture, picture.rect());
+    const QRgb text =
+        MostApart(picture, InPicture(bar->actionGeometry(bar->actions().first()), ratio).toAlignedRect(), background);
+    ASSERT_GE(Contrast(text, background), 4.5) << "the menu bar's texts do not read";
+    // The mark's strokes are drawn smooth: the pixels that stand out most are its ink, the others its
+    // edges.
+    const QRect part = InPicture(more->geometry(), ratio).toAlignedRect() & picture.rect();
+    QRgb stroke = background;
+    int reading = 0;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (Contrast(pixel, background) > Contrast(stroke, background)) stroke = pixel;
+            if (Contrast(pixel, background) >= 3.0) ++reading;
+        }
+    EXPECT_GE(reading, static_cast<int>(6 * ratio)) << "no mark that reads against the menu bar";
+    EXPECT_FALSE(PlainlyDifferent(stroke, text))
+        << "the mark is painted in " << qRed(stroke) << ", " << qGreen(stroke) << ", " << qBlue(stroke)
+        << ", the menu bar's texts in " << qRed(text) << ", " << qGreen(text) << ", " << qBlue(text);
 }
 
 // A shape as text: a line for each row of `part`, "#" where `in` holds for a pixel, "." elsewhere,
