@@ -7,17 +7,18 @@ struct JobGridColumn {
     const char* heading; // "\n" between two heading lines
     int width;           // twips
     bool right;          // body alignment
-    bool amount = false; // a number painted whole on one line: a quantity, a price or a cost
+    bool amount = false; // a number painted whole on one line: a dimension, a quantity, a price or a cost
 };
 
 // Each grid's text column takes what its 9135 twips leave beside the other columns, their lines and
 // room for a vertical scroll bar. A quantity is as wide as a 16-bit number (-32768), which its column
-// of 500 twips shows whole only in a smaller font: it is painted as an amount is.
+// of 500 twips shows whole only in a smaller font: it is painted as an amount is. So is a dimension,
+// whose parts are 16-bit numbers too ("3e4x3e4" typed is 30000x30000).
 // clang-format off
 inline constexpr JobGridColumn kLVLColumns[] = {
     {"Member ID", 1450, false},
     {"Member Type", 2074, false},
-    {"DxB (mm)", 800, false},
+    {"DxB (mm)", 800, false, true},
     {"Span\n(m)", 500, true},
     {"Min. Bearing\nLength (mm)", 975, true},
     {"Order\nLength (m)", 850, true},
@@ -27,7 +28,7 @@ inline constexpr JobGridColumn kLVLColumns[] = {
 };
 inline constexpr JobGridColumn kOtherColumns[] = {
     {"Member Description", 5004, false},
-    {"DxB (mm)", 800, false},
+    {"DxB (mm)", 800, false, true},
     {"Order\nLength (m)", 850, true},
     {"Qty", 500, true, true},
     {"Price", 700, true, true},

@@ -453,6 +453,35 @@ TEST_F(AmountCells, EveryQuantityIsPaintedWholeInTheGrids)
     }
 }
 
+TEST_F(AmountCells, EveryDimensionOfAnOtherMemberIsPaintedWholeInItsGrid)
+{
+    // An other timber member's dimension is two 16-bit numbers: the dialog takes "3e4x3e4", and a job
+    // file holds any up to 32767x32767. The column keeps its width and shows each whole on one line,
+    // in the grid's font reduced just enough where it is wider, with no tooltip: the largest, and
+    // five digits of every digit that a part can hold, four of the others.
+    std::vector<std::pair<int16_t, int16_t>> dimensions = {{32767, 32767}, {30000, 30000}, {90, 45}};
+    for (int digit = 1; digit <= 9; ++digit) {
+        const int part = digit <= 3 ? 11111 * digit : 1111 * digit;
+        dimensions.emplace_back(static_cast<int16_t>(part), static_cast<int16_t>(part));
+    }
+    Job held;
+    for (const auto& [depth, breadth] : dimensions)
+        held.PutOtherMemberInGrid(
+            CreateMemberRecord({0, 0, "Stud Timber", "Timber", 1, depth, breadth, 0, 0, 1, 1, 1, ""}), 0);
+    JR& job = JobOfFile(held);
+    QTableWidget* grid = job.OtherMemberGrid;
+    ASSERT_EQ(grid->rowCount(), static_cast<int>(dimensions.size()));
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const auto& [depth, breadth] = dimensions[static_cast<std::size_t>(row)];
+        const std::string shown = grid->item(row, 1)->text().toStdString();
+        SCOPED_TRACE(shown);
+        EXPECT_EQ(shown, std::to_string(depth) + "x" + std::to_string(breadth));
+        EXPECT_EQ(AmountNotShownWhole(grid, row, 1), "");
+        EXPECT_EQ(ReducedMoreThanNeeded(grid, row, 1), "");
+        EXPECT_EQ(TooltipOf(grid, row, 1), "");
+    }
+}
+
 TEST_F(AmountCells, AFiveDigitQuantityTypedInEachDialogIsPaintedWhole)
 {
     // "3e4" typed into the quantity box of each dialog, from the keyboard, is 30000, shown whole in
