@@ -88,6 +88,22 @@ protected:
         return faces;
     }
 
+    // The menu bar's own colour in `picture`, a picture of the bar, and its texts' colour: of the File
+    // menu's caption.
+    struct BarColours {
+        QRgb background;
+        QRgb text;
+    };
+    static BarColours ColoursOf(const QMenuBar* bar, const QImage& picture)
+    {
+        const QRgb background = MostPainted(picture, picture.rect());
+        return {
+            background,
+            MostApart(picture,
+                      InPicture(bar->actionGeometry(bar->actions().first()), bar->devicePixelRatioF()).toAlignedRect(),
+                      background)};
+    }
+
     // The colour of a button's face in `picture`, a picture of the buttons: what most of it has along
     // the line under its edge, above its symbol.
     static QRgb FaceColour(const QImage& picture, const QWidget* buttons, QStyle::SubControl button)
@@ -107,10 +123,7 @@ TEST_P(MaximisedWindowButtons, ShowTheirSymbolsInTheMenuBarsTextColour)
     QMenuBar* bar = window.mdi->menuBar();
     const QImage picture = Painted(bar);
     const qreal ratio = bar->devicePixelRatioF();
-    // The bar's own colour, and its texts' colour: of the File menu's caption.
-    const QRgb background = MostPainted(picture, picture.rect());
-    const QRgb text =
-        MostApart(picture, InPicture(bar->actionGeometry(bar->actions().first()), ratio).toAlignedRect(), background);
+    const auto [background, text] = ColoursOf(bar, picture);
     ASSERT_GE(Contrast(text, background), 4.5) << "the menu bar's texts do not read";
 
     for (const auto& b : kButtons) {
@@ -151,9 +164,7 @@ TEST_P(MaximisedWindowButtons, TheMarkOfTheMenusANarrowBarLeavesOutReadsAsItsTex
     ASSERT_TRUE(more != nullptr && more->isVisible()) << "the bar shows every menu: nothing to try";
     const QImage picture = Painted(bar);
     const qreal ratio = bar->devicePixelRatioF();
-    const QRgb background = MostPainted(picture, picture.rect());
-    const QRgb text =
-        MostApart(picture, InPicture(bar->actionGeometry(bar->actions().first()), ratio).toAlignedRect(), background);
+    const auto [background, text] = ColoursOf(bar, picture);
     ASSERT_GE(Contrast(text, background), 4.5) << "the menu bar's texts do not read";
     // The mark's strokes are drawn smooth: the pixels that stand out most are its ink, the others its
     // edges.
