@@ -89,12 +89,7 @@ TEST_F(AreaSettles, AListEditorOpenedOverAMaximisedCalculatorShowingItsSpanTable
             ASSERT_TRUE(calculator.SubWindow()->isMaximized());
             MemberPanel& panel = Panel(calculator);
             ASSERT_EQ(QApplication::focusWidget(), panel.TextBox("Span"));
-            Key(Qt::Key_3);
-            TabByKeysTo(panel.Option("R2_RoofWeight", 0));
-            Key(Qt::Key_Space);
-            TabByKeysTo(panel.Option("R2_WindZone", 0));
-            Key(Qt::Key_Space);
-            Key(Qt::Key_Return);
+            TypeTheReportedSearchByKeys(panel);
             ASSERT_EQ(calculator.MemberListGrid->rowCount(), 3) << "Find Members found other members";
             TabByKeysTo(calculator.cmdShowTable);
             Key(Qt::Key_Space);

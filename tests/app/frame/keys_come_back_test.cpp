@@ -76,12 +76,7 @@ protected:
         ChooseByKeys({"Member Calculator", "Rafters", "Hip or Valley"});
         MC& calculator = *Main().ChildWindows<MC>().last();
         MemberPanel& panel = Panel(calculator);
-        Key(Qt::Key_3);
-        TabByKeysTo(panel.Option("R2_RoofWeight", 0));
-        Key(Qt::Key_Space);
-        TabByKeysTo(panel.Option("R2_WindZone", 0));
-        Key(Qt::Key_Space);
-        Key(Qt::Key_Return);
+        TypeTheReportedSearchByKeys(panel);
         TabByKeysTo(calculator.cmdShowTable);
         Key(Qt::Key_Space);
         EXPECT_TRUE(calculator.SpanTable->isVisible());

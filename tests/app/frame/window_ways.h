@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "app/calculator/member_panel.h"
 #include "app/details/cd.h"
 #include "app/frame/ah.h"
 #include "app/jobs/job_window_fixture.h"
@@ -268,6 +269,18 @@ public:
     {
         for (int i = 0; i < 80 && QApplication::focusWidget() != target; ++i) Key(Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), target) << "Tab never reached " << Described(target).toStdString();
+    }
+
+    // The search of the report, typed into a hip or valley rafter calculator by the keys from its span
+    // box: 3, Roof Weight 20, Wind Zone Low & Medium, Enter.
+    void TypeTheReportedSearchByKeys(MemberPanel& panel)
+    {
+        Key(Qt::Key_3);
+        TabByKeysTo(panel.Option("R2_RoofWeight", 0));
+        Key(Qt::Key_Space);
+        TabByKeysTo(panel.Option("R2_WindZone", 0));
+        Key(Qt::Key_Space);
+        Key(Qt::Key_Return);
     }
 
     // Maximises `child`'s frame as the user does, by its title bar's button, scrolling the area by its
