@@ -220,7 +220,11 @@ struct Paper {
     double width;
     double height;
 };
-constexpr Paper kPapers[] = {{"A4", 190, 277}, {"Letter", 196, 259}, {"A5 landscape", 188, 146}};
+// The printable areas of every paper from A5 up in both orientations (10 mm margins), which the sweeps
+// across the foot take.
+constexpr Paper kPapers[] = {{"A4", 190, 277},          {"A4 landscape", 277, 190},
+                             {"Letter", 196, 259},      {"Letter landscape", 259, 196},
+                             {"A5 portrait", 128, 190}, {"A5 landscape", 188, 146}};
 
 // A text of `lines` words of 150 characters (wider than half of any table's description or type
 // column), each word on a line of its own: word i is 150 times the letter 'a' + i.
@@ -1504,7 +1508,7 @@ TEST_F(JobPrintouts, ASummaryPushedAcrossTheFootHasNoPageWithoutABodyAndNoHeadin
 {
     // The comments push the design records down a line (5 mm) at a time and the last note's lines
     // the end of the last record, so that the foot of a page falls on every line of the records,
-    // their headings and the empty line after the last one, on A4, Letter and A5 landscape, with
+    // their headings and the empty line after the last one, on A4, Letter and A5 both ways, with
     // and without the construction details. Every page shows more than its header and footer and
     // more than a heading, nothing reaches the summary's foot (10 mm above the end of the page), no
     // page ends in a heading, and every line is printed once.
@@ -1570,7 +1574,7 @@ TEST_F(JobPrintouts, AJobSheetPushedAcrossTheFootHasNoPageWithoutABodyAndNoHeadi
 {
     // The count of LVL member rows (8.25 mm each) pushes the other member and materials tables and
     // the totals, and the company's lines (6 mm each) the end of the job block of a job without
-    // rows, across the foot of the page, on A4, Letter and A5 landscape, with and without costs.
+    // rows, across the foot of the page, on A4, Letter and A5 both ways, with and without costs.
     // Every page shows more than its header and footer and more than a heading, nothing reaches the
     // sheet's foot (8 mm above the end of the page) but a row's rule, and no page ends in a
     // heading.
